@@ -1,0 +1,2 @@
+#pragma once
+// Resource ids of this subsystem; unique across the program.

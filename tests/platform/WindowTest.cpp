@@ -1,0 +1,155 @@
+// The window layer with real windows: binding before creation, static tables,
+// reflection and child dialogs.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PlatformTestIds.h"
+#include "platform/CDialogEx.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr UINT WM_TEST_PRIVATE = WM_USER + 104;
+
+// An edit box that handles its own EN_CHANGE through reflection.
+class CReflectingEdit : public CWnd {
+ public:
+  int m_nChanges = 0;
+  const MessageMap* GetMessageMap() const override {
+    static const MessageMap map(CWnd::GetMessageMap(), {
+        Msg::ReflectCommand(EN_CHANGE, &CReflectingEdit::OnChange),
+    });
+    return &map;
+  }
+
+ private:
+  void OnChange() { ++m_nChanges; }
+};
+
+class CTestDlg : public CDialogEx {
+ public:
+  CTestDlg() : CDialogEx(IDD_TEST_POPUP) {}
+
+  std::vector<UINT> m_messagesBeforeInit;
+  bool m_bInitDone = false;
+  int m_nCommandA = 0;
+  std::vector<UINT> m_rangeIds;
+  WPARAM m_privateW = 0;
+  LPARAM m_privateL = 0;
+  CReflectingEdit m_edit;
+
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_TEST_EDIT, m_edit); }
+  BOOL OnInitDialog() override {
+    CDialogEx::OnInitDialog();
+    m_bInitDone = true;
+    return TRUE;
+  }
+
+  const MessageMap* GetMessageMap() const override {
+    static const MessageMap map(CDialogEx::GetMessageMap(), {
+        Msg::Message(WM_SETFONT, &CTestDlg::OnSetFont),
+        Msg::Command(IDC_TEST_BUTTON_A, &CTestDlg::OnButtonA),
+        Msg::CommandRange(IDC_TEST_BUTTON_B, IDC_TEST_BUTTON_C, &CTestDlg::OnButtonRange),
+        Msg::Message(WM_TEST_PRIVATE, &CTestDlg::OnPrivate),
+    });
+    return &map;
+  }
+
+ private:
+  LRESULT OnSetFont(WPARAM, LPARAM) {
+    if (!m_bInitDone) m_messagesBeforeInit.push_back(WM_SETFONT);
+    return Default();
+  }
+  void OnButtonA() { ++m_nCommandA; }
+  void OnButtonRange(UINT nId) { m_rangeIds.push_back(nId); }
+  LRESULT OnPrivate(WPARAM w, LPARAM l) {
+    m_privateW = w;
+    m_privateL = l;
+    return 77;
+  }
+};
+
+class CChildPage : public CDialogEx {
+ public:
+  CChildPage() : CDialogEx(IDD_TEST_CHILD) {}
+};
+
+void Click(CWnd& dlg, int nId) {
+  ::SendMessageW(dlg.m_hWnd, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dlg.m_hWnd, nId)));
+}
+
+}  // namespace
+
+TEST(Window, MessagesBeforeInitDialogReachTheObject) {
+  CTestDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_TEST_POPUP));
+  EXPECT_TRUE(dlg.m_bInitDone);
+  ASSERT_FALSE(dlg.m_messagesBeforeInit.empty());
+  EXPECT_EQ(dlg.m_messagesBeforeInit.front(), static_cast<UINT>(WM_SETFONT));
+  EXPECT_EQ(CWnd::FromHandlePermanent(dlg.m_hWnd), &dlg);
+  dlg.DestroyWindow();
+  EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+TEST(Window, StaticTableRoutesCommandsRangesAndPrivateMessages) {
+  CTestDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_TEST_POPUP));
+  Click(dlg, IDC_TEST_BUTTON_A);
+  Click(dlg, IDC_TEST_BUTTON_C);
+  Click(dlg, IDC_TEST_BUTTON_B);
+  EXPECT_EQ(dlg.m_nCommandA, 1);
+  EXPECT_EQ(dlg.m_rangeIds, (std::vector<UINT>{IDC_TEST_BUTTON_C, IDC_TEST_BUTTON_B}));
+  EXPECT_EQ(dlg.SendMessage(WM_TEST_PRIVATE, 1135, 2), 77);
+  EXPECT_EQ(dlg.m_privateW, 1135u);
+  EXPECT_EQ(dlg.m_privateL, 2);
+  // A message nobody lists gets the default processing.
+  EXPECT_EQ(dlg.SendMessage(WM_USER + 500, 0, 0), 0);
+  dlg.DestroyWindow();
+}
+
+TEST(Window, BoundControlReceivesItsReflectedNotification) {
+  CTestDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_TEST_POPUP));
+  ASSERT_NE(dlg.m_edit.m_hWnd, nullptr);
+  EXPECT_EQ(dlg.m_edit.GetDlgCtrlID(), IDC_TEST_EDIT);
+  dlg.m_edit.SetWindowText(L"changed");
+  EXPECT_EQ(dlg.m_edit.m_nChanges, 1);
+  EXPECT_STREQ(dlg.m_edit.GetWindowText(), L"changed");
+  dlg.DestroyWindow();
+  EXPECT_EQ(dlg.m_edit.m_hWnd, nullptr);
+}
+
+TEST(Window, ModelessChildDialogSitsInsideItsParent) {
+  CTestDlg parent;
+  ASSERT_TRUE(parent.Create(IDD_TEST_POPUP));
+  CChildPage page;
+  ASSERT_TRUE(page.Create(IDD_TEST_CHILD, &parent));
+  EXPECT_EQ(::GetParent(page.m_hWnd), parent.m_hWnd);
+  EXPECT_TRUE(page.GetStyle() & WS_CHILD);
+  CRect rcParent, rcPage;
+  parent.GetWindowRect(&rcParent);
+  page.GetWindowRect(&rcPage);
+  CRect both;
+  both.IntersectRect(&rcParent, &rcPage);
+  EXPECT_EQ(both, rcPage);
+  parent.DestroyWindow();
+  EXPECT_EQ(page.m_hWnd, nullptr);
+}
+
+TEST(Window, ModalDialogEndsWithItsResult) {
+  CTestDlg dlg;
+  // Ends from inside its own loop, as a button would.
+  ::PostThreadMessageW(::GetCurrentThreadId(), WM_NULL, 0, 0);
+  struct Ender {
+    static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
+      ::KillTimer(nullptr, id);
+      HWND h = ::FindWindowW(nullptr, L"Test");
+      if (h) ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+  };
+  ::SetTimer(nullptr, 0, 50, &Ender::Fire);
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.m_hWnd, nullptr);
+}

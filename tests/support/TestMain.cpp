@@ -1,0 +1,11 @@
+// Entry of every test executable: common controls, then GoogleTest.
+#include <gtest/gtest.h>
+
+#include "platform/Afx.h"
+
+int main(int argc, char** argv) {
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  ::InitCommonControlsEx(&icc);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
