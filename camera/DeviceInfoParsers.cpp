@@ -202,7 +202,7 @@ void ParseEasyPicDeviceInfo(const BYTE* pBlock, CameraInfo& info) {
   info.nFirmwareDate = static_cast<INT32>(fw[0] * 10000 + fw[1] * 100 + fw[2]);
 
   char* b = info.szBootloaderVersion;
-  for (size_t i = strlen(b); i-- > 0 && (b[i] < 0x21 || b[i] > 0x7E);) b[i] = 0;
+  for (size_t i = strnlen(b, sizeof(info.szBootloaderVersion)); i-- > 0 && (b[i] < 0x21 || b[i] > 0x7E);) b[i] = 0;
 
   // Month, day, year.
   const std::vector<UINT64> bl = LastDigitRuns(info.szBootloaderDate, 3);

@@ -73,6 +73,8 @@ void SimCamera::SetInquiry(const char* pszVendor, const char* pszProduct, const 
   PutPadded(m_inquiry + 32, 4, pszRevision);
 }
 
+void SimCamera::SetInquiryIdentification(const char* pszText) { PutPadded(m_inquiry + 8, 24, pszText); }
+
 std::vector<SimScsiCommand> SimCamera::Commands(bool bVendorOnly) const {
   std::vector<SimScsiCommand> out;
   for (const auto& c : m_commands)
@@ -144,6 +146,10 @@ BOOL SimCamera::PassThrough(SCSI_PASS_THROUGH_DIRECT* pSpt, DWORD nInSize, DWORD
     return TRUE;
   }
 
+  if (c.cdb[0] == 0x12 && m_bInquiryFails) {
+    ::SetLastError(ERROR_SEM_TIMEOUT);
+    return FALSE;
+  }
   pSpt->ScsiStatus = 0;
   bool bOk;
   if (c.IsVendor())

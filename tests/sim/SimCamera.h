@@ -72,6 +72,8 @@ class SimCamera : public SimDevice {
   void SetDeviceInfoText(int nOffset, int nWidth, const char* pszText);
   // INQUIRY vendor (8), product (16) and revision (4) texts, blank-padded.
   void SetInquiry(const char* pszVendor, const char* pszProduct, const char* pszRevision, bool bRemovable = true);
+  // Vendor and product identification as one 24-byte text, blank-padded.
+  void SetInquiryIdentification(const char* pszText);
 
   BOOL Control(DWORD dwCode, void* pIn, DWORD nInSize, void* pOut, DWORD nOutSize, DWORD* pnReturned) override;
 
@@ -86,7 +88,8 @@ class SimCamera : public SimDevice {
   INT32 m_values[33] = {};
   std::vector<BYTE> m_record;  // stored as written, returned on read
   BYTE m_inquiry[36] = {};
-  bool m_bAnswersInquiry = true;
+  bool m_bAnswersInquiry = true;  // else sense data
+  bool m_bInquiryFails = false;   // the INQUIRY request itself fails
 
   // Status: replies that say busy after every other command, or never ready.
   int m_nBusyStatusReplies = 0;
