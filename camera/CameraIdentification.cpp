@@ -49,29 +49,21 @@ const IdDecision kIdDecisions[] = {
 // The Velk 4K in removable-disk mode reports the product text of its webcam chip.
 const char kVelk4KInquiry[] = "Camera VGeneral UVC Came";
 
+// "tlcam" cameras tell their model by a word of their description; the first match counts.
 struct TlcamModel {
   const char* pszWord;
   int nCameraType;
-  COLORREF crColor;
   void (*pfnParse)(const BYTE*, CameraInfo&);
 };
 const TlcamModel kTlcamModels[] = {
-    {"TL808S", CAMERA_TYPE_RA32S, 0x000077, ParseRa32SDeviceInfo},
-    {"TL32SVD", CAMERA_TYPE_RA32S_D, 0x000077, ParseRa32SDeviceInfo},
-    {"OP02", CAMERA_TYPE_ORVIANPIRL2, 0x002580, ParsePirl2DeviceInfo},
-    {"TLO1S", CAMERA_TYPE_ORVIAN1S, 0xE60099, ParseOrvian1SDeviceInfo},
-    {"ZXQ01", CAMERA_TYPE_ZXQ1, 0xFF0064, ParseOrvian1SDeviceInfo},
+    {"TL808S", CAMERA_TYPE_RA32S, ParseRa32SDeviceInfo},     {"TL32SVD", CAMERA_TYPE_RA32S_D, ParseRa32SDeviceInfo},
+    {"OP02", CAMERA_TYPE_ORVIANPIRL2, ParsePirl2DeviceInfo}, {"TLO1S", CAMERA_TYPE_ORVIAN1S, ParseOrvian1SDeviceInfo},
+    {"ZXQ01", CAMERA_TYPE_ZXQ1, ParseOrvian1SDeviceInfo},
 };
 
-struct ModelName {
-  int nCameraType;
-  const char* pszName;
-};
-const ModelName kNovatekModelNames[] = {
-    {CAMERA_TYPE_ORVIAN, "Orvian ActionCam"},   {CAMERA_TYPE_RA32S, "Orvian #32S 808"},
-    {CAMERA_TYPE_RA32S_D, "Orvian #32S-D 808"}, {CAMERA_TYPE_ORVIANPIRL2, "Orvian Pirl2"},
-    {CAMERA_TYPE_ORVIAN1S, "Orvian 1S"},
-};
+// Types named after the model on the chip family's ids; others get the chip maker's name.
+const int kNamedOnNovatek[] = {CAMERA_TYPE_ORVIAN, CAMERA_TYPE_RA32S, CAMERA_TYPE_RA32S_D, CAMERA_TYPE_ORVIANPIRL2,
+                               CAMERA_TYPE_ORVIAN1S};
 const char kNovatekName[] = "Novatek Microelectronic Corp. (1080p cameras)";
 
 bool IdsAre(const CameraInfo& info, const UsbIds& ids) {
@@ -125,7 +117,7 @@ std::string BlockDescription(const BYTE* pBlock) {
 void IdentifyEasyPic(const BYTE* pBlock, CameraInfo& info) {
   const bool bMicroDvr = BlockDescription(pBlock).find("MicroDVR") != std::string::npos;
   info.nCameraType = bMicroDvr ? CAMERA_TYPE_RI16 : CAMERA_TYPE_ORVIAN;
-  info.crModelColor = bMicroDvr ? 0x000066 : 0xC00080;
+  info.crModelColor = GetCameraModel(info.nCameraType).crColor;
   ParseEasyPicDeviceInfo(pBlock, info);
 }
 
@@ -136,7 +128,7 @@ void IdentifyTlcam(const BYTE* pBlock, CameraInfo& info) {
     info.nCameraType = m.nCameraType;
     // The #32S-D also answers "TL808S"; its USB vendor tells it apart.
     if (m.nCameraType == CAMERA_TYPE_RA32S && _stricmp(info.szVid, "0604") == 0) info.nCameraType = CAMERA_TYPE_RA32S_D;
-    info.crModelColor = m.crColor;
+    info.crModelColor = GetCameraModel(info.nCameraType).crColor;
     m.pfnParse(pBlock, info);
     return;
   }
@@ -216,15 +208,15 @@ bool DecideByIds(CameraInfo& info) {
 }
 
 void NameNovatekModel(CameraInfo& info) {
-  for (const ModelName& m : kNovatekModelNames) {
-    if (info.nCameraType == m.nCameraType) {
-      SetCameraText(info.szModelName, m.pszName);
+  for (int nType : kNamedOnNovatek) {
+    if (info.nCameraType == nType) {
+      SetCameraText(info.szModelName, GetCameraModel(nType).pszName);
       return;
     }
   }
   if (IdsAre(info, {"0603", "7611"}) && _stricmp(info.szInquiryProduct, "DYITECHDYI-DSC") == 0) {
-    SetCameraText(info.szModelName, "Orvian ZXQ1");
     info.nCameraType = CAMERA_TYPE_ZXQ1;
+    SetCameraText(info.szModelName, GetCameraModel(CAMERA_TYPE_ZXQ1).pszName);
     return;
   }
   SetCameraText(info.szModelName, kNovatekName);

@@ -84,3 +84,31 @@ void SetCameraText(char (&field)[N], const char* pszText) {
   for (; pszText && pszText[i] && i + 1 < N; ++i) field[i] = pszText[i];
   for (; i < N; ++i) field[i] = 0;
 }
+
+// Model name and default display colour of each camera type; the main dialog later
+// replaces the colour with the one the user chose for the model.
+struct CameraModel {
+  const char* pszName;
+  COLORREF crColor;
+};
+
+inline const CameraModel& GetCameraModel(int nCameraType) {
+  static const CameraModel kModels[CAMERA_TYPE_COUNT] = {
+      {"", CAMERA_COLOR_NONE},
+      {"#16 Keychain Camera", 0x000066},
+      {"Orvian ActionCam", 0xC00080},
+      {"Orvian2 ActionCam", 0x0000A0},
+      {"Orvian Pirl ActionCam", 0x810050},
+      {"Orvian Velk ActionCam", 0xD40050},
+      {"Orvian Velk Plus", 0xD40050},
+      {"Orvian #32 808", 0x0000BE},
+      {"Orvian Velk 5M", 0x003B80},
+      {"Orvian Velk 4K", 0x004BC0},
+      {"Orvian #32S 808", 0x000077},
+      {"Orvian #32S-D 808", 0x000077},
+      {"Orvian Pirl2", 0x002580},
+      {"Orvian 1S", 0xE60099},
+      {"Orvian ZXQ1", 0xFF0064},
+  };
+  return kModels[nCameraType > 0 && nCameraType < CAMERA_TYPE_COUNT ? nCameraType : 0];
+}
