@@ -1,5 +1,4 @@
 #include <objbase.h>
-#include <ks.h>
 
 #include <cstring>
 #include <functional>
