@@ -2,9 +2,14 @@
 
 #include <zlib.h>
 
+#include <vector>
+
 namespace {
 constexpr DWORD kPolynomial = 0xEDB88320;
 constexpr DWORD kBlockSize = 4096;
+// The 4096-byte blocks come out of a read-ahead buffer: one system call per block costs
+// more than the checksum itself.
+constexpr DWORD kReadAhead = 64 * kBlockSize;
 }  // namespace
 
 CCrc32Dynamic::~CCrc32Dynamic() { FreeTable(); }
@@ -34,17 +39,18 @@ DWORD CCrc32Dynamic::CalcFileCrc32(const wchar_t* pszFileName, DWORD* pdwCrc32) 
 
   // zlib's CRC-32 is the same checksum, computed several bytes at a time.
   uLong crc = crc32(0L, Z_NULL, 0);
-  BYTE buffer[kBlockSize];
+  std::vector<BYTE> buffer(kReadAhead);
   DWORD nRead = 0, dwError = 0;
   for (;;) {
-    if (!::ReadFile(h, buffer, kBlockSize, &nRead, nullptr)) {
+    if (!::ReadFile(h, buffer.data(), kReadAhead, &nRead, nullptr)) {
       // A failed read is no end of file: a shorter file's CRC would pass for the whole.
       dwError = ::GetLastError();
       if (dwError == ERROR_SUCCESS) dwError = ERROR_READ_FAULT;
       break;
     }
     if (nRead == 0) break;
-    crc = crc32(crc, buffer, nRead);
+    for (DWORD nPos = 0; nPos < nRead; nPos += kBlockSize)
+      crc = crc32(crc, buffer.data() + nPos, nRead - nPos < kBlockSize ? nRead - nPos : kBlockSize);
   }
   ::CloseHandle(h);
   if (dwError == ERROR_SUCCESS) *pdwCrc32 = static_cast<DWORD>(crc);
