@@ -1,11 +1,18 @@
 #include "core/DebugLog.h"
 
+#include <mutex>
 #include <string>
+
+#include "platform/system/Clock.h"
 
 namespace {
 
 constexpr int kOpenAttempts = 3;
 constexpr DWORD kRetryWaitMs = 100;
+
+// The worker thread of the firmware lists and the user-interface thread both log; one line
+// at a time keeps their lines whole (an append-only handle alone does not, everywhere).
+std::mutex g_logMutex;
 
 CString FormatLine(const SYSTEMTIME& st, const CString& strText, BOOL bSeparator) {
   CString strDate, strTime, strLine;
@@ -17,14 +24,12 @@ CString FormatLine(const SYSTEMTIME& st, const CString& strText, BOOL bSeparator
   return strLine;
 }
 
-// Append-only access: every write lands at the end of the file, even when another
-// writer appended between our seek and our write.
 HANDLE OpenLogFile(const CString& strPath) {
   for (int nAttempt = 1;; ++nAttempt) {
     HANDLE h = ::CreateFileW(strPath, FILE_APPEND_DATA | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE || nAttempt == kOpenAttempts) return h;
-    ::Sleep(kRetryWaitMs);
+    sys::Clock().Wait(kRetryWaitMs);
   }
 }
 
@@ -40,13 +45,14 @@ bool AppendBytes(HANDLE h, const std::string& bytes) {
 
 int AppendDebugLine(const CString& strFolder, const CString& strText, BOOL bSeparator) {
   SYSTEMTIME st;
-  ::GetLocalTime(&st);
+  sys::Clock().LocalTime(&st);
+  std::lock_guard<std::mutex> lock(g_logMutex);
   HANDLE h = OpenLogFile(strFolder + kDebugLogFileName);
   if (h == INVALID_HANDLE_VALUE) return -1;
 
   CString strLine = FormatLine(st, strText, bSeparator);
   if (!AppendBytes(h, strLine.ToAnsi())) {
-    ::Sleep(kRetryWaitMs);
+    sys::Clock().Wait(kRetryWaitMs);
     AppendBytes(h, (CString(L"Rep: ") + strLine).ToAnsi());  // a second failure is not reported
   }
   ::CloseHandle(h);

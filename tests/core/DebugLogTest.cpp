@@ -4,20 +4,27 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/DebugLog.h"
 #include "tests/core/FileBytes.h"
+#include "sim/SimSystem.h"
 #include "support/TestSupport.h"
 
 namespace {
 
+// A log folder and a clock that stands at 2026-06-15 12:00:00 and records waits.
 struct LogFolder {
+  LogFolder() { sys::SetClock(&clock); }
+  ~LogFolder() { sys::SetClock(nullptr); }
+  sim::SimClock clock;
   testsupport::TempFolder temp;
   CString Folder() const { return CString(temp.Path()) + L"\\"; }
   std::string Read() const { return ReadFileBytes(temp.File(kDebugLogFileName)); }
 };
 
 const char kLinePattern[] = R"(\d{4}\.\d\d\.\d\d\t\d\d:\d\d:\d\d\t)";
+const char kLineStart[] = "2026.06.15\t12:00:00\t";
 
 }  // namespace
 
@@ -39,17 +46,15 @@ TEST(DebugLog, WritersWriteOnlyWhenTheirEntryRulesAllow) {
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].result, cases[i].expected) << i;
 
-  std::string expected = std::string(kLinePattern) + "forced\r\n" + kLinePattern + "on\r\n" + kLinePattern + "\r\n";
-  EXPECT_TRUE(std::regex_match(log.Read(), std::regex(expected))) << log.Read();
+  EXPECT_EQ(log.Read(), std::string(kLineStart) + "forced\r\n" + kLineStart + "on\r\n" + kLineStart + "\r\n");
 }
 
 TEST(DebugLog, SeparatorIsOneLineOf111DashesBeforeTheLine) {
   LogFolder log;
   ASSERT_EQ(WriteEngineDebugLine(log.Folder(), L"first", FALSE), 1);
   ASSERT_EQ(WriteEngineDebugLine(log.Folder(), L"CMySettingsZXQ1::EnableDisableFields #1()", TRUE), 1);
-  std::string expected = std::string(kLinePattern) + "first\r\n" + std::string(111, '-') + "\r\n" + kLinePattern +
-                         R"(CMySettingsZXQ1::EnableDisableFields #1\(\)\r\n)";
-  EXPECT_TRUE(std::regex_match(log.Read(), std::regex(expected))) << log.Read();
+  EXPECT_EQ(log.Read(), std::string(kLineStart) + "first\r\n" + std::string(111, '-') + "\r\n" + kLineStart +
+                           "CMySettingsZXQ1::EnableDisableFields #1()\r\n");
 }
 
 TEST(DebugLog, LockedFileGivesUpAfterThreeAttempts) {
@@ -57,9 +62,8 @@ TEST(DebugLog, LockedFileGivesUpAfterThreeAttempts) {
   HANDLE hLock = ::CreateFileW(log.temp.File(kDebugLogFileName).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(hLock, INVALID_HANDLE_VALUE);
-  DWORD nStart = ::GetTickCount();
   EXPECT_EQ(WriteLibraryDebugLine(TRUE, log.Folder(), L"blocked", FALSE), -1);
-  EXPECT_GE(::GetTickCount() - nStart, 150u);  // two waits between the three attempts
+  EXPECT_EQ(log.clock.m_waits, (std::vector<DWORD>{100, 100}));  // three attempts
   ::CloseHandle(hLock);
   EXPECT_EQ(log.Read(), "");
 }
@@ -74,8 +78,8 @@ TEST(DebugLog, TextIsWrittenInTheAnsiCodePage) {
 }
 
 TEST(DebugLog, LinesOfTwoThreadsStayWhole) {
-  LogFolder log;
-  CString folder = log.Folder();
+  testsupport::TempFolder temp;  // the real clock: the simulated one is not for threads
+  CString folder = CString(temp.Path()) + L"\\";
   auto writer = [&folder](const wchar_t* name) {
     for (int i = 0; i < 150; ++i) {
       CString text;
@@ -87,7 +91,7 @@ TEST(DebugLog, LinesOfTwoThreadsStayWhole) {
   a.join();
   b.join();
 
-  std::istringstream lines(log.Read());
+  std::istringstream lines(ReadFileBytes(temp.File(kDebugLogFileName)));
   std::regex pattern(std::string(kLinePattern) + "thread [AB] line \\d{3} with some padding to make the write longer\r");
   int count = 0;
   for (std::string line; std::getline(lines, line); ++count) ASSERT_TRUE(std::regex_match(line, pattern)) << line;
