@@ -1,5 +1,9 @@
 #include "core/SystemUtils.h"
 
+#include "core/XMessageBox.h"
+#include "platform/CFileException.h"
+#include "platform/CWaitCursor.h"
+#include "platform/CWinApp.h"
 #include "res/core_ids.h"
 
 namespace {
@@ -7,7 +11,7 @@ constexpr wchar_t kProbeFileName[] = L"Kavrin.tmp";
 }  // namespace
 
 int IsFolderWritable(const CString& strFolder) {
-  HCURSOR hOld = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+  CWaitCursor wait;
   CString strProbe = strFolder + kProbeFileName;
   HANDLE h = ::CreateFileW(strProbe, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   int nResult = 1;
@@ -18,7 +22,6 @@ int IsFolderWritable(const CString& strFolder) {
     ::CloseHandle(h);
     ::DeleteFileW(strProbe);
   }
-  ::SetCursor(hOld);
   return nResult;
 }
 
@@ -47,6 +50,17 @@ CString GetSystemErrorText(DWORD dwError) {
   }
   if (pszText) ::LocalFree(pszText);
   return str;
+}
+
+int ShowDiskError(HWND hWndOwner, const MsgBoxParams* pParams, CFont* pFont, const CFileException* pException,
+                  const CString& strFileName) {
+  wchar_t szError[1024] = {};
+  pException->GetErrorMessage(szError, 1024);
+  CString strText;
+  strText.Format(IDS_DISK_ERROR, pException->m_cause, szError, static_cast<const wchar_t*>(strFileName));
+  CString strCaption = AfxGetAppName();
+  XMessageBox(hWndOwner, strText, strCaption, MB_ICONEXCLAMATION | MB_OK, pParams, pFont);
+  return 1;
 }
 
 void SplitAtSemicolons(CString& strText, std::vector<CString>* pArray) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/SystemUtils.h"
+#include "platform/CFileException.h"
+#include "platform/CWinApp.h"
 #include "support/TestSupport.h"
+#include "tests/core/BoxDriver.h"
 
 TEST(SystemUtils, SplitAtSemicolons) {
   struct Case {
@@ -41,4 +44,24 @@ TEST(SystemUtils, SystemErrorTexts) {
   EXPECT_EQ(text.Find(L'\r'), -1);
   EXPECT_EQ(text.Find(L'\n'), -1);
   EXPECT_STREQ(GetSystemErrorText(0x2345ABCD), L"Unknown error code 2345abcd (43981)\" ");
+}
+
+TEST(SystemUtils, DiskErrorBox) {
+  std::wstring text, caption;
+  BoxDriver driver({[&](HWND hBox) {
+                      if (!hBox) return false;
+                      text = BoxDriver::Text(::GetDlgItem(hBox, XMB_IDMESSAGE));
+                      caption = BoxDriver::Text(hBox);
+                      return true;
+                    },
+                    BoxDriver::Click(IDOK)});
+  CFileException e(CFileException::fileNotFound, ERROR_FILE_NOT_FOUND, L"K:\\syscfg\\Kavrin.cfg");
+  MsgBoxParams params;
+  EXPECT_EQ(ShowDiskError(nullptr, &params, nullptr, &e, L"K:\\syscfg\\Kavrin.cfg"), 1);
+  const std::wstring head = L"Disk Error: (2) ", tail = L" \n\rK:\\syscfg\\Kavrin.cfg";
+  ASSERT_GT(text.size(), head.size() + tail.size());
+  EXPECT_EQ(text.substr(0, head.size()), head);
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  EXPECT_NE(text.find(GetSystemErrorText(ERROR_FILE_NOT_FOUND).GetString()), std::wstring::npos) << text;
+  EXPECT_EQ(caption, AfxGetAppName().GetString());
 }
