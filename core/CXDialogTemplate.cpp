@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/CFont.h"
+#include "res/core_ids.h"
 
 namespace {
 
@@ -18,11 +19,25 @@ struct SlotText {
   UINT nStringId;
 };
 const SlotText kSlots[XMB_SLOT_COUNT] = {
-    {L"&Abort", 9005},      {L"Cancel", 9002},           {L"&Continue", 9009},        {L"Don't ask me again", 9010},
-    {L"Don't tell me again", 9011}, {L"Don't show again", 9012}, {L"&Help", 9006}, {L"&Ignore", 9003},
-    {L"I&gnore All", 9017}, {L"&No", 9008},              {L"N&o to All", 9014},       {L"OK", 9001},
-    {L"Re&port", 9016},     {L"&Retry", 9004},           {L"&Skip", 9018},            {L"S&kip All", 9019},
-    {L"&Try Again", 9015},  {L"&Yes", 9007},             {L"Y&es to All", 9013},
+    {L"&Abort", IDS_XMSGBOX_ABORT},
+    {L"Cancel", IDS_XMSGBOX_CANCEL},
+    {L"&Continue", IDS_XMSGBOX_CONTINUE},
+    {L"Don't ask me again", IDS_XMSGBOX_DONT_ASK},
+    {L"Don't tell me again", IDS_XMSGBOX_DONT_TELL},
+    {L"Don't show again", IDS_XMSGBOX_DONT_SHOW},
+    {L"&Help", IDS_XMSGBOX_HELP},
+    {L"&Ignore", IDS_XMSGBOX_IGNORE},
+    {L"I&gnore All", IDS_XMSGBOX_IGNORE_ALL},
+    {L"&No", IDS_XMSGBOX_NO},
+    {L"N&o to All", IDS_XMSGBOX_NO_TO_ALL},
+    {L"OK", IDS_XMSGBOX_OK},
+    {L"Re&port", IDS_XMSGBOX_REPORT},
+    {L"&Retry", IDS_XMSGBOX_RETRY},
+    {L"&Skip", IDS_XMSGBOX_SKIP},
+    {L"S&kip All", IDS_XMSGBOX_SKIP_ALL},
+    {L"&Try Again", IDS_XMSGBOX_TRYAGAIN},
+    {L"&Yes", IDS_XMSGBOX_YES},
+    {L"Y&es to All", IDS_XMSGBOX_YES_TO_ALL},
 };
 
 CString Limit(const CString& str, int nMax) { return str.GetLength() > nMax ? str.Left(nMax) : str; }
@@ -205,8 +220,7 @@ std::vector<CString> CXDialogTemplate::CallerButtons(const MsgBoxParams& params)
   if (strList.IsEmpty()) strList = Limit(params.szButtonList, MAX_PATH - 1);
   std::vector<CString> captions;
   int nStart = 0;
-  while (!strList.IsEmpty() && nStart <= strList.GetLength() &&
-         static_cast<int>(captions.size()) < kMaxCallerButtons) {
+  while (!strList.IsEmpty() && nStart <= strList.GetLength() && static_cast<int>(captions.size()) < kMaxCallerButtons) {
     int nEnd = strList.Find(L'\n', nStart);
     if (nEnd < 0) nEnd = strList.GetLength();
     captions.push_back(Limit(strList.Mid(nStart, nEnd - nStart), kMaxCaption));
@@ -242,8 +256,7 @@ void CXDialogTemplate::Layout(const MsgBoxParams& params) {
   int lh = rcLine.bottom;
 
   m_rcText = {16, bVista ? 32 : 16, tw + 28, bVista ? th + 61 : th + 29};
-  RECT rcBox = {0, 0, (m_rcText.right - m_rcText.left) + 16 + (bVista ? 16 : 0),
-                (m_rcText.bottom - m_rcText.top) + 16};
+  RECT rcBox = {0, 0, (m_rcText.right - m_rcText.left) + 16 + (bVista ? 16 : 0), (m_rcText.bottom - m_rcText.top) + 16};
   if (rcBox.bottom < 70) rcBox.bottom = 70;
 
   int nIconBottom = 0;
@@ -252,8 +265,8 @@ void CXDialogTemplate::Layout(const MsgBoxParams& params) {
     ::OffsetRect(&m_rcText, i + m_sizeIcon.cx, 0);
     rcBox.right = m_rcText.right + (bVista ? 24 : 8);
     RECT rcIcon = {i, i, i + m_sizeIcon.cx + 2, i + m_sizeIcon.cy + 2};
-    m_items.push_back(std::make_unique<CXDialogItem>(CXDialogItem::STATIC, XMB_IDICON, WS_CHILD | WS_VISIBLE, rcIcon,
-                                                     CString()));
+    m_items.push_back(
+        std::make_unique<CXDialogItem>(CXDialogItem::STATIC, XMB_IDICON, WS_CHILD | WS_VISIBLE, rcIcon, CString()));
     nIconBottom = rcIcon.bottom;
     // A message of several lines starts level with the icon.
     if (bVista && th > lh) ::OffsetRect(&m_rcText, 0, i - m_rcText.top);

@@ -31,7 +31,7 @@ CString WindowText(HWND hWnd) {
 
 int CXDialogTemplate::Display() {
   HGLOBAL hTemplate = BuildTemplate();
-  if (!hTemplate) return IDCANCEL;
+  if (!hTemplate) return 2;  // no memory for the template: nothing was shown
   auto* pTemplate = static_cast<const DLGTEMPLATE*>(::GlobalLock(hTemplate));
   HWND hDlg = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), pTemplate, m_hWndOwner, MsgBoxDlgProc,
                                            reinterpret_cast<LPARAM>(this));
@@ -93,8 +93,8 @@ INT_PTR CALLBACK CXDialogTemplate::MsgBoxDlgProc(HWND hDlg, UINT message, WPARAM
     case WM_ERASEBKGND:
       return self->OnEraseBackground(hDlg, reinterpret_cast<HDC>(wParam));
     case WM_CTLCOLORSTATIC:
-      return reinterpret_cast<INT_PTR>(self->OnCtlColorStatic(reinterpret_cast<HWND>(lParam),
-                                                              reinterpret_cast<HDC>(wParam)));
+      return reinterpret_cast<INT_PTR>(
+          self->OnCtlColorStatic(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)));
     default:
       return FALSE;
   }

@@ -27,9 +27,7 @@ DWORD Get32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_
 bool IsSeparator(wchar_t ch) { return ch == L'/' || ch == L'\\'; }
 
 // Relative: starts with no separator and names no drive or stream.
-bool IsRelativePath(const CString& str) {
-  return str.IsEmpty() || (!IsSeparator(str[0]) && str.Find(L':') < 0);
-}
+bool IsRelativePath(const CString& str) { return str.IsEmpty() || (!IsSeparator(str[0]) && str.Find(L':') < 0); }
 
 // True when any step of the path is "..".
 bool HasParentStep(const CString& str) {
@@ -310,8 +308,8 @@ bool CZipReader::ReadCentralRecord() {
 
   DWORD nKeep = std::min<DWORD>(c.nNameLength, MAX_PATH - 1);
   m_strCurrentName.assign(nKeep, '\0');
-  if (nKeep > 0 && !m_source.ReadAll(m_nBytesBefore + m_nCurrentRecordPos + kCentralRecordSize,
-                                     m_strCurrentName.data(), nKeep))
+  if (nKeep > 0 &&
+      !m_source.ReadAll(m_nBytesBefore + m_nCurrentRecordPos + kCentralRecordSize, m_strCurrentName.data(), nKeep))
     return false;
   m_bCurrentValid = true;
   return true;
@@ -327,8 +325,8 @@ int CZipReader::GoToItem(int nIndex) {
     if (!ReadCentralRecord()) return ZIP_ERR_HEADER;
   }
   while (m_nCurrentIndex < nIndex) {
-    m_nCurrentRecordPos += kCentralRecordSize + m_current.nNameLength + m_current.nExtraLength +
-                           m_current.nCommentLength;
+    m_nCurrentRecordPos +=
+        kCentralRecordSize + m_current.nNameLength + m_current.nExtraLength + m_current.nCommentLength;
     ++m_nCurrentIndex;
     if (!ReadCentralRecord()) return ZIP_ERR_HEADER;
   }

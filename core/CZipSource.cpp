@@ -21,8 +21,8 @@ bool CZipSource::OpenHandle(HANDLE hFile) {
 
 bool CZipSource::OpenFileName(const wchar_t* pszFileName) {
   Close();
-  m_hFile = ::CreateFileW(pszFileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                          nullptr);
+  m_hFile =
+      ::CreateFileW(pszFileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   m_nStart = 0;
   return m_hFile != INVALID_HANDLE_VALUE;
 }

@@ -37,8 +37,7 @@ bool AppendBytes(HANDLE h, const std::string& bytes) {
   LARGE_INTEGER zero = {};
   if (!::SetFilePointerEx(h, zero, nullptr, FILE_END)) return false;
   DWORD nWritten = 0;
-  return ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &nWritten, nullptr) &&
-         nWritten == bytes.size();
+  return ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &nWritten, nullptr) && nWritten == bytes.size();
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ CString GetDriveDescription(const wchar_t* pszRoot, int* pbAbove32GiB, int* pnFi
   if (pnFileSystem) *pnFileSystem = nFileSystem;
   if (pnCapacity) *pnCapacity = nCapacity;
   CString str;
-  str.Format(IDS_DRIVE_DESCRIPTION, static_cast<const wchar_t*>(strLabelPart),
-             static_cast<const wchar_t*>(strCapacity), static_cast<const wchar_t*>(strFree));
+  str.Format(IDS_DRIVE_DESCRIPTION, static_cast<const wchar_t*>(strLabelPart), static_cast<const wchar_t*>(strCapacity),
+             static_cast<const wchar_t*>(strFree));
   return str;
 }
 

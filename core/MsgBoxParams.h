@@ -81,12 +81,12 @@ struct MsgBoxParams {
   int nLockSeconds;       // all buttons disabled this long; 1000 or more counts as 10
   int nPosX;              // screen position, used when nPosX or nPosY is not 0
   int nPosY;
-  unsigned nOptionBits;   // XMB_OPT_*
+  unsigned nOptionBits;     // XMB_OPT_*
   HINSTANCE hStringModule;  // string ids of texts and captions 9001-9019; null: the program file
   HINSTANCE hIconModule;    // icon of nIconResId or szIconResName; null: the program file
   int nIconResId;
   wchar_t szIconResName[MAX_PATH];
-  int nButtonListStringId;        // the caller's captions separated by "\n"
+  int nButtonListStringId;         // the caller's captions separated by "\n"
   wchar_t szButtonList[MAX_PATH];  // used when the string id gives none
   int nReportCaptionStringId;
   wchar_t szReportCaption[MAX_PATH];

@@ -106,8 +106,8 @@ bool DescribeTask(ITaskDefinition* pTask, const CString& strProgram) {
   ComRef<ITrigger> trigger;
   ComRef<IRegistrationTrigger> registration;
   if (FAILED(pTask->get_Triggers(&triggers)) || FAILED(triggers->Create(TASK_TRIGGER_REGISTRATION, &trigger)) ||
-      FAILED(trigger.As(kIID_IRegistrationTrigger, &registration)) ||
-      FAILED(registration->put_Id(Bstr(L"Trigger1"))) || FAILED(registration->put_Delay(Bstr(L"PT0S"))))
+      FAILED(trigger.As(kIID_IRegistrationTrigger, &registration)) || FAILED(registration->put_Id(Bstr(L"Trigger1"))) ||
+      FAILED(registration->put_Delay(Bstr(L"PT0S"))))
     return false;
 
   ComRef<IActionCollection> actions;

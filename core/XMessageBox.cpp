@@ -28,11 +28,16 @@ struct OwnCaption {
   int nSlot;
 };
 const OwnCaption kOwnCaptions[] = {
-    {IDS_MSGBOX_OK, XMB_SLOT_OK},           {IDS_MSGBOX_CANCEL, XMB_SLOT_CANCEL},
-    {IDS_MSGBOX_YES, XMB_SLOT_YES},         {IDS_MSGBOX_NO, XMB_SLOT_NO},
-    {IDS_MSGBOX_ABORT, XMB_SLOT_ABORT},     {IDS_MSGBOX_RETRY, XMB_SLOT_RETRY},
-    {IDS_MSGBOX_IGNORE, XMB_SLOT_IGNORE},   {IDS_MSGBOX_TRYAGAIN, XMB_SLOT_TRY_AGAIN},
-    {IDS_MSGBOX_CONTINUE, XMB_SLOT_CONTINUE}, {IDS_MSGBOX_HELP, XMB_SLOT_HELP},
+    {IDS_MSGBOX_OK, XMB_SLOT_OK},
+    {IDS_MSGBOX_CANCEL, XMB_SLOT_CANCEL},
+    {IDS_MSGBOX_YES, XMB_SLOT_YES},
+    {IDS_MSGBOX_NO, XMB_SLOT_NO},
+    {IDS_MSGBOX_ABORT, XMB_SLOT_ABORT},
+    {IDS_MSGBOX_RETRY, XMB_SLOT_RETRY},
+    {IDS_MSGBOX_IGNORE, XMB_SLOT_IGNORE},
+    {IDS_MSGBOX_TRYAGAIN, XMB_SLOT_TRY_AGAIN},
+    {IDS_MSGBOX_CONTINUE, XMB_SLOT_CONTINUE},
+    {IDS_MSGBOX_HELP, XMB_SLOT_HELP},
 };
 
 CString ClipboardLine(const CString& str) { return str + L"\r\n"; }
@@ -108,8 +113,8 @@ DWORD ReadDontAskAnswer(const wchar_t* pszVendor, const wchar_t* pszValueName) {
 
 void WriteDontAskAnswer(DWORD dwAnswer, const wchar_t* pszVendor, const wchar_t* pszValueName) {
   HKEY hKey = nullptr;
-  if (::RegCreateKeyExW(HKEY_CURRENT_USER, DontAskKeyPath(pszVendor), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_WRITE, nullptr, &hKey, nullptr) != ERROR_SUCCESS)
+  if (::RegCreateKeyExW(HKEY_CURRENT_USER, DontAskKeyPath(pszVendor), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                        nullptr, &hKey, nullptr) != ERROR_SUCCESS)
     return;
   ::RegSetValueExW(hKey, pszValueName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwAnswer), sizeof(dwAnswer));
   ::RegCloseKey(hKey);

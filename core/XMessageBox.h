@@ -12,9 +12,8 @@ class CFont;
 // Text and caption are texts or string ids below 0x10000 (MAKEINTRESOURCE); a null caption
 // reads "Error", a null owner is the last active popup of the active window, a null block
 // means all defaults, a null font the system's message font.
-int XMessageBox(HWND hWndOwner, LPCWSTR pszText, LPCWSTR pszCaption = nullptr,
-                UINT nStyle = MB_OK | MB_ICONEXCLAMATION, const MsgBoxParams* pParams = nullptr,
-                CFont* pFont = nullptr);
+int XMessageBox(HWND hWndOwner, LPCWSTR pszText, LPCWSTR pszCaption = nullptr, UINT nStyle = MB_OK | MB_ICONEXCLAMATION,
+                const MsgBoxParams* pParams = nullptr, CFont* pFont = nullptr);
 
 // Fills ten caption slots from strings 2001-2010 of the current resource module.
 void LoadMessageBoxButtonTexts(MsgBoxParams* pParams);

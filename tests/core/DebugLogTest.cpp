@@ -54,7 +54,7 @@ TEST(DebugLog, SeparatorIsOneLineOf111DashesBeforeTheLine) {
   ASSERT_EQ(WriteEngineDebugLine(log.Folder(), L"first", FALSE), 1);
   ASSERT_EQ(WriteEngineDebugLine(log.Folder(), L"CMySettingsZXQ1::EnableDisableFields #1()", TRUE), 1);
   EXPECT_EQ(log.Read(), std::string(kLineStart) + "first\r\n" + std::string(111, '-') + "\r\n" + kLineStart +
-                           "CMySettingsZXQ1::EnableDisableFields #1()\r\n");
+                            "CMySettingsZXQ1::EnableDisableFields #1()\r\n");
 }
 
 TEST(DebugLog, LockedFileGivesUpAfterThreeAttempts) {
@@ -92,7 +92,8 @@ TEST(DebugLog, LinesOfTwoThreadsStayWhole) {
   b.join();
 
   std::istringstream lines(ReadFileBytes(temp.File(kDebugLogFileName)));
-  std::regex pattern(std::string(kLinePattern) + "thread [AB] line \\d{3} with some padding to make the write longer\r");
+  std::regex pattern(std::string(kLinePattern) +
+                     "thread [AB] line \\d{3} with some padding to make the write longer\r");
   int count = 0;
   for (std::string line; std::getline(lines, line); ++count) ASSERT_TRUE(std::regex_match(line, pattern)) << line;
   EXPECT_EQ(count, 300);

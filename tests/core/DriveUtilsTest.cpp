@@ -75,7 +75,8 @@ TEST(RemoveDrive, EjectsTheUsbDeviceBehindTheDrive) {
   const Case cases[] = {
       {{}, 1, {250}},
       {{vetoed, {CR_SUCCESS, PNP_VetoTypeUnknown}}, 2, {750, 250}},
-      {{{CR_SUCCESS, PNP_VetoDevice}, {CR_FAILURE, PNP_VetoTypeUnknown}, {CR_SUCCESS, PNP_VetoTypeUnknown}}, 3,
+      {{{CR_SUCCESS, PNP_VetoDevice}, {CR_FAILURE, PNP_VetoTypeUnknown}, {CR_SUCCESS, PNP_VetoTypeUnknown}},
+       3,
        {750, 750, 250}},
       {{vetoed}, -9, {750, 750, 750}},
   };

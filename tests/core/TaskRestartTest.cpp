@@ -79,8 +79,8 @@ bool RegisterOldTask() {
     ::VariantInit(&empty);
     ::VariantInit(&sddl);
     IRegisteredTask* pRegistered = nullptr;
-    bDone = SUCCEEDED(pRoot->RegisterTaskDefinition(Bstr(kRestartTaskName), pTask, TASK_CREATE_OR_UPDATE, empty,
-                                                    empty, TASK_LOGON_NONE, sddl, &pRegistered));
+    bDone = SUCCEEDED(pRoot->RegisterTaskDefinition(Bstr(kRestartTaskName), pTask, TASK_CREATE_OR_UPDATE, empty, empty,
+                                                    TASK_LOGON_NONE, sddl, &pRegistered));
     if (pRegistered) pRegistered->Release();
   });
   return bDone;

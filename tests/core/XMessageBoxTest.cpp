@@ -84,7 +84,7 @@ TEST(XMessageBox, ButtonSetsAndTheirResults) {
       {XMB_SKIPSKIPALLCANCEL | XMB_HELP, {14, 15, 2, 300}},
       {XMB_IGNOREIGNOREALLCANCEL, {5, 16, 2}},
       {MB_OKCANCEL | XMB_YES_TO_ALL, {1, 2}},  // the "to all" buttons belong to sets 3 and 4 only
-      {12, {1}},                                // an unknown set is one OK button
+      {12, {1}},                               // an unknown set is one OK button
   };
   for (const Case& c : cases) EXPECT_EQ(ButtonIdsOf(c.nStyle), c.buttons) << std::hex << c.nStyle;
 
@@ -152,7 +152,8 @@ TEST(XMessageBox, KeysEscapeAndEnter) {
       {MB_OK, {BoxDriver::Key(VK_ESCAPE)}, IDOK},
       {MB_OKCANCEL, {BoxDriver::Key(VK_ESCAPE)}, IDCANCEL},
       // Sets without Cancel ignore Escape; Enter presses the default button.
-      {MB_YESNO | MB_DEFBUTTON2, {BoxDriver::Key(VK_ESCAPE), [](HWND) { return true; }, BoxDriver::Key(VK_RETURN)},
+      {MB_YESNO | MB_DEFBUTTON2,
+       {BoxDriver::Key(VK_ESCAPE), [](HWND) { return true; }, BoxDriver::Key(VK_RETURN)},
        IDNO},
   };
   for (Case& c : cases) EXPECT_EQ(Show(c.steps, c.nStyle).nResult, c.nResult) << std::hex << c.nStyle;
@@ -217,8 +218,8 @@ TEST(XMessageBox, LockedButtons) {
   bool bLockedAtStart = false, bEnabledAtEnd = false;
   Outcome o = Show({[&](HWND hBox) {
                       if (!hBox) return false;
-                      bLockedAtStart = !::IsWindowEnabled(::GetDlgItem(hBox, IDYES)) &&
-                                       !::IsWindowEnabled(::GetDlgItem(hBox, IDNO));
+                      bLockedAtStart =
+                          !::IsWindowEnabled(::GetDlgItem(hBox, IDYES)) && !::IsWindowEnabled(::GetDlgItem(hBox, IDNO));
                       return true;
                     },
                     BoxDriver::Key(VK_RETURN),  // a locked box takes no answer

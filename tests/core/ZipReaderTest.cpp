@@ -11,7 +11,9 @@
 
 namespace {
 
-std::wstring Fixture(const wchar_t* name) { return testsupport::SourcePath(std::wstring(L"tests/fixtures/zip/") + name); }
+std::wstring Fixture(const wchar_t* name) {
+  return testsupport::SourcePath(std::wstring(L"tests/fixtures/zip/") + name);
+}
 
 std::string Pattern(size_t size, int step) {
   std::string s(size, '\0');
@@ -77,8 +79,8 @@ class Zip {
 TEST(ZipReader, OpensFromFileNameHandleAndMemory) {
   std::string bytes = ReadFileBytes(Fixture(L"basic.zip"));
   ASSERT_FALSE(bytes.empty());
-  HANDLE hFile = ::CreateFileW(Fixture(L"basic.zip").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                               0, nullptr);
+  HANDLE hFile =
+      ::CreateFileW(Fixture(L"basic.zip").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(hFile, INVALID_HANDLE_VALUE);
 
   ZipHandle* handles[] = {OpenZipHandle(Fixture(L"basic.zip").c_str(), 0, ZIP_FILE_NAME),
