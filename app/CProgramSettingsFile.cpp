@@ -265,12 +265,7 @@ int CProgramSettingsFile::ReadProgramSettings() {
   }
   CFileHandle file(::CreateFileW(strFile, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.IsValid()) {
-    const DWORD dwError = ::GetLastError();
-    m_bBackupPending = true;
-    ReportDiskError(dwError, strFile);
-    return -1;
-  }
+  if (!file.IsValid()) return FailReading(::GetLastError(), strFile);
 
   m_pProfiles->RemoveAll();
   m_pSettings->ProgVers.Empty();  // a file without the key counts as the oldest version
@@ -283,16 +278,12 @@ int CProgramSettingsFile::ReadProgramSettings() {
   auto onLine = [&](const CString& strLine) { HandleLine(strLine, &work, &strName, &nType, &bPending); };
 
   CLineReader reader;
-  std::vector<BYTE> buffer(64 * 1024);
+  std::vector<BYTE> buffer(16 * 1024);
   for (;;) {
     DWORD nRead = 0;
-    if (!::ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &nRead, nullptr)) {
-      // Profiles read so far stay; the copy of the file keeps the rest for the user.
-      const DWORD dwError = ::GetLastError();
-      m_bBackupPending = true;
-      ReportDiskError(dwError, strFile);
-      return -1;
-    }
+    // Profiles read so far stay in the list.
+    if (!::ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &nRead, nullptr))
+      return FailReading(::GetLastError(), strFile);
     if (nRead == 0) break;
     reader.Feed(buffer.data(), nRead, onLine);
   }
@@ -302,6 +293,13 @@ int CProgramSettingsFile::ReadProgramSettings() {
 
   FinishReading();
   return 1;
+}
+
+// The next write would drop whatever the file holds beyond this point: keep it for a copy.
+int CProgramSettingsFile::FailReading(DWORD dwError, const CString& strFile) {
+  m_bBackupPending = true;
+  ReportDiskError(dwError, strFile);
+  return -1;
 }
 
 void CProgramSettingsFile::HandleLine(const CString& strLine, ProfileRecord* pWork, CString* pName, int* pType,

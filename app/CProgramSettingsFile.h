@@ -44,6 +44,7 @@ class CProgramSettingsFile {
 
   BOOL ParseProgramKey(const CString& strKey, const CString& strValue);
   void HandleLine(const CString& strLine, ProfileRecord* pWork, CString* pName, int* pType, bool* pbPending);
+  int FailReading(DWORD dwError, const CString& strFile);
   void FinishReading();
   CString BuildFileText();
   CString BuildProgramLines();
