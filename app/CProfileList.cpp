@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/CameraTypes.h"
+#include "camera/CameraInfo.h"
 
 ProfileRecord* CProfileList::Store(const ProfileRecord* pRecord) {
   ProfileRecord* pStored = FindProfile(pRecord->Name, pRecord->CameraType);
@@ -48,7 +48,7 @@ BOOL CProfileList::DeleteProfile(const ProfileRecord* pRecord) {
 void CProfileList::RemoveUnknownTypes() {
   m_arrProfiles.erase(std::remove_if(m_arrProfiles.begin(), m_arrProfiles.end(),
                                      [](const std::unique_ptr<ProfileRecord>& p) {
-                                       return p->CameraType < 0 || p->CameraType > CAMERA_TYPE_LAST;
+                                       return p->CameraType < 0 || p->CameraType >= CAMERA_TYPE_COUNT;
                                      }),
                       m_arrProfiles.end());
 }

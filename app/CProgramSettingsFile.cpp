@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CameraTypes.h"
+#include "camera/CameraInfo.h"
 #include "app/ProfileBlock.h"
 #include "app/SettingsText.h"
 #include "app_ids.h"
@@ -91,8 +91,8 @@ const std::vector<ProgramKey>& ProgramKeys() {
       Num(L"DialogWidth", &S::DialogWidth, 0, 1000, 0),
       Num(L"DialogHeight", &S::DialogHeight, 0, 900, 0),
       Num(L"SafelyRemoveDevice", &S::SafelyRemoveDevice, 0, 1, 1),
-      Num(L"StartupCamera", &S::StartupCamera, 0, CAMERA_TYPE_LAST, 0),
-      Num(L"StartupCameraMan", &S::StartupCameraMan, 0, CAMERA_TYPE_LAST, 0),
+      Num(L"StartupCamera", &S::StartupCamera, 0, CAMERA_TYPE_COUNT - 1, 0),
+      Num(L"StartupCameraMan", &S::StartupCameraMan, 0, CAMERA_TYPE_COUNT - 1, 0),
       Num(L"WriteDebugFile", &S::WriteDebugFile, 0, 1, 0, &S::bWriteDebugFilePresent),
       Num(L"WriteDebugParamFile", &S::WriteDebugParamFile, 0, 1, 0, &S::bWriteDebugParamFilePresent),
       Num(L"WriteDebugDateTime", &S::WriteDebugDateTime, 0, 1, 0, &S::bWriteDebugDateTimePresent),

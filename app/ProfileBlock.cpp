@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CameraTypes.h"
+#include "camera/CameraInfo.h"
 #include "app/SettingsText.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/CameraTypes.h"
+#include "camera/CameraInfo.h"
 
 const wchar_t* const PROFILE_CAMERA_VALUES = L"Camera values";
 

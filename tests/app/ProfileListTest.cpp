@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/CProfileList.h"
-#include "app/CameraTypes.h"
+#include "camera/CameraInfo.h"
 
 namespace {
 

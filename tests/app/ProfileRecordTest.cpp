@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CameraTypes.h"
+#include "camera/CameraInfo.h"
 #include "app/ProfileRecord.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/CProgramSettingsFile.h"
-#include "app/CameraTypes.h"
+#include "camera/CameraInfo.h"
 #include "app/SettingsText.h"
 #include "support/TestSupport.h"
 
