@@ -62,10 +62,9 @@ void CProfileList::SortByName() {
 
 std::vector<CString> CProfileList::GetProfileBoxTexts(int nCameraType, const CString& strLiveText) const {
   std::vector<CString> texts;
-  const bool bHasLive = std::any_of(m_arrProfiles.begin(), m_arrProfiles.end(),
-                                    [](const std::unique_ptr<ProfileRecord>& p) {
-                                      return p->Name == PROFILE_CAMERA_VALUES;
-                                    });
+  const bool bHasLive =
+      std::any_of(m_arrProfiles.begin(), m_arrProfiles.end(),
+                  [](const std::unique_ptr<ProfileRecord>& p) { return p->Name == PROFILE_CAMERA_VALUES; });
   if (bHasLive) texts.push_back(strLiveText);
   for (const auto& p : m_arrProfiles) {
     if (p->CameraType == nCameraType && p->Name != PROFILE_CAMERA_VALUES) texts.push_back(p->Name);

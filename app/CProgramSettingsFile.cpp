@@ -47,7 +47,9 @@ ProgramKey Colour(const wchar_t* key, int S::*p) { return Num(key, p, INT_MIN, I
 ProgramKey Text(const wchar_t* key, CString S::*p, PK kind = PK::Text) {
   return {key, kind, nullptr, p, 0, 0, 0, nullptr};
 }
-ProgramKey Special(const wchar_t* key, PK kind, int S::*p = nullptr) { return {key, kind, p, nullptr, 0, 0, 0, nullptr}; }
+ProgramKey Special(const wchar_t* key, PK kind, int S::*p = nullptr) {
+  return {key, kind, p, nullptr, 0, 0, 0, nullptr};
+}
 
 // In the order the writer puts them; the reader matches them in any case.
 const std::vector<ProgramKey>& ProgramKeys() {
@@ -246,8 +248,7 @@ void SetProgramDefaults(ProgramSettings* pSettings, BOOL bOemBuild) {
   }
 }
 
-CProgramSettingsFile::CProgramSettingsFile(ProgramSettings* pSettings, BOOL* pbShowToolTips,
-                                           CProfileList* pProfiles)
+CProgramSettingsFile::CProgramSettingsFile(ProgramSettings* pSettings, BOOL* pbShowToolTips, CProfileList* pProfiles)
     : m_pSettings(pSettings), m_pbShowToolTips(pbShowToolTips), m_pProfiles(pProfiles) {}
 
 CString CProgramSettingsFile::GetFileName() const { return m_strDataFolder + kFileName; }
@@ -263,8 +264,8 @@ int CProgramSettingsFile::ReadProgramSettings() {
     const DWORD dwError = ::GetLastError();
     if (dwError == ERROR_FILE_NOT_FOUND || dwError == ERROR_PATH_NOT_FOUND) return 0;
   }
-  CFileHandle file(::CreateFileW(strFile, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  CFileHandle file(::CreateFileW(strFile, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsValid()) return FailReading(::GetLastError(), strFile);
 
   m_pProfiles->RemoveAll();
@@ -349,7 +350,8 @@ int CProgramSettingsFile::ParseSettingsLine(CString strLine, ProfileRecord* pRec
 
   if (strKey.Left(7) == L"profile") {
     *pName = strValue.IsEmpty() ? CString(kUnknownProfileName) : strValue;
-    if (strKey.GetLength() >= 10 && strKey[7] == L'[') *pType = ParseSettingsNumber(strKey.Mid(8).SpanIncluding(L"0123456789"));
+    if (strKey.GetLength() >= 10 && strKey[7] == L'[')
+      *pType = ParseSettingsNumber(strKey.Mid(8).SpanIncluding(L"0123456789"));
     return 1;
   }
   return ReadProfileKey(strKey, strValue, pRecord) ? 0 : -1;

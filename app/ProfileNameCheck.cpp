@@ -36,7 +36,8 @@ ProfileNameCheck CheckNewProfileName(const CString& strText, const CProfileList*
   }
   // The live profile's stored name is refused too: in another language it would replace
   // the live record and never reach the file.
-  if (strLower == Lower(strCameraValues) || strLower == Lower(PROFILE_CAMERA_VALUES) || HoldsMarker(strLower, strMarker))
+  if (strLower == Lower(strCameraValues) || strLower == Lower(PROFILE_CAMERA_VALUES) ||
+      HoldsMarker(strLower, strMarker))
     return check;
 
   check.bEnableSave = strLower.GetLength() <= PROFILE_NAME_MAX && strLower[0] != L' ';

@@ -16,9 +16,9 @@ constexpr int WB_GAIN_TABLE_SIZE = 11;
 // is named by its key in a profile block of the settings file.
 struct ProfileRecord {
   CString Name;
-  int CameraType = 0;                // CAMERA_TYPE_*
-  long long FirmwareRevision = 0;    // version number of the firmware the profile was made with
-  int Reserved1 = 0;                 // not stored; kept by CopyProfile
+  int CameraType = 0;              // CAMERA_TYPE_*
+  long long FirmwareRevision = 0;  // version number of the firmware the profile was made with
+  int Reserved1 = 0;               // not stored; kept by CopyProfile
   int DateFormat = 0;
   int TimeSync = 0;  // 1: set the camera clock when the profile is written
   int OSDLanguage = 0;
@@ -150,7 +150,7 @@ struct ProfileRecord {
   int VideoOutDelay = 0;
   int VideoOutRatio = 0;
   int Webcam = 0;
-  char FileName[4] = {};  // file-name prefix, no terminator
+  char FileName[4] = {};   // file-name prefix, no terminator
   char CustomID[16] = {};  // NUL-terminated when shorter
   int WebcamFlip = 0;
   int Metering = 0;

@@ -36,7 +36,8 @@ TEST(ProfileNameCheck, NewNamesTheListCanTake) {
       {L"Alps  ", 5, TRUE, W::None},
   };
   for (const Case& c : cases) {
-    const ProfileNameCheck check = CheckNewProfileName(c.strText, &profiles, c.nType, L"Kamerawerte", L" [Ge\u00E4ndert]");
+    const ProfileNameCheck check =
+        CheckNewProfileName(c.strText, &profiles, c.nType, L"Kamerawerte", L" [Ge\u00E4ndert]");
     EXPECT_EQ(check.bEnableSave, c.bSave) << c.strText.ToAnsi();
     EXPECT_EQ(check.nWarning, c.nWarning) << c.strText.ToAnsi();
   }

@@ -17,7 +17,8 @@ struct Expect {
   int nValue;
   const char* pszName;
 };
-#define F(field, value) Expect{&P::field, value, #field}
+#define F(field, value) \
+  Expect { &P::field, value, #field }
 
 // A record whose every byte-level field holds a marker, to see what the defaults touch.
 ProfileRecord MarkedRecord(int nMark) {
@@ -55,8 +56,8 @@ TEST(ProfileRecord, FreshRecordIsZero) {
   auto bytes = [](const void* pFrom, const void* pTo) {
     return std::string(static_cast<const char*>(pFrom), static_cast<const char*>(pTo));
   };
-  const std::string fields = bytes(&p->CameraType, &p->CameraType + 1) +
-                             bytes(&p->FirmwareRevision, p->WBGainTable + WB_GAIN_TABLE_SIZE);
+  const std::string fields =
+      bytes(&p->CameraType, &p->CameraType + 1) + bytes(&p->FirmwareRevision, p->WBGainTable + WB_GAIN_TABLE_SIZE);
   EXPECT_EQ(fields.find_first_not_of('\0'), std::string::npos);
   EXPECT_TRUE(p->Name.IsEmpty());
   p->~ProfileRecord();
@@ -89,9 +90,9 @@ TEST(ProfileRecord, DefaultsCommonToEveryType) {
   EXPECT_EQ(p.FirmwareRevision, 0);
   EXPECT_EQ(0, std::memcmp(p.FileName, "REC_", 4));
   EXPECT_EQ(std::string(p.CustomID, 16), std::string(16, '\0'));
-  CheckAll(p, {F(TimeSync, 1), F(PowerOff, 1), F(RecordLED, 1), F(DateFormat, 0), F(Webcam, 0), F(ImgWhiteBal, 0),
-               F(Reserved1, 0), F(Reserved2, 0), F(Reserved3, 0), F(Reserved4, 0), F(GSensor2, 0),
-               F(FramerateFormat, 0)},
+  CheckAll(p,
+           {F(TimeSync, 1), F(PowerOff, 1), F(RecordLED, 1), F(DateFormat, 0), F(Webcam, 0), F(ImgWhiteBal, 0),
+            F(Reserved1, 0), F(Reserved2, 0), F(Reserved3, 0), F(Reserved4, 0), F(GSensor2, 0), F(FramerateFormat, 0)},
            "common");
   // The gain table belongs to the engines.
   EXPECT_EQ(p.WBGainTable[3].g, 2);
@@ -115,9 +116,10 @@ TEST(ProfileRecord, DefaultsPerCameraType) {
                               Gains(256, 256, 256))},
       {CAMERA_TYPE_ORVIAN2, {F(VideoQuality2, 3), F(VideoOut, 1), F(ImgWhiteBalBlue3, 256)}},
       {99, {F(VideoQuality2, 3), F(VideoOut, 1)}},
-      {CAMERA_TYPE_RI16, {F(VideoLength1, 3), F(PhotoSize, 1), F(VideoOut, 0), F(ImgExposure, 2), F(Frequency, 1),
-                          F(ImgWhiteBalRed1, 255), F(ImgWhiteBalBlue1, 255), F(ImgWhiteBalRed2, 0),
-                          F(ImgWhiteBalBlue3, 0), F(VideoQuality1, 1)}},
+      {CAMERA_TYPE_RI16,
+       {F(VideoLength1, 3), F(PhotoSize, 1), F(VideoOut, 0), F(ImgExposure, 2), F(Frequency, 1),
+        F(ImgWhiteBalRed1, 255), F(ImgWhiteBalBlue1, 255), F(ImgWhiteBalRed2, 0), F(ImgWhiteBalBlue3, 0),
+        F(VideoQuality1, 1)}},
       {CAMERA_TYPE_ORVIAN, join({F(PowerOnDelay, 1), F(VideoLength2, 4), F(AudioVolume1, 1), F(VideoFrameRate1, 2),
                                  F(PowerOffExtDelay, 1), F(VideoAOV2, 2)},
                                 Gains(256, 256, 256))},
@@ -142,11 +144,11 @@ TEST(ProfileRecord, DefaultsPerCameraType) {
                                 Gains(0, 0, 0))},
       {CAMERA_TYPE_RA32S, join({F(Frequency, 1), F(ImgSaturation, 100), F(VideoLength2, kMark)}, Gains(484, 256, 416))},
       {CAMERA_TYPE_RA32S_D, {F(Frequency, 0), F(ImgSaturation, 100), F(VideoFrameRate2, kMark)}},
-      {CAMERA_TYPE_ORVIANPIRL2, join({F(Frequency, 0), F(VideoResolution1, 2), F(PhotoSize, 2), F(ImgExposure, 100),
-                                     F(PowerOffExtDelay, 2)},
-                                    Gains(256, 256, 256))},
-      {CAMERA_TYPE_ORVIAN1S, {F(Frequency, 1), F(PowerOffExtDelay, 0), F(ImgExposure, 50), F(PhotoSize, 2),
-                              F(PowerOnDelay, 0)}},
+      {CAMERA_TYPE_ORVIANPIRL2,
+       join({F(Frequency, 0), F(VideoResolution1, 2), F(PhotoSize, 2), F(ImgExposure, 100), F(PowerOffExtDelay, 2)},
+            Gains(256, 256, 256))},
+      {CAMERA_TYPE_ORVIAN1S,
+       {F(Frequency, 1), F(PowerOffExtDelay, 0), F(ImgExposure, 50), F(PhotoSize, 2), F(PowerOnDelay, 0)}},
       {CAMERA_TYPE_ZXQ1, {F(Frequency, 1), F(PowerOffExtDelay, 0), F(ImgContrast, 50), F(PowerOnDelay, 1)}},
   };
   for (const Case& c : cases) {
@@ -167,18 +169,23 @@ TEST(ProfileRecord, FirmwareRules) {
       {CAMERA_TYPE_ORVIAN, 47, {F(PowerOffExtDelay, 1)}},
       {CAMERA_TYPE_ORVIAN, 48, {F(PowerOffExtDelay, 2)}},
       {CAMERA_TYPE_ORVIAN, 2000, {F(FramerateFormat, 0), F(VideoFrameRate1, 2), F(VideoAOV2, 2)}},
-      {CAMERA_TYPE_ORVIAN, 2001, {F(FramerateFormat, 1), F(VideoFrameRate1, 3), F(VideoAOV2, 0), F(PowerOffExtDelay, 2)}},
+      {CAMERA_TYPE_ORVIAN,
+       2001,
+       {F(FramerateFormat, 1), F(VideoFrameRate1, 3), F(VideoAOV2, 0), F(PowerOffExtDelay, 2)}},
       {CAMERA_TYPE_ORVIAN, 2035, {F(PowerOffExtDelay, 4)}},
       {CAMERA_TYPE_ORVIANPIRL, 66, {F(ImgSharpness, 1), F(AudioOnly1, 1)}},
       {CAMERA_TYPE_ORVIANPIRL, 67, {F(ImgSharpness, 2), F(AudioOnly1, 1)}},
       {CAMERA_TYPE_ORVIANPIRL, 82, {F(AudioOnly1, 2), F(AudioOnly2, 2)}},
       {CAMERA_TYPE_ORVIANVELK, 2032, {F(PhotoStamp, 0), F(WiFiKeepConnect1, 1), F(ImgSharpness, 2)}},
-      {CAMERA_TYPE_ORVIANVELK, 2033, {F(PhotoStamp, 2), F(Video2_Recording_LED, 3), F(Video1_AE_Metering, 1),
-                                      F(WiFiKeepConnect1, 0), F(ImgSharpness, 0), F(ImgExposure, 0)}},
+      {CAMERA_TYPE_ORVIANVELK,
+       2033,
+       {F(PhotoStamp, 2), F(Video2_Recording_LED, 3), F(Video1_AE_Metering, 1), F(WiFiKeepConnect1, 0),
+        F(ImgSharpness, 0), F(ImgExposure, 0)}},
       {CAMERA_TYPE_ORVIANVELKL, 2013, {F(VideoResolution1, 3), F(Video1_Sharpness, 2)}},
-      {CAMERA_TYPE_ORVIANVELKL, 2014, {F(PhotoStamp, 2), F(VideoFrameRate1, 1), F(VideoFrameRate2, 0),
-                                       F(VideoResolution1, 0), F(VideoResolution2, 1), F(Video2_Exposure, 0),
-                                       F(ImgSaturation, 0)}},
+      {CAMERA_TYPE_ORVIANVELKL,
+       2014,
+       {F(PhotoStamp, 2), F(VideoFrameRate1, 1), F(VideoFrameRate2, 0), F(VideoResolution1, 0), F(VideoResolution2, 1),
+        F(Video2_Exposure, 0), F(ImgSaturation, 0)}},
       {CAMERA_TYPE_VELK4K, 2000004003, {F(PhotoAutoExpose, 2)}},
       {CAMERA_TYPE_VELK4K, 2000004007, {F(PhotoAutoExpose, 4), F(PowerOff, 1), F(Metering, 0)}},
       {CAMERA_TYPE_VELK4K, 2000004008, {F(PowerOff, 2), F(VideoResolution2, 3), F(Metering, 1), F(VideoFrameRate2, 1)}},

@@ -13,8 +13,8 @@ namespace {
 
 std::string ReadBytes(const std::wstring& path) {
   std::string bytes;
-  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
+  HANDLE h =
+      ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return bytes;
   char buf[4096];
   DWORD n = 0;
@@ -120,10 +120,12 @@ TEST_F(SettingsFile, CanonicalFileReadsAndWritesBackByteForByte) {
 
 TEST_F(SettingsFile, AnsiFileIsReadAndRewrittenAsUtf16) {
   const std::string ansi =
-      "Language=Fran\xE7" "ais\r\nTimeout=20\r\nNewLanguageText=x\r\n\r\nProfile[7]=Caf\xE9\r\nPhotoSize=3\r\n";
+      "Language=Fran\xE7"
+      "ais\r\nTimeout=20\r\nNewLanguageText=x\r\n\r\nProfile[7]=Caf\xE9\r\nPhotoSize=3\r\n";
   WriteBytes(CfgPath(), ansi);
   ASSERT_EQ(m_file.ReadProgramSettings(), 1);
-  EXPECT_EQ(m_settings.Language, AnsiToWide("Fran\xE7" "ais"));
+  EXPECT_EQ(m_settings.Language, AnsiToWide("Fran\xE7"
+                                            "ais"));
   EXPECT_EQ(m_settings.Timeout, 20);
   const CString strName = AnsiToWide("Caf\xE9");
   ASSERT_NE(m_profiles.FindProfile(strName, 7), nullptr);
@@ -133,10 +135,17 @@ TEST_F(SettingsFile, AnsiFileIsReadAndRewrittenAsUtf16) {
   const std::string written = ReadBytes(CfgPath());
   ASSERT_EQ(written.compare(0, 2, "\xFF\xFE"), 0);
   const std::wstring text = FromUtf16(written);
-  EXPECT_NE(text.find(L"Language=" + AnsiToWide("Fran\xE7" "ais").str() + L"\r\n"), std::wstring::npos);
+  EXPECT_NE(text.find(L"Language=" +
+                      AnsiToWide("Fran\xE7"
+                                 "ais")
+                          .str() +
+                      L"\r\n"),
+            std::wstring::npos);
   EXPECT_NE(text.find(L"Profile[7]=" + strName.str() + L"\r\n"), std::wstring::npos);
   // Another language than English keeps the language-update question, its line breaks encoded.
-  EXPECT_NE(text.find(L"NewLanguageText=A new language file version was found.\x0C" L"Do you want"), std::wstring::npos);
+  EXPECT_NE(text.find(L"NewLanguageText=A new language file version was found.\x0C"
+                      L"Do you want"),
+            std::wstring::npos);
   EXPECT_EQ(text.find(L"ProfileSelected="), std::wstring::npos);
 }
 
@@ -227,16 +236,16 @@ TEST_F(SettingsFile, LineKindsAndProfileHeaders) {
 
 TEST_F(SettingsFile, ProfileKeysWithTheirChecks) {
   ProfileRecord orvian = ParseProfileLines(
-      CAMERA_TYPE_ORVIAN, {L"ImgWhiteBalRed1=99", L"ImgWhiteBalGreen1=100", L"imgwhitebalblue=50", L"TimeSync=3",
-                           L"VideoTimeLapse1=61", L"VideoTimeLapse2=60", L"VideoCustomTimeLapse2=-1",
-                           L"videotimelapse=99", L"VideoTimeLapse2=7", L"timestamp=2", L"TimeStamp2=0",
-                           L"Video1_FOV=4", L"Video2_WDRMode=3", L"Video1_AE/AWB_Lock=1", L"moviehdr=5",
-                           L"MovieWDR1=6", L"FileName=AB", L"CustomID=X1"});
+      CAMERA_TYPE_ORVIAN,
+      {L"ImgWhiteBalRed1=99", L"ImgWhiteBalGreen1=100", L"imgwhitebalblue=50", L"TimeSync=3", L"VideoTimeLapse1=61",
+       L"VideoTimeLapse2=60", L"VideoCustomTimeLapse2=-1", L"videotimelapse=99", L"VideoTimeLapse2=7", L"timestamp=2",
+       L"TimeStamp2=0", L"Video1_FOV=4", L"Video2_WDRMode=3", L"Video1_AE/AWB_Lock=1", L"moviehdr=5", L"MovieWDR1=6",
+       L"FileName=AB", L"CustomID=X1"});
   EXPECT_EQ(orvian.ImgWhiteBalRed1, 256);
   EXPECT_EQ(orvian.ImgWhiteBalGreen1, 100);
   EXPECT_EQ(orvian.ImgWhiteBalBlue1, 50);  // the old key knows no gain rule
   EXPECT_EQ(orvian.TimeSync, 0);
-  EXPECT_EQ(orvian.VideoTimeLapse1, 99);   // the old key knows no range either
+  EXPECT_EQ(orvian.VideoTimeLapse1, 99);  // the old key knows no range either
   EXPECT_EQ(orvian.VideoTimeLapse2, 7);
   EXPECT_EQ(orvian.VideoCustomTimeLapse2, 0);
   EXPECT_EQ(orvian.TimeStamp1, 2);
@@ -248,9 +257,9 @@ TEST_F(SettingsFile, ProfileKeysWithTheirChecks) {
   EXPECT_EQ(std::string(orvian.FileName, 4), "ab00");
   EXPECT_EQ(std::string(orvian.CustomID, 16), "X100000000000000");
 
-  ProfileRecord velk = ParseProfileLines(CAMERA_TYPE_ORVIANVELK, {L"ImgWhiteBalRed1=99", L"FileName=ABCDEFG",
-                                                                  L"CustomID=0123456789ABCDEFGH",
-                                                                  L"FirmwareRevision=3000000001"});
+  ProfileRecord velk = ParseProfileLines(
+      CAMERA_TYPE_ORVIANVELK,
+      {L"ImgWhiteBalRed1=99", L"FileName=ABCDEFG", L"CustomID=0123456789ABCDEFGH", L"FirmwareRevision=3000000001"});
   EXPECT_EQ(velk.ImgWhiteBalRed1, 99);
   EXPECT_EQ(std::string(velk.FileName, 4), "abcd");
   EXPECT_EQ(std::string(velk.CustomID, 16), "0123456789ABCDEF");
@@ -313,10 +322,12 @@ TEST_F(SettingsFile, OldVelkResolutionsAreMigrated) {
     const wchar_t* pszVersionLine;
     int nExpected;
   };
-  const Case cases[] = {{L"ProgVers=5.0.0.3\r\n", 3}, {L"ProgVers=5.0.0.4\r\n", 1}, {L"", 3}, {L"ProgVers=v5,1\r\n", 1}};
+  const Case cases[] = {
+      {L"ProgVers=5.0.0.3\r\n", 3}, {L"ProgVers=5.0.0.4\r\n", 1}, {L"", 3}, {L"ProgVers=v5,1\r\n", 1}};
   for (const Case& c : cases) {
-    WriteCfg(std::wstring(c.pszVersionLine) +
-             L"\r\nProfile[5]=V\r\nVideoResolution1=1\r\nVideoResolution2=0\r\n\r\nProfile[6]=L\r\nVideoResolution1=1\r\n");
+    WriteCfg(
+        std::wstring(c.pszVersionLine) +
+        L"\r\nProfile[5]=V\r\nVideoResolution1=1\r\nVideoResolution2=0\r\n\r\nProfile[6]=L\r\nVideoResolution1=1\r\n");
     ASSERT_EQ(m_file.ReadProgramSettings(), 1);
     EXPECT_EQ(m_profiles.FindProfile(L"V", 5)->VideoResolution1, c.nExpected) << c.pszVersionLine;
     EXPECT_EQ(m_profiles.FindProfile(L"V", 5)->VideoResolution2, c.nExpected - 1) << c.pszVersionLine;
@@ -331,8 +342,9 @@ TEST_F(SettingsFile, WriterLeavesOutTheLiveProfileAndWritesTheSelection) {
   ASSERT_EQ(m_file.WriteProgramSettings(L"Camera values [Modified]"), 1);
   const std::wstring text = ReadCfg();
   EXPECT_EQ(text.find(L"Profile[5]=Camera values"), std::wstring::npos);
-  EXPECT_NE(text.find(L"UsePatchDestDir=FALSE\r\n\r\nProfileSelected=Camera values [Modified]\r\n\r\nProfile[5]=Alps\r\n"),
-            std::wstring::npos);
+  EXPECT_NE(
+      text.find(L"UsePatchDestDir=FALSE\r\n\r\nProfileSelected=Camera values [Modified]\r\n\r\nProfile[5]=Alps\r\n"),
+      std::wstring::npos);
   EXPECT_NE(text.find(L"\r\n\r\nProfile[5]=Beach\r\n"), std::wstring::npos);
   EXPECT_EQ(text.find(L"NewLanguageText"), std::wstring::npos);
   EXPECT_EQ(text.find(L"WriteDebugFile"), std::wstring::npos);
