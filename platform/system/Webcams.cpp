@@ -42,6 +42,9 @@ class RealWebcamFilter : public IWebcamFilter {
   ~RealWebcamFilter() override {
     if (m_pFilter) m_pFilter->Release();
   }
+  // It owns one reference: a copy would release it twice.
+  RealWebcamFilter(const RealWebcamFilter&) = delete;
+  RealWebcamFilter& operator=(const RealWebcamFilter&) = delete;
   HRESULT KsProperty(void* pProperty, ULONG nPropertySize, void* pData, ULONG nDataSize, ULONG* pnReturned) override {
     ComPtr<IKsControl> ks;
     HRESULT hr = m_pFilter->QueryInterface(IID_IKsControl, reinterpret_cast<void**>(ks.Out()));
