@@ -254,7 +254,9 @@ CProgramSettingsFile::CProgramSettingsFile(ProgramSettings* pSettings, BOOL* pbS
 CString CProgramSettingsFile::GetFileName() const { return m_strDataFolder + kFileName; }
 
 void CProgramSettingsFile::ReportDiskError(DWORD dwError, const CString& strFile) {
-  if (m_pfnDiskError) m_pfnDiskError(dwError, strFile);
+  if (!m_pfnDiskError) return;
+  const LONG lOsError = static_cast<LONG>(dwError);
+  m_pfnDiskError(CFileException(CFileException::OsErrorToException(lOsError), lOsError, strFile));
 }
 
 int CProgramSettingsFile::ReadProgramSettings() {

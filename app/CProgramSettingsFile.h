@@ -7,11 +7,12 @@
 
 #include "app/CProfileList.h"
 #include "app/ProgramSettings.h"
+#include "platform/CFileException.h"
 
 class CProgramSettingsFile {
  public:
-  // Reports a file error: the system error code and the file concerned.
-  using DiskErrorHandler = std::function<void(DWORD dwError, const CString& strFile)>;
+  // Shows a file error to the user (the main dialog's disk error message).
+  using DiskErrorHandler = std::function<void(const CFileException& error)>;
 
   CProgramSettingsFile(ProgramSettings* pSettings, BOOL* pbShowToolTips, CProfileList* pProfiles);
 

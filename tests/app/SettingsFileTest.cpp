@@ -48,9 +48,9 @@ class SettingsFile : public ::testing::Test {
   SettingsFile() : m_file(&m_settings, &m_bShowToolTips, &m_profiles) {
     m_file.m_strDataFolder = CString(m_folder.Path()) + L"\\";
     m_file.m_strProgVersion = L"v5.1.0.2";
-    m_file.m_pfnDiskError = [this](DWORD dwError, const CString& strFile) {
-      m_errors.push_back(dwError);
-      m_errorFiles.push_back(strFile);
+    m_file.m_pfnDiskError = [this](const CFileException& error) {
+      m_errors.push_back(static_cast<DWORD>(error.m_lOsError));
+      m_errorFiles.push_back(error.m_strFileName);
     };
   }
 
@@ -388,6 +388,7 @@ TEST_F(SettingsFile, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(ReadCfg(), old);
   EXPECT_EQ(m_errors.size(), 2u);
   EXPECT_EQ(m_errorFiles.back(), CString(CfgPath()));
+  EXPECT_NE(m_errors.back(), 0u);
   EXPECT_EQ(::GetFileAttributesW(m_folder.File(L"Kavrin.cfg.tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 
   // A read-only file is replaced all the same.
