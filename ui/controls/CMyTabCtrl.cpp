@@ -49,7 +49,7 @@ CMyTabCtrl::~CMyTabCtrl() = default;
 
 const MessageMap* CMyTabCtrl::GetMessageMap() const {
   static const MessageMap map(CTabCtrl::GetMessageMap(), {
-      Msg::ReflectNotify(TCN_SELCHANGING, &CMyTabCtrl::OnSelChanging),
+      Msg::ReflectNotifyEx(TCN_SELCHANGING, &CMyTabCtrl::OnSelChanging),
       Msg::Message(WM_CREATE, &CMyTabCtrl::OnCreate),
       Msg::Paint(&CMyTabCtrl::OnPaint),
       Msg::Message(WM_SETFOCUS, &CMyTabCtrl::OnSetFocus),
@@ -117,14 +117,16 @@ BOOL CMyTabCtrl::SelectTab(int nTab) {
   return TRUE;
 }
 
-void CMyTabCtrl::OnSelChanging(NMHDR*, LRESULT* pResult) {
+BOOL CMyTabCtrl::OnSelChanging(NMHDR*, LRESULT* pResult) {
   *pResult = 0;
-  if (m_bSelectingByCode) return;
+  if (m_bSelectingByCode) return FALSE;
   TCHITTESTINFO hti = {};
   ::GetCursorPos(&hti.pt);
   ScreenToClient(&hti.pt);
   const int nHit = HitTest(&hti);
-  if (nHit >= 0 && !IsTabEnabled(nHit)) *pResult = 1;
+  if (nHit < 0 || IsTabEnabled(nHit)) return FALSE;
+  *pResult = 1;
+  return TRUE;
 }
 
 BOOL CMyTabCtrl::PreTranslateMessage(MSG* pMsg) {

@@ -56,7 +56,8 @@ class CMyTabCtrl : public CTabCtrl {
   void CreateTabFonts();
 
  protected:
-  void OnSelChanging(NMHDR* pNMHDR, LRESULT* pResult);
+  // Refuses a disabled tab; any other change is the parent's to allow.
+  BOOL OnSelChanging(NMHDR* pNMHDR, LRESULT* pResult);
   LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
   void OnPaint();
   LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
