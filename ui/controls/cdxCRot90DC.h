@@ -2,6 +2,8 @@
 // A memory device context for drawing turned by quarter turns: the caller draws ordinary
 // text into m_rcRotated, and the destructor copies the picture into the target turned by
 // the angle (90: text reads from bottom to top; 270: from top to bottom).
+#include <vector>
+
 #include "platform/CDC.h"
 
 class cdxCRot90DC : public CDC {
@@ -36,4 +38,11 @@ class cdxCRot90DC : public CDC {
   // Turns a point by the given number of quarter turns.
   static POINT Turn(POINT pt, int nQuarters);
   static RECT TurnRect(const RECT& rc, int nQuarters);
+  // The picture of a rectangle, turned: the picture of TurnRect(rcFrom, nQuarters).
+  static std::vector<DWORD> TurnPixels(const std::vector<DWORD>& pixels, const RECT& rcFrom, int nQuarters);
+
+ private:
+  static std::vector<DWORD> ReadPixels(HDC hDC, const RECT& rc);
+  static void WritePixels(HDC hDC, const RECT& rc, const std::vector<DWORD>& pixels);
+  static HBITMAP CreateDib(int w, int h, DWORD** ppBits);
 };
