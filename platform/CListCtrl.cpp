@@ -37,8 +37,8 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
     item.iSubItem = nSubItem;
     item.cchTextMax = nSize;
     item.pszText = str.GetBuffer(nSize);
-    int n = static_cast<int>(
-        SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+    int n =
+        static_cast<int>(SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
     str.ReleaseBuffer(n);
     if (n < nSize - 1 || nSize >= 1 << 20) return str;
   }

@@ -16,8 +16,8 @@ class CSpinButtonCtrl : public CWnd {
     return static_cast<int>(SendMessage(UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(pbError)));
   }
   CWnd* SetBuddy(CWnd* pBuddy) {
-    return FromHandle(reinterpret_cast<HWND>(
-        SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(pBuddy ? pBuddy->m_hWnd : nullptr))));
+    return FromHandle(
+        reinterpret_cast<HWND>(SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(pBuddy ? pBuddy->m_hWnd : nullptr))));
   }
   CWnd* GetBuddy() const { return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY))); }
 };

@@ -25,3 +25,5 @@
 #define IDS_CT_NOTE 9702
 #define IDS_CT_HELP3 9703
 #define IDS_CT_GROUP 9704
+
+#define IDD_CT_GALLERY 9505

@@ -38,13 +38,14 @@ class CHostDlg : public CDialogEx {
   LRESULT m_nSelChangingAnswer = 0;  // what the host answers to TCN_SELCHANGING
 
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CDialogEx::GetMessageMap(), {
-        Msg::Message(WM_LOCALFUNCS, &CHostDlg::OnLocalFuncs),
-        Msg::Message(WM_ITEMSELECTED, &CHostDlg::OnItemSelected),
-        Msg::MouseMove(&CHostDlg::OnMouseMove),
-        Msg::Notify(TCN_SELCHANGE, kTabId, &CHostDlg::OnSelChange),
-        Msg::Notify(TCN_SELCHANGING, kTabId, &CHostDlg::OnSelChanging),
-    });
+    static const MessageMap map(CDialogEx::GetMessageMap(),
+                                {
+                                    Msg::Message(WM_LOCALFUNCS, &CHostDlg::OnLocalFuncs),
+                                    Msg::Message(WM_ITEMSELECTED, &CHostDlg::OnItemSelected),
+                                    Msg::MouseMove(&CHostDlg::OnMouseMove),
+                                    Msg::Notify(TCN_SELCHANGE, kTabId, &CHostDlg::OnSelChange),
+                                    Msg::Notify(TCN_SELCHANGING, kTabId, &CHostDlg::OnSelChanging),
+                                });
     return &map;
   }
 

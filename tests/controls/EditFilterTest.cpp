@@ -164,7 +164,9 @@ TEST_P(EditFilter, LeavesOnlyAcceptableText) {
   Apply(edit, c, host.m_hWnd);
 
   EXPECT_STREQ(edit.GetWindowText(), c.pszExpected);
-  if (c.pszClipboardAfter) EXPECT_EQ(ctest::GetClipboardText(host.m_hWnd), c.pszClipboardAfter);
+  if (c.pszClipboardAfter) {
+    EXPECT_EQ(ctest::GetClipboardText(host.m_hWnd), c.pszClipboardAfter);
+  }
   edit.DestroyWindow();
 }
 

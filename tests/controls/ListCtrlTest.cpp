@@ -13,7 +13,8 @@ class ListCtrl : public ::testing::Test {
                               CRect(10, 10, 330, 210), &m_host, ctest::kListId));
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     for (int i = 0; i < 3; ++i) m_list.InsertColumn(i, L"Column", LVCFMT_LEFT, 100);
-    const wchar_t* rows[3][3] = {{L"E:", L"Removable", L"Velk"}, {L"F:", L"Removable", L""}, {L"G:", L"Webcam", L"Pirl"}};
+    const wchar_t* rows[3][3] = {
+        {L"E:", L"Removable", L"Velk"}, {L"F:", L"Removable", L""}, {L"G:", L"Webcam", L"Pirl"}};
     for (int r = 0; r < 3; ++r) {
       m_list.InsertItem(r, rows[r][0]);
       for (int c = 1; c < 3; ++c) m_list.SetItemText(r, c, rows[r][c]);

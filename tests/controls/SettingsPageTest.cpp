@@ -166,8 +166,7 @@ TEST_F(SettingsPage, SmallFontLiftsCaptionsOnceWhateverTheNumberOfPasses) {
   // A resize re-places the captions; the next pass lifts them from there.
   RECT rcPage;
   m_page.GetClientRect(&rcPage);
-  m_page.SetWindowPos(static_cast<HWND>(nullptr), 0, 0, rcPage.right * 2, rcPage.bottom * 2,
-                      SWP_NOMOVE | SWP_NOZORDER);
+  m_page.SetWindowPos(static_cast<HWND>(nullptr), 0, 0, rcPage.right * 2, rcPage.bottom * 2, SWP_NOMOVE | SWP_NOZORDER);
   const RECT rcScaled = InPage(m_page.m_caption1);
   EXPECT_EQ(rcScaled.top, 2 * rcTemplate.top);
   m_page.SetFonts();

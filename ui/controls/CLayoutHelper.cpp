@@ -21,12 +21,42 @@ struct AxisFlags {
   size_t pMinSize, pMaxSize, pMinPos, pMaxPos, pFixPos, pFixFar, pPosRef, pFarRef, pCenter;
 };
 
-const AxisFlags kHorizontal = {LAYOUT_MIN_WIDTH, LAYOUT_MAX_WIDTH, LAYOUT_MIN_LEFT, LAYOUT_MAX_LEFT, LAYOUT_FIX_LEFT,
-                               LAYOUT_FIX_RIGHT, LAYOUT_LEFT_REF, LAYOUT_RIGHT_REF, LAYOUT_CENTER_X,
-                               0, 1, 5, 6, 9, 11, 13, 15, 17};
-const AxisFlags kVertical = {LAYOUT_MIN_HEIGHT, LAYOUT_MAX_HEIGHT, LAYOUT_MIN_TOP, LAYOUT_MAX_TOP, LAYOUT_FIX_TOP,
-                             LAYOUT_FIX_BOTTOM, LAYOUT_TOP_REF, LAYOUT_BOTTOM_REF, LAYOUT_CENTER_Y,
-                             2, 3, 7, 8, 10, 12, 14, 16, 18};
+const AxisFlags kHorizontal = {LAYOUT_MIN_WIDTH,
+                               LAYOUT_MAX_WIDTH,
+                               LAYOUT_MIN_LEFT,
+                               LAYOUT_MAX_LEFT,
+                               LAYOUT_FIX_LEFT,
+                               LAYOUT_FIX_RIGHT,
+                               LAYOUT_LEFT_REF,
+                               LAYOUT_RIGHT_REF,
+                               LAYOUT_CENTER_X,
+                               0,
+                               1,
+                               5,
+                               6,
+                               9,
+                               11,
+                               13,
+                               15,
+                               17};
+const AxisFlags kVertical = {LAYOUT_MIN_HEIGHT,
+                             LAYOUT_MAX_HEIGHT,
+                             LAYOUT_MIN_TOP,
+                             LAYOUT_MAX_TOP,
+                             LAYOUT_FIX_TOP,
+                             LAYOUT_FIX_BOTTOM,
+                             LAYOUT_TOP_REF,
+                             LAYOUT_BOTTOM_REF,
+                             LAYOUT_CENTER_Y,
+                             2,
+                             3,
+                             7,
+                             8,
+                             10,
+                             12,
+                             14,
+                             16,
+                             18};
 
 }  // namespace
 
@@ -58,9 +88,7 @@ BOOL CLayoutHelper::AddAllChildren() {
   return TRUE;
 }
 
-BOOL CLayoutHelper::RemoveControl(CWnd* pCtrl) {
-  return pCtrl && m_mapEntries.erase(pCtrl->m_hWnd) > 0;
-}
+BOOL CLayoutHelper::RemoveControl(CWnd* pCtrl) { return pCtrl && m_mapEntries.erase(pCtrl->m_hWnd) > 0; }
 
 BOOL CLayoutHelper::GetControlLayout(CWnd* pCtrl, CLayoutEntry& entry) const {
   if (!pCtrl) return FALSE;

@@ -4,6 +4,8 @@
 #include "ui/controls/MouseForward.h"
 #include "ui/controls/UxThemeApi.h"
 
+#include <vsstyle.h>
+
 namespace {
 
 // Button types whose caption the themed paint draws itself.
@@ -31,12 +33,12 @@ CMyButton::~CMyButton() = default;
 
 const MessageMap* CMyButton::GetMessageMap() const {
   static const MessageMap map(CButton::GetMessageMap(), {
-      Msg::MouseMove(&CMyButton::OnMouseMove),
-      Msg::Mouse(WM_MOUSEHOVER, &CMyButton::OnMouseHover),
-      Msg::ReflectNotify(NM_CUSTOMDRAW, &CMyButton::OnCustomDraw),
-      Msg::Message(WM_TRACK_CHANGES, &CMyButton::OnTrackChanges),
-      Msg::ReflectCtlColor(&CMyButton::CtlColor),
-  });
+                                                            Msg::MouseMove(&CMyButton::OnMouseMove),
+                                                            Msg::Mouse(WM_MOUSEHOVER, &CMyButton::OnMouseHover),
+                                                            Msg::ReflectNotify(NM_CUSTOMDRAW, &CMyButton::OnCustomDraw),
+                                                            Msg::Message(WM_TRACK_CHANGES, &CMyButton::OnTrackChanges),
+                                                            Msg::ReflectCtlColor(&CMyButton::CtlColor),
+                                                        });
   return &map;
 }
 
@@ -86,6 +88,32 @@ LRESULT CMyButton::OnTrackChanges(WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// The box or circle in front of the caption. Some systems draw it before asking for the
+// caption and some after, so skipping their caption must not cost the box.
+void CMyButton::DrawThemedGlyph(HTHEME hTheme, const NMCUSTOMDRAW* pDraw) {
+  const DWORD dwType = GetStyle() & BS_TYPEMASK;
+  const bool bRadio = dwType == BS_AUTORADIOBUTTON;
+  const int nCheck = GetCheck();
+  // Four states per check state: normal, hot, pressed, disabled.
+  int nState = 1 + 4 * (nCheck == BST_CHECKED ? 1 : nCheck == BST_INDETERMINATE && !bRadio ? 2 : 0);
+  if (!IsWindowEnabled()) {
+    nState += 3;
+  } else if (pDraw->uItemState & CDIS_SELECTED) {
+    nState += 2;
+  } else if (pDraw->uItemState & CDIS_HOT) {
+    nState += 1;
+  }
+  const int nPart = bRadio ? BP_RADIOBUTTON : BP_CHECKBOX;
+  SIZE size = {13, 13};
+  UxThemeApi::GetThemePartSize(hTheme, pDraw->hdc, nPart, nState, &size);
+  RECT rcBox;
+  rcBox.left = pDraw->rc.left;
+  rcBox.top = pDraw->rc.top + (pDraw->rc.bottom - pDraw->rc.top - size.cy) / 2;
+  rcBox.right = rcBox.left + size.cx;
+  rcBox.bottom = rcBox.top + size.cy;
+  UxThemeApi::DrawThemeBackground(hTheme, pDraw->hdc, nPart, nState, &rcBox, nullptr);
+}
+
 void CMyButton::DrawThemedCaption(const NMCUSTOMDRAW* pDraw) {
   CString strText = GetWindowText().Left(259);
   HDC hDC = pDraw->hdc;
@@ -108,6 +136,7 @@ void CMyButton::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult) {
     m_rcCaption.left += kCaptionIndentX;
     m_rcCaption.top += kCaptionIndentY;
     if (IsSelfDrawnType(GetStyle())) {
+      DrawThemedGlyph(hTheme, pDraw);
       DrawThemedCaption(pDraw);
       *pResult = CDRF_SKIPDEFAULT;
     }

@@ -4,6 +4,7 @@
 #include "platform/CBrush.h"
 #include "platform/CButton.h"
 #include "ui/controls/KavrinMessages.h"
+#include "ui/controls/UxThemeApi.h"
 
 class CMyButton : public CButton {
  public:
@@ -33,6 +34,7 @@ class CMyButton : public CButton {
   HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
 
  private:
+  void DrawThemedGlyph(HTHEME hTheme, const NMCUSTOMDRAW* pDraw);
   void DrawThemedCaption(const NMCUSTOMDRAW* pDraw);
   COLORREF CaptionColor() const;
 };

@@ -2,9 +2,9 @@
 
 const MessageMap* CMyComboBox::GetMessageMap() const {
   static const MessageMap map(CComboBox::GetMessageMap(), {
-      Msg::Destroy(&CMyComboBox::OnDestroy),
-      Msg::ReflectCtlColor(&CMyComboBox::CtlColor),
-  });
+                                                              Msg::Destroy(&CMyComboBox::OnDestroy),
+                                                              Msg::ReflectCtlColor(&CMyComboBox::CtlColor),
+                                                          });
   return &map;
 }
 

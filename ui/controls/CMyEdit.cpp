@@ -53,13 +53,13 @@ BOOL ReadClipboardText(HWND hOwner, CString& strText) {
 
 const MessageMap* CMyEdit::GetMessageMap() const {
   static const MessageMap map(CEdit::GetMessageMap(), {
-      Msg::Message(WM_CUT, &CMyEdit::OnCut),
-      Msg::Message(WM_PASTE, &CMyEdit::OnPaste),
-      Msg::Message(WM_CLEAR, &CMyEdit::OnClear),
-      Msg::ReflectCtlColor(&CMyEdit::CtlColor),
-      Msg::Message(WM_TRACK_CHANGES, &CMyEdit::OnTrackChanges),
-      Msg::Message(WM_KILLFOCUS, &CMyEdit::OnKillFocus),
-  });
+                                                          Msg::Message(WM_CUT, &CMyEdit::OnCut),
+                                                          Msg::Message(WM_PASTE, &CMyEdit::OnPaste),
+                                                          Msg::Message(WM_CLEAR, &CMyEdit::OnClear),
+                                                          Msg::ReflectCtlColor(&CMyEdit::CtlColor),
+                                                          Msg::Message(WM_TRACK_CHANGES, &CMyEdit::OnTrackChanges),
+                                                          Msg::Message(WM_KILLFOCUS, &CMyEdit::OnKillFocus),
+                                                      });
   return &map;
 }
 
@@ -229,9 +229,7 @@ LRESULT CMyEdit::OnKillFocus(WPARAM, LPARAM) {
   return result;
 }
 
-BOOL CMyEdit::IsModified() const {
-  return IsWindowVisible() && m_nTrackMode && GetWindowText() != m_strSaved;
-}
+BOOL CMyEdit::IsModified() const { return IsWindowVisible() && m_nTrackMode && GetWindowText() != m_strSaved; }
 
 LRESULT CMyEdit::OnTrackChanges(WPARAM wParam, LPARAM lParam) {
   switch (wParam) {

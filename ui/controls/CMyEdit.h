@@ -8,10 +8,10 @@
 
 class CMyEdit : public CEdit {
  public:
-  int m_bAlphaNumOnly = 0;   // 1: only ASCII letters, digits, '_' and blank
-  int m_bIdentifier = 0;     // letters, digits and '_'; lower case typed becomes upper case
-  int m_bDecimal = 0;        // digits (and '-' with m_bAllowSign); decimal range check
-  int m_bHex = 0;            // hexadecimal digits; hexadecimal range check
+  int m_bAlphaNumOnly = 0;  // 1: only ASCII letters, digits, '_' and blank
+  int m_bIdentifier = 0;    // letters, digits and '_'; lower case typed becomes upper case
+  int m_bDecimal = 0;       // digits (and '-' with m_bAllowSign); decimal range check
+  int m_bHex = 0;           // hexadecimal digits; hexadecimal range check
   int m_bAllowSign = 0;
   int m_bLeadingZero = 1;    // 0: the text may not begin with '0'
   int m_nMaxLength = 0;      // 0 or less: no limit

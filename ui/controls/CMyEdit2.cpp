@@ -4,9 +4,9 @@
 
 const MessageMap* CMyEdit2::GetMessageMap() const {
   static const MessageMap map(CEdit::GetMessageMap(), {
-      Msg::Mouse(WM_LBUTTONDOWN, &CMyEdit2::OnLButtonDown),
-      Msg::Mouse(WM_LBUTTONUP, &CMyEdit2::OnLButtonUp),
-  });
+                                                          Msg::Mouse(WM_LBUTTONDOWN, &CMyEdit2::OnLButtonDown),
+                                                          Msg::Mouse(WM_LBUTTONUP, &CMyEdit2::OnLButtonUp),
+                                                      });
   return &map;
 }
 

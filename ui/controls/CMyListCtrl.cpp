@@ -1,13 +1,14 @@
 #include "ui/controls/CMyListCtrl.h"
 
 const MessageMap* CMyListCtrl::GetMessageMap() const {
-  static const MessageMap map(CListCtrl::GetMessageMap(), {
-      Msg::ReflectNotify(NM_CLICK, &CMyListCtrl::OnClick),
-      Msg::ReflectNotify(NM_DBLCLK, &CMyListCtrl::OnDblClick),
-      Msg::ReflectNotify(NM_RCLICK, &CMyListCtrl::OnRClick),
-      Msg::Message(WM_KEYDOWN, &CMyListCtrl::OnKeyDown),
-      Msg::ReflectNotify(NM_CUSTOMDRAW, &CMyListCtrl::OnCustomDraw),
-  });
+  static const MessageMap map(CListCtrl::GetMessageMap(),
+                              {
+                                  Msg::ReflectNotify(NM_CLICK, &CMyListCtrl::OnClick),
+                                  Msg::ReflectNotify(NM_DBLCLK, &CMyListCtrl::OnDblClick),
+                                  Msg::ReflectNotify(NM_RCLICK, &CMyListCtrl::OnRClick),
+                                  Msg::Message(WM_KEYDOWN, &CMyListCtrl::OnKeyDown),
+                                  Msg::ReflectNotify(NM_CUSTOMDRAW, &CMyListCtrl::OnCustomDraw),
+                              });
   return &map;
 }
 

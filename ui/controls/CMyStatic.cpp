@@ -9,12 +9,12 @@ CMyStatic::~CMyStatic() = default;
 
 const MessageMap* CMyStatic::GetMessageMap() const {
   static const MessageMap map(CStatic::GetMessageMap(), {
-      Msg::MouseMove(&CMyStatic::OnMouseMove),
-      Msg::Mouse(WM_LBUTTONDOWN, &CMyStatic::OnLButtonDown),
-      Msg::Mouse(WM_LBUTTONUP, &CMyStatic::OnLButtonUp),
-      Msg::ReflectCtlColor(&CMyStatic::CtlColor),
-      Msg::Message(WM_TRACK_CHANGES, &CMyStatic::OnTrackChanges),
-  });
+                                                            Msg::MouseMove(&CMyStatic::OnMouseMove),
+                                                            Msg::Mouse(WM_LBUTTONDOWN, &CMyStatic::OnLButtonDown),
+                                                            Msg::Mouse(WM_LBUTTONUP, &CMyStatic::OnLButtonUp),
+                                                            Msg::ReflectCtlColor(&CMyStatic::CtlColor),
+                                                            Msg::Message(WM_TRACK_CHANGES, &CMyStatic::OnTrackChanges),
+                                                        });
   return &map;
 }
 

@@ -9,12 +9,13 @@ CMyStaticTransparent::CMyStaticTransparent() { m_brNull.CreateStockObject(NULL_B
 CMyStaticTransparent::~CMyStaticTransparent() = default;
 
 const MessageMap* CMyStaticTransparent::GetMessageMap() const {
-  static const MessageMap map(CStatic::GetMessageMap(), {
-      Msg::Message(WM_SETTEXT, &CMyStaticTransparent::OnSetText),
-      Msg::ReflectCtlColor(&CMyStaticTransparent::CtlColor),
-      Msg::Message(WM_ERASEBKGND, &CMyStaticTransparent::OnEraseBkgnd),
-      Msg::Paint(&CMyStaticTransparent::OnPaint),
-  });
+  static const MessageMap map(CStatic::GetMessageMap(),
+                              {
+                                  Msg::Message(WM_SETTEXT, &CMyStaticTransparent::OnSetText),
+                                  Msg::ReflectCtlColor(&CMyStaticTransparent::CtlColor),
+                                  Msg::Message(WM_ERASEBKGND, &CMyStaticTransparent::OnEraseBkgnd),
+                                  Msg::Paint(&CMyStaticTransparent::OnPaint),
+                              });
   return &map;
 }
 

@@ -48,13 +48,14 @@ CMyTabCtrl::CMyTabCtrl() {
 CMyTabCtrl::~CMyTabCtrl() = default;
 
 const MessageMap* CMyTabCtrl::GetMessageMap() const {
-  static const MessageMap map(CTabCtrl::GetMessageMap(), {
-      Msg::ReflectNotifyEx(TCN_SELCHANGING, &CMyTabCtrl::OnSelChanging),
-      Msg::Message(WM_CREATE, &CMyTabCtrl::OnCreate),
-      Msg::Paint(&CMyTabCtrl::OnPaint),
-      Msg::Message(WM_SETFOCUS, &CMyTabCtrl::OnSetFocus),
-      Msg::ReflectMessage(WM_DRAWITEM, &CMyTabCtrl::OnReflectDrawItem),
-  });
+  static const MessageMap map(CTabCtrl::GetMessageMap(),
+                              {
+                                  Msg::ReflectNotifyEx(TCN_SELCHANGING, &CMyTabCtrl::OnSelChanging),
+                                  Msg::Message(WM_CREATE, &CMyTabCtrl::OnCreate),
+                                  Msg::Paint(&CMyTabCtrl::OnPaint),
+                                  Msg::Message(WM_SETFOCUS, &CMyTabCtrl::OnSetFocus),
+                                  Msg::ReflectMessage(WM_DRAWITEM, &CMyTabCtrl::OnReflectDrawItem),
+                              });
   return &map;
 }
 
@@ -196,7 +197,8 @@ int CMyTabCtrl::DrawTabMarker(HDC hDC, const RECT& rc, int nTab) const {
     s2.bottom = s2.top + t + (r > 1 ? 1 : 0);
     s3.top = s2.bottom;
     ::FillRect(hDC, &s1, *marker.m_pBrush1);
-    ::FillRect(hDC, &s2, marker.m_pBrush2 ? static_cast<HBRUSH>(*marker.m_pBrush2) : static_cast<HBRUSH>(*marker.m_pBrush1));
+    ::FillRect(hDC, &s2,
+               marker.m_pBrush2 ? static_cast<HBRUSH>(*marker.m_pBrush2) : static_cast<HBRUSH>(*marker.m_pBrush1));
     ::FillRect(hDC, &s3, *marker.m_pBrush3);
   } else if (marker.m_pBrush2) {
     // Split along the diagonal from bottom-left to top-right.

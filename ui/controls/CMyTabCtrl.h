@@ -33,8 +33,8 @@ class CMyTabCtrl : public CTabCtrl {
   COLORREF m_clrText = RGB(50, 50, 50);
   CFont m_fontSel;
   CFont m_fontNormal;
-  std::vector<COLORREF> m_arrSelColors;  // per tab; a tab without an entry uses m_clrSelText
-  std::vector<COLORREF> m_arrColors;     // per tab; a tab without an entry uses m_clrText
+  std::vector<COLORREF> m_arrSelColors;                    // per tab; a tab without an entry uses m_clrSelText
+  std::vector<COLORREF> m_arrColors;                       // per tab; a tab without an entry uses m_clrText
   std::vector<std::unique_ptr<CTabMarker>> m_arrMarkers;   // drawn
   std::vector<std::unique_ptr<CTabMarker>> m_arrMarkers2;  // the second colour set, kept only
   std::vector<BYTE> m_arrEnabled;                          // a tab beyond the list is disabled

@@ -25,13 +25,13 @@ CSettingsPage::~CSettingsPage() {
 
 const MessageMap* CSettingsPage::GetMessageMap() const {
   static const MessageMap map(CDialogEx::GetMessageMap(), {
-      Msg::Size(&CSettingsPage::OnSize),
-      Msg::CtlColor(&CSettingsPage::OnCtlColor),
-      Msg::MouseMove(&CSettingsPage::OnMouseMove),
-      Msg::Timer(&CSettingsPage::OnTimer),
-      Msg::NcMouseMove(&CSettingsPage::OnNcMouseMove),
-      Msg::Message(WM_PAGE_FOCUS, &CSettingsPage::OnPageFocus),
-  });
+                                                              Msg::Size(&CSettingsPage::OnSize),
+                                                              Msg::CtlColor(&CSettingsPage::OnCtlColor),
+                                                              Msg::MouseMove(&CSettingsPage::OnMouseMove),
+                                                              Msg::Timer(&CSettingsPage::OnTimer),
+                                                              Msg::NcMouseMove(&CSettingsPage::OnNcMouseMove),
+                                                              Msg::Message(WM_PAGE_FOCUS, &CSettingsPage::OnPageFocus),
+                                                          });
   return &map;
 }
 
@@ -48,14 +48,22 @@ void CSettingsPage::SetPageFonts(const PageFonts& fonts) {
 
 CFont* CSettingsPage::FontOfKind(UINT nFont) const {
   switch (nFont) {
-    case PAGE_FONT_TITLE: return m_pFontTitle;
-    case PAGE_FONT_NORMAL: return m_pFont;
-    case PAGE_FONT_SMALL: return m_pFontSmall;
-    case PAGE_FONT_BOLD: return m_pFontBold;
-    case PAGE_FONT_STOP: return m_pFontStop;
-    case PAGE_FONT_STOP_BOLD: return m_pFontStopBold;
-    case PAGE_FONT_RANGE: return m_pFontRange;
-    default: return nullptr;
+    case PAGE_FONT_TITLE:
+      return m_pFontTitle;
+    case PAGE_FONT_NORMAL:
+      return m_pFont;
+    case PAGE_FONT_SMALL:
+      return m_pFontSmall;
+    case PAGE_FONT_BOLD:
+      return m_pFontBold;
+    case PAGE_FONT_STOP:
+      return m_pFontStop;
+    case PAGE_FONT_STOP_BOLD:
+      return m_pFontStopBold;
+    case PAGE_FONT_RANGE:
+      return m_pFontRange;
+    default:
+      return nullptr;
   }
 }
 
@@ -108,8 +116,8 @@ void CSettingsPage::FitCaption(HWND hCaption, bool bSmall) {
   RECT rcTarget = rcBase;
   if (bSmall) rcTarget.top -= kCaptionLift;
   if (!::EqualRect(&rcTarget, &rc))
-    ::MoveWindow(hCaption, rcTarget.left, rcTarget.top, rcTarget.right - rcTarget.left,
-                 rcTarget.bottom - rcTarget.top, TRUE);
+    ::MoveWindow(hCaption, rcTarget.left, rcTarget.top, rcTarget.right - rcTarget.left, rcTarget.bottom - rcTarget.top,
+                 TRUE);
   if (bSmall) {
     m_mapLifted[hCaption] = rcTarget;
   } else {
@@ -125,8 +133,9 @@ void CSettingsPage::SetFonts() {
   for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h && ::IsWindow(h); h = ::GetWindow(h, GW_HWNDNEXT))
     ::SendMessageW(h, WM_SETFONT, hFont, TRUE);
   for (int nId : m_config.arrCaptions) {
-    if (HWND h = ::GetDlgItem(m_hWnd, nId)) ::SendMessageW(h, WM_SETFONT,
-                                                           reinterpret_cast<WPARAM>(m_pFontTitle ? m_pFontTitle->GetSafeHandle() : nullptr), TRUE);
+    if (HWND h = ::GetDlgItem(m_hWnd, nId))
+      ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(m_pFontTitle ? m_pFontTitle->GetSafeHandle() : nullptr),
+                     TRUE);
   }
   for (const auto& [nId, nFont] : m_config.arrFonts) {
     CFont* pFont = FontOfKind(nFont);
@@ -143,7 +152,7 @@ void CSettingsPage::SetFonts() {
 BOOL CSettingsPage::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message == WM_KEYDOWN) {
     if (pMsg->wParam == VK_RETURN) pMsg->wParam = VK_TAB;  // Enter moves on like Tab
-    if (pMsg->wParam == VK_ESCAPE) return TRUE;           // and Escape never closes anything
+    if (pMsg->wParam == VK_ESCAPE) return TRUE;            // and Escape never closes anything
   }
   const HWND hMsgWnd = pMsg->hwnd;
   const UINT nMessage = pMsg->message;

@@ -30,9 +30,9 @@ CTipWnd::~CTipWnd() {
 
 const MessageMap* CTipWnd::GetMessageMap() const {
   static const MessageMap map(CWnd::GetMessageMap(), {
-      Msg::Paint(&CTipWnd::OnPaint),
-      Msg::Plain(WM_CLOSE, &CTipWnd::OnClose),
-  });
+                                                         Msg::Paint(&CTipWnd::OnPaint),
+                                                         Msg::Plain(WM_CLOSE, &CTipWnd::OnClose),
+                                                     });
   return &map;
 }
 

@@ -46,16 +46,15 @@ void FrameOutline(HDC hDC, const RECT& rc, int nWidth, COLORREF clr) {
 
 }  // namespace
 
-CXGroupBox::CXGroupBox()
-    : m_clrCaption(::GetSysColor(COLOR_BTNTEXT)), m_clrBack(::GetSysColor(COLOR_BTNFACE)) {}
+CXGroupBox::CXGroupBox() : m_clrCaption(::GetSysColor(COLOR_BTNTEXT)), m_clrBack(::GetSysColor(COLOR_BTNFACE)) {}
 
 CXGroupBox::~CXGroupBox() = default;
 
 const MessageMap* CXGroupBox::GetMessageMap() const {
   static const MessageMap map(CStatic::GetMessageMap(), {
-      Msg::Message(WM_ERASEBKGND, &CXGroupBox::OnEraseBkgnd),
-      Msg::Paint(&CXGroupBox::OnPaint),
-  });
+                                                            Msg::Message(WM_ERASEBKGND, &CXGroupBox::OnEraseBkgnd),
+                                                            Msg::Paint(&CXGroupBox::OnPaint),
+                                                        });
   return &map;
 }
 

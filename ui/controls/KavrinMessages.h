@@ -41,12 +41,12 @@ constexpr UINT WM_SHOWTOOLTIPS_CHANGED = WM_USER + 132;
 // WM_TRACK_CHANGES codes. Texts travel as the address of a CString.
 enum TrackCode : WPARAM {
   TRACK_RESET = 0,
-  TRACK_REMEMBER = 1,             // lParam: colour of a modified value
-  TRACK_SET_COLOR = 2,            // lParam: normal colour
-  TRACK_SET_DISABLED_COLOR = 3,   // lParam: disabled colour
-  TRACK_SET_TEXT = 4,             // lParam: CString*
-  TRACK_SET_SAVED_TEXT = 5,       // lParam: CString*
-  TRACK_GET_SAVED_TEXT = 6,       // result: CString* of the control
+  TRACK_REMEMBER = 1,            // lParam: colour of a modified value
+  TRACK_SET_COLOR = 2,           // lParam: normal colour
+  TRACK_SET_DISABLED_COLOR = 3,  // lParam: disabled colour
+  TRACK_SET_TEXT = 4,            // lParam: CString*
+  TRACK_SET_SAVED_TEXT = 5,      // lParam: CString*
+  TRACK_GET_SAVED_TEXT = 6,      // result: CString* of the control
   TRACK_SET_COMPARE_MODE = 10,
   TRACK_SET_COMPARE1 = 11,
   TRACK_SET_COMPARE2 = 12,

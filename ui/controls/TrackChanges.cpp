@@ -15,8 +15,7 @@ LRESULT SendTrackChanges(HWND hWnd, WPARAM nCode, LPARAM lParam) {
 }
 
 void TrackAllChildren(HWND hParent, WPARAM nCode, LPARAM lParam) {
-  for (HWND h = ::GetWindow(hParent, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
-    SendTrackChanges(h, nCode, lParam);
+  for (HWND h = ::GetWindow(hParent, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) SendTrackChanges(h, nCode, lParam);
 }
 
 void RememberAllChildren(HWND hParent) {

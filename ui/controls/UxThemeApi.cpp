@@ -32,6 +32,7 @@ HTHEME WINAPI NoOpen(HWND, LPCWSTR) { return nullptr; }
 HRESULT WINAPI NoClose(HTHEME) { return E_FAIL; }
 HRESULT WINAPI NoColor(HTHEME, int, int, int, COLORREF*) { return E_FAIL; }
 HRESULT WINAPI NoDraw(HTHEME, HDC, int, int, LPCRECT, LPCRECT) { return E_FAIL; }
+HRESULT WINAPI NoSize(HTHEME, HDC, int, int, LPCRECT, THEMESIZE, SIZE*) { return E_FAIL; }
 
 }  // namespace
 
@@ -63,9 +64,14 @@ HRESULT GetThemeColor(HTHEME hTheme, int nPart, int nState, int nProp, COLORREF*
 }
 
 HRESULT DrawThemeBackground(HTHEME hTheme, HDC hDC, int nPart, int nState, const RECT* pRect, const RECT* pClip) {
-  static auto pfn =
-      Lookup<HRESULT(WINAPI*)(HTHEME, HDC, int, int, LPCRECT, LPCRECT)>("DrawThemeBackground", NoDraw);
+  static auto pfn = Lookup<HRESULT(WINAPI*)(HTHEME, HDC, int, int, LPCRECT, LPCRECT)>("DrawThemeBackground", NoDraw);
   return pfn(hTheme, hDC, nPart, nState, pRect, pClip);
+}
+
+HRESULT GetThemePartSize(HTHEME hTheme, HDC hDC, int nPart, int nState, SIZE* pSize) {
+  static auto pfn =
+      Lookup<HRESULT(WINAPI*)(HTHEME, HDC, int, int, LPCRECT, THEMESIZE, SIZE*)>("GetThemePartSize", NoSize);
+  return pfn(hTheme, hDC, nPart, nState, nullptr, TS_DRAW, pSize);
 }
 
 }  // namespace UxThemeApi

@@ -12,5 +12,6 @@ HTHEME OpenThemeData(HWND hWnd, const wchar_t* pszClassList);
 HRESULT CloseThemeData(HTHEME hTheme);
 HRESULT GetThemeColor(HTHEME hTheme, int nPart, int nState, int nProp, COLORREF* pColor);
 HRESULT DrawThemeBackground(HTHEME hTheme, HDC hDC, int nPart, int nState, const RECT* pRect, const RECT* pClip);
+HRESULT GetThemePartSize(HTHEME hTheme, HDC hDC, int nPart, int nState, SIZE* pSize);
 
 }  // namespace UxThemeApi

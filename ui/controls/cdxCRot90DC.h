@@ -11,7 +11,7 @@ class cdxCRot90DC : public CDC {
   cdxCRot90DC(CDC* pTarget, const RECT& rc, int nAngle);
   ~cdxCRot90DC() override;
 
-  CDC* m_pTarget = nullptr;      // null when the set-up failed: draw nothing then
+  CDC* m_pTarget = nullptr;         // null when the set-up failed: draw nothing then
   RECT m_rcRotated = {0, 0, 0, 0};  // where to draw, in this context's coordinates
   RECT m_rcRotClip = {0, 0, 0, 0};
   RECT m_rcGiven = {0, 0, 0, 0};

@@ -47,11 +47,12 @@ cdxCRotBevelLine::cdxCRotBevelLine() : m_clrText(::GetSysColor(COLOR_BTNTEXT)) {
 cdxCRotBevelLine::~cdxCRotBevelLine() = default;
 
 const MessageMap* cdxCRotBevelLine::GetMessageMap() const {
-  static const MessageMap map(CStatic::GetMessageMap(), {
-      Msg::Paint(&cdxCRotBevelLine::OnPaint),
-      Msg::Message(WM_ENABLE, &cdxCRotBevelLine::OnEnable),
-      Msg::Message(WM_ERASEBKGND, &cdxCRotBevelLine::OnEraseBkgnd),
-  });
+  static const MessageMap map(CStatic::GetMessageMap(),
+                              {
+                                  Msg::Paint(&cdxCRotBevelLine::OnPaint),
+                                  Msg::Message(WM_ENABLE, &cdxCRotBevelLine::OnEnable),
+                                  Msg::Message(WM_ERASEBKGND, &cdxCRotBevelLine::OnEraseBkgnd),
+                              });
   return &map;
 }
 
