@@ -173,30 +173,50 @@ inline std::wstring GetClipboardText(HWND hOwner) {
   return out;
 }
 
-// The colour of a pixel on the screen.
-inline COLORREF ScreenPixel(int x, int y) {
-  HDC hDC = ::GetDC(nullptr);
-  COLORREF c = ::GetPixel(hDC, x, y);
-  ::ReleaseDC(nullptr, hDC);
-  return c;
-}
+// Pixels of a window as its top-level window holds them, whatever covers it on the
+// screen (other test programs share the display).
+class WindowPixels {
+ public:
+  explicit WindowPixels(HWND hWnd) {
+    HWND hRoot = ::GetAncestor(hWnd, GA_ROOT);
+    ::GetWindowRect(hWnd, &m_rc);
+    RECT rcIn = m_rc;
+    ::MapWindowPoints(nullptr, hRoot, reinterpret_cast<POINT*>(&rcIn), 2);
+    const int w = m_rc.right - m_rc.left, h = m_rc.bottom - m_rc.top;
+    HDC hRootDC = ::GetDC(hRoot);
+    m_hDC = ::CreateCompatibleDC(hRootDC);
+    m_hBitmap = ::CreateCompatibleBitmap(hRootDC, w, h);
+    m_hOld = ::SelectObject(m_hDC, m_hBitmap);
+    ::BitBlt(m_hDC, 0, 0, w, h, hRootDC, rcIn.left, rcIn.top, SRCCOPY);
+    ::ReleaseDC(hRoot, hRootDC);
+  }
+  ~WindowPixels() {
+    ::SelectObject(m_hDC, m_hOld);
+    ::DeleteObject(m_hBitmap);
+    ::DeleteDC(m_hDC);
+  }
+  WindowPixels(const WindowPixels&) = delete;
+  WindowPixels& operator=(const WindowPixels&) = delete;
 
-// Whether any pixel of the screen rectangle has the colour.
-inline bool ScreenHasColor(const RECT& rc, COLORREF clr) {
-  HDC hScreen = ::GetDC(nullptr);
-  HDC hMem = ::CreateCompatibleDC(hScreen);
-  const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-  HBITMAP hBmp = ::CreateCompatibleBitmap(hScreen, w, h);
-  HGDIOBJ hOld = ::SelectObject(hMem, hBmp);
-  ::BitBlt(hMem, 0, 0, w, h, hScreen, rc.left, rc.top, SRCCOPY);
-  bool bFound = false;
-  for (int y = 0; y < h && !bFound; ++y)
-    for (int x = 0; x < w && !bFound; ++x) bFound = ::GetPixel(hMem, x, y) == clr;
-  ::SelectObject(hMem, hOld);
-  ::DeleteObject(hBmp);
-  ::DeleteDC(hMem);
-  ::ReleaseDC(nullptr, hScreen);
-  return bFound;
+  bool Has(COLORREF clr) const {
+    for (int y = 0; y < m_rc.bottom - m_rc.top; ++y)
+      for (int x = 0; x < m_rc.right - m_rc.left; ++x)
+        if (::GetPixel(m_hDC, x, y) == clr) return true;
+    return false;
+  }
+  HDC GetDC() const { return m_hDC; }
+
+ private:
+  RECT m_rc;
+  HDC m_hDC;
+  HBITMAP m_hBitmap;
+  HGDIOBJ m_hOld;
+};
+
+// Whether any pixel of the window has the colour, after pending painting is done.
+inline bool WindowHasColor(HWND hWnd, COLORREF clr) {
+  PumpFor(30);
+  return WindowPixels(hWnd).Has(clr);
 }
 
 }  // namespace ctest

@@ -55,15 +55,13 @@ TEST(GroupBox, DisabledFrameAndCaptionAreGrey) {
   group.m_clrFrame = RGB(255, 0, 0);
   group.m_clrCaption = RGB(0, 0, 255);
   group.RedrawWindow();
-  ctest::PumpFor(50);
-  const RECT rc = ctest::ScreenRect(group.m_hWnd);
-  EXPECT_TRUE(ctest::ScreenHasColor(rc, RGB(255, 0, 0)));
+  EXPECT_TRUE(ctest::WindowHasColor(group.m_hWnd, RGB(255, 0, 0)));
+  EXPECT_TRUE(ctest::WindowHasColor(group.m_hWnd, RGB(0, 0, 255)));
   group.EnableWindow(FALSE);
   group.RedrawWindow();
-  ctest::PumpFor(50);
-  EXPECT_FALSE(ctest::ScreenHasColor(rc, RGB(255, 0, 0)));
-  EXPECT_FALSE(ctest::ScreenHasColor(rc, RGB(0, 0, 255)));
-  EXPECT_TRUE(ctest::ScreenHasColor(rc, ::GetSysColor(COLOR_3DSHADOW)));
+  EXPECT_FALSE(ctest::WindowHasColor(group.m_hWnd, RGB(255, 0, 0)));
+  EXPECT_FALSE(ctest::WindowHasColor(group.m_hWnd, RGB(0, 0, 255)));
+  EXPECT_TRUE(ctest::WindowHasColor(group.m_hWnd, ::GetSysColor(COLOR_3DSHADOW)));
   group.DestroyWindow();
 }
 

@@ -225,11 +225,14 @@ std::wstring GalleryPath() {
   return folder + L"\\controls_gallery.bmp";
 }
 
-// The screen under a rectangle as a 24-bit BMP file.
-bool SaveScreenBmp(const RECT& rc, const std::wstring& path) {
+// The frame with the windows over it (the tip), as a 24-bit BMP file. Each window is read
+// from its own pixels, so other programs' windows on the display do not get in.
+bool SaveWindowsBmp(HWND hFrame, std::initializer_list<HWND> over, const std::wstring& path) {
+  const RECT rc = ctest::ScreenRect(hFrame);
   const int w = rc.right - rc.left, h = rc.bottom - rc.top;
   HDC hScreen = ::GetDC(nullptr);
   HDC hMem = ::CreateCompatibleDC(hScreen);
+  ::ReleaseDC(nullptr, hScreen);
   BITMAPINFO bmi = {};
   bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
   bmi.bmiHeader.biWidth = w;
@@ -238,9 +241,18 @@ bool SaveScreenBmp(const RECT& rc, const std::wstring& path) {
   bmi.bmiHeader.biBitCount = 24;
   bmi.bmiHeader.biCompression = BI_RGB;
   void* pBits = nullptr;
-  HBITMAP hDib = ::CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+  HBITMAP hDib = ::CreateDIBSection(hMem, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
   HGDIOBJ hOld = ::SelectObject(hMem, hDib);
-  ::BitBlt(hMem, 0, 0, w, h, hScreen, rc.left, rc.top, SRCCOPY);
+  HDC hFrameDC = ::GetWindowDC(hFrame);
+  ::BitBlt(hMem, 0, 0, w, h, hFrameDC, 0, 0, SRCCOPY);
+  ::ReleaseDC(hFrame, hFrameDC);
+  for (HWND hWnd : over) {
+    if (!::IsWindowVisible(hWnd)) continue;
+    const RECT r = ctest::ScreenRect(hWnd);
+    HDC hDC = ::GetWindowDC(hWnd);
+    ::BitBlt(hMem, r.left - rc.left, r.top - rc.top, r.right - r.left, r.bottom - r.top, hDC, 0, 0, SRCCOPY);
+    ::ReleaseDC(hWnd, hDC);
+  }
   ::GdiFlush();
   const DWORD nStride = ((static_cast<DWORD>(w) * 3 + 3) & ~3u);
   const DWORD nImage = nStride * static_cast<DWORD>(h);
@@ -261,7 +273,6 @@ bool SaveScreenBmp(const RECT& rc, const std::wstring& path) {
   ::SelectObject(hMem, hOld);
   ::DeleteObject(hDib);
   ::DeleteDC(hMem);
-  ::ReleaseDC(nullptr, hScreen);
   return ok;
 }
 
@@ -315,10 +326,10 @@ TEST(Gallery, EveryControlEnabledAndDisabledThemedAndClassic) {
   page.ShowTip(&rcCaption, L"Sets the video resolution.\n● A second line of help.");
   ctest::PumpFor(200);
 
-  const RECT rcFrame = ctest::ScreenRect(frame.m_hWnd);
   const std::wstring path = GalleryPath();
-  EXPECT_TRUE(SaveScreenBmp(rcFrame, path));
-  EXPECT_TRUE(ctest::ScreenHasColor(rcFrame, TRACK_COLOR_CHANGED)) << "modified values show";
+  EXPECT_TRUE(SaveWindowsBmp(frame.m_hWnd, {page.m_wndTip.m_hWnd}, path));
+  EXPECT_TRUE(page.m_wndTip.IsWindowVisible());
+  EXPECT_TRUE(ctest::WindowHasColor(page.m_hWnd, TRACK_COLOR_CHANGED)) << "modified values show";
   std::wcout << L"gallery: " << path << std::endl;
   ::SetCursorPos(0, 0);
   page.HideTip();

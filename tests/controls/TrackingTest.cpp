@@ -79,15 +79,13 @@ TEST_F(Tracking, ThemedCaptionIsDrawnInTheChangedColourAndMeasured) {
   RememberAllChildren(m_page.m_hWnd);
   m_page.m_check.SetCheck(BST_CHECKED);
   m_page.m_check.RedrawWindow();
-  testsupport::PumpPending();
   RECT rc = ctest::ScreenRect(m_page.m_check.m_hWnd);
   if (Track(m_page.m_check, TRACK_GET_TEXT_WIDTH) == 0) GTEST_SKIP() << "no visual styles here";
   EXPECT_EQ(Track(m_page.m_check, TRACK_GET_TEXT_WIDTH), (rc.right - rc.left) - 17);
-  EXPECT_TRUE(ctest::ScreenHasColor(rc, TRACK_COLOR_CHANGED));
+  EXPECT_TRUE(ctest::WindowHasColor(m_page.m_check.m_hWnd, TRACK_COLOR_CHANGED));
   m_page.m_check.SetCheck(BST_UNCHECKED);
   m_page.m_check.RedrawWindow();
-  testsupport::PumpPending();
-  EXPECT_FALSE(ctest::ScreenHasColor(rc, TRACK_COLOR_CHANGED));
+  EXPECT_FALSE(ctest::WindowHasColor(m_page.m_check.m_hWnd, TRACK_COLOR_CHANGED));
 }
 
 TEST_F(Tracking, ValueLabelShowsTheRememberedValueOnlyWhileItDiffers) {

@@ -127,24 +127,20 @@ void CSettingsPage::FitCaption(HWND hCaption, bool bSmall) {
 
 void CSettingsPage::SetFonts() {
   if (!m_hWnd) return;
+  // A null font pointer sends a null font: the system font.
+  auto sendFont = [](HWND h, CFont* pFont) {
+    ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->GetSafeHandle() : nullptr), TRUE);
+  };
   LOGFONTW lf = {};
   const bool bSmall = m_pFont && m_pFont->GetLogFont(&lf) && lf.lfHeight > m_lfPage.lfHeight;
-  const WPARAM hFont = reinterpret_cast<WPARAM>(m_pFont ? m_pFont->GetSafeHandle() : nullptr);
   for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h && ::IsWindow(h); h = ::GetWindow(h, GW_HWNDNEXT))
-    ::SendMessageW(h, WM_SETFONT, hFont, TRUE);
-  for (int nId : m_config.arrCaptions) {
-    if (HWND h = ::GetDlgItem(m_hWnd, nId))
-      ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(m_pFontTitle ? m_pFontTitle->GetSafeHandle() : nullptr),
-                     TRUE);
-  }
-  for (const auto& [nId, nFont] : m_config.arrFonts) {
-    CFont* pFont = FontOfKind(nFont);
-    if (HWND h = ::GetDlgItem(m_hWnd, nId))
-      ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->GetSafeHandle() : nullptr), TRUE);
-  }
-  for (int nId : m_config.arrCaptions) {
+    sendFont(h, m_pFont);
+  for (int nId : m_config.arrCaptions)
+    if (HWND h = ::GetDlgItem(m_hWnd, nId)) sendFont(h, m_pFontTitle);
+  for (const auto& [nId, nFont] : m_config.arrFonts)
+    if (HWND h = ::GetDlgItem(m_hWnd, nId)) sendFont(h, FontOfKind(nFont));
+  for (int nId : m_config.arrCaptions)
     if (HWND h = ::GetDlgItem(m_hWnd, nId)) FitCaption(h, bSmall);
-  }
   Invalidate(TRUE);
   OnFontsSet();
 }
@@ -207,6 +203,8 @@ CString CSettingsPage::GetHoverText(const HoverEntry& entry) {
 }
 
 BOOL CSettingsPage::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {
+  strText.Empty();
+  if (!IsShowToolTips()) return FALSE;
   for (const HoverEntry& entry : m_config.arrHover) {
     CWnd* pCtrl = GetDlgItem(entry.nCtrlId);
     if (pCtrl && IsCursorOverText(pCtrl, &ptScreen, &rcHit, entry.bCheckBox)) {
@@ -214,7 +212,6 @@ BOOL CSettingsPage::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) 
       return TRUE;
     }
   }
-  strText.Empty();
   return FALSE;
 }
 
@@ -234,7 +231,7 @@ void CSettingsPage::OnMouseMove(UINT nFlags, CPoint point) {
   } else {
     RECT rcHit = {0, 0, 0, 0};
     CString strText;
-    if (IsShowToolTips()) FindHoverTip(pt, rcHit, strText);
+    FindHoverTip(pt, rcHit, strText);
     if (strText.IsEmpty()) {
       HideTip();
     } else if (!::EqualRect(&rcHit, &m_rcTip) || strText != m_wndTip.m_strTip || !m_wndTip.IsWindowVisible()) {

@@ -124,7 +124,8 @@ class CSettingsPage : public CDialogEx {
   virtual void OnFontsSet() {}
   // FALSE keeps a release on this focus window from reporting a change.
   virtual BOOL ReportsChangeFor(HWND) { return TRUE; }
-  // The tip for the cursor (screen): the first hover entry whose caption is hit.
+  // The tip for the cursor (screen): while ShowToolTips is on, the first hover entry whose
+  // caption is hit. A page adds tips that show regardless of the setting here.
   virtual BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText);
   virtual CString GetHoverText(const HoverEntry& entry);
 
