@@ -1,5 +1,9 @@
 # Build helpers shared by every folder.
 
+# windres runs the C preprocessor: have it list the headers and .rc files each resource
+# object includes, so that a change to one of them rebuilds the object.
+set(CMAKE_DEPFILE_FLAGS_RC "--preprocessor-arg=-MD --preprocessor-arg=-MF --preprocessor-arg=<DEP_FILE> --preprocessor-arg=-MT --preprocessor-arg=<OBJECT>")
+
 # kavrin_library(<name> [DEPS <targets>...])
 # A static library of every .cpp in the calling folder (and its listed subfolders).
 function(kavrin_library name)
@@ -34,4 +38,14 @@ function(kavrin_test label)
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 900
     ENVIRONMENT "KAVRIN_BUILD_DIR=${CMAKE_BINARY_DIR};KAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# kavrin_resource_library(<target> <file name without .dll> <.rc files>...)
+# A resource-only library (a language library): resources and no code, no entry point.
+# The program loads it as an image of resources and never runs it.
+function(kavrin_resource_library target name)
+  add_library(${target} SHARED ${ARGN})
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${name} LINKER_LANGUAGE C)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/res)
+  target_link_options(${target} PRIVATE -nostdlib -Wl,-e,0)
 endfunction()

@@ -253,7 +253,13 @@ int CString::Compare(const wchar_t* psz) const { return std::wcscmp(m_str.c_str(
 
 int CString::CompareNoCase(const wchar_t* psz) const { return _wcsicmp(m_str.c_str(), psz ? psz : L""); }
 
-BOOL CString::LoadString(UINT nId) { return LoadString(AfxGetResourceHandle(), nId); }
+BOOL CString::LoadString(UINT nId) {
+  // A language library that lacks a text leaves the program's own in its place.
+  HINSTANCE hResource = AfxGetResourceHandle();
+  HINSTANCE hInstance = AfxGetInstanceHandle();
+  if (LoadString(hResource, nId)) return TRUE;
+  return hResource != hInstance && LoadString(hInstance, nId);
+}
 
 BOOL CString::LoadString(HINSTANCE hInstance, UINT nId) {
   const wchar_t* p = nullptr;

@@ -88,7 +88,8 @@ class CString {
   int Compare(const wchar_t* psz) const;
   int CompareNoCase(const wchar_t* psz) const;
 
-  // String table of the current resource module; FALSE (and empty) when missing.
+  // String table of the current resource module, then of the program; FALSE (and empty)
+  // when neither has the text. The form with a module looks in that module only.
   BOOL LoadString(UINT nId);
   BOOL LoadString(HINSTANCE hInstance, UINT nId);
 

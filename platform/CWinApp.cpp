@@ -1,12 +1,25 @@
 #include "platform/CWinApp.h"
 
+#include "platform/CWaitCursor.h"
 #include "platform/CWnd.h"
 
 namespace {
 CWinApp* g_pApp = nullptr;
-}
 
-CWinApp::CWinApp(const wchar_t* pszAppName) : m_strAppName(pszAppName) { g_pApp = this; }
+CString ProgramFileTitle() {
+  wchar_t path[MAX_PATH] = {};
+  ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+  CString name(path);
+  name = name.Mid(name.ReverseFind(L'\\') + 1);
+  const int nDot = name.ReverseFind(L'.');
+  return nDot > 0 ? name.Left(nDot) : name;
+}
+}  // namespace
+
+CWinApp::CWinApp(const wchar_t* pszAppName) : m_strAppName(pszAppName) {
+  if (m_strAppName.IsEmpty()) m_strAppName = ProgramFileTitle();
+  g_pApp = this;
+}
 
 CWinApp::~CWinApp() {
   if (g_pApp == this) g_pApp = nullptr;
@@ -15,6 +28,14 @@ CWinApp::~CWinApp() {
 CWinApp* AfxGetApp() { return g_pApp; }
 
 CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
+
+CString AfxGetAppName() { return g_pApp ? g_pApp->m_strAppName : ProgramFileTitle(); }
+
+HICON CWinApp::LoadIcon(UINT nIdResource) const {
+  return ::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(nIdResource));
+}
+
+void CWinApp::DoWaitCursor(int nCode) { AfxDoWaitCursor(nCode); }
 
 int CWinApp::Run() {
   MSG msg;

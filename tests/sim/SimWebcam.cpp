@@ -1,0 +1,346 @@
+#include "sim/SimWebcam.h"
+
+#include <ks.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace sim {
+namespace {
+
+const GUID kXuSet = {0x63610682, 0x5070, 0x49AB, {0xB8, 0xCC, 0xB3, 0x85, 0x5E, 0x8D, 0x22, 0x1D}};
+const char kFileName[] = "B:/UDF/SYNC_PARA_QR_APP.CFG";
+const HRESULT kRefused = HRESULT_FROM_WIN32(ERROR_GEN_FAILURE);
+const HRESULT kUnknown = HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
+
+// Request lengths the camera accepts, by selector and direction.
+struct LengthRule {
+  ULONG nSelector;
+  bool bSet;
+  ULONG nLength;
+};
+const LengthRule kLengths[] = {
+    {9, false, 1},  {10, false, 2},  {11, true, 5},  {12, false, 6}, {13, true, 14},
+    {14, false, 6}, {15, false, 1},  {25, true, 5},  {26, true, 5},  {26, true, 16},
+    {27, true, 64}, {27, false, 64}, {28, true, 10}, {30, true, 10}, {31, true, 5},
+};
+
+bool KnownSelector(ULONG nSelector) {
+  return std::any_of(std::begin(kLengths), std::end(kLengths),
+                     [&](const LengthRule& r) { return r.nSelector == nSelector; });
+}
+
+bool LengthAllowed(ULONG nSelector, bool bSet, ULONG nLength) {
+  return std::any_of(std::begin(kLengths), std::end(kLengths), [&](const LengthRule& r) {
+    return r.nSelector == nSelector && r.bSet == bSet && r.nLength == nLength;
+  });
+}
+
+bool AllAre(const BYTE* p, size_t n, BYTE value) {
+  return std::all_of(p, p + n, [&](BYTE b) { return b == value; });
+}
+
+int Word(const BYTE* p) { return p[0] | (p[1] << 8); }
+UINT32 Long(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<UINT32>(p[3]) << 24); }
+
+void PutWord(BYTE* p, int n) {
+  p[0] = static_cast<BYTE>(n);
+  p[1] = static_cast<BYTE>(n >> 8);
+}
+
+// Clock part of selectors 13 and 28: 0 date, 1 time, -1 neither.
+int ClockPart(const BYTE* p) {
+  if (p[0] != 1 || p[1] != 0 || p[3] != 0) return -1;
+  return p[2] <= 1 ? p[2] : -1;
+}
+
+bool IsFormatRequest(const BYTE* p) { return p[0] == 'F' && p[1] == 0 && p[2] == 'C' && p[3] == 0; }
+
+// Bytes of the settings file a transfer carries, by the length word of its file block.
+size_t RecordSize(UINT32 nLengthWord) { return nLengthWord == 113 ? 128 : nLengthWord == 134 ? 190 : 0; }
+
+class SimFilter : public sys::IWebcamFilter {
+ public:
+  SimFilter(std::shared_ptr<SimWebcam> pCamera, std::shared_ptr<int> pOpen)
+      : m_pCamera(std::move(pCamera)), m_pOpen(std::move(pOpen)) {
+    ++*m_pOpen;
+  }
+  ~SimFilter() override { --*m_pOpen; }
+  HRESULT KsProperty(void* pProperty, ULONG nPropertySize, void* pData, ULONG nDataSize, ULONG* pnReturned) override {
+    if (pnReturned) *pnReturned = 0;
+    if (!m_pCamera) return HRESULT_FROM_WIN32(ERROR_SET_NOT_FOUND);
+    return m_pCamera->Request(pProperty, nPropertySize, pData, nDataSize, pnReturned);
+  }
+
+ private:
+  std::shared_ptr<SimWebcam> m_pCamera;
+  std::shared_ptr<int> m_pOpen;
+};
+
+}  // namespace
+
+// --- SimWebcam ---
+
+std::shared_ptr<SimWebcam> SimWebcam::Make(WebcamModel model) {
+  auto p = std::make_shared<SimWebcam>();
+  switch (model) {
+    case WebcamModel::Pirl:
+      p->m_strVersion = "PL1.05";
+      break;
+    case WebcamModel::Velk:
+      p->m_strVersion = "XI2033";
+      break;
+    case WebcamModel::VelkPlus:
+      p->m_strVersion = "S2011";
+      break;
+    case WebcamModel::Velk4K:
+      p->m_bFileTransfer = true;
+      p->m_strVersion6373 = "VELK4K-QRAPP-FW-2.0.4.4";
+      p->m_file = QrAppRecord("20260601120000");
+      break;
+  }
+  return p;
+}
+
+std::vector<XuRequest> SimWebcam::Requests(ULONG nSelector) const {
+  std::vector<XuRequest> out;
+  for (const auto& r : m_requests)
+    if (r.nSelector == nSelector) out.push_back(r);
+  return out;
+}
+
+HRESULT SimWebcam::Request(const void* pProperty, ULONG nPropertySize, void* pData, ULONG nLength, ULONG* pnReturned) {
+  if (pnReturned) *pnReturned = 0;
+  KSP_NODE node = {};
+  if (!pProperty || nPropertySize != sizeof(node)) return E_INVALIDARG;
+  memcpy(&node, pProperty, sizeof(node));
+  if (!IsEqualGUID(node.Property.Set, kXuSet)) return HRESULT_FROM_WIN32(ERROR_SET_NOT_FOUND);
+  if (node.NodeId != 2 || node.Reserved != 0) return kUnknown;
+  bool bSet = node.Property.Flags == (KSPROPERTY_TYPE_SET | KSPROPERTY_TYPE_TOPOLOGY);
+  bool bGet = node.Property.Flags == (KSPROPERTY_TYPE_GET | KSPROPERTY_TYPE_TOPOLOGY);
+  if (!bSet && !bGet) return E_INVALIDARG;
+  if (!pData && nLength) return E_POINTER;
+
+  ULONG nSelector = node.Property.Id;
+  XuRequest request;
+  request.nSelector = nSelector;
+  request.bSet = bSet;
+  request.nLength = nLength;
+  if (bSet) request.data.assign(static_cast<BYTE*>(pData), static_cast<BYTE*>(pData) + nLength);
+  m_requests.push_back(request);
+
+  if (nSelector == m_nFailSelector || (m_nFailFromRequest && m_requests.size() >= m_nFailFromRequest)) return kRefused;
+  if (!KnownSelector(nSelector)) return kUnknown;
+  if (!LengthAllowed(nSelector, bSet, nLength)) return E_INVALIDARG;
+  BYTE* p = static_cast<BYTE*>(pData);
+  if (bSet) return Set(nSelector, p, nLength);
+  if (m_bSilent) return S_OK;
+  return Get(nSelector, p, nLength, pnReturned);
+}
+
+HRESULT SimWebcam::Set(ULONG nSelector, const BYTE* p, ULONG n) {
+  switch (nSelector) {
+    case 11:  // parameter id, 0, value
+      if (p[2] || p[3]) return E_INVALIDARG;
+      m_params[static_cast<WORD>(Word(p))] = p[4];
+      return S_OK;
+    case 13: {  // part, three values, four reserved zero bytes
+      int nPart = ClockPart(p);
+      if (nPart < 0 || !AllAre(p + 10, 4, 0)) return E_INVALIDARG;
+      for (int i = 0; i < 3; ++i) m_anClock[3 * nPart + i] = Word(p + 4 + 2 * i);
+      return S_OK;
+    }
+    case 25:  // "FC" and the check flag
+      if (!IsFormatRequest(p) || p[4] > 1) return E_INVALIDARG;
+      m_format = Format::Checked;
+      return S_OK;
+    case 26:
+      if (n == 16) return Command(p, n);
+      if (p[2] || p[3] || p[4]) return E_INVALIDARG;
+      m_nAddress = Word(p);
+      return S_OK;
+    case 27:
+      if (!m_bFileTransfer) return kUnknown;
+      if (m_transfer == Transfer::Opened) return FileBlock(p);
+      if (m_transfer != Transfer::Data || !RecordSize(m_nLengthWord)) return E_UNEXPECTED;
+      m_incoming.insert(m_incoming.end(), p, p + n);
+      return S_OK;
+    case 28: {  // part, six zero bytes
+      int nPart = ClockPart(p);
+      if (nPart < 0 || !AllAre(p + 4, 6, 0)) return E_INVALIDARG;
+      m_nClockPart = nPart;
+      return S_OK;
+    }
+    case 30:  // 01 00 00 00 and six zero bytes
+      if (p[0] != 1 || !AllAre(p + 1, 9, 0)) return E_INVALIDARG;
+      m_bVersionAsked = true;
+      return S_OK;
+    case 31:  // "FC" and 0: format now, only after a request that found the card ready
+      if (!IsFormatRequest(p) || p[4]) return E_INVALIDARG;
+      if (m_format != Format::Checked || m_nCardState != 2) return E_UNEXPECTED;
+      if (m_nFormatResult == 1) ++m_nFormats;
+      m_format = Format::Formatted;
+      return S_OK;
+  }
+  return E_INVALIDARG;
+}
+
+HRESULT SimWebcam::Get(ULONG nSelector, BYTE* p, ULONG n, ULONG* pnReturned) {
+  memset(p, 0, n);
+  switch (nSelector) {
+    case 9:
+      if (m_format != Format::Checked) return E_UNEXPECTED;
+      p[0] = static_cast<BYTE>(m_nCardState);
+      break;
+    case 10:
+      if (m_nAddress < 0) return E_UNEXPECTED;
+      p[0] = m_params[static_cast<WORD>(m_nAddress)];
+      break;
+    case 12:
+      if (m_nClockPart < 0) return E_UNEXPECTED;
+      for (int i = 0; i < 3; ++i) PutWord(p + 2 * i, m_anClock[3 * m_nClockPart + i]);
+      break;
+    case 14:
+      if (!m_bVersionAsked) return E_UNEXPECTED;
+      memcpy(p, m_strVersion.data(), std::min<size_t>(m_strVersion.size(), n));
+      break;
+    case 15:
+      if (m_format != Format::Formatted) return E_UNEXPECTED;
+      p[0] = static_cast<BYTE>(m_nFormatResult);
+      m_format = Format::Idle;
+      break;
+    case 27: {
+      HRESULT hr = GetBlock(p);
+      if (FAILED(hr)) return hr;
+      break;
+    }
+    default:
+      return E_INVALIDARG;
+  }
+  if (pnReturned) *pnReturned = n;
+  return S_OK;
+}
+
+HRESULT SimWebcam::Command(const BYTE* p, ULONG n) {
+  if (!m_bFileTransfer) return kUnknown;
+  if (!AllAre(p + 1, n - 1, 0)) return E_INVALIDARG;
+  switch (p[0]) {
+    case 0x10:  // begin a read: forget any transfer in progress
+      m_transfer = Transfer::Idle;
+      return S_OK;
+    case 0x13:  // open: a file block follows
+      m_transfer = Transfer::Opened;
+      m_incoming.clear();
+      return S_OK;
+    case 0x12:  // data phase
+      if (m_transfer != Transfer::Named) return E_UNEXPECTED;
+      m_transfer = Transfer::Data;
+      m_nChunk = 0;
+      return S_OK;
+    case 0x11:
+      return Commit();
+    case 0x50:
+      m_bVersion6373Asked = true;
+      return S_OK;
+  }
+  return E_INVALIDARG;
+}
+
+HRESULT SimWebcam::FileBlock(const BYTE* p) {
+  UINT32 nLengthWord = Long(p);
+  if (nLengthWord != 48 && !RecordSize(nLengthWord)) return E_INVALIDARG;
+  if (Long(p + 4) != 48 || memcmp(p + 8, kFileName, sizeof(kFileName)) != 0) return E_INVALIDARG;
+  bool bTail = nLengthWord == 134 ? AllAre(p + 36, 20, 0xCC) && AllAre(p + 56, 8, 0xCD) : AllAre(p + 36, 28, 0);
+  if (!bTail) return E_INVALIDARG;
+  m_nLengthWord = nLengthWord;
+  m_transfer = Transfer::Named;
+  return S_OK;
+}
+
+HRESULT SimWebcam::Commit() {
+  size_t nSize = RecordSize(m_nLengthWord);
+  size_t nChunks = (nSize + 63) / 64;
+  if (m_transfer != Transfer::Data || !nSize) return E_UNEXPECTED;
+  if (m_incoming.size() != nChunks * 64 || !AllAre(m_incoming.data() + nSize, nChunks * 64 - nSize, 0)) return E_FAIL;
+  m_file.assign(m_incoming.begin(), m_incoming.begin() + nSize);
+  ++m_nFileWrites;
+  m_transfer = Transfer::Idle;
+  return S_OK;
+}
+
+HRESULT SimWebcam::GetBlock(BYTE* p) {
+  if (m_bVersion6373Asked) {
+    m_bVersion6373Asked = false;
+    memcpy(p, m_strVersion6373.data(), std::min<size_t>(m_strVersion6373.size(), 64));
+    return S_OK;
+  }
+  if (!m_bFileTransfer) return kUnknown;
+  if (m_nLengthWord != 48) return E_UNEXPECTED;
+  if (m_transfer == Transfer::Named) {  // acknowledges the file block with the file's size
+    p[0] = static_cast<BYTE>(m_file.size());
+    p[1] = static_cast<BYTE>(m_file.size() >> 8);
+    return S_OK;
+  }
+  if (m_transfer != Transfer::Data) return E_UNEXPECTED;
+  for (size_t i = 0, at = 64 * m_nChunk; i < 64 && at + i < m_file.size(); ++i) p[i] = m_file[at + i];
+  ++m_nChunk;
+  return S_OK;
+}
+
+// --- SimWebcams ---
+
+SimWebcams::SimWebcams() : m_pPrevious(sys::SetWebcams(this)) {}
+
+SimWebcams::~SimWebcams() { sys::SetWebcams(m_pPrevious); }
+
+void SimWebcams::Add(const std::wstring& strFriendlyName, const std::wstring& strDevicePath,
+                     const std::wstring& strDescription, std::shared_ptr<SimWebcam> pCamera, bool bBindFails) {
+  m_devices.push_back({{strFriendlyName, strDevicePath, strDescription}, std::move(pCamera), bBindFails});
+}
+
+std::shared_ptr<SimWebcam> SimWebcams::AddCamera(WebcamModel model, const wchar_t* pszInstance) {
+  auto pCamera = SimWebcam::Make(model);
+  const wchar_t* pszPid = model == WebcamModel::Velk4K ? L"6373" : L"6353";
+  Add(L"USB Camera", WebcamDevicePath(L"2aad", pszPid, pszInstance), L"", pCamera);
+  return pCamera;
+}
+
+HRESULT SimWebcams::Enumerate(std::vector<sys::WebcamEntry>* pEntries) {
+  pEntries->clear();
+  if (FAILED(m_hrEnumerate)) return m_hrEnumerate;
+  for (const auto& d : m_devices) pEntries->push_back(d.entry);
+  return m_devices.empty() ? S_FALSE : S_OK;
+}
+
+HRESULT SimWebcams::Bind(const std::wstring& strDevicePath, std::unique_ptr<sys::IWebcamFilter>* pFilter) {
+  pFilter->reset();
+  ++m_nBinds;
+  if (FAILED(m_hrEnumerate)) return m_hrEnumerate;
+  for (const auto& d : m_devices) {
+    if (d.entry.strDevicePath != strDevicePath) continue;
+    if (d.bBindFails) return E_FAIL;
+    pFilter->reset(new SimFilter(d.pCamera, m_pOpenFilters));
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+// --- helpers ---
+
+std::wstring WebcamDevicePath(const wchar_t* pszVid, const wchar_t* pszPid, const wchar_t* pszInstance) {
+  return std::wstring(L"\\\\?\\usb#vid_") + pszVid + L"&pid_" + pszPid + L"&mi_00#7&2f1c3e8a&0&000" + pszInstance +
+         L"#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global";
+}
+
+std::vector<BYTE> QrAppRecord(const char* pszTimeStamp, size_t nSize) {
+  std::vector<BYTE> record(nSize, 0);
+  const char head[] = "\"transID\":Velk3UI";
+  memcpy(record.data(), head, sizeof(head) - 1);
+  memcpy(record.data() + 18, pszTimeStamp, std::min<size_t>(strlen(pszTimeStamp), 14));
+  const char rest[] = "  0####";
+  memcpy(record.data() + 32, rest, sizeof(rest) - 1);
+  for (size_t i = 39; i < nSize; ++i) record[i] = '0';
+  return record;
+}
+
+}  // namespace sim

@@ -1,0 +1,115 @@
+#pragma once
+// Simulated webcam-mode cameras behind the webcams seam: the video input devices with their
+// names and paths, and per camera the extension unit with parameter bytes, clock, card
+// format, version answers and the Velk 4K settings file. Requests with a wrong header,
+// length or reserved byte, or out of order, fail as a camera would refuse them.
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/system/Webcams.h"
+
+namespace sim {
+
+enum class WebcamModel { Pirl, Velk, VelkPlus, Velk4K };
+
+// One extension-unit request as the camera received it.
+struct XuRequest {
+  ULONG nSelector = 0;
+  bool bSet = false;
+  std::vector<BYTE> data;  // what a SET carried
+  ULONG nLength = 0;       // the buffer length of the request
+};
+
+class SimWebcam {
+ public:
+  // A camera of the model with the answers and files of its current firmware.
+  static std::shared_ptr<SimWebcam> Make(WebcamModel model);
+
+  // The request log, and the requests on one selector.
+  std::vector<XuRequest> m_requests;
+  std::vector<XuRequest> Requests(ULONG nSelector) const;
+
+  // Answers.
+  std::string m_strVersion;                   // selector 14 (up to six characters)
+  std::string m_strVersion6373;               // the 64-byte answer to command 0x50
+  bool m_bFileTransfer = false;               // knows the command blocks and the settings file (PID 6373)
+  std::map<WORD, BYTE> m_params;              // parameter bytes by id
+  int m_anClock[6] = {2026, 6, 1, 12, 0, 0};  // year, month, day, hour, minute, second
+  std::vector<BYTE> m_file;                   // the settings file (128 or 190 bytes)
+  int m_nFileWrites = 0;                      // settings files committed
+  int m_nCardState = 2;                       // answer to the format request: 0 no card, 1 locked, 2 ready
+  int m_nFormatResult = 1;                    // answer after the full format: 1 done, 0 failed
+  int m_nFormats = 0;                         // full formats run
+
+  // Faults.
+  ULONG m_nFailSelector = 0;      // every request on this selector fails
+  size_t m_nFailFromRequest = 0;  // requests from this one (1-based) on fail
+  bool m_bSilent = false;         // GETs succeed but deliver nothing
+
+  HRESULT Request(const void* pProperty, ULONG nPropertySize, void* pData, ULONG nLength, ULONG* pnReturned);
+
+ private:
+  enum class Transfer { Idle, Opened, Named, Data };
+  HRESULT Set(ULONG nSelector, const BYTE* p, ULONG n);
+  HRESULT Get(ULONG nSelector, BYTE* p, ULONG n, ULONG* pnReturned);
+  HRESULT Command(const BYTE* p, ULONG n);
+  HRESULT FileBlock(const BYTE* p);
+  HRESULT Commit();
+  HRESULT GetBlock(BYTE* p);
+
+  int m_nAddress = -1;    // register named for the next read
+  int m_nClockPart = -1;  // 0 date, 1 time
+  bool m_bVersionAsked = false;
+  bool m_bVersion6373Asked = false;
+  enum class Format { Idle, Checked, Formatted } m_format = Format::Idle;
+  Transfer m_transfer = Transfer::Idle;
+  UINT32 m_nLengthWord = 0;
+  size_t m_nChunk = 0;
+  std::vector<BYTE> m_incoming;
+};
+
+class SimWebcams : public sys::IWebcams {
+ public:
+  // Installs itself behind the seam for its lifetime.
+  SimWebcams();
+  ~SimWebcams() override;
+  SimWebcams(const SimWebcams&) = delete;
+  SimWebcams& operator=(const SimWebcams&) = delete;
+
+  // Adds a video input device, in enumeration order. A device without a camera is some
+  // other capture device: it binds, but knows no request of the extension unit.
+  void Add(const std::wstring& strFriendlyName, const std::wstring& strDevicePath, const std::wstring& strDescription,
+           std::shared_ptr<SimWebcam> pCamera = nullptr, bool bBindFails = false);
+  // A camera of the model on a family device path (instance distinguishes several).
+  std::shared_ptr<SimWebcam> AddCamera(WebcamModel model, const wchar_t* pszInstance = L"1");
+  void Clear() { m_devices.clear(); }
+
+  HRESULT m_hrEnumerate = S_OK;  // a failure code: the device enumerator cannot be made
+  int m_nBinds = 0;
+  int OpenFilters() const { return *m_pOpenFilters; }
+
+  HRESULT Enumerate(std::vector<sys::WebcamEntry>* pEntries) override;
+  HRESULT Bind(const std::wstring& strDevicePath, std::unique_ptr<sys::IWebcamFilter>* pFilter) override;
+
+ private:
+  struct Device {
+    sys::WebcamEntry entry;
+    std::shared_ptr<SimWebcam> pCamera;
+    bool bBindFails;
+  };
+  std::vector<Device> m_devices;
+  std::shared_ptr<int> m_pOpenFilters = std::make_shared<int>(0);
+  sys::IWebcams* m_pPrevious;
+};
+
+// A device path as the system gives it for a USB video device with these ids.
+std::wstring WebcamDevicePath(const wchar_t* pszVid, const wchar_t* pszPid, const wchar_t* pszInstance = L"1");
+
+// The 128-byte settings file head: "\"transID\":Velk3UI", NUL, a 14-digit time stamp.
+std::vector<BYTE> QrAppRecord(const char* pszTimeStamp, size_t nSize = 128);
+
+}  // namespace sim
