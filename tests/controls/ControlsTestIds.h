@@ -1,10 +1,10 @@
 #pragma once
-// Test-only templates and strings of the controls tests.
-#define IDD_CT_HOST 9500
-#define IDD_CT_TRACK 9501
-#define IDD_CT_PAGE 9502
-#define IDD_CT_SMALLPAGE 9503
-#define IDD_CT_BIGPAGE 9504
+// Test-only templates and strings of the controls tests, in a range the program leaves free.
+#define IDD_CT_HOST 40000
+#define IDD_CT_TRACK 40001
+#define IDD_CT_PAGE 40002
+#define IDD_CT_SMALLPAGE 40003
+#define IDD_CT_BIGPAGE 40004
 
 #define IDC_CT_CHECK 9510
 #define IDC_CT_RADIO_A 9511
@@ -20,10 +20,10 @@
 #define IDC_CT_BOX 9523
 #define IDC_CT_WIDE 9524
 
-#define IDS_CT_HELP1 9700
-#define IDS_CT_HELP2 9701
-#define IDS_CT_NOTE 9702
-#define IDS_CT_HELP3 9703
-#define IDS_CT_GROUP 9704
+#define IDS_CT_HELP1 40112
+#define IDS_CT_HELP2 40113
+#define IDS_CT_NOTE 40114
+#define IDS_CT_HELP3 40115
+#define IDS_CT_GROUP 40116
 
-#define IDD_CT_GALLERY 9505
+#define IDD_CT_GALLERY 40005
