@@ -4,6 +4,8 @@
 #include <oleauto.h>
 #include <taskschd.h>
 
+#include "platform/ComPtr.h"
+
 namespace {
 
 // The registration trigger of the Task Scheduler 2.0 interfaces, which the compiler's
@@ -12,34 +14,6 @@ const IID kIID_IRegistrationTrigger = {0x4c8fec3a, 0xc218, 0x4e0c, {0xb2, 0x3d, 
 struct IRegistrationTrigger : public ITrigger {
   virtual HRESULT STDMETHODCALLTYPE get_Delay(BSTR* pDelay) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Delay(BSTR delay) = 0;
-};
-
-// Owns one interface pointer.
-template <class T>
-class ComRef {
- public:
-  ComRef() = default;
-  ~ComRef() { Reset(); }
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  T** operator&() { return Put(); }
-  T** Put() {
-    Reset();
-    return &m_p;
-  }
-  T* operator->() const { return m_p; }
-  T* Get() const { return m_p; }
-  void Reset() {
-    if (m_p) m_p->Release();
-    m_p = nullptr;
-  }
-  template <class U>
-  HRESULT As(const IID& iid, U** ppOut) const {
-    return m_p->QueryInterface(iid, reinterpret_cast<void**>(ppOut));
-  }
-
- private:
-  T* m_p = nullptr;
 };
 
 class Bstr {
@@ -79,7 +53,7 @@ bool SetProcessSecurity() {
   return SUCCEEDED(hr) || hr == RPC_E_TOO_LATE;  // set earlier in this process: keep it
 }
 
-bool ConnectRootFolder(ComRef<ITaskService>& service, ComRef<ITaskFolder>& root) {
+bool ConnectRootFolder(ComPtr<ITaskService>& service, ComPtr<ITaskFolder>& root) {
   if (FAILED(::CoCreateInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskService,
                                 reinterpret_cast<void**>(service.Put()))))
     return false;
@@ -90,31 +64,31 @@ bool ConnectRootFolder(ComRef<ITaskService>& service, ComRef<ITaskFolder>& root)
 }
 
 bool DescribeTask(ITaskDefinition* pTask, const CString& strProgram) {
-  ComRef<IRegistrationInfo> info;
-  if (FAILED(pTask->get_RegistrationInfo(&info)) || FAILED(info->put_Author(Bstr(L"Quenzal")))) return false;
+  ComPtr<IRegistrationInfo> info;
+  if (FAILED(pTask->get_RegistrationInfo(info.Put())) || FAILED(info->put_Author(Bstr(L"Quenzal")))) return false;
 
-  ComRef<IPrincipal> principal;
-  if (FAILED(pTask->get_Principal(&principal)) || FAILED(principal->put_Id(Bstr(L"Principal1"))) ||
+  ComPtr<IPrincipal> principal;
+  if (FAILED(pTask->get_Principal(principal.Put())) || FAILED(principal->put_Id(Bstr(L"Principal1"))) ||
       FAILED(principal->put_LogonType(TASK_LOGON_INTERACTIVE_TOKEN)) ||
       FAILED(principal->put_RunLevel(TASK_RUNLEVEL_LUA)))
     return false;
 
-  ComRef<ITaskSettings> settings;
-  if (FAILED(pTask->get_Settings(&settings)) || FAILED(settings->put_StartWhenAvailable(VARIANT_TRUE))) return false;
+  ComPtr<ITaskSettings> settings;
+  if (FAILED(pTask->get_Settings(settings.Put())) || FAILED(settings->put_StartWhenAvailable(VARIANT_TRUE))) return false;
 
-  ComRef<ITriggerCollection> triggers;
-  ComRef<ITrigger> trigger;
-  ComRef<IRegistrationTrigger> registration;
-  if (FAILED(pTask->get_Triggers(&triggers)) || FAILED(triggers->Create(TASK_TRIGGER_REGISTRATION, &trigger)) ||
-      FAILED(trigger.As(kIID_IRegistrationTrigger, &registration)) || FAILED(registration->put_Id(Bstr(L"Trigger1"))) ||
+  ComPtr<ITriggerCollection> triggers;
+  ComPtr<ITrigger> trigger;
+  ComPtr<IRegistrationTrigger> registration;
+  if (FAILED(pTask->get_Triggers(triggers.Put())) || FAILED(triggers->Create(TASK_TRIGGER_REGISTRATION, trigger.Put())) ||
+      FAILED(trigger.As(kIID_IRegistrationTrigger, registration.Put())) || FAILED(registration->put_Id(Bstr(L"Trigger1"))) ||
       FAILED(registration->put_Delay(Bstr(L"PT0S"))))
     return false;
 
-  ComRef<IActionCollection> actions;
-  ComRef<IAction> action;
-  ComRef<IExecAction> exec;
-  return SUCCEEDED(pTask->get_Actions(&actions)) && SUCCEEDED(actions->Create(TASK_ACTION_EXEC, &action)) &&
-         SUCCEEDED(action.As(IID_IExecAction, &exec)) && SUCCEEDED(exec->put_Path(Bstr(strProgram)));
+  ComPtr<IActionCollection> actions;
+  ComPtr<IAction> action;
+  ComPtr<IExecAction> exec;
+  return SUCCEEDED(pTask->get_Actions(actions.Put())) && SUCCEEDED(actions->Create(TASK_ACTION_EXEC, action.Put())) &&
+         SUCCEEDED(action.As(IID_IExecAction, exec.Put())) && SUCCEEDED(exec->put_Path(Bstr(strProgram)));
 }
 
 CString RunningProgramPath() {
@@ -130,13 +104,13 @@ int RestartAsLoggedOnUser(const CString& strProgramPath) {
   ComScope com;
   if (strProgram.IsEmpty() || !com.Ready() || !SetProcessSecurity()) return 1;
 
-  ComRef<ITaskService> service;
-  ComRef<ITaskFolder> root;
+  ComPtr<ITaskService> service;
+  ComPtr<ITaskFolder> root;
   if (!ConnectRootFolder(service, root)) return 1;
   root->DeleteTask(Bstr(kRestartTaskName), 0);  // the task of an earlier update, if any
 
-  ComRef<ITaskDefinition> task;
-  if (FAILED(service->NewTask(0, &task))) return 1;
+  ComPtr<ITaskDefinition> task;
+  if (FAILED(service->NewTask(0, task.Put()))) return 1;
   service.Reset();
   if (!DescribeTask(task.Get(), strProgram)) return 1;
 
@@ -145,9 +119,9 @@ int RestartAsLoggedOnUser(const CString& strProgramPath) {
   ::VariantInit(&sddl);
   sddl.vt = VT_BSTR;
   sddl.bstrVal = ::SysAllocString(L"");
-  ComRef<IRegisteredTask> registered;
+  ComPtr<IRegisteredTask> registered;
   HRESULT hr = root->RegisterTaskDefinition(Bstr(kRestartTaskName), task.Get(), TASK_CREATE_OR_UPDATE, empty, empty,
-                                            TASK_LOGON_INTERACTIVE_TOKEN, sddl, &registered);
+                                            TASK_LOGON_INTERACTIVE_TOKEN, sddl, registered.Put());
   ::VariantClear(&sddl);
   return SUCCEEDED(hr) ? 0 : 1;
 }
