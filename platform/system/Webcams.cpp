@@ -4,28 +4,11 @@
 #include <ks.h>
 #include <ksproxy.h>
 
+#include "platform/ComPtr.h"
 #include "platform/system/Seam.h"
 
 namespace sys {
 namespace {
-
-// Releases a COM pointer on every path.
-template <class T>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ~ComPtr() { Reset(); }
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-  T** Out() { Reset(); return &m_p; }
-  T* operator->() const { return m_p; }
-  T* Get() const { return m_p; }
-  T* Detach() { T* p = m_p; m_p = nullptr; return p; }
-  void Reset() { if (m_p) { m_p->Release(); m_p = nullptr; } }
-
- private:
-  T* m_p = nullptr;
-};
 
 std::wstring ReadBagString(IPropertyBag* pBag, const wchar_t* pszName) {
   VARIANT var;
@@ -47,7 +30,7 @@ class RealWebcamFilter : public IWebcamFilter {
   RealWebcamFilter& operator=(const RealWebcamFilter&) = delete;
   HRESULT KsProperty(void* pProperty, ULONG nPropertySize, void* pData, ULONG nDataSize, ULONG* pnReturned) override {
     ComPtr<IKsControl> ks;
-    HRESULT hr = m_pFilter->QueryInterface(IID_IKsControl, reinterpret_cast<void**>(ks.Out()));
+    HRESULT hr = m_pFilter->QueryInterface(IID_IKsControl, reinterpret_cast<void**>(ks.Put()));
     if (FAILED(hr) || !ks.Get()) return E_NOINTERFACE;
     ULONG returned = 0;
     hr = ks->KsProperty(static_cast<PKSPROPERTY>(pProperty), nPropertySize, pData, nDataSize, &returned);
@@ -76,7 +59,7 @@ class RealWebcams : public IWebcams {
     HRESULT hr = Walk([&](IMoniker* pMoniker, IPropertyBag* pBag) {
       if (ReadBagString(pBag, L"DevicePath") != strDevicePath) return false;
       ComPtr<IBaseFilter> filter;
-      bound = pMoniker->BindToObject(nullptr, nullptr, IID_IBaseFilter, reinterpret_cast<void**>(filter.Out()));
+      bound = pMoniker->BindToObject(nullptr, nullptr, IID_IBaseFilter, reinterpret_cast<void**>(filter.Put()));
       if (SUCCEEDED(bound) && filter.Get()) pFilter->reset(new RealWebcamFilter(filter.Detach()));
       return true;
     });
@@ -91,16 +74,16 @@ class RealWebcams : public IWebcams {
   HRESULT Walk(Visit visit) {
     ComPtr<ICreateDevEnum> devEnum;
     HRESULT hr = ::CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_ICreateDevEnum,
-                                    reinterpret_cast<void**>(devEnum.Out()));
+                                    reinterpret_cast<void**>(devEnum.Put()));
     if (FAILED(hr) || !devEnum.Get()) return FAILED(hr) ? hr : E_FAIL;
     ComPtr<IEnumMoniker> monikers;
-    hr = devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, monikers.Out(), 0);
+    hr = devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, monikers.Put(), 0);
     if (hr != S_OK || !monikers.Get()) return FAILED(hr) ? hr : S_FALSE;
     for (;;) {
       ComPtr<IMoniker> moniker;
-      if (monikers->Next(1, moniker.Out(), nullptr) != S_OK || !moniker.Get()) break;
+      if (monikers->Next(1, moniker.Put(), nullptr) != S_OK || !moniker.Get()) break;
       ComPtr<IPropertyBag> bag;
-      if (FAILED(moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag, reinterpret_cast<void**>(bag.Out()))) ||
+      if (FAILED(moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag, reinterpret_cast<void**>(bag.Put()))) ||
           !bag.Get())
         continue;
       if (visit(moniker.Get(), bag.Get())) break;

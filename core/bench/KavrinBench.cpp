@@ -1,0 +1,104 @@
+// kavrin_bench crc32 FILE            CRC-32 of a file with CCrc32Dynamic
+// kavrin_bench unzip ZIPFILE OUTDIR  extracts every item of an archive into OUTDIR
+// Both print what they did and, last, the throughput as "<number> MB/s" (MB = 10^6 bytes).
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "core/CCrc32Dynamic.h"
+#include "core/ZipArchive.h"
+#include "platform/CString.h"
+
+namespace {
+
+class Stopwatch {
+ public:
+  Stopwatch() {
+    ::QueryPerformanceFrequency(&m_freq);
+    ::QueryPerformanceCounter(&m_start);
+  }
+  double Seconds() const {
+    LARGE_INTEGER now;
+    ::QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart - m_start.QuadPart) / static_cast<double>(m_freq.QuadPart);
+  }
+
+ private:
+  LARGE_INTEGER m_freq, m_start;
+};
+
+void PrintRate(ULONGLONG nBytes, double dSeconds) {
+  std::printf("%llu bytes in %.3f s\n", nBytes, dSeconds);
+  std::printf("%.1f MB/s\n", dSeconds > 0 ? static_cast<double>(nBytes) / 1e6 / dSeconds : 0.0);
+}
+
+int BenchCrc32(const wchar_t* pszFile) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!::GetFileAttributesExW(pszFile, GetFileExInfoStandard, &data)) {
+    std::fprintf(stderr, "cannot read %ls\n", pszFile);
+    return 1;
+  }
+  ULONGLONG nSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  Stopwatch watch;
+  CCrc32Dynamic crc;
+  crc.BuildTable();
+  DWORD dwCrc = 0;
+  DWORD dwError = crc.CalcFileCrc32(pszFile, &dwCrc);
+  double dSeconds = watch.Seconds();
+  if (dwError != 0) {
+    std::fprintf(stderr, "error %lu\n", dwError);
+    return 1;
+  }
+  std::printf("crc32 %08lx\n", dwCrc);
+  PrintRate(nSize, dSeconds);
+  return 0;
+}
+
+int BenchUnzip(const wchar_t* pszZip, const wchar_t* pszOutDir) {
+  Stopwatch watch;
+  ZipHandle* h = OpenZipHandle(pszZip, 0, ZIP_FILE_NAME);
+  if (!h) {
+    std::fprintf(stderr, "cannot open %ls (0x%x)\n", pszZip, GetLastZipResult());
+    return 1;
+  }
+  ZipEntryInfo info;
+  GetZipItemInfo(h, -1, &info);
+  int nItems = info.nIndex;
+  ULONGLONG nBytes = 0;
+  int nResult = ZIP_OK;
+  CString strFolder(pszOutDir);
+  if (!strFolder.IsEmpty() && strFolder[strFolder.GetLength() - 1] != L'\\') strFolder += L'\\';
+  for (int i = 0; i < nItems && nResult == ZIP_OK; ++i) {
+    nResult = GetZipItemInfo(h, i, &info);
+    if (nResult != ZIP_OK) break;
+    CString strTarget = strFolder + info.szName;
+    nResult = UnzipZipItem(h, i, const_cast<wchar_t*>(strTarget.GetString()), 0, ZIP_FILE_NAME);
+    nBytes += static_cast<unsigned long>(info.nUncompressedSize);
+  }
+  CloseZipHandle(h);
+  double dSeconds = watch.Seconds();
+  if (nResult != ZIP_OK) {
+    std::fprintf(stderr, "extraction failed (0x%x)\n", nResult);
+    return 1;
+  }
+  std::printf("%d items\n", nItems);
+  PrintRate(nBytes, dSeconds);
+  return 0;
+}
+
+}  // namespace
+
+int main() {
+  int argc = 0;
+  wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
+  int nResult = 2;
+  if (argc == 3 && CString(argv[1]) == L"crc32")
+    nResult = BenchCrc32(argv[2]);
+  else if (argc == 4 && CString(argv[1]) == L"unzip")
+    nResult = BenchUnzip(argv[2], argv[3]);
+  else
+    std::fprintf(stderr, "usage: kavrin_bench crc32 FILE | kavrin_bench unzip ZIPFILE OUTDIR\n");
+  ::LocalFree(argv);
+  return nResult;
+}

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/CZipReader.h"
+#include "core/ZipArchive.h"
+#include "support/TestSupport.h"
+#include "tests/core/FileBytes.h"
+
+namespace {
+
+std::wstring Fixture(const wchar_t* name) {
+  return testsupport::SourcePath(std::wstring(L"tests/fixtures/zip/") + name);
+}
+
+std::string Pattern(size_t size, int step) {
+  std::string s(size, '\0');
+  for (size_t i = 0; i < size; ++i) s[i] = static_cast<char>((i * step) & 0xFF);
+  return s;
+}
+
+bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The zip reader works below the current folder of the moment it opens an archive.
+class WorkFolder {
+ public:
+  WorkFolder() {
+    wchar_t old[MAX_PATH];
+    ::GetCurrentDirectoryW(MAX_PATH, old);
+    m_old = old;
+    ::CreateDirectoryW(m_temp.File(L"work").c_str(), nullptr);
+    ::SetCurrentDirectoryW(m_temp.File(L"work").c_str());
+  }
+  ~WorkFolder() { ::SetCurrentDirectoryW(m_old.c_str()); }
+  // Inside the work folder.
+  std::wstring File(const std::wstring& name) const { return m_temp.File(L"work\\" + name); }
+  // Beside the work folder: where a "../" name would land.
+  std::wstring Outside(const std::wstring& name) const { return m_temp.File(name); }
+
+ private:
+  testsupport::TempFolder m_temp;
+  std::wstring m_old;
+};
+
+class Zip {
+ public:
+  explicit Zip(const wchar_t* name) : h(OpenZipHandle(Fixture(name).c_str(), 0, ZIP_FILE_NAME)) {}
+  ~Zip() {
+    if (h) CloseZipHandle(h);
+  }
+  int Count() {
+    ZipEntryInfo info;
+    return GetZipItemInfo(h, -1, &info) == ZIP_OK ? info.nIndex : -1;
+  }
+  ZipEntryInfo Info(int index) {
+    ZipEntryInfo info = {};
+    EXPECT_EQ(GetZipItemInfo(h, index, &info), ZIP_OK) << index;
+    return info;
+  }
+  // The whole item through memory extraction in pieces of nPiece bytes; *pResult gets the
+  // result of the last call. A call fills the buffer unless the item ends.
+  std::string Read(int index, unsigned nPiece, int* pResult) {
+    size_t nSize = static_cast<size_t>(Info(index).nUncompressedSize);
+    std::string out;
+    std::vector<char> buf(nPiece);
+    for (int r; (r = UnzipZipItem(h, index, buf.data(), nPiece, ZIP_MEMORY)) == ZIP_MORE_DATA;)
+      out.append(buf.data(), std::min<size_t>(nPiece, nSize - std::min(out.size(), nSize)));
+    *pResult = GetLastZipResult();
+    return out;
+  }
+
+  ZipHandle* h;
+};
+
+}  // namespace
+
+TEST(ZipReader, OpensFromFileNameHandleAndMemory) {
+  std::string bytes = ReadFileBytes(Fixture(L"basic.zip"));
+  ASSERT_FALSE(bytes.empty());
+  HANDLE hFile =
+      ::CreateFileW(Fixture(L"basic.zip").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(hFile, INVALID_HANDLE_VALUE);
+
+  ZipHandle* handles[] = {OpenZipHandle(Fixture(L"basic.zip").c_str(), 0, ZIP_FILE_NAME),
+                          OpenZipHandle(hFile, 0, ZIP_FILE_HANDLE),
+                          OpenZipHandle(bytes.data(), static_cast<unsigned>(bytes.size()), ZIP_MEMORY)};
+  ::CloseHandle(hFile);  // the reader keeps its own duplicate
+  for (ZipHandle* h : handles) {
+    ASSERT_NE(h, nullptr);
+    ZipEntryInfo info;
+    ASSERT_EQ(GetZipItemInfo(h, -1, &info), ZIP_OK);
+    EXPECT_EQ(info.nIndex, 9);
+    EXPECT_STREQ(info.szName, L"");
+    char text[13] = {};
+    EXPECT_EQ(UnzipZipItem(h, 0, text, 12, ZIP_MEMORY), ZIP_MORE_DATA);
+    EXPECT_STREQ(text, "Hello, zip!\n");
+    EXPECT_EQ(CloseZipHandle(h), ZIP_OK);
+  }
+}
+
+TEST(ZipReader, RefusesWhatIsNoArchive) {
+  testsupport::TempFolder temp;
+  ASSERT_TRUE(WriteFileBytes(temp.File(L"plain.txt"), std::string(3000, 'x')));
+  std::string basic = ReadFileBytes(Fixture(L"basic.zip"));
+  // The end record with a comment that does not fit into the last 65,535 bytes.
+  std::string longComment = basic;
+  size_t nEnd = longComment.rfind("PK\x05\x06");
+  ASSERT_NE(nEnd, std::string::npos);
+  longComment.resize(nEnd + 22);
+  longComment[nEnd + 20] = '\xFF';
+  longComment[nEnd + 21] = '\xFF';
+  longComment.append(65535, 'c');
+
+  EXPECT_EQ(OpenZipHandle(Fixture(L"empty.zip").c_str(), 0, ZIP_FILE_NAME), nullptr);
+  EXPECT_EQ(OpenZipHandle(temp.File(L"plain.txt").c_str(), 0, ZIP_FILE_NAME), nullptr);
+  EXPECT_EQ(OpenZipHandle(temp.File(L"missing.zip").c_str(), 0, ZIP_FILE_NAME), nullptr);
+  EXPECT_EQ(OpenZipHandle(longComment.data(), static_cast<unsigned>(longComment.size()), ZIP_MEMORY), nullptr);
+  EXPECT_EQ(OpenZipHandle(basic.data(), 0, ZIP_MEMORY), nullptr);
+  EXPECT_EQ(OpenZipHandle(basic.data(), static_cast<unsigned>(basic.size()), 7), nullptr);
+  HANDLE hRead, hWrite;
+  ASSERT_TRUE(::CreatePipe(&hRead, &hWrite, nullptr, 0));
+  EXPECT_EQ(OpenZipHandle(hRead, 0, ZIP_FILE_HANDLE), nullptr);  // not a disk file
+  ::CloseHandle(hRead);
+  ::CloseHandle(hWrite);
+
+  // The comment that does fit, 3,000 bytes after the end record, is passed over.
+  Zip zip(L"basic.zip");
+  EXPECT_NE(zip.h, nullptr);
+}
+
+TEST(ZipReader, HandleErrors) {
+  ZipEntryInfo info;
+  char buf[4];
+  EXPECT_EQ(GetZipItemInfo(nullptr, 0, &info), ZIP_ERR_ARGS);
+  EXPECT_EQ(UnzipZipItem(nullptr, 0, buf, 4, ZIP_MEMORY), ZIP_ERR_ARGS);
+  EXPECT_EQ(CloseZipHandle(nullptr), ZIP_ERR_ARGS);
+  EXPECT_EQ(GetLastZipResult(), ZIP_ERR_ARGS);
+  EXPECT_EQ(CloseZipWriterHandle(nullptr), ZIP_ERR_ARGS);
+
+  Zip zip(L"basic.zip");
+  ASSERT_NE(zip.h, nullptr);
+  EXPECT_EQ(CloseZipWriterHandle(zip.h), ZIP_ERR_KIND);
+  EXPECT_EQ(GetZipItemInfo(zip.h, 9, &info), ZIP_ERR_ARGS);
+  EXPECT_EQ(GetZipItemInfo(zip.h, -2, &info), ZIP_ERR_ARGS);
+  EXPECT_EQ(UnzipZipItem(zip.h, 9, buf, 4, ZIP_MEMORY), ZIP_ERR_ARGS);
+  EXPECT_EQ(UnzipZipItem(zip.h, -1, buf, 4, ZIP_FILE_NAME), ZIP_ERR_ARGS);
+  EXPECT_EQ(UnzipZipItem(zip.h, 0, buf, 4, 4), ZIP_ERR_ARGS);
+}
+
+TEST(ZipReader, DescribesItems) {
+  Zip zip(L"basic.zip");
+  ASSERT_NE(zip.h, nullptr);
+  // Backwards after forwards: the walk starts again at the first record.
+  EXPECT_STREQ(zip.Info(7).szName, L"item7.txt");
+  EXPECT_STREQ(zip.Info(5).szName, L"item5.txt");
+  EXPECT_STREQ(zip.Info(8).szName, L"empty.txt");
+
+  DWORD crc = 0;
+  ZipEntryInfo info;
+  ASSERT_EQ(GetZipItemInfo(zip.h, 2, &info, &crc), ZIP_OK);
+  EXPECT_STREQ(info.szName, L"sub/dir/data.bin");
+  EXPECT_EQ(info.nUncompressedSize, 5000);
+  EXPECT_LT(info.nCompressedSize, 5000);
+  EXPECT_EQ(crc, 0xB641F5C8u);
+
+  struct Case {
+    int index;
+    DWORD attributes;
+  };
+  const Case cases[] = {
+      {0, FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY},  // made on Windows
+      {1, FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_DIRECTORY},                          // Unix folder 0755
+      {3, FILE_ATTRIBUTE_NORMAL},                                                     // Unix file 0644
+  };
+  for (const Case& c : cases) EXPECT_EQ(zip.Info(c.index).dwAttributes, c.attributes) << c.index;
+
+  // DOS time as it stands; the "UT" block's modification time in UTC.
+  SYSTEMTIME st;
+  ZipEntryInfo unix = zip.Info(3);
+  ASSERT_TRUE(::FileTimeToSystemTime(&unix.ftModified, &st));
+  EXPECT_EQ(st.wYear * 10000 + st.wMonth * 100 + st.wDay, 20210615);
+  EXPECT_EQ(st.wHour * 10000 + st.wMinute * 100 + st.wSecond, 102030);
+  ZipEntryInfo hello = zip.Info(0);
+  ASSERT_TRUE(::FileTimeToSystemTime(&hello.ftModified, &st));
+  EXPECT_EQ(st.wYear * 10000 + st.wMonth * 100 + st.wDay, 20200913);
+  EXPECT_EQ(st.wHour * 10000 + st.wMinute * 100 + st.wSecond, 122640);
+  EXPECT_EQ(CompareFileTime(&hello.ftCreation, &unix.ftCreation), 0);  // no creation time in the block
+}
+
+TEST(ZipReader, ArchiveBehindAProgramStub) {
+  Zip zip(L"sfx.zip");
+  ASSERT_NE(zip.h, nullptr);
+  EXPECT_EQ(zip.Count(), 3);
+  int r;
+  EXPECT_EQ(zip.Read(2, 5000, &r), Pattern(5000, 7));
+  EXPECT_EQ(r, ZIP_OK);
+  EXPECT_EQ(zip.Read(0, 100, &r), "Hello, zip!\n");
+}
+
+TEST(ZipReader, ExtractsToMemoryInPieces) {
+  Zip zip(L"basic.zip");
+  ASSERT_NE(zip.h, nullptr);
+  int r;
+  for (unsigned piece : {1u, 999u, 4096u, 5000u, 8000u}) {
+    EXPECT_EQ(zip.Read(2, piece, &r), Pattern(5000, 7)) << piece;
+    EXPECT_EQ(r, ZIP_OK) << piece;
+  }
+  // A buffer one byte larger than the item: all of it and "more" first, then the end.
+  std::vector<char> buf(1001);
+  EXPECT_EQ(UnzipZipItem(zip.h, 4, buf.data(), 1001, ZIP_MEMORY), ZIP_MORE_DATA);
+  EXPECT_EQ(std::string(buf.data(), 1000), Pattern(1000, 3));
+  EXPECT_EQ(UnzipZipItem(zip.h, 4, buf.data(), 1001, ZIP_MEMORY), ZIP_OK);
+  EXPECT_EQ(UnzipZipItem(zip.h, 8, buf.data(), 1001, ZIP_MEMORY), ZIP_OK);  // empty item
+}
+
+TEST(ZipReader, ExtractsToFilesAndFolders) {
+  WorkFolder work;
+  Zip zip(L"basic.zip");
+  ASSERT_NE(zip.h, nullptr);
+
+  EXPECT_EQ(UnzipZipItem(zip.h, 2, const_cast<wchar_t*>(L"sub/dir/file.bin"), 0, ZIP_FILE_NAME), ZIP_OK);
+  EXPECT_EQ(ReadFileBytes(work.File(L"sub\\dir\\file.bin")), Pattern(5000, 7));
+  EXPECT_FALSE(Exists(work.File(L"sub\\dir\\file.bin.part")));
+
+  // A folder item makes its folders below the work folder, whatever the target says.
+  EXPECT_EQ(UnzipZipItem(zip.h, 1, const_cast<wchar_t*>(L"ignored"), 0, ZIP_FILE_NAME), ZIP_OK);
+  EXPECT_TRUE(Exists(work.File(L"sub")));
+  EXPECT_FALSE(Exists(work.File(L"ignored")));
+
+  // An absolute target: written when its folder exists, no folders made when not.
+  std::wstring absolute = work.File(L"abs.txt");
+  EXPECT_EQ(UnzipZipItem(zip.h, 0, const_cast<wchar_t*>(absolute.c_str()), 0, ZIP_FILE_NAME), ZIP_OK);
+  EXPECT_EQ(ReadFileBytes(absolute), "Hello, zip!\n");
+  std::wstring missing = work.File(L"nofolder\\abs.txt");
+  EXPECT_EQ(UnzipZipItem(zip.h, 0, const_cast<wchar_t*>(missing.c_str()), 0, ZIP_FILE_NAME), ZIP_ERR_CREATE);
+  EXPECT_FALSE(Exists(work.File(L"nofolder")));
+
+  // The time of the item goes onto the file.
+  FILETIME ftFile;
+  HANDLE h = ::CreateFileW(absolute.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  ::GetFileTime(h, nullptr, nullptr, &ftFile);
+  ZipEntryInfo info = zip.Info(0);
+  EXPECT_EQ(CompareFileTime(&ftFile, &info.ftModified), 0);
+
+  // Into an open file handle, from its current position; the handle stays open.
+  ::CloseHandle(h);
+  h = ::CreateFileW(work.File(L"handle.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD n;
+  ::WriteFile(h, "head:", 5, &n, nullptr);
+  EXPECT_EQ(UnzipZipItem(zip.h, 5, h, 0, ZIP_FILE_HANDLE), ZIP_OK);
+  EXPECT_TRUE(::WriteFile(h, ":tail", 5, &n, nullptr));
+  ::CloseHandle(h);
+  EXPECT_EQ(ReadFileBytes(work.File(L"handle.bin")), "head:five\n:tail");
+}
+
+TEST(ZipReader, CorruptDataIsAFailureAndLeavesTheOldFile) {
+  WorkFolder work;
+  Zip zip(L"corrupt.zip");
+  ASSERT_NE(zip.h, nullptr);
+  std::vector<char> buf(30000);
+  for (int index : {0, 1}) {
+    EXPECT_EQ(UnzipZipItem(zip.h, index, buf.data(), 30000, ZIP_MEMORY), ZIP_ERR_MEMORY_READ) << index;
+    EXPECT_EQ(UnzipZipItem(zip.h, index, buf.data(), 10, ZIP_MEMORY), index == 0 ? ZIP_ERR_MEMORY_READ : ZIP_MORE_DATA)
+        << "an inflate error shows at once, a checksum at the end";
+
+    ASSERT_TRUE(WriteFileBytes(work.File(L"target.bin"), "older file"));
+    EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(L"target.bin"), 0, ZIP_FILE_NAME), ZIP_ERR_WRITE);
+    EXPECT_EQ(ReadFileBytes(work.File(L"target.bin")), "older file");
+    EXPECT_FALSE(Exists(work.File(L"target.bin.part")));
+  }
+  EXPECT_EQ(UnzipZipItem(zip.h, 2, const_cast<wchar_t*>(L"target.bin"), 0, ZIP_FILE_NAME), ZIP_OK);
+  EXPECT_EQ(ReadFileBytes(work.File(L"target.bin")), "fine\n");
+}
+
+TEST(ZipReader, NamesThatLeaveTheTargetFolderAreRefused) {
+  WorkFolder work;
+  Zip zip(L"traversal.zip");
+  ASSERT_NE(zip.h, nullptr);
+  ASSERT_EQ(zip.Count(), 7);
+  // The update installer's target: its folder followed by the item's name.
+  for (int index = 0; index < 6; ++index) {
+    std::wstring target = work.File(zip.Info(index).szName);
+    EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(target.c_str()), 0, ZIP_FILE_NAME), ZIP_ERR_CREATE)
+        << index;
+  }
+  for (const wchar_t* name : {L"evil.txt", L"evil2.txt", L"evildir"}) EXPECT_FALSE(Exists(work.Outside(name))) << name;
+  EXPECT_FALSE(Exists(L"C:\\evildir"));
+  EXPECT_FALSE(Exists(L"C:\\evil.txt"));
+
+  EXPECT_EQ(UnzipZipItem(zip.h, 6, const_cast<wchar_t*>(L"x"), 0, ZIP_FILE_NAME), ZIP_OK);
+  EXPECT_TRUE(Exists(work.File(L"good\\dir")));
+}
