@@ -360,6 +360,13 @@ TEST_F(SettingsFile, MissingFileAndOemBuildLeaveEverythingAlone) {
   EXPECT_EQ(m_settings.Timeout, 44);
   EXPECT_TRUE(m_errors.empty());
 
+  ProgramSettings oem;
+  oem.Timeout = 5;
+  SetProgramDefaults(&oem, TRUE);
+  EXPECT_EQ(oem.StartupCamera, CAMERA_TYPE_ORVIANVELK);
+  EXPECT_EQ(oem.StartupCameraMan, CAMERA_TYPE_ORVIANVELK);
+  EXPECT_EQ(oem.Timeout, 30);
+
   m_file.m_bOemBuild = TRUE;
   EXPECT_EQ(m_file.WriteProgramSettings(nullptr), 0);
   EXPECT_EQ(::GetFileAttributesW(CfgPath().c_str()), INVALID_FILE_ATTRIBUTES);
