@@ -71,6 +71,7 @@ LRESULT CALLBACK KavrinCbtProc(int nCode, WPARAM wParam, LPARAM lParam) {
     t_pWndInit = nullptr;
     HWND hWnd = reinterpret_cast<HWND>(wParam);
     pWnd->Attach(hWnd);
+    pWnd->PreSubclassWindow();
     ::SetWindowSubclass(hWnd, KavrinSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(pWnd));
     pWnd->m_bSubclassed = true;
   }
@@ -149,6 +150,7 @@ HWND CWnd::Detach() {
 BOOL CWnd::SubclassWindow(HWND hWnd) {
   if (!hWnd || !Attach(hWnd)) return FALSE;
   t_temporary.erase(hWnd);
+  PreSubclassWindow();
   if (!::SetWindowSubclass(hWnd, KavrinSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
     Detach();
     return FALSE;

@@ -48,6 +48,8 @@ class CWnd {
   // A notification the parent passes back to this control first; TRUE when handled.
   virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   virtual void PostNcDestroy() {}
+  // Runs when this object takes over a window (subclassing or creation), before its messages.
+  virtual void PreSubclassWindow() {}
   virtual const MessageMap* GetMessageMap() const;
   // Default processing of the message being handled now.
   LRESULT Default();

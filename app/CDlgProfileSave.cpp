@@ -1,0 +1,44 @@
+#include "app/CDlgProfileSave.h"
+
+#include "app/ScaledDialog.h"
+#include "app_ids.h"
+#include "ui/controls/CLayoutHelper.h"
+
+const MessageMap* CDlgProfileSave::GetMessageMap() const {
+  static const MessageMap map(CDialogEx::GetMessageMap(), {
+                                                              Msg::Command(IDOK, &CDlgProfileSave::OnBnClickedOk),
+                                                              Msg::Size(&CDlgProfileSave::OnSize),
+                                                          });
+  return &map;
+}
+
+CDlgProfileSave::CDlgProfileSave(CWnd* pParent) : CDialogEx(IDD_PROFILE_SAVE, pParent) {}
+
+CDlgProfileSave::~CDlgProfileSave() { delete m_pLayout; }
+
+void CDlgProfileSave::DoDataExchange(CDataExchange* pDX) {
+  CDialogEx::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_PROFILE_OVERWRITE, m_radioOverwrite);
+  DDX_Control(pDX, IDC_PROFILE_CREATE, m_radioCreate);
+}
+
+BOOL CDlgProfileSave::OnInitDialog() {
+  CDialogEx::OnInitDialog();
+  SetUpLayoutHelper();
+  ResizeByFactors(this, m_fScaleX, m_fScaleY);
+  m_radioOverwrite.SetCheck(BST_CHECKED);
+  m_radioCreate.SetCheck(BST_UNCHECKED);
+  return TRUE;
+}
+
+void CDlgProfileSave::SetUpLayoutHelper() { m_pLayout = CreateScalingLayout(this); }
+
+void CDlgProfileSave::OnSize(UINT nType, int cx, int cy) {
+  CDialogEx::OnSize(nType, cx, cy);
+  LayoutAndSetFont(m_pLayout, this, m_pFont, nType, cx, cy);
+}
+
+void CDlgProfileSave::OnBnClickedOk() {
+  m_nResult = m_radioOverwrite.GetCheck() == BST_CHECKED ? RESULT_OVERWRITE : RESULT_CREATE;
+  EndDialog(IDOK);
+}

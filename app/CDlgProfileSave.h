@@ -1,0 +1,35 @@
+#pragma once
+// "Save Profile": asks whether changed values overwrite the selected profile or become a
+// new one.
+#include "platform/CButton.h"
+#include "platform/CDialogEx.h"
+
+class CFont;
+class CLayoutHelper;
+
+class CDlgProfileSave : public CDialogEx {
+ public:
+  explicit CDlgProfileSave(CWnd* pParent = nullptr);
+  ~CDlgProfileSave() override;
+
+  enum { RESULT_OVERWRITE = 1, RESULT_CREATE = 2 };
+
+  // Set by the caller before the dialog opens.
+  float m_fScaleX = 1.0f;
+  float m_fScaleY = 1.0f;
+  CFont* m_pFont = nullptr;
+  int m_nResult = 0;  // after OK: RESULT_OVERWRITE or RESULT_CREATE
+
+  CLayoutHelper* m_pLayout = nullptr;
+  CButton m_radioOverwrite;
+  CButton m_radioCreate;
+
+  BOOL OnInitDialog() override;
+  const MessageMap* GetMessageMap() const override;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnSize(UINT nType, int cx, int cy);
+  void SetUpLayoutHelper();
+  void OnBnClickedOk();
+};

@@ -1,0 +1,18 @@
+#include "ui/controls/CMyComboBox.h"
+
+const MessageMap* CMyComboBox::GetMessageMap() const {
+  static const MessageMap map(CComboBox::GetMessageMap(), {
+                                                              Msg::Destroy(&CMyComboBox::OnDestroy),
+                                                              Msg::ReflectCtlColor(&CMyComboBox::CtlColor),
+                                                          });
+  return &map;
+}
+
+void CMyComboBox::OnDestroy() {
+  if (m_edit.m_hWnd) m_edit.UnsubclassWindow();
+  if (m_wndList.m_hWnd) m_wndList.UnsubclassWindow();
+  Default();
+}
+
+// The parent colours the combo box.
+HBRUSH CMyComboBox::CtlColor(CDC*, UINT) { return nullptr; }
