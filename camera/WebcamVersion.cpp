@@ -75,25 +75,15 @@ CString AnswerText(const BYTE* pAnswer, int nSize) {
   return AnsiToWide(reinterpret_cast<const char*>(pAnswer), n);
 }
 
-struct WebcamModel {
-  int nCode;
-  int nCameraType;
-  COLORREF crColor;
-  const char* pszName;
-};
+// Model codes of the version answer are camera types; the first entry also stands for
+// every code not listed.
+const int kWebcamTypes[] = {CAMERA_TYPE_ORVIANPIRL, CAMERA_TYPE_ORVIANVELK, CAMERA_TYPE_ORVIANVELKL,
+                            CAMERA_TYPE_VELK4K};
 
-// The first entry also stands for every code not listed.
-const WebcamModel kModels[] = {
-    {4, CAMERA_TYPE_ORVIANPIRL, 0x810050, "Orvian Pirl ActionCam"},
-    {5, CAMERA_TYPE_ORVIANVELK, 0xD40050, "Orvian Velk ActionCam"},
-    {6, CAMERA_TYPE_ORVIANVELKL, 0xD40050, "Orvian Velk Plus"},
-    {9, CAMERA_TYPE_VELK4K, 0x004BC0, "Orvian Velk 4K"},
-};
-
-const WebcamModel& ModelOf(int nCode) {
-  for (const auto& model : kModels)
-    if (model.nCode == nCode) return model;
-  return kModels[0];
+int WebcamTypeOf(int nCode) {
+  for (int nType : kWebcamTypes)
+    if (nType == nCode) return nType;
+  return kWebcamTypes[0];
 }
 
 // The camera clock of a Velk 4K lives in its settings file.
@@ -172,13 +162,13 @@ int IdentifyWebcamCamera(sys::IWebcamFilter* pFilter, CameraInfo& info, int nDel
   else
     GetWebcamVersion(pFilter, &nCode, &version, &nVersion, nDelay);
 
-  const WebcamModel& model = ModelOf(nCode);
-  info.nCameraType = model.nCameraType;
+  info.nCameraType = WebcamTypeOf(nCode);
+  const CameraModel& model = GetCameraModel(info.nCameraType);
   info.crModelColor = model.crColor;
   SetCameraText(info.szModelName, model.pszName);
 
   int clock[6] = {};
-  ReadClock(pFilter, model.nCameraType, nDelay, clock);
+  ReadClock(pFilter, info.nCameraType, nDelay, clock);
 
   std::string text = version.ToAnsi();
   if (text.size() < 63) SetCameraText(info.szDeviceInfo, text.c_str());
