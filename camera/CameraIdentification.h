@@ -15,6 +15,7 @@ bool GetUSBParentVidPid(DEVINST diskDevInst, char* pszVid, char* pszPid);
 // Replaces the trailing blanks and NULs of a fixed-width field by NULs.
 void TrimFixedField(char* pText, int nWidth);
 
-// The INQUIRY request: data-in of nLength bytes into pData, allocation length to match.
-constexpr DWORD INQUIRY_TRANSFER_SIZE = 2047;
+// The INQUIRY request: the allocation length matches the data-in buffer. 255 bytes fit in
+// command byte 4 alone, which older devices read as the whole length (byte 3 reserved).
+constexpr DWORD INQUIRY_TRANSFER_SIZE = 255;
 constexpr BYTE SCSI_OP_INQUIRY = 0x12;

@@ -148,11 +148,12 @@ TEST(IdentifyCamera, InquiryFillsTheSupplementaryFields) {
   EXPECT_EQ(info.bRemovable, 0);
   EXPECT_EQ(info.nDeviceType, 5);
 
-  // The request asks for as much as its buffer takes.
+  // The request asks for as much as its buffer takes, in a length older devices read too.
   const auto& inquiry = camera->m_commands.back();
   EXPECT_EQ(inquiry.cdb[0], 0x12);
-  EXPECT_EQ((inquiry.cdb[3] << 8) | inquiry.cdb[4], 2047);
-  EXPECT_EQ(inquiry.nTransferLength, 2047u);
+  EXPECT_EQ(inquiry.cdb[3], 0);
+  EXPECT_EQ(inquiry.cdb[4], 255);
+  EXPECT_EQ(inquiry.nTransferLength, 255u);
   EXPECT_EQ(inquiry.nDataIn, SCSI_IOCTL_DATA_IN);
   EXPECT_EQ(inquiry.nSenseInfoLength, 24);
 }
