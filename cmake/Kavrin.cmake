@@ -36,7 +36,9 @@ function(kavrin_test label)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} kavrin_testsupport GTest::gtest)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR}/tests)
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-  set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 900
+  # Test programs share one X display: focus, activation, the mouse and the clipboard are
+  # the display's, so they run one at a time.
+  set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 900 RUN_SERIAL TRUE
     ENVIRONMENT "KAVRIN_BUILD_DIR=${CMAKE_BINARY_DIR};KAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
