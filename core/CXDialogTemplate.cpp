@@ -353,8 +353,9 @@ void CXDialogTemplate::AddButtonRow(HDC hdc, const MsgBoxParams& params, int nRo
     prcBox->bottom = rc.bottom + 8;
     if (prcBox->right < rc.right) prcBox->right = rc.right;
   }
-  if (rcLast.right + 16 > prcBox->right) prcBox->right = rcLast.right + 16;
-  if (rcLast.bottom + 16 > prcBox->bottom) prcBox->bottom = rcLast.bottom + 16;
+  // A row that reaches an edge gets the usual margin beyond it.
+  if (rcLast.right >= prcBox->right) prcBox->right = rcLast.right + 16;
+  if (rcLast.bottom >= prcBox->bottom) prcBox->bottom = rcLast.bottom + 16;
 }
 
 HGLOBAL CXDialogTemplate::BuildTemplate() const {

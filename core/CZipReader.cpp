@@ -80,7 +80,7 @@ FILETIME UnixTimeToFileTime(DWORD t) {
 // The "UT" block of a local extra field carries Unix times in UTC.
 void ApplyExtendedTimes(const std::vector<BYTE>& extra, ZipEntryInfo* pInfo) {
   size_t nPos = 0;
-  while (extra.size() - nPos > 4) {
+  while (nPos + 4 < extra.size()) {  // a block size past the end stops the walk
     const BYTE* p = extra.data() + nPos;
     size_t nSize = p[2];
     if (p[0] == 'U' && p[1] == 'T') {

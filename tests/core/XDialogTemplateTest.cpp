@@ -39,6 +39,7 @@ TEST(XDialogTemplate, OneButtonCentredOrRightAligned) {
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(Width(ok->m_rcPixels), m.ButtonWidth(false));
   EXPECT_EQ(ok->m_rcPixels.left, (classic.GetBoxSize().cx - Width(ok->m_rcPixels)) / 2);
+  EXPECT_EQ(classic.GetBoxSize().cy, ok->m_rcPixels.bottom + 12);
   ASSERT_NE(Item(classic, XMB_IDICON), nullptr);
   EXPECT_EQ(Item(classic, XMB_IDICON)->m_rcPixels.left, 8);
 

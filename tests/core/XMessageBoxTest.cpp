@@ -7,6 +7,7 @@
 
 #include "core/CXDialogTemplate.h"
 #include "core/XMessageBox.h"
+#include "res/core_ids.h"
 #include "tests/core/BoxDriver.h"
 
 namespace {
@@ -140,6 +141,11 @@ TEST(XMessageBox, CallerButtonsReportAndCaptions) {
   EXPECT_STREQ(box.GetCaptionSlot(XMB_SLOT_CANCEL), L"Cancel");
   EXPECT_STREQ(box.GetCaptionSlot(XMB_SLOT_HELP), L"Help");
   EXPECT_STREQ(box.GetCaptionSlot(XMB_SLOT_YES_TO_ALL), L"Y&es to All");  // not among strings 2001-2010
+
+  // The caption ids are looked up only in a strings module that a caller names; the
+  // program's own string table leaves them to the built-in captions.
+  CString strNone;
+  for (UINT nId = IDS_XMSGBOX_OK; nId <= IDS_XMSGBOX_SKIP_ALL; ++nId) EXPECT_FALSE(strNone.LoadString(nId)) << nId;
 }
 
 TEST(XMessageBox, KeysEscapeAndEnter) {

@@ -74,6 +74,36 @@ class Zip {
   ZipHandle* h;
 };
 
+
+// A one-item archive of an empty stored file whose local header carries the given extra field.
+std::string ArchiveWithLocalExtra(const std::string& extra) {
+  auto put16 = [](std::string& s, unsigned v) { s += static_cast<char>(v & 0xFF), s += static_cast<char>(v >> 8); };
+  auto put32 = [&](std::string& s, unsigned v) { put16(s, v & 0xFFFF), put16(s, v >> 16); };
+  const std::string name = "a.txt";
+  const unsigned dosTime = (10 << 11) | (20 << 5) | 15, dosDate = ((2021 - 1980) << 9) | (6 << 5) | 15;
+  std::string zip;
+  put32(zip, 0x04034b50);
+  for (unsigned v : {20u, 0u, 0u, dosTime, dosDate}) put16(zip, v);
+  for (int i = 0; i < 3; ++i) put32(zip, 0);  // CRC-32 and sizes of no data
+  put16(zip, static_cast<unsigned>(name.size()));
+  put16(zip, static_cast<unsigned>(extra.size()));
+  zip += name + extra;
+  const size_t central = zip.size();
+  put32(zip, 0x02014b50);
+  for (unsigned v : {20u, 20u, 0u, 0u, dosTime, dosDate}) put16(zip, v);
+  for (int i = 0; i < 3; ++i) put32(zip, 0);
+  for (unsigned v : {static_cast<unsigned>(name.size()), 0u, 0u, 0u, 0u}) put16(zip, v);
+  put32(zip, 0x20);
+  put32(zip, 0);
+  zip += name;
+  const size_t end = zip.size();
+  put32(zip, 0x06054b50);
+  for (unsigned v : {0u, 0u, 1u, 1u}) put16(zip, v);
+  put32(zip, static_cast<unsigned>(end - central));
+  put32(zip, static_cast<unsigned>(central));
+  put16(zip, 0);
+  return zip;
+}
 }  // namespace
 
 TEST(ZipReader, OpensFromFileNameHandleAndMemory) {
@@ -187,6 +217,16 @@ TEST(ZipReader, DescribesItems) {
   EXPECT_EQ(st.wYear * 10000 + st.wMonth * 100 + st.wDay, 20200913);
   EXPECT_EQ(st.wHour * 10000 + st.wMinute * 100 + st.wSecond, 122640);
   EXPECT_EQ(CompareFileTime(&hello.ftCreation, &unix.ftCreation), 0);  // no creation time in the block
+
+  // A block whose size runs past the end of the extra field ends the walk: the DOS time stays.
+  std::string bad = ArchiveWithLocalExtra(std::string("XX\xFF\x00", 4) + std::string(4, '\0'));
+  ZipHandle* h = OpenZipHandle(bad.data(), static_cast<unsigned>(bad.size()), ZIP_MEMORY);
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(GetZipItemInfo(h, 0, &info), ZIP_OK);
+  ASSERT_TRUE(::FileTimeToSystemTime(&info.ftModified, &st));
+  EXPECT_EQ(st.wYear * 10000 + st.wMonth * 100 + st.wDay, 20210615);
+  EXPECT_EQ(st.wHour * 10000 + st.wMinute * 100 + st.wSecond, 102030);
+  EXPECT_EQ(CloseZipHandle(h), ZIP_OK);
 }
 
 TEST(ZipReader, ArchiveBehindAProgramStub) {
