@@ -1,5 +1,7 @@
 #include "platform/CDC.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 
@@ -23,9 +25,15 @@ CDC* CDC::FromHandle(HDC hDC) {
       delete p;
     }
   };
-  // One wrapper per handle value and thread; the handle stays with its owner.
+  // One wrapper per handle value and thread; the handle stays with its owner. A caller
+  // may still hold the wrapper of any live DC, so only those of deleted DCs are dropped.
   thread_local std::unordered_map<HDC, std::unique_ptr<CDC, Forget>> wrappers;
-  if (wrappers.size() > 256) wrappers.clear();
+  thread_local size_t nPurgeAt = 256;
+  if (wrappers.size() > nPurgeAt) {
+    for (auto it = wrappers.begin(); it != wrappers.end();)
+      it = (it->first != hDC && ::GetObjectType(it->first) == 0) ? wrappers.erase(it) : std::next(it);
+    nPurgeAt = std::max<size_t>(256, wrappers.size() * 2);
+  }
   auto& p = wrappers[hDC];
   if (!p) p.reset(new CDC());
   p->m_hDC = hDC;

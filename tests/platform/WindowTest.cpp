@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlatformTestIds.h"
+#include "platform/CDC.h"
 #include "platform/CDialogEx.h"
 #include "support/TestSupport.h"
 
@@ -152,4 +153,21 @@ TEST(Window, ModalDialogEndsWithItsResult) {
   ::SetTimer(nullptr, 0, 50, &Ender::Fire);
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+TEST(Window, DeviceContextWrapperSurvivesManyOtherHandles) {
+  HDC hScreen = ::GetDC(nullptr);
+  CDC* pHeld = CDC::FromHandle(hScreen);
+  // Handlers get wrappers for every DC they see while an outer handler still uses its own.
+  std::vector<HDC> others;
+  for (int i = 0; i < 300; ++i) {
+    others.push_back(::CreateCompatibleDC(hScreen));
+    CDC::FromHandle(others.back());
+  }
+  CDC* pNew = CDC::FromHandle(others.front());
+  EXPECT_NE(pNew, pHeld);
+  EXPECT_EQ(pHeld->GetSafeHdc(), hScreen);
+  EXPECT_EQ(CDC::FromHandle(hScreen), pHeld);
+  for (HDC h : others) ::DeleteDC(h);
+  ::ReleaseDC(nullptr, hScreen);
 }
