@@ -148,8 +148,8 @@ HWND CWnd::Detach() {
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
+  // A temporary object for the window stays: a caller may still hold it.
   if (!hWnd || !Attach(hWnd)) return FALSE;
-  t_temporary.erase(hWnd);
   PreSubclassWindow();
   if (!::SetWindowSubclass(hWnd, KavrinSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
     Detach();

@@ -171,3 +171,23 @@ TEST(Window, DeviceContextWrapperSurvivesManyOtherHandles) {
   for (HDC h : others) ::DeleteDC(h);
   ::ReleaseDC(nullptr, hScreen);
 }
+
+TEST(Window, TemporaryObjectStaysValidWhileItsControlIsBound) {
+  CTestDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_TEST_POPUP));
+  // A handler takes a control through a temporary object and binds it afterwards.
+  HWND hButton = ::GetDlgItem(dlg.m_hWnd, IDC_TEST_BUTTON_A);
+  CWnd* pTemp = dlg.GetDlgItem(IDC_TEST_BUTTON_A);
+  ASSERT_NE(CWnd::FromHandlePermanent(hButton), pTemp);
+  {
+    CWnd bound;
+    ASSERT_TRUE(bound.SubclassWindow(hButton));
+    EXPECT_EQ(CWnd::FromHandle(hButton), &bound);
+    CWnd* pOther = dlg.GetDlgItem(IDC_TEST_BUTTON_B);
+    EXPECT_NE(pOther, pTemp);
+    EXPECT_EQ(pTemp->GetSafeHwnd(), hButton);
+    EXPECT_EQ(pTemp->GetDlgCtrlID(), IDC_TEST_BUTTON_A);
+  }
+  EXPECT_EQ(CWnd::FromHandle(hButton), pTemp);
+  dlg.DestroyWindow();
+}
