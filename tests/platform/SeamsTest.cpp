@@ -98,6 +98,13 @@ TEST(SimSystem, RealSeamsComeBackAfterwards) {
   sys::IVolumes* before = &sys::Volumes();
   { sim::SimSystem system; EXPECT_NE(&sys::Volumes(), before); }
   EXPECT_EQ(&sys::Volumes(), before);
+  // A nested simulation hands the outer one back, not the real seams.
+  sim::SimSystem outer;
+  { sim::SimSystem inner; EXPECT_EQ(&sys::Clock(), &inner.m_clock); }
+  EXPECT_EQ(&sys::Clock(), &outer.m_clock);
+  EXPECT_EQ(&sys::DeviceIo(), &outer.m_deviceIo);
+  EXPECT_EQ(&sys::DeviceTree(), &outer.m_deviceTree);
+  EXPECT_EQ(&sys::Volumes(), &outer.m_volumes);
 }
 
 TEST(DriveFolder, LetterShowsTheFolderFiles) {

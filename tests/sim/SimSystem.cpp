@@ -253,18 +253,17 @@ void SimClock::Wait(DWORD nMilliseconds) {
 
 // --- SimSystem ---
 
-SimSystem::SimSystem() {
-  sys::SetDeviceIo(&m_deviceIo);
-  sys::SetDeviceTree(&m_deviceTree);
-  sys::SetVolumes(&m_volumes);
-  sys::SetClock(&m_clock);
-}
+SimSystem::SimSystem()
+    : m_pPrevDeviceIo(sys::SetDeviceIo(&m_deviceIo)),
+      m_pPrevDeviceTree(sys::SetDeviceTree(&m_deviceTree)),
+      m_pPrevVolumes(sys::SetVolumes(&m_volumes)),
+      m_pPrevClock(sys::SetClock(&m_clock)) {}
 
 SimSystem::~SimSystem() {
-  sys::SetDeviceIo(nullptr);
-  sys::SetDeviceTree(nullptr);
-  sys::SetVolumes(nullptr);
-  sys::SetClock(nullptr);
+  sys::SetDeviceIo(m_pPrevDeviceIo);
+  sys::SetDeviceTree(m_pPrevDeviceTree);
+  sys::SetVolumes(m_pPrevVolumes);
+  sys::SetClock(m_pPrevClock);
 }
 
 SimSystem::UsbDrive SimSystem::AddUsbDrive(wchar_t cLetter, const std::wstring& strVid, const std::wstring& strPid,

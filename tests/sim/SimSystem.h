@@ -136,8 +136,8 @@ class SimClock : public sys::IClock {
   ULONGLONG m_nTicks = 0;
 };
 
-// All four simulations installed for the life of the object (the real seams come back
-// afterwards), with a shortcut for the common case of a USB drive.
+// All four simulations installed for the life of the object (what was there before comes
+// back afterwards), with a shortcut for the common case of a USB drive.
 class SimSystem {
  public:
   SimSystem();
@@ -160,6 +160,13 @@ class SimSystem {
   SimDeviceTree m_deviceTree;
   SimVolumes m_volumes;
   SimClock m_clock;
+
+ private:
+  // What was installed before, so that a nested simulation hands the outer one back.
+  sys::IDeviceIo* m_pPrevDeviceIo = nullptr;
+  sys::IDeviceTree* m_pPrevDeviceTree = nullptr;
+  sys::IVolumes* m_pPrevVolumes = nullptr;
+  sys::IClock* m_pPrevClock = nullptr;
 };
 
 // Maps a drive letter to a real folder for the life of the object (under Wine), so files
