@@ -1,5 +1,7 @@
 #include "platform/CDialog.h"
 
+#include "platform/CWinApp.h"
+
 namespace {
 INT_PTR CALLBACK PassiveDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 }  // namespace
@@ -72,8 +74,11 @@ BOOL CDialog::InitModalIndirect(const DLGTEMPLATE* pTemplate, CWnd* pParentWnd) 
 INT_PTR CDialog::DoModal() {
   HWND hOwner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
   if (!hOwner) {
-    HWND hActive = ::GetActiveWindow();
-    hOwner = hActive ? ::GetLastActivePopup(hActive) : nullptr;
+    // While another program is in front this thread has no active window: the main
+    // window still has to wait for the dialog.
+    HWND hStart = ::GetActiveWindow();
+    if (!hStart && AfxGetMainWnd()) hStart = AfxGetMainWnd()->m_hWnd;
+    hOwner = hStart ? ::GetLastActivePopup(hStart) : nullptr;
   }
   // The owner is the top-level window of whatever was given.
   while (hOwner && (::GetWindowLongPtrW(hOwner, GWL_STYLE) & WS_CHILD)) hOwner = ::GetParent(hOwner);

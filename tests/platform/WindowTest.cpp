@@ -7,6 +7,7 @@
 #include "PlatformTestIds.h"
 #include "platform/CDC.h"
 #include "platform/CDialogEx.h"
+#include "platform/CWinApp.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -190,4 +191,36 @@ TEST(Window, TemporaryObjectStaysValidWhileItsControlIsBound) {
   }
   EXPECT_EQ(CWnd::FromHandle(hButton), pTemp);
   dlg.DestroyWindow();
+}
+
+namespace {
+// Ends at once and notes who owns it and whether the main window waits for it.
+class COwnerProbeDlg : public CDialogEx {
+ public:
+  COwnerProbeDlg() : CDialogEx(IDD_TEST_POPUP) {}
+  HWND m_hOwner = nullptr;
+  BOOL m_bMainEnabled = TRUE;
+  BOOL OnInitDialog() override {
+    CDialogEx::OnInitDialog();
+    m_hOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    m_bMainEnabled = AfxGetMainWnd()->IsWindowEnabled();
+    EndDialog(IDOK);
+    return TRUE;
+  }
+};
+}  // namespace
+
+TEST(Window, ModalDialogWithoutParentWaitsOnTheMainWindowWhenNothingIsActive) {
+  CWinApp app(L"Test");
+  CWnd main;
+  ASSERT_TRUE(main.CreateEx(0, L"STATIC", L"Main", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+  app.m_pMainWnd = &main;
+  ASSERT_EQ(::GetActiveWindow(), nullptr);  // as when another program is in front
+  COwnerProbeDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_hOwner, main.m_hWnd);
+  EXPECT_FALSE(dlg.m_bMainEnabled);
+  EXPECT_TRUE(main.IsWindowEnabled());
+  app.m_pMainWnd = nullptr;
+  main.DestroyWindow();
 }
