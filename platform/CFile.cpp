@@ -70,7 +70,9 @@ CFile::CFile(const wchar_t* pszFileName, UINT nOpenFlags) {
   if (!Open(pszFileName, nOpenFlags, &e)) throw e;
 }
 
-CFile::~CFile() { Abort(); }
+CFile::~CFile() {
+  if (m_bCloseOnDelete) Abort();
+}
 
 BOOL CFile::Open(const wchar_t* pszFileName, UINT nOpenFlags, CFileException* pError) {
   Abort();
@@ -84,6 +86,7 @@ BOOL CFile::Open(const wchar_t* pszFileName, UINT nOpenFlags, CFileException* pE
     return FALSE;
   }
   m_hFile = h;
+  m_bCloseOnDelete = true;
   return TRUE;
 }
 

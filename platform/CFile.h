@@ -31,10 +31,11 @@ class CFile {
   enum SeekPosition : UINT { begin = FILE_BEGIN, current = FILE_CURRENT, end = FILE_END };
 
   CFile() = default;
-  explicit CFile(HANDLE hFile) : m_hFile(hFile) {}
+  // Works on a handle its caller owns: going away leaves it open (Close still closes it).
+  explicit CFile(HANDLE hFile) : m_hFile(hFile), m_bCloseOnDelete(false) {}
   // Opens or throws.
   CFile(const wchar_t* pszFileName, UINT nOpenFlags);
-  virtual ~CFile();  // closes; errors are ignored here
+  virtual ~CFile();  // closes what Open opened; errors are ignored here
   CFile(const CFile&) = delete;
   CFile& operator=(const CFile&) = delete;
 
@@ -77,4 +78,5 @@ class CFile {
   void RequireOpen() const;
 
   CString m_strFileName;
+  bool m_bCloseOnDelete = true;
 };

@@ -241,3 +241,27 @@ TEST(File, RemoveAndRenameWorkOnClosedFiles) {
   CFile::Remove(b.c_str());
   EXPECT_FALSE(CFile::GetStatus(b.c_str(), st));
 }
+
+TEST(File, ObjectOverACallersHandleLeavesItOpen) {
+  testsupport::TempFolder tmp;
+  const std::wstring path = tmp.File(L"h.bin");
+  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  {
+    CFile f(h);
+    f.Write("ab", 2);
+  }
+  DWORD n = 0;
+  EXPECT_TRUE(::WriteFile(h, "c", 1, &n, nullptr));
+  EXPECT_TRUE(::CloseHandle(h));
+  // Close still closes it, and a file the object opens itself is its own again.
+  {
+    CFile f(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(f.IsOpen());
+    f.Close();
+    ASSERT_TRUE(f.Open(path.c_str(), kRead));
+    EXPECT_EQ(f.GetLength(), 3u);
+  }
+  CFile g;
+  EXPECT_TRUE(g.Open(path.c_str(), CFile::modeReadWrite | CFile::shareExclusive));  // nothing holds it now
+}
