@@ -290,7 +290,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   HWND hCtrl = reinterpret_cast<HWND>(lParam);
   UINT nId = LOWORD(wParam);
-  UINT nCode = HIWORD(wParam);
+  // Menus send code 0 and accelerators 1: both are plain commands.
+  UINT nCode = hCtrl ? HIWORD(wParam) : 0;
   LRESULT result = 0;
   if (hCtrl && ReflectLastMsg(hCtrl, WM_COMMAND, wParam, lParam, &result)) return TRUE;
   const MsgEntry* e = MessageMap::Find(GetMessageMap(), WM_COMMAND, nCode, nId);

@@ -102,6 +102,9 @@ TEST(Window, StaticTableRoutesCommandsRangesAndPrivateMessages) {
   Click(dlg, IDC_TEST_BUTTON_C);
   Click(dlg, IDC_TEST_BUTTON_B);
   EXPECT_EQ(dlg.m_nCommandA, 1);
+  // The same command from an accelerator (code 1, no control).
+  dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TEST_BUTTON_A, 1), 0);
+  EXPECT_EQ(dlg.m_nCommandA, 2);
   EXPECT_EQ(dlg.m_rangeIds, (std::vector<UINT>{IDC_TEST_BUTTON_C, IDC_TEST_BUTTON_B}));
   EXPECT_EQ(dlg.SendMessage(WM_TEST_PRIVATE, 1135, 2), 77);
   EXPECT_EQ(dlg.m_privateW, 1135u);
