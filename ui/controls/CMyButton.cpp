@@ -57,7 +57,7 @@ BOOL CMyButton::IsModified() const {
 
 COLORREF CMyButton::CaptionColor() const {
   if (m_nTrackMode && IsModified()) return m_clrChanged;
-  return IsWindowEnabled() ? m_clrNormal : m_clrDisabled;
+  return UnchangedColor(IsWindowEnabled());
 }
 
 LRESULT CMyButton::OnTrackChanges(WPARAM wParam, LPARAM lParam) {
@@ -72,11 +72,8 @@ LRESULT CMyButton::OnTrackChanges(WPARAM wParam, LPARAM lParam) {
       m_nSavedCheck = GetCheck();
       return 1;
     case TRACK_SET_COLOR:
-      m_clrNormal = static_cast<COLORREF>(lParam);
-      return 1;
     case TRACK_SET_DISABLED_COLOR:
-      m_clrDisabled = static_cast<COLORREF>(lParam);
-      return 1;
+      return SetTrackColor(wParam, lParam);
     case TRACK_GET_SAVED:
       return m_nSavedCheck;
     case TRACK_IS_MODIFIED:

@@ -3,17 +3,15 @@
 // in a changed colour while it differs (WM_TRACK_CHANGES).
 #include "platform/CBrush.h"
 #include "platform/CButton.h"
+#include "ui/controls/CTrackColors.h"
 #include "ui/controls/KavrinMessages.h"
 #include "ui/controls/UxThemeApi.h"
 
-class CMyButton : public CButton {
+class CMyButton : public CButton, public CTrackColors {
  public:
   CMyButton();
   ~CMyButton() override;
 
-  COLORREF m_clrChanged = 0;
-  COLORREF m_clrNormal = 0;
-  COLORREF m_clrDisabled = 0;
   int m_nTrackMode = 0;
   int m_nSavedCheck = 0;
   RECT m_rcCaption = {0, 0, 0, 0};  // caption rectangle of the last themed paint

@@ -243,11 +243,8 @@ LRESULT CMyEdit::OnTrackChanges(WPARAM wParam, LPARAM lParam) {
       m_strSaved = GetWindowText();
       return 1;
     case TRACK_SET_COLOR:
-      m_clrNormal = static_cast<COLORREF>(lParam);
-      return 1;
     case TRACK_SET_DISABLED_COLOR:
-      m_clrDisabled = static_cast<COLORREF>(lParam);
-      return 1;
+      return SetTrackColor(wParam, lParam);
     case TRACK_SET_SAVED_TEXT:
       if (const CString* p = reinterpret_cast<const CString*>(lParam)) m_strSaved = *p;
       return 1;
@@ -265,7 +262,7 @@ HBRUSH CMyEdit::CtlColor(CDC* pDC, UINT nCtlColor) {
   if (GetWindowText() != m_strSaved) {
     pDC->SetTextColor(m_clrChanged);
   } else {
-    pDC->SetTextColor(IsWindowEnabled() ? m_clrNormal : m_clrDisabled);
+    pDC->SetTextColor(UnchangedColor(IsWindowEnabled()));
   }
   // The background a box of this kind has by default (read-only and disabled boxes
   // ask as statics), so the parent's handler need not run.

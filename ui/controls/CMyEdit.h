@@ -4,9 +4,10 @@
 // range, falls back to its remembered text when left with an unacceptable one, and takes
 // part in change tracking (WM_TRACK_CHANGES). The owner sets the options after attaching.
 #include "platform/CEdit.h"
+#include "ui/controls/CTrackColors.h"
 #include "ui/controls/KavrinMessages.h"
 
-class CMyEdit : public CEdit {
+class CMyEdit : public CEdit, public CTrackColors {
  public:
   int m_bAlphaNumOnly = 0;  // 1: only ASCII letters, digits, '_' and blank
   int m_bIdentifier = 0;    // letters, digits and '_'; lower case typed becomes upper case
@@ -17,9 +18,6 @@ class CMyEdit : public CEdit {
   int m_nMaxLength = 0;      // 0 or less: no limit
   LONGLONG m_nMaxValue = 0;  // 0 switches the range check off
   LONGLONG m_nMinValue = 0;
-  COLORREF m_clrChanged = 0;
-  COLORREF m_clrNormal = 0;
-  COLORREF m_clrDisabled = 0;
   int m_nTrackMode = 0;
   CString m_strSaved;
 

@@ -70,11 +70,8 @@ LRESULT CMyStatic::OnTrackChanges(WPARAM wParam, LPARAM lParam) {
       Remember(static_cast<COLORREF>(lParam));
       return 1;
     case TRACK_SET_COLOR:
-      m_clrNormal = static_cast<COLORREF>(lParam);
-      return 1;
     case TRACK_SET_DISABLED_COLOR:
-      m_clrDisabled = static_cast<COLORREF>(lParam);
-      return 1;
+      return SetTrackColor(wParam, lParam);
     case TRACK_SET_TEXT:
       if (pText) m_strText = *pText;
       Invalidate(TRUE);
@@ -144,7 +141,7 @@ HBRUSH CMyStatic::ColorWithoutSavedText(CDC* pDC) {
 HBRUSH CMyStatic::CtlColor(CDC* pDC, UINT) {
   const BOOL bEnabled = IsWindowEnabled();
   if (!m_nTrackMode) {
-    pDC->SetTextColor(bEnabled ? m_clrNormal : m_clrDisabled);
+    pDC->SetTextColor(UnchangedColor(bEnabled));
     return nullptr;  // the parent's colour handling runs after this
   }
   if (m_nCompareMode == 1 && m_strCompare1 != m_strCompare2 && bEnabled) {

@@ -4,16 +4,14 @@
 // while the current value differs; a tick label remembers being bold.
 #include "platform/CBrush.h"
 #include "platform/CStatic.h"
+#include "ui/controls/CTrackColors.h"
 #include "ui/controls/KavrinMessages.h"
 
-class CMyStatic : public CStatic {
+class CMyStatic : public CStatic, public CTrackColors {
  public:
   CMyStatic();
   ~CMyStatic() override;
 
-  COLORREF m_clrChanged = 0;
-  COLORREF m_clrNormal = 0;
-  COLORREF m_clrDisabled = 0;
   CBrush m_brNull;
   int m_bRepaintPending = 1;
   int m_nTrackMode = 0;
