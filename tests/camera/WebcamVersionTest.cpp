@@ -8,6 +8,13 @@
 
 namespace {
 
+struct AnswerCase {
+  const char* pszAnswer;
+  int nModel;
+  const wchar_t* pszText;
+  INT64 nVersion;
+};
+
 class WebcamVersion : public ::testing::Test {
  protected:
   void Attach(sim::WebcamModel model) {
@@ -17,6 +24,15 @@ class WebcamVersion : public ::testing::Test {
     ASSERT_TRUE(m_filter);
   }
 
+  // One version read, checked against its case.
+  template <class Read>
+  void ExpectRead(Read read, const AnswerCase& c) {
+    EXPECT_EQ(read(m_filter.get(), &m_nModel, &m_strVersion, &m_nVersion, 0), 1) << c.pszAnswer;
+    EXPECT_EQ(m_nModel, c.nModel) << c.pszAnswer;
+    EXPECT_EQ(m_strVersion, c.pszText) << c.pszAnswer;
+    EXPECT_EQ(m_nVersion, c.nVersion) << c.pszAnswer;
+  }
+
   sim::SimSystem m_system;
   sim::SimWebcams m_webcams;
   std::shared_ptr<sim::SimWebcam> m_pCamera;
@@ -24,13 +40,6 @@ class WebcamVersion : public ::testing::Test {
   int m_nModel = -1;
   CString m_strVersion = L"stale";
   INT64 m_nVersion = -1;
-};
-
-struct AnswerCase {
-  const char* pszAnswer;
-  int nModel;
-  const wchar_t* pszText;
-  INT64 nVersion;
 };
 
 TEST_F(WebcamVersion, AnswerPrefixGivesTheModel) {
@@ -49,10 +58,7 @@ TEST_F(WebcamVersion, AnswerPrefixGivesTheModel) {
   for (const auto& c : cases) {
     Attach(sim::WebcamModel::Velk);
     m_pCamera->m_strVersion = c.pszAnswer;
-    EXPECT_EQ(GetWebcamVersion(m_filter.get(), &m_nModel, &m_strVersion, &m_nVersion, 0), 1) << c.pszAnswer;
-    EXPECT_EQ(m_nModel, c.nModel) << c.pszAnswer;
-    EXPECT_EQ(m_strVersion, c.pszText) << c.pszAnswer;
-    EXPECT_EQ(m_nVersion, c.nVersion) << c.pszAnswer;
+    ExpectRead(GetWebcamVersion, c);
   }
 }
 
@@ -78,10 +84,7 @@ TEST_F(WebcamVersion, Answer6373NeedsEighteenCharactersAndATrailingVersion) {
   for (const auto& c : cases) {
     Attach(sim::WebcamModel::Velk4K);
     m_pCamera->m_strVersion6373 = c.pszAnswer;
-    EXPECT_EQ(GetWebcamVersion6373(m_filter.get(), &m_nModel, &m_strVersion, &m_nVersion, 0), 1) << c.pszAnswer;
-    EXPECT_EQ(m_nModel, c.nModel) << c.pszAnswer;
-    EXPECT_EQ(m_strVersion, c.pszText) << c.pszAnswer;
-    EXPECT_EQ(m_nVersion, c.nVersion) << c.pszAnswer;
+    ExpectRead(GetWebcamVersion6373, c);
   }
 }
 
