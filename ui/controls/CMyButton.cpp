@@ -33,19 +33,14 @@ CMyButton::~CMyButton() = default;
 
 const MessageMap* CMyButton::GetMessageMap() const {
   static const MessageMap map(CButton::GetMessageMap(), {
-                                                            Msg::MouseMove(&CMyButton::OnMouseMove),
-                                                            Msg::Mouse(WM_MOUSEHOVER, &CMyButton::OnMouseHover),
+                                                            ForwardMouseEntry(WM_MOUSEMOVE, false),
+                                                            ForwardMouseEntry(WM_MOUSEHOVER, false),
                                                             Msg::ReflectNotify(NM_CUSTOMDRAW, &CMyButton::OnCustomDraw),
                                                             Msg::Message(WM_TRACK_CHANGES, &CMyButton::OnTrackChanges),
                                                             Msg::ReflectCtlColor(&CMyButton::CtlColor),
                                                         });
   return &map;
 }
-
-// The parent's hover help needs the mouse; the button itself does not get it.
-void CMyButton::OnMouseMove(UINT nFlags, CPoint point) { ForwardMouseToParent(m_hWnd, WM_MOUSEMOVE, nFlags, point); }
-
-void CMyButton::OnMouseHover(UINT nFlags, CPoint point) { ForwardMouseToParent(m_hWnd, WM_MOUSEHOVER, nFlags, point); }
 
 BOOL CMyButton::IsModified() const {
   if (!m_nTrackMode) return FALSE;

@@ -25,8 +25,6 @@ class CMyButton : public CButton, public CTrackColors {
   BOOL IsCheckBoxKind() const { return (GetStyle() & 3) == 3; }
 
  protected:
-  void OnMouseMove(UINT nFlags, CPoint point);
-  void OnMouseHover(UINT nFlags, CPoint point);
   void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
   LRESULT OnTrackChanges(WPARAM wParam, LPARAM lParam);
   HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);

@@ -5,8 +5,4 @@
 class CMyEdit2 : public CEdit {
  public:
   const MessageMap* GetMessageMap() const override;
-
- protected:
-  void OnLButtonDown(UINT nFlags, CPoint point);
-  void OnLButtonUp(UINT nFlags, CPoint point);
 };

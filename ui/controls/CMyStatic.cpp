@@ -9,28 +9,13 @@ CMyStatic::~CMyStatic() = default;
 
 const MessageMap* CMyStatic::GetMessageMap() const {
   static const MessageMap map(CStatic::GetMessageMap(), {
-                                                            Msg::MouseMove(&CMyStatic::OnMouseMove),
-                                                            Msg::Mouse(WM_LBUTTONDOWN, &CMyStatic::OnLButtonDown),
-                                                            Msg::Mouse(WM_LBUTTONUP, &CMyStatic::OnLButtonUp),
+                                                            ForwardMouseEntry(WM_MOUSEMOVE, true),
+                                                            ForwardMouseEntry(WM_LBUTTONDOWN, true),
+                                                            ForwardMouseEntry(WM_LBUTTONUP, true),
                                                             Msg::ReflectCtlColor(&CMyStatic::CtlColor),
                                                             Msg::Message(WM_TRACK_CHANGES, &CMyStatic::OnTrackChanges),
                                                         });
   return &map;
-}
-
-void CMyStatic::OnMouseMove(UINT nFlags, CPoint point) {
-  ForwardMouseToParent(m_hWnd, WM_MOUSEMOVE, nFlags, point);
-  Default();
-}
-
-void CMyStatic::OnLButtonDown(UINT nFlags, CPoint point) {
-  ForwardMouseToParent(m_hWnd, WM_LBUTTONDOWN, nFlags, point);
-  Default();
-}
-
-void CMyStatic::OnLButtonUp(UINT nFlags, CPoint point) {
-  ForwardMouseToParent(m_hWnd, WM_LBUTTONUP, nFlags, point);
-  Default();
 }
 
 int CMyStatic::CurrentFontWeight() const {

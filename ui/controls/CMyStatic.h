@@ -29,9 +29,6 @@ class CMyStatic : public CStatic, public CTrackColors {
   BOOL IsModified() const;
 
  protected:
-  void OnMouseMove(UINT nFlags, CPoint point);
-  void OnLButtonDown(UINT nFlags, CPoint point);
-  void OnLButtonUp(UINT nFlags, CPoint point);
   HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
   LRESULT OnTrackChanges(WPARAM wParam, LPARAM lParam);
 
