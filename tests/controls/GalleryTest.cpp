@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ControlsTestSupport.h"
+#include "support/Gallery.h"
 #include "platform/CProgressCtrl.h"
 #include "platform/CSliderCtrl.h"
 #include "ui/controls/CMyButton.h"
@@ -213,69 +214,6 @@ class Quadrant {
   std::vector<std::unique_ptr<CWnd>> m_owned;
 };
 
-// The build folder as Wine sees it.
-std::wstring GalleryPath() {
-  std::wstring folder = L".";
-  if (const char* p = std::getenv("KAVRIN_BUILD_DIR")) {
-    folder = L"Z:";
-    for (const char* c = p; *c; ++c) folder += static_cast<wchar_t>(*c == '/' ? '\\' : *c);
-  }
-  folder += L"\\gallery";
-  ::CreateDirectoryW(folder.c_str(), nullptr);
-  return folder + L"\\controls_gallery.bmp";
-}
-
-// The frame with the windows over it (the tip), as a 24-bit BMP file. Each window is read
-// from its own pixels, so other programs' windows on the display do not get in.
-bool SaveWindowsBmp(HWND hFrame, std::initializer_list<HWND> over, const std::wstring& path) {
-  const RECT rc = ctest::ScreenRect(hFrame);
-  const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-  HDC hScreen = ::GetDC(nullptr);
-  HDC hMem = ::CreateCompatibleDC(hScreen);
-  ::ReleaseDC(nullptr, hScreen);
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-  bmi.bmiHeader.biWidth = w;
-  bmi.bmiHeader.biHeight = h;  // bottom-up, as BMP files store it
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 24;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  void* pBits = nullptr;
-  HBITMAP hDib = ::CreateDIBSection(hMem, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-  HGDIOBJ hOld = ::SelectObject(hMem, hDib);
-  HDC hFrameDC = ::GetWindowDC(hFrame);
-  ::BitBlt(hMem, 0, 0, w, h, hFrameDC, 0, 0, SRCCOPY);
-  ::ReleaseDC(hFrame, hFrameDC);
-  for (HWND hWnd : over) {
-    if (!::IsWindowVisible(hWnd)) continue;
-    const RECT r = ctest::ScreenRect(hWnd);
-    HDC hDC = ::GetWindowDC(hWnd);
-    ::BitBlt(hMem, r.left - rc.left, r.top - rc.top, r.right - r.left, r.bottom - r.top, hDC, 0, 0, SRCCOPY);
-    ::ReleaseDC(hWnd, hDC);
-  }
-  ::GdiFlush();
-  const DWORD nStride = ((static_cast<DWORD>(w) * 3 + 3) & ~3u);
-  const DWORD nImage = nStride * static_cast<DWORD>(h);
-  BITMAPFILEHEADER bf = {};
-  bf.bfType = 0x4D42;
-  bf.bfOffBits = sizeof(bf) + sizeof(bmi.bmiHeader);
-  bf.bfSize = bf.bfOffBits + nImage;
-  bmi.bmiHeader.biSizeImage = nImage;
-  bool ok = false;
-  HANDLE hFile = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hFile != INVALID_HANDLE_VALUE) {
-    DWORD n1 = 0, n2 = 0, n3 = 0;
-    ok = ::WriteFile(hFile, &bf, sizeof(bf), &n1, nullptr) &&
-         ::WriteFile(hFile, &bmi.bmiHeader, sizeof(bmi.bmiHeader), &n2, nullptr) &&
-         ::WriteFile(hFile, pBits, nImage, &n3, nullptr) && n3 == nImage;
-    ::CloseHandle(hFile);
-  }
-  ::SelectObject(hMem, hOld);
-  ::DeleteObject(hDib);
-  ::DeleteDC(hMem);
-  return ok;
-}
-
 TEST(Gallery, EveryControlEnabledAndDisabledThemedAndClassic) {
   ctest::CHostDlg& host = ctest::Host();
   const int cx = 2 * kQuadrantW + 20, cy = 2 * kQuadrantH + 20;
@@ -326,8 +264,8 @@ TEST(Gallery, EveryControlEnabledAndDisabledThemedAndClassic) {
   page.ShowTip(&rcCaption, L"Sets the video resolution.\n● A second line of help.");
   ctest::PumpFor(200);
 
-  const std::wstring path = GalleryPath();
-  EXPECT_TRUE(SaveWindowsBmp(frame.m_hWnd, {page.m_wndTip.m_hWnd}, path));
+  const std::wstring path = testsupport::GalleryFolder() + L"\\controls_gallery.png";
+  EXPECT_TRUE(testsupport::SaveWindowPng(frame.m_hWnd, path, {page.m_wndTip.m_hWnd}));
   EXPECT_TRUE(page.m_wndTip.IsWindowVisible());
   EXPECT_TRUE(ctest::WindowHasColor(page.m_hWnd, TRACK_COLOR_CHANGED)) << "modified values show";
   std::wcout << L"gallery: " << path << std::endl;

@@ -1,0 +1,19 @@
+#pragma once
+// Pictures of real windows for build/gallery/, so a person can look at what a test showed.
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace testsupport {
+
+// The gallery folder under the build folder, as Wine sees it (created when missing).
+std::wstring GalleryFolder();
+
+// Saves the window with the windows over it (tips, drop-downs) as a 24-bit PNG. Each window
+// is read from its own pixels, so other programs' windows on the display do not get in.
+// A bare name ("main_en") goes to the gallery folder with ".png" added; a full path is taken
+// as it is.
+bool SaveWindowPng(HWND hWnd, const std::wstring& name, std::initializer_list<HWND> over = {});
+
+}  // namespace testsupport
