@@ -336,3 +336,29 @@ TEST(AdvSettings, Picture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdvSettings, OpensAtTheMainWindowsScale) {
+  RECT rcDesign, rcDesignEdit;
+  apptest::DesignRects<CDlgAdvSettings>(IDC_ADV_VELK_TIMEOUT, rcDesign, rcDesignEdit);
+  Fonts fonts;
+  Dlg dlg;
+  fonts.Give(dlg);
+  dlg.m_fScaleX = 1.25f;
+  dlg.m_fScaleY = 1.1f;
+  dlg.m_script = [&](CDlgAdvSettings& d) {
+    RECT rc, rcEdit;
+    d.GetWindowRect(&rc);
+    d.GetDlgItem(IDC_ADV_VELK_TIMEOUT)->GetWindowRect(&rcEdit);
+    EXPECT_EQ(rc.right - rc.left, static_cast<int>((rcDesign.right - rcDesign.left) * 1.25));
+    EXPECT_EQ(rc.bottom - rc.top, static_cast<int>((rcDesign.bottom - rcDesign.top) * 1.1));
+    EXPECT_NEAR(rcEdit.right - rcEdit.left, (rcDesignEdit.right - rcDesignEdit.left) * 1.25, 2.0) << "controls scale";
+    EXPECT_EQ(reinterpret_cast<HFONT>(d.GetDlgItem(IDC_ADV_VELK_TIMEOUT)->SendMessage(WM_GETFONT)),
+              static_cast<HFONT>(fonts.m_normal));
+    Click(d, IDCANCEL);
+  };
+  dlg.DoModal();
+}
+
+}  // namespace

@@ -243,3 +243,34 @@ TEST(ColorSettings, Pictures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColorSettings, OpensAtTheMainWindowsScaleAndThePickersDrawWhole) {
+  RECT rcDesign, rcDesignPick;
+  apptest::DesignRects<CDlgColorPicker>(IDC_CLR_PICK, rcDesign, rcDesignPick);
+  const CameraInfo camera = Camera(3);
+  Dlg dlg;
+  Open(dlg, &camera, kDefaults);
+  dlg.m_fScaleX = 1.5f;
+  dlg.m_fScaleY = 1.25f;
+  dlg.m_script = [&](CDlgColorPicker& d) {
+    RECT rc;
+    d.GetWindowRect(&rc);
+    EXPECT_EQ(rc.right - rc.left, static_cast<int>((rcDesign.right - rcDesign.left) * 1.5));
+    EXPECT_EQ(rc.bottom - rc.top, static_cast<int>((rcDesign.bottom - rcDesign.top) * 1.25));
+    const RECT rcPick = ctest::ScreenRect(d.m_pickHex.m_hWnd);
+    EXPECT_NEAR(rcPick.right - rcPick.left, (rcDesignPick.right - rcDesignPick.left) * 1.5, 2.0);
+    // The outermost cells are drawn inside the grown picker, in their colours.
+    const auto& cells = CColorPickerCtrl::Cells();
+    for (int nCell : {0, static_cast<int>(cells.size()) - 1}) {
+      const POINT pt = d.m_pickHex.CellCenter(nCell);
+      ctest::PumpFor(20);
+      EXPECT_EQ(::GetPixel(ctest::WindowPixels(d.m_pickHex.m_hWnd).GetDC(), pt.x, pt.y), cells[nCell].cr) << nCell;
+    }
+    Click(d, IDCANCEL);
+  };
+  dlg.DoModal();
+}
+
+}  // namespace
