@@ -1,32 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "app/CDlgProfileNew.h"
 #include "app/CDlgProfileSave.h"
 #include "platform/CFont.h"
+#include "ScriptedDialog.h"
 
 namespace {
 
-constexpr UINT WM_RUN_SCRIPT = WM_APP + 17;
-
-// Runs a script inside the dialog's own modal loop, as a user at the dialog would.
-template <class Dlg>
-class Scripted : public Dlg {
- public:
-  std::function<void(Dlg&)> m_script;
-
-  BOOL OnInitDialog() override {
-    const BOOL bResult = Dlg::OnInitDialog();
-    this->PostMessage(WM_RUN_SCRIPT);
-    return bResult;
-  }
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message != WM_RUN_SCRIPT) return Dlg::WindowProc(message, wParam, lParam);
-    m_script(*this);
-    return 0;
-  }
-};
+using apptest::Scripted;
 
 void Click(CWnd& button) { button.SendMessage(BM_CLICK); }
 
