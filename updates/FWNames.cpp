@@ -12,7 +12,6 @@
 
 namespace {
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // Leading decimal digits, saturating instead of overflowing.
 int LeadingNumber(const CString& str) {
