@@ -149,7 +149,6 @@ const KindMarker kKindMarkers[] = {
     {L"Velk FW", 5},   {L"FWTLCAM", 2},   {L"FWMICDVR", 1},
 };
 
-
 constexpr long long kLargestFactor = 100000000LL;
 
 }  // namespace

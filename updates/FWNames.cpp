@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // Leading decimal digits, saturating instead of overflowing.
 int LeadingNumber(const CString& str) {
   long long n = 0;

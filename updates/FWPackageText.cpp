@@ -10,7 +10,6 @@ namespace {
 // A text item larger than this is read only this far: a package cannot make us hold more.
 constexpr long kMaxTextBytes = 1024 * 1024;
 
-
 // The item's bytes up to its first zero byte, through the ANSI code page.
 CString ReadTextItem(ZipHandle* hZip, int nIndex, long nSize) {
   std::vector<char> buffer(static_cast<size_t>(std::clamp(nSize, 0L, kMaxTextBytes)) + 1, 0);
