@@ -150,6 +150,22 @@ TEST_P(ListingOverServer, ErrorPagesAddNothing) {
   }
 }
 
+TEST_P(ListingOverServer, DescriptionInEveryFault) {
+  const struct {
+    const wchar_t* fault;
+    int nWinHttp, nWinInet;
+  } kCases[] = {
+      {L"ok", 1, 1}, {L"split", 1, 1}, {L"slow", 1, 1}, {L"nolength", 0, -2}, {L"status404", -1, -5}, {L"cut", -1, -2},
+  };
+  for (const auto& c : kCases) {
+    updatestest::LoopbackHosts hosts(c.fault);
+    CString strText = L"stale";
+    int nResult = CMyFWLib().LoadDescriptionFromMySite(L"FWTLCAM_v1.0.txt", strText, GetParam());
+    EXPECT_EQ(GetParam() ? c.nWinInet : c.nWinHttp, nResult) << c.fault;
+    EXPECT_EQ(nResult == 1 ? L"line one\r\n\r\n\r\nline two\r\nline three" : L"", strText.str()) << c.fault;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, ListingOverServer, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int>& info) { return info.param ? "WinInet" : "WinHttp"; });
 
