@@ -1,5 +1,8 @@
 #include "updates/FWForumParser.h"
 
+#include <algorithm>
+#include <cwchar>
+
 #include "updates/CMyFWLib.h"
 #include "updates/FWPaths.h"
 

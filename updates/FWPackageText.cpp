@@ -1,6 +1,7 @@
 #include "updates/FWPackageText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "updates/FWPaths.h"

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <winhttp.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/AfxParseURL.h"
