@@ -1,0 +1,179 @@
+// Downloads from the maker's server and from forum attachments over both transports,
+// against every fault of the loopback server: the result, the files left in the data
+// folder, and what reached the server.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/FileBytes.h"
+#include "platform/CProgressCtrl.h"
+#include "support/TestSupport.h"
+#include "updates/CMyFWLib.h"
+#include "updates/FWAddresses.h"
+#include "updates/UpdatesTestSupport.h"
+
+namespace {
+
+// The names of the folder's files, sorted, joined by "|".
+std::wstring FolderFiles(const std::wstring& folder) {
+  std::set<std::wstring> names;
+  WIN32_FIND_DATAW data;
+  HANDLE h = FindFirstFileW((folder + L"\\*").c_str(), &data);
+  if (h != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.insert(data.cFileName);
+    } while (FindNextFileW(h, &data));
+    FindClose(h);
+  }
+  std::wstring joined;
+  for (const std::wstring& name : names) joined += (joined.empty() ? L"" : L"|") + name;
+  return joined;
+}
+
+class Downloads : public testing::TestWithParam<int> {
+ protected:
+  bool WinInet() const { return GetParam() != 0; }
+  std::unique_ptr<CFWEntry> MakerEntry(const wchar_t* pszName) {
+    auto p = std::make_unique<CFWEntry>();
+    p->m_nKind = 2;
+    p->m_strFileName = pszName;
+    p->m_strFolder = (m_data.Path() + L"\\").c_str();
+    return p;
+  }
+  int FromMaker(CFWEntry& entry) { return m_lib.DownloadFirmwareFromMySite(GetParam(), m_list, &entry); }
+  int FromForum(CFWEntry& entry) {
+    return WinInet() ? m_lib.DownloadFirmware(&entry) : m_lib.V2DownloadFirmware(&entry);
+  }
+
+  testsupport::TempFolder m_data;
+  CMyFWLib m_lib;
+  CFWEntryArray m_list;
+};
+
+TEST_P(Downloads, MakerPackageInEveryFault) {
+  std::string package = ReadFileBytes(updatestest::FixturePath(L"www/kavrin/fw/FWTLCAM_v1.0.zip"));
+  const struct {
+    const wchar_t* fault;
+    int nWinHttp, nWinInet;
+  } kCases[] = {
+      {L"ok", 1, 1}, {L"slow", 1, 1}, {L"split", 1, 1}, {L"nolength", -2, 1}, {L"status404", -1, -5}, {L"cut", -2, -6},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << std::wstring(c.fault).c_str());
+    updatestest::LoopbackHosts hosts(c.fault);
+    testsupport::TempFolder data;
+    auto pEntry = MakerEntry(L"FWTLCAM_v1.0.zip");
+    pEntry->m_strFolder = (data.Path() + L"\\").c_str();
+    int nExpected = WinInet() ? c.nWinInet : c.nWinHttp;
+    EXPECT_EQ(nExpected, FromMaker(*pEntry));
+    if (nExpected == 1) {
+      EXPECT_EQ(L"FWTLCAM_v1.0.zip", FolderFiles(data.Path()));
+      EXPECT_EQ(package, ReadFileBytes(data.File(L"FWTLCAM_v1.0.zip")));
+    } else {
+      EXPECT_EQ(L"", FolderFiles(data.Path()));
+    }
+    if (WinInet()) {
+      EXPECT_EQ(nExpected == 1 ? 1 : nExpected == -6 ? 255 : -1, pEntry->m_nDownloadState);
+    }
+  }
+}
+
+TEST_P(Downloads, MakerPackageReplacesAnOlderOneAndMarksTheListedEntry) {
+  updatestest::LoopbackHosts hosts;
+  ASSERT_TRUE(WriteFileBytes(m_data.File(L"FWTLCAM_v1.0.zip"), "old"));
+  for (int i = 0; i < 2; ++i) m_list.push_back(MakerEntry(L"fwtlcam_V1.0.ZIP"));
+  m_list[0]->m_nSource = m_list[1]->m_nSource = FW_SOURCE_ONLINE;
+  auto pEntry = MakerEntry(L"FWTLCAM_v1.0.zip");
+  EXPECT_EQ(1, FromMaker(*pEntry));
+  EXPECT_NE("old", ReadFileBytes(m_data.File(L"FWTLCAM_v1.0.zip")));
+  EXPECT_EQ(FW_SOURCE_LOCAL, m_list[0]->m_nSource);
+  EXPECT_EQ(FW_SOURCE_ONLINE, m_list[1]->m_nSource);
+
+  // A failed download keeps the package that was there.
+  updatestest::LoopbackHosts cut(L"cut");
+  EXPECT_GT(1, FromMaker(*pEntry));
+  EXPECT_EQ(L"FWTLCAM_v1.0.zip", FolderFiles(m_data.Path()));
+}
+
+TEST_P(Downloads, NamesThatAreNoPlainZipNamesFetchNothing) {
+  updatestest::LoopbackHosts hosts;
+  for (const wchar_t* pszName : {L"..\\evil.zip", L"bad/name.zip", L"FWTLCAM_v1.0", L"C:x.zip"}) {
+    auto pEntry = MakerEntry(pszName);
+    EXPECT_EQ(-1, FromMaker(*pEntry)) << pszName;
+    pEntry->m_strURL = MakerFileAddress(L"FWTLCAM_v1.0.zip");
+    if (std::wstring(pszName) != L"FWTLCAM_v1.0") {
+      EXPECT_EQ(-1, FromForum(*pEntry)) << pszName;
+    }
+  }
+  EXPECT_EQ(L"", FolderFiles(m_data.Path()));
+  EXPECT_EQ(std::string::npos, updatestest::ServerLog().find("evil"));
+  EXPECT_EQ(std::string::npos, updatestest::ServerLog().find("/bad/name.zip"));
+}
+
+TEST_P(Downloads, ProgressReachesTheEnd) {
+  updatestest::LoopbackHosts hosts(L"slow");
+  CProgressCtrl bar;
+  CWnd text;
+  ASSERT_TRUE(bar.CreateEx(0, PROGRESS_CLASSW, L"", WS_POPUP, 0, 0, 200, 20, nullptr, nullptr));
+  ASSERT_TRUE(text.CreateEx(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 20, nullptr, nullptr));
+  bar.SetRange32(0, 100);
+  auto pEntry = MakerEntry(L"big.zip");
+  pEntry->m_pProgressBar = &bar;
+  pEntry->m_pProgressText = &text;
+  EXPECT_EQ(1, FromMaker(*pEntry));
+  EXPECT_EQ(100, bar.GetPos());
+  wchar_t szText[16] = {};
+  GetWindowTextW(text.GetSafeHwnd(), szText, 16);
+  EXPECT_STREQ(L"100%", szText);
+  // Without a bar the text stays as it is.
+  SetWindowTextW(text.GetSafeHwnd(), L"-");
+  pEntry->m_pProgressBar = nullptr;
+  EXPECT_EQ(1, FromMaker(*pEntry));
+  GetWindowTextW(text.GetSafeHwnd(), szText, 16);
+  EXPECT_STREQ(L"-", szText);
+  bar.DestroyWindow();
+  text.DestroyWindow();
+}
+
+TEST_P(Downloads, ForumAttachmentIsRenamed) {
+  updatestest::LoopbackHosts hosts;
+  auto pEntry = MakerEntry(L"attachment.zip");
+  pEntry->m_strURL = ForumBaseAddress() + L"showatt.php?attachmentid=123&d=1";
+  EXPECT_EQ(1, FromForum(*pEntry));
+  EXPECT_EQ(L"FWTLCAM_20120928_v1.10.zip", FolderFiles(m_data.Path()));
+
+  // A cut attachment leaves nothing, and an earlier download of the same name stays.
+  ASSERT_TRUE(WriteFileBytes(m_data.File(L"attachment.zip"), "earlier"));
+  updatestest::LoopbackHosts cut(L"cut");
+  pEntry->m_strURL = ForumBaseAddress() + L"showatt.php?attachmentid=123&d=1";
+  EXPECT_EQ(WinInet() ? -6 : -1, FromForum(*pEntry));
+  EXPECT_EQ("earlier", ReadFileBytes(m_data.File(L"attachment.zip")));
+  EXPECT_EQ(L"FWTLCAM_20120928_v1.10.zip|attachment.zip", FolderFiles(m_data.Path()));
+}
+
+TEST_P(Downloads, ForumZipLinkGetsZipAppendedAndItsBlanksEscaped) {
+  updatestest::LoopbackHosts hosts;
+  auto pEntry = MakerEntry(L"O2 App FW v1.36");
+  pEntry->m_nKind = 3;
+  pEntry->m_strURL = MakerFileAddress(L"O2 App FW v1.36.zip");
+  EXPECT_EQ(1, FromForum(*pEntry));
+  EXPECT_EQ(L"O2 App FW v1.36.zip", FolderFiles(m_data.Path()));
+  std::string log = updatestest::ServerLog();
+  EXPECT_NE(std::string::npos, log.find("GET /ok/kavrin/fw/O2%20App%20FW%20v1.36.zip HTTP/1.1"));
+}
+
+TEST_P(Downloads, RequestsCarryTheAgentOfTheirTransport) {
+  updatestest::LoopbackHosts hosts(L"split");
+  std::string before = updatestest::ServerLog();
+  auto pEntry = MakerEntry(L"FWTLCAM_v1.0.zip");
+  EXPECT_EQ(1, FromMaker(*pEntry));
+  std::string log = updatestest::ServerLog().substr(before.size());
+  EXPECT_NE(std::string::npos, log.find("GET /split/kavrin/fw/FWTLCAM_v1.0.zip"));
+  EXPECT_EQ(WinInet(), log.find("User-Agent: AutoUpdateAgent") != std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, Downloads, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) { return info.param ? "WinInet" : "WinHttp"; });
+
+}  // namespace

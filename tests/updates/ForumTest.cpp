@@ -1,0 +1,175 @@
+// Forum post pages: attachment blocks of the Fluid/Default view, paragraphs of the Classic
+// view and direct Orvian2 links, from fixture pages and over the loopback server.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/FileBytes.h"
+#include "support/TestSupport.h"
+#include "updates/CMyFWLib.h"
+#include "updates/FWAddresses.h"
+#include "updates/FWForumParser.h"
+#include "updates/UpdatesTestSupport.h"
+
+namespace {
+
+const CFWEntry* FindVersion(const CFWEntryArray& list, const wchar_t* pszVersion) {
+  for (const auto& p : list)
+    if (p->m_strVersion == pszVersion) return p.get();
+  return nullptr;
+}
+
+class ForumPage : public testing::Test {
+ protected:
+  // The page through the line reader (bWinHttp: the byte reader's link form) and, for the
+  // class-library reader, the paragraph reader as well. Nothing is fetched.
+  void Parse(const wchar_t* pszPage, int nKind, bool bWinHttp) {
+    std::string page = ReadFileBytes(updatestest::FixturePath(std::wstring(L"www/forums/") + pszPage));
+    ASSERT_FALSE(page.empty());
+    CForumLineParser lines(
+        bWinHttp, [&](const LineBlock& block) { m_lib.ExtractFileNames(block, m_list, 1, nKind); },
+        [&](const CString& strText) { m_log += strText.str() + L"\n"; });
+    CForumParagraphParser paragraphs([&](const LineBlock& block) { m_lib.ExtractFileNames2(block, m_list, nKind); });
+    CPageLines pageLines([&](const CString& strLine) {
+      lines.ParseLine(strLine);
+      if (!bWinHttp) paragraphs.ParseLine(strLine);
+    });
+    for (char c : page) pageLines.Feed(static_cast<BYTE>(c));
+  }
+
+  updatestest::LoopbackHosts m_hosts;
+  CMyFWLib m_lib;
+  CFWEntryArray m_list;
+  std::wstring m_log;
+};
+
+TEST_F(ForumPage, FluidAttachmentBlocks) {
+  Parse(L"showpost.php@p=1&postcount=1", 2, true);
+  ASSERT_EQ(2u, m_list.size());
+  const CFWEntry* p = FindVersion(m_list, L"v1.10");
+  ASSERT_NE(nullptr, p);
+  EXPECT_EQ(2, p->m_nKind);
+  EXPECT_EQ(L"FWTLCAM_20120928_v1.10.zip", p->m_strFileName.str());
+  EXPECT_EQ((ForumBaseAddress() + L"showatt.php?attachmentid=123&amp;d=1").str(), p->m_strURL.str());
+  EXPECT_EQ(L"New version with better colours", p->m_strDescription.str());
+  EXPECT_EQ(FW_SOURCE_ONLINE, p->m_nSource);
+  // The session link is turned into the plain form by the byte reader only.
+  EXPECT_EQ((ForumBaseAddress() + L"showatt.php?attachmentid=5&d=7").str(),
+            FindVersion(m_list, L"v1.20")->m_strURL.str());
+  EXPECT_NE(std::wstring::npos, m_log.find(L"Found: Style ID: 41 (Fluid) (Fluid)"));
+}
+
+TEST_F(ForumPage, SessionLinksStartNoBlockForTheClassLibraryReader) {
+  Parse(L"showpost.php@p=1&postcount=1", 2, false);
+  ASSERT_EQ(1u, m_list.size());
+  EXPECT_EQ(L"v1.10", m_list[0]->m_strVersion.str());
+}
+
+TEST_F(ForumPage, ListedVersionsTakeOnlyLongerCaptions) {
+  for (const wchar_t* pszOld : {L"short", L"a caption longer than the new one is"}) {
+    m_list.clear();
+    auto pLocal = std::make_unique<CFWEntry>();
+    pLocal->m_nKind = 2;
+    pLocal->m_strVersion = L"v1.10";
+    pLocal->m_nSource = FW_SOURCE_LOCAL;
+    pLocal->m_strDescription = pszOld;
+    m_list.push_back(std::move(pLocal));
+    Parse(L"showpost.php@p=1&postcount=1", 2, true);
+    ASSERT_EQ(2u, m_list.size());
+    EXPECT_EQ(FW_SOURCE_LOCAL, m_list[0]->m_nSource);
+    EXPECT_EQ(std::wstring(pszOld) == L"short" ? L"New version with better colours" : pszOld,
+              m_list[0]->m_strDescription.str());
+  }
+}
+
+TEST_F(ForumPage, ClassicParagraphs) {
+  Parse(L"showpost.php@p=2&postcount=1", 2, false);
+  ASSERT_EQ(1u, m_list.size());
+  EXPECT_EQ(L"Bootloader V2", m_list[0]->m_strVersion.str());
+  EXPECT_EQ(0, m_list[0]->m_bBootloader);
+  EXPECT_EQ(L"bootloader_v2.zip", m_list[0]->m_strFileName.str());
+  EXPECT_EQ(L"The new bootloader", m_list[0]->m_strDescription.str());
+}
+
+TEST_F(ForumPage, ShortBlocksAndOrvian2Links) {
+  LineBlock four = {L"<a href=\"showatt.php?attachmentid=1\">", L"<div class=\"attach_filename\">",
+                    L"FWTLCAM_20120928_v1.10.zip", L"</div>"};
+  m_lib.ExtractFileNames(four, m_list, 1, 2);
+  EXPECT_TRUE(m_list.empty());
+  // A direct link names its Orvian2 part; one that names none is no package.
+  LineBlock links = {L"href=\"http://h/O2%20App%20FW%20v1.36.zip", L"href=\"http://h/other v2.zip",
+                     L"href=\"http://h/O2 FW v1.2.zip"};
+  m_lib.ExtractFileNames(links, m_list, 1, 3);
+  ASSERT_EQ(2u, m_list.size());
+  EXPECT_EQ(L"O2 App FW v1.36", m_list[0]->m_strVersion.str());
+  EXPECT_EQ(L"O2 App FW v1.36.zip", m_list[0]->m_strFileName.str());
+  EXPECT_EQ(L"http://h/O2 App FW v1.36.zip", m_list[0]->m_strURL.str());
+  EXPECT_EQ(L"O2 FW v1.2", m_list[1]->m_strVersion.str());
+  m_lib.ExtractFileNames(links, m_list, 1, 3);
+  EXPECT_EQ(2u, m_list.size());
+}
+
+TEST(ForumPosts, SeventeenPostsInTheirOrder) {
+  updatestest::LoopbackHosts hosts;
+  std::vector<ForumPost> posts = ForumPostAddresses();
+  std::vector<int> kinds;
+  for (const ForumPost& post : posts) kinds.push_back(post.nKind);
+  EXPECT_EQ((std::vector<int>{1, 2, 3, 3, 7, 7, 10, 11, 8, 8, 4, 12, 13, 14, 5, 9, 6}), kinds);
+  CString strBase = ForumBaseAddress();
+  EXPECT_EQ((strBase + L"showpost.php?p=201301&postcount=1").str(), posts[0].strAddress.str());
+  EXPECT_EQ(posts[10].strAddress.str(), posts[13].strAddress.str());
+  EXPECT_NE(posts[2].strAddress.str(), posts[3].strAddress.str());
+  for (int i : {4, 5, 6, 7, 8, 9}) EXPECT_EQ(0, posts[i].strAddress.Find(strBase + L"showpost.php?p=xx"));
+}
+
+// Over the server, both transports.
+class ForumOverServer : public testing::TestWithParam<int> {
+ protected:
+  CString Post(int n) {
+    CString str;
+    str.Format(L"%sshowpost.php?p=%d&postcount=1", ForumBaseAddress().GetString(), n);
+    return str;
+  }
+  updatestest::LoopbackHosts m_hosts;
+  testsupport::TempFolder m_data;
+  CMyFWLib m_lib;
+  CFWEntryArray m_list;
+};
+
+TEST_P(ForumOverServer, FirstPostListsTheLocalStoreFirst) {
+  ASSERT_TRUE(updatestest::CopyPackage(L"text_only.zip", m_data.Path(), L"FWTLCAM_20100101_v0.90.zip"));
+  m_list.push_back(std::make_unique<CFWEntry>());
+  CString strData = (m_data.Path() + L"\\").c_str();
+  EXPECT_EQ(1, m_lib.GetFWArray(Post(1), strData, m_list, GetParam(), 1));
+  ASSERT_EQ(GetParam() ? 2u : 3u, m_list.size());
+  EXPECT_EQ(L"v0.90", m_list[0]->m_strVersion.str());
+  EXPECT_EQ(L"v1.10", m_list[1]->m_strVersion.str());
+  // The Classic page over the class-library session gives its entry in the paragraph pass.
+  EXPECT_EQ(1, m_lib.GetFWArray(Post(2), strData, m_list, GetParam(), 2));
+  EXPECT_EQ(GetParam() != 0, FindVersion(m_list, L"Bootloader V2") != nullptr);
+}
+
+TEST_P(ForumOverServer, Orvian2LinksWithDescriptionsOverWinHttp) {
+  CString strData = (m_data.Path() + L"\\").c_str();
+  m_lib.GetFWArray(Post(3), strData, m_list, GetParam(), 3);
+  ASSERT_EQ(2u, m_list.size());
+  const CFWEntry* pApp = FindVersion(m_list, L"O2 App FW v1.36");
+  ASSERT_NE(nullptr, pApp);
+  EXPECT_EQ(GetParam() ? L"" : L"app notes\r\nsecond line", pApp->m_strDescription.str());
+  EXPECT_TRUE(FindVersion(m_list, L"O2 kernel v3.2")->m_strDescription.IsEmpty());
+  if (!GetParam()) {
+    EXPECT_NE(std::string::npos, updatestest::ServerLog().find("GET /ok/kavrin/fw/O2%20App%20FW%20v1.36.txt"));
+  }
+}
+
+TEST_P(ForumOverServer, ErrorPagesAddNothing) {
+  updatestest::LoopbackHosts hosts(L"status404");
+  CString strData = (m_data.Path() + L"\\").c_str();
+  m_lib.GetFWArray(Post(1), strData, m_list, GetParam(), 2);
+  EXPECT_TRUE(m_list.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, ForumOverServer, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) { return info.param ? "WinInet" : "WinHttp"; });
+
+}  // namespace

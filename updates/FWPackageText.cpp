@@ -1,0 +1,82 @@
+#include "updates/FWPackageText.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "updates/FWPaths.h"
+
+namespace {
+
+// A text item larger than this is read only this far: a package cannot make us hold more.
+constexpr long kMaxTextBytes = 1024 * 1024;
+
+// The item's bytes up to its first zero byte, through the ANSI code page.
+CString ReadTextItem(ZipHandle* hZip, int nIndex, long nSize) {
+  std::vector<char> buffer(static_cast<size_t>(std::clamp(nSize, 0L, kMaxTextBytes)) + 1, 0);
+  size_t nFilled = 0;
+  for (;;) {
+    // The reader delivers what it has; the buffer is zero-filled, so its end shows how far.
+    size_t nRoom = buffer.size() - 1 - nFilled;
+    if (nRoom == 0) break;
+    int nResult = UnzipZipItem(hZip, nIndex, buffer.data() + nFilled, static_cast<unsigned>(nRoom), ZIP_MEMORY);
+    if (nResult != ZIP_MORE_DATA) break;
+    size_t nNow = strnlen(buffer.data() + nFilled, nRoom);
+    if (nNow == 0) break;
+    nFilled += nNow;
+  }
+  return AnsiToWide(buffer.data(), static_cast<int>(nFilled));
+}
+
+// Digits and points of a part folder's name, read backwards from the folder's end.
+void PrependPartVersion(const CString& strName, int nAt, CString& strVersion) {
+  int nSlash = strName.Find(L'/', nAt);
+  CString strPart = nSlash < 0 ? strName.Mid(nAt) : strName.Mid(nAt, nSlash - nAt);
+  for (int i = strPart.GetLength() - 1; i >= 1; --i) {
+    if (!IsDigit(strPart[i]) && strPart[i] != L'.') break;
+    strVersion.Insert(0, strPart[i]);
+  }
+}
+
+bool IsReadMe(const CString& strLower) {
+  return Contains(strLower, L"read me first.txt") || Contains(strLower, L"readme.txt") ||
+         (strLower.GetLength() > 4 && strLower.Right(4) == L".txt");
+}
+
+}  // namespace
+
+void ReadImagePackageText(ZipHandle* hZip, CString& strDescription) {
+  ZipEntryInfo info = {};
+  for (int i = 0; GetZipItemInfo(hZip, i, &info) == ZIP_OK; ++i) {
+    if (info.nCompressedSize <= 0) continue;
+    if (Contains(Lower(info.szName), L".txt")) strDescription += ReadTextItem(hZip, i, info.nUncompressedSize);
+  }
+}
+
+void ReadNewerPackageInfo(ZipHandle* hZip, CString& strKernel, CString& strRootfs, CString& strDescription) {
+  ZipEntryInfo info = {};
+  for (int i = 0; GetZipItemInfo(hZip, i, &info) == ZIP_OK; ++i) {
+    CString strLower = Lower(info.szName);
+    if (info.nCompressedSize > 0) {
+      if (strDescription.IsEmpty() && IsReadMe(strLower))
+        strDescription = ReadTextItem(hZip, i, info.nUncompressedSize);
+      continue;
+    }
+    int nAt = strLower.Find(L"o2 kernel");
+    if (nAt >= 0) {
+      PrependPartVersion(strLower, nAt, strKernel);
+    } else if ((nAt = strLower.Find(L"o2 rootfs")) >= 0) {
+      PrependPartVersion(strLower, nAt, strRootfs);
+    }
+  }
+}
+
+void ReadPackageBytes(const unsigned char* pData, size_t nSize) {
+  ZipHandle* hZip = OpenZipHandle(pData, static_cast<unsigned>(std::min<size_t>(nSize, 0xFFFFFFFFu)), ZIP_MEMORY);
+  if (!hZip) return;
+  CString strDescription, strKernel, strRootfs;
+  ReadImagePackageText(hZip, strDescription);
+  strDescription.Empty();
+  ReadNewerPackageInfo(hZip, strKernel, strRootfs, strDescription);
+  CloseZipHandle(hZip);
+}

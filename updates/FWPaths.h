@@ -1,0 +1,20 @@
+#pragma once
+// Names that come from outside (a listing, a forum page, an image, a package) and become
+// paths: only what is safe to join to a folder is used.
+#include "platform/CString.h"
+
+// A plain file name: not empty, not "." or "..", no "\", "/", ":" and no control character.
+bool IsPlainFileName(const CString& strName);
+
+// A path below a root: relative, no ":" and no ".." step ("/" and "\" both separate).
+bool IsRelativePathBelow(const CString& strPath);
+
+inline bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The lower-case copy of a text.
+CString Lower(const CString& str);
+CString Upper(const CString& str);
+bool Contains(const CString& str, const wchar_t* pszPart);
+
+// The part after the last "/" when that "/" is not the first character.
+CString WithoutFolderPart(const CString& strName);
