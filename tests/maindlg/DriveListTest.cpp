@@ -256,10 +256,13 @@ TEST(DriveList, LetterSetsAndTheirChanges) {
     const wchar_t* changes;  // letters, "+" arrived, "-" went
   };
   const Case cases[] = {
-      {L"CDZ", L"CDZ", 0, L""},     {L"CD", L"CDE", 5, L"+E"},        {L"CDE", L"CD", -5, L"-E"},
-      {L"ACD", L"CD", 0, L""},                                         // a floppy is never told
-      {L"CD", L"BCD", 0, L""},      {L"CDF", L"CEG", 5, L"-D+E-F+G"},  // arrivals first, then removals; all four in
-                                                                       // letter order
+      {L"CDZ", L"CDZ", 0, L""},
+      {L"CD", L"CDE", 5, L"+E"},
+      {L"CDE", L"CD", -5, L"-E"},
+      {L"ACD", L"CD", 0, L""},  // a floppy is never told
+      {L"CD", L"BCD", 0, L""},
+      {L"CDF", L"CEG", 5, L"-D+E-F+G"},  // arrivals first, then removals; all four in
+                                         // letter order
       {L"CD", L"CDEF", 5, L"+E+F"},
   };
   for (const Case& c : cases) {
@@ -294,12 +297,25 @@ TEST(DriveList, LeftoverFirmwareGoesOnlyFromListedDrives) {
     std::ofstream(card.File(pszName).c_str(), std::ios::binary) << "fw";
   sim::DriveFolder drive(L'W', card.Path());
   ASSERT_TRUE(drive.Ok());
+  auto exists = [&card](const wchar_t* pszName) {
+    return ::GetFileAttributesW(card.File(pszName).c_str()) != INVALID_FILE_ATTRIBUTES;
+  };
 
-  EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W', {{L"X: other", L"", L""}}), 0);
-  EXPECT_NE(::GetFileAttributesW(card.File(L"FWTLCAM.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
-
-  EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W', {{L"W: card", L"", L""}}), 2);
-  EXPECT_EQ(::GetFileAttributesW(card.File(L"FWTLCAM.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(::GetFileAttributesW(card.File(L"VUZOVAV.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_NE(::GetFileAttributesW(card.File(L"KEEP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
+  {
+    sim::SimSystem system;  // W is a fixed disk
+    auto disk = Card(L"FAT32");
+    disk.nType = DRIVE_FIXED;
+    system.m_volumes.Add(L'W', disk);
+    EXPECT_FALSE(IsListedDrive(L'W'));
+    EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W'), 0);
+    EXPECT_TRUE(exists(L"FWTLCAM.BIN"));
+  }
+  sim::SimSystem system;  // W is a camera card
+  system.AddUsbDrive(L'W', L"0603", L"8611", 1, Card(L"FAT32"));
+  EXPECT_TRUE(IsListedDrive(L'W'));
+  EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W'), 2);
+  EXPECT_FALSE(exists(L"FWTLCAM.BIN"));
+  EXPECT_FALSE(exists(L"VUZOVAV.BIN"));
+  EXPECT_TRUE(exists(L"KEEP.BIN"));
+  EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W'), 0);  // nothing left, nothing fails
 }

@@ -47,3 +47,31 @@ TEST(WebcamEntries, OnlyDevicesOneToNineCanBeSelected) {
   EXPECT_TRUE(IsFamilyWebcam(L"2aad", L"6373"));
   EXPECT_FALSE(IsFamilyWebcam(L"2aad", L"6371"));
 }
+
+TEST(WebcamEntries, PollDecisions) {
+  const std::vector<CString> one = {L"1: Velk\tp1"};
+  const std::vector<CString> two = {L"1: Velk\tp1", L"2: Pirl\tp2"};
+  const std::vector<CString> renumbered = {L"1: Pirl\tp2"};
+  const std::vector<CString> recased = {L"1: velk\tp1"};
+  struct Case {
+    const char* name;
+    const std::vector<CString>* previous;
+    const std::vector<CString>* now;
+    const wchar_t* drive;
+    int nType;
+    WebcamPollAction action;
+  };
+  const std::vector<CString> none;
+  const Case cases[] = {
+      {"same list", &two, &two, L"1", 5, WebcamPollAction::None},
+      {"first poll with a camera attached", &none, &one, L"", 0, WebcamPollAction::RefreshList},
+      {"new webcam while a drive is selected", &one, &two, L"E", 2, WebcamPollAction::RefreshList},
+      {"new webcam while a webcam is selected", &one, &two, L"1", 5, WebcamPollAction::DropSelection},
+      {"renumbered", &two, &renumbered, L"1", 4, WebcamPollAction::DropSelection},
+      {"case counts", &one, &recased, L"1", 9, WebcamPollAction::DropSelection},
+      {"all gone", &one, &none, L"1", 6, WebcamPollAction::DropSelection},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(static_cast<int>(DecideWebcamPoll(*c.previous, *c.now, c.drive, c.nType)), static_cast<int>(c.action))
+        << c.name;
+}

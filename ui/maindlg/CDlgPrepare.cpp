@@ -163,6 +163,8 @@ BOOL CDlgPrepare::PreTranslateMessage(MSG* pMsg) {
 }
 
 LRESULT CDlgPrepare::OnDriveChanged(WPARAM wParam, LPARAM lParam) {
+  // Without a drive of its own the dialog waits for Exit.
+  if (m_strDrive.IsEmpty() || !lParam) return FALSE;
   const CString strDrive(reinterpret_cast<const wchar_t*>(lParam));
   if (m_bWaitRemoval) {
     if (wParam != 0 || strDrive != m_strDrive) return FALSE;

@@ -145,20 +145,36 @@ DriveRow MakeDriveRow(wchar_t cLetter, const CString& strDescription, const Came
   return row;
 }
 
+namespace {
+
+// The description and file-system kind of a drive the list shows; false for other drives.
+bool DescribeListedDrive(wchar_t cLetter, CString* pDescription, int* pnFileSystem) {
+  const CString strRoot = DriveText(cLetter) + L"\\";
+  if (sys::Volumes().DriveType(strRoot) != DRIVE_REMOVABLE) return false;
+  const BOOL bUsb = IsUsbDrive(cLetter);
+  int nCapacity = 0;
+  *pnFileSystem = FILE_SYSTEM_OTHER;
+  *pDescription = GetDriveDescription(strRoot, nullptr, pnFileSystem, &nCapacity);
+  return IsCameraCandidate(bUsb, *pDescription, nCapacity, *pnFileSystem);
+}
+
+}  // namespace
+
+bool IsListedDrive(wchar_t cLetter) {
+  CString strDescription;
+  int nFileSystem = 0;
+  return cLetter >= kFirstListedLetter && cLetter <= L'Z' &&
+         DescribeListedDrive(cLetter, &strDescription, &nFileSystem);
+}
+
 std::vector<DriveRow> ListDriveRows(CMyCamLink& link, const EngineTable& engines) {
   std::vector<DriveRow> rows;
   const CString strDisplayName = OrvianActionCamDisplayName();
   const DWORD nMask = sys::Volumes().LogicalDrives();
   for (wchar_t c = kFirstListedLetter; c <= L'Z'; ++c) {
-    if (!(nMask & (1u << (c - L'A')))) continue;
-    const CString strRoot = DriveText(c) + L"\\";
-    if (sys::Volumes().DriveType(strRoot) != DRIVE_REMOVABLE) continue;
-    const BOOL bUsb = IsUsbDrive(c);
+    CString strDescription;
     int nFileSystem = FILE_SYSTEM_OTHER;
-    int nCapacity = 0;
-    const CString strDescription = GetDriveDescription(strRoot, nullptr, &nFileSystem, &nCapacity);
-    if (!IsCameraCandidate(bUsb, strDescription, nCapacity, nFileSystem)) continue;
-
+    if (!(nMask & (1u << (c - L'A'))) || !DescribeListedDrive(c, &strDescription, &nFileSystem)) continue;
     CameraInfo info = {};
     link.IdentifyCamera(c, info);
     info.nFileSystem = nFileSystem;
@@ -261,8 +277,8 @@ int FindNewDriveLetter(const CString& strBefore, const CString& strNow) {
 
 const wchar_t* const kLeftoverFirmwareFiles[4] = {L"FWMICDVR.BIN", L"FWTLCAM.BIN", L"RIVAZIVE.BIN", L"VUZOVAV.BIN"};
 
-int DeleteLeftoverFirmwareFiles(wchar_t cLetter, const std::vector<DriveRow>& rows) {
-  if (FindRowByKey(rows, CString(cLetter)) < 0) return 0;
+int DeleteLeftoverFirmwareFiles(wchar_t cLetter) {
+  if (!IsListedDrive(cLetter)) return 0;
   int nDeleted = 0;
   for (const wchar_t* pszName : kLeftoverFirmwareFiles) {
     CString strPath;

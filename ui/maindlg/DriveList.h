@@ -77,7 +77,11 @@ std::vector<DriveChange> FindDriveChanges(const CString& strBefore, const CStrin
 // Firmware images an interrupted installation may have left in a card's root.
 extern const wchar_t* const kLeftoverFirmwareFiles[4];
 
+// Whether the drive list shows a row for the drive: a USB removable drive that may be a
+// camera card.
+bool IsListedDrive(wchar_t cLetter);
+
 // Deletes the leftover images from the root of a drive the list shows (never from other
 // drives: a fixed disk may hold files of these names for its own reasons). Files that are
 // missing or cannot be deleted are skipped. Returns how many went.
-int DeleteLeftoverFirmwareFiles(wchar_t cLetter, const std::vector<DriveRow>& rows);
+int DeleteLeftoverFirmwareFiles(wchar_t cLetter);

@@ -1,5 +1,7 @@
 #include "ui/maindlg/WebcamEntries.h"
 
+#include "ui/maindlg/CameraClock.h"
+
 #include <cwctype>
 
 namespace {
@@ -42,4 +44,11 @@ const CString* FindWebcamEntry(const std::vector<CString>& webcams, const CStrin
   for (const CString& strEntry : webcams)
     if (WebcamEntryNumber(strEntry) == nWanted) return &strEntry;
   return nullptr;
+}
+
+WebcamPollAction DecideWebcamPoll(const std::vector<CString>& previous, const std::vector<CString>& now,
+                                  const CString& strDrive, int nCameraType) {
+  if (previous == now) return WebcamPollAction::None;
+  return !strDrive.IsEmpty() && IsWebcamCameraType(nCameraType) ? WebcamPollAction::DropSelection
+                                                                : WebcamPollAction::RefreshList;
 }

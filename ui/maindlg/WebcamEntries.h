@@ -23,3 +23,11 @@ const CString* FindWebcamEntry(const std::vector<CString>& webcams, const CStrin
 
 // True when the key names a webcam-mode device rather than a drive letter.
 bool IsWebcamKey(const CString& strKey);
+
+// What one poll of the webcam-mode devices leads to: nothing while the list is the same
+// (entry for entry, exact text); a refill of the drive list that keeps the selection; or,
+// while a webcam-mode camera is selected, dropping that selection first (its number may
+// now name another device).
+enum class WebcamPollAction { None, RefreshList, DropSelection };
+WebcamPollAction DecideWebcamPoll(const std::vector<CString>& previous, const std::vector<CString>& now,
+                                  const CString& strDrive, int nCameraType);
