@@ -1,0 +1,45 @@
+#include "ui/maindlg/CameraSelection.h"
+
+#include <memory>
+
+#include "camera/CMyCamLink.h"
+#include "camera/WebcamChannel.h"
+#include "platform/system/Clock.h"
+#include "ui/maindlg/CameraInfoLine.h"
+#include "ui/maindlg/WebcamEntries.h"
+
+namespace {
+
+constexpr DWORD kClockRetryWaitMs = 50;
+constexpr int kClockRetries = 1;
+
+}  // namespace
+
+bool IdentifyWebcamEntry(const CString& strKey, const std::vector<CString>& webcams, int nDelay, CMyCamLink& link,
+                         CameraInfo* pInfo) {
+  const CString* pEntry = FindWebcamEntry(webcams, strKey);
+  std::unique_ptr<sys::IWebcamFilter> pFilter;
+  if (!pEntry || !BindWebcamDevice(*pEntry, &pFilter) || !pFilter) {
+    link.IdentifyCamera(0, *pInfo);
+    return false;
+  }
+  CString strVid, strPid;
+  ParseVidPid(*pEntry, &strVid, &strPid);
+  IdentifyWebcamCamera(pFilter.get(), *pInfo, nDelay, strVid, strPid);
+  return true;
+}
+
+bool CheckSelectedCameraClock(const EngineRow* pRow, const EngineCall& call, int nDelay, CString* pNote) {
+  CameraInfo* pInfo = call.pCameraInfo;
+  pNote->Empty();
+  if (!IsValidClockDate(pInfo->nCameraDate)) {
+    sys::Clock().Wait(kClockRetryWaitMs);
+    if (pRow && pRow->ReadCameraClock) pRow->ReadCameraClock(call);
+  }
+  if (IsValidClockDate(pInfo->nCameraDate)) {
+    pInfo->bCameraClockValid = 1;
+    return true;
+  }
+  *pNote = ClockRetryNote(pInfo->nCameraType, kClockRetries, nDelay, pInfo->nCameraDate, pInfo->nCameraTime);
+  return false;
+}
