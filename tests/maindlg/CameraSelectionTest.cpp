@@ -72,6 +72,7 @@ TEST(CameraSelection, ClockIsReadOnceMoreWhenNotValid) {
     row.nCameraType = c.nType;
     row.ReadCameraClock = [&](const EngineCall& call) {
       ++nReads;
+      EXPECT_EQ(call.nDelay, 125);
       call.pCameraInfo->nCameraDate = c.nSecondDate;
       return 1;
     };
@@ -93,4 +94,31 @@ TEST(CameraSelection, ClockIsReadOnceMoreWhenNotValid) {
   CString strNote;
   EXPECT_FALSE(CheckSelectedCameraClock(nullptr, call, 10, &strNote));
   EXPECT_EQ(strNote, CString(L" ([..Retry=1] 10: 0, 0)"));
+}
+
+TEST(CameraSelection, FirmwareThatCannotBeRead) {
+  struct Case {
+    int nType;
+    long long nFirmware;
+    FirmwareReadSupport support;
+  };
+  const Case cases[] = {
+      {6, 2011, FirmwareReadSupport::Read},
+      {6, 2012, FirmwareReadSupport::NotSupported},
+      {6, 2014, FirmwareReadSupport::NotSupported},
+      {6, 2015, FirmwareReadSupport::Read},
+      {10, 1010016, FirmwareReadSupport::NotSupported},
+      {11, 1010016, FirmwareReadSupport::NotSupported},
+      {10, 1010017, FirmwareReadSupport::Read},
+      {13, 1016, FirmwareReadSupport::NotSupported},
+      {13, 1023, FirmwareReadSupport::NotSupported},
+      {13, 1017, FirmwareReadSupport::Read},
+      {14, 8, FirmwareReadSupport::ShowOnly},
+      {14, 9, FirmwareReadSupport::ShowOnly},
+      {14, 10, FirmwareReadSupport::Read},
+      {5, 2013, FirmwareReadSupport::Read},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(static_cast<int>(GetFirmwareReadSupport(c.nType, c.nFirmware)), static_cast<int>(c.support))
+        << c.nType << " " << c.nFirmware;
 }

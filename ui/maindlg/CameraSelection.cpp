@@ -12,6 +12,22 @@ namespace {
 
 constexpr DWORD kClockRetryWaitMs = 50;
 constexpr int kClockRetries = 1;
+constexpr int kClockRetryExtraDelayMs = 100;
+
+struct FirmwareRange {
+  int nCameraType;
+  long long nFirst;
+  long long nLast;
+  FirmwareReadSupport support;
+};
+constexpr FirmwareRange kFirmwareRanges[] = {
+    {CAMERA_TYPE_ORVIANVELKL, 2012, 2014, FirmwareReadSupport::NotSupported},
+    {CAMERA_TYPE_RA32S, 1010016, 1010016, FirmwareReadSupport::NotSupported},
+    {CAMERA_TYPE_RA32S_D, 1010016, 1010016, FirmwareReadSupport::NotSupported},
+    {CAMERA_TYPE_ORVIAN1S, 1016, 1016, FirmwareReadSupport::NotSupported},
+    {CAMERA_TYPE_ORVIAN1S, 1023, 1023, FirmwareReadSupport::NotSupported},
+    {CAMERA_TYPE_ZXQ1, 8, 9, FirmwareReadSupport::ShowOnly},
+};
 
 }  // namespace
 
@@ -34,7 +50,9 @@ bool CheckSelectedCameraClock(const EngineRow* pRow, const EngineCall& call, int
   pNote->Empty();
   if (!IsValidClockDate(pInfo->nCameraDate)) {
     sys::Clock().Wait(kClockRetryWaitMs);
-    if (pRow && pRow->ReadCameraClock) pRow->ReadCameraClock(call);
+    EngineCall retry = call;
+    retry.nDelay = nDelay + kClockRetryExtraDelayMs;
+    if (pRow && pRow->ReadCameraClock) pRow->ReadCameraClock(retry);
   }
   if (IsValidClockDate(pInfo->nCameraDate)) {
     pInfo->bCameraClockValid = 1;
@@ -42,4 +60,10 @@ bool CheckSelectedCameraClock(const EngineRow* pRow, const EngineCall& call, int
   }
   *pNote = ClockRetryNote(pInfo->nCameraType, kClockRetries, nDelay, pInfo->nCameraDate, pInfo->nCameraTime);
   return false;
+}
+
+FirmwareReadSupport GetFirmwareReadSupport(int nCameraType, long long nFirmware) {
+  for (const FirmwareRange& r : kFirmwareRanges)
+    if (r.nCameraType == nCameraType && nFirmware >= r.nFirst && nFirmware <= r.nLast) return r.support;
+  return FirmwareReadSupport::Read;
 }

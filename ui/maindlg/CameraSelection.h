@@ -17,6 +17,12 @@ bool IdentifyWebcamEntry(const CString& strKey, const std::vector<CString>& webc
                          CameraInfo* pInfo);
 
 // The clock check of a selected webcam-mode camera. A clock date that is not valid is read
-// once more, 50 ms later, through the model's row with nDelay. True when the record then
-// holds a valid clock (it is marked valid); otherwise *pNote receives the line's retry note.
+// once more, 50 ms later, through the model's row with the model's delay nDelay plus 100 ms.
+// True when the record then holds a valid clock (it is marked valid); otherwise *pNote
+// receives the line's retry note.
 bool CheckSelectedCameraClock(const EngineRow* pRow, const EngineCall& call, int nDelay, CString* pNote);
+
+// Firmware whose settings cannot be read: the pages stay at their defaults and the status
+// line names the firmware. The ZXQ1's firmware 8 and 9 are read, but only shown.
+enum class FirmwareReadSupport { Read, NotSupported, ShowOnly };
+FirmwareReadSupport GetFirmwareReadSupport(int nCameraType, long long nFirmware);

@@ -26,6 +26,7 @@ struct EngineCall {
   const ProgramSettings* pSettings = nullptr;      // the per-model time-outs
   CString* pDiffText = nullptr;                    // receives a write's mismatch report; may be null
   BOOL bShowMessages = TRUE;                       // the probes run silently while the list fills
+  int nDelay = -1;                                 // a delay the caller chose (ms); -1: the model's setting
 };
 
 // One engine. Operations that the engine does not have stay empty; the main dialog treats
