@@ -20,8 +20,9 @@ std::wstring Upper(std::wstring s) {
 
 // --- SimDevice ---
 
-BOOL SimDevice::Control(DWORD dwCode, void*, DWORD, void* pOut, DWORD nOutSize, DWORD* pnReturned) {
-  if (dwCode == IOCTL_STORAGE_GET_DEVICE_NUMBER && !m_bNumberFails && pOut && nOutSize >= sizeof(STORAGE_DEVICE_NUMBER)) {
+BOOL SimDevice::Control(DWORD dwCode, void* pIn, DWORD nInSize, void* pOut, DWORD nOutSize, DWORD* pnReturned) {
+  if (dwCode == IOCTL_STORAGE_GET_DEVICE_NUMBER && !m_bNumberFails && pOut &&
+      nOutSize >= sizeof(STORAGE_DEVICE_NUMBER)) {
     STORAGE_DEVICE_NUMBER sdn = {};
     sdn.DeviceType = m_nDeviceType;
     sdn.DeviceNumber = m_nDeviceNumber;
@@ -30,8 +31,34 @@ BOOL SimDevice::Control(DWORD dwCode, void*, DWORD, void* pOut, DWORD nOutSize, 
     if (pnReturned) *pnReturned = sizeof(sdn);
     return TRUE;
   }
+  if (dwCode == IOCTL_STORAGE_QUERY_PROPERTY && !m_bPropertyFails)
+    return StorageProperty(pIn, nInSize, pOut, nOutSize, pnReturned);
   ::SetLastError(ERROR_INVALID_FUNCTION);
   return FALSE;
+}
+
+BOOL SimDevice::StorageProperty(void* pIn, DWORD nInSize, void* pOut, DWORD nOutSize, DWORD* pnReturned) {
+  const auto* pQuery = static_cast<const STORAGE_PROPERTY_QUERY*>(pIn);
+  if (!pQuery || nInSize < offsetof(STORAGE_PROPERTY_QUERY, AdditionalParameters) ||
+      pQuery->PropertyId != StorageDeviceProperty || pQuery->QueryType != PropertyStandardQuery) {
+    ::SetLastError(ERROR_INVALID_FUNCTION);
+    return FALSE;
+  }
+  if (!pOut || nOutSize < sizeof(STORAGE_DESCRIPTOR_HEADER)) {
+    ::SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  // The system fills what fits and says in Size how much the whole descriptor needs.
+  STORAGE_DEVICE_DESCRIPTOR d = {};
+  d.Version = sizeof(d);
+  d.Size = sizeof(d);
+  d.DeviceType = 0;  // direct-access device
+  d.RemovableMedia = m_nBusType == BusTypeUsb;
+  d.BusType = m_nBusType;
+  const DWORD n = std::min<DWORD>(nOutSize, sizeof(d));
+  memcpy(pOut, &d, n);
+  if (pnReturned) *pnReturned = n;
+  return TRUE;
 }
 
 // --- SimDeviceIo ---
@@ -39,6 +66,8 @@ BOOL SimDevice::Control(DWORD dwCode, void*, DWORD, void* pOut, DWORD nOutSize, 
 void SimDeviceIo::Add(const std::wstring& strPath, std::shared_ptr<SimDevice> pDevice) {
   m_devices[Upper(strPath)] = std::move(pDevice);
 }
+
+void SimDeviceIo::Remove(const std::wstring& strPath) { m_devices.erase(Upper(strPath)); }
 
 int SimDeviceIo::OpenCount(const std::wstring& strPath) const {
   auto it = m_opens.find(Upper(strPath));
@@ -93,18 +122,33 @@ void SimDeviceTree::AddInterface(const GUID& interfaceClass, const std::wstring&
   m_interfaces.push_back({interfaceClass, {strDevicePath, devInst, nDetailSize}});
 }
 
+void SimDeviceTree::RemoveNode(DEVINST devInst) {
+  Node* n = FindLive(devInst);
+  if (!n) return;
+  n->bRemoved = true;
+  const std::vector<DEVINST> children = n->children;
+  for (DEVINST child : children) RemoveNode(child);
+  if (Node* p = FindLive(n->parent))
+    p->children.erase(std::remove(p->children.begin(), p->children.end(), devInst), p->children.end());
+  m_interfaces.erase(std::remove_if(m_interfaces.begin(), m_interfaces.end(),
+                                    [devInst](const Interface& i) { return i.info.devInst == devInst; }),
+                     m_interfaces.end());
+}
+
 void SimDeviceTree::SetEjectAnswers(DEVINST devInst, std::vector<EjectAnswer> answers) {
   if (devInst && devInst <= m_nodes.size()) m_nodes[devInst - 1].answers = std::move(answers);
 }
 
 int SimDeviceTree::EjectRequests(DEVINST devInst) const {
-  const Node* n = Find(devInst);
-  return n ? n->nEjectRequests : 0;
+  // Counted on removed nodes too: a test asks after the device has gone.
+  return devInst && devInst <= m_nodes.size() ? m_nodes[devInst - 1].nEjectRequests : 0;
 }
 
 const SimDeviceTree::Node* SimDeviceTree::Find(DEVINST devInst) const {
-  return devInst && devInst <= m_nodes.size() ? &m_nodes[devInst - 1] : nullptr;
+  return devInst && devInst <= m_nodes.size() && !m_nodes[devInst - 1].bRemoved ? &m_nodes[devInst - 1] : nullptr;
 }
+
+SimDeviceTree::Node* SimDeviceTree::FindLive(DEVINST devInst) { return const_cast<Node*>(Find(devInst)); }
 
 std::vector<sys::DeviceInterfaceInfo> SimDeviceTree::ListInterfaces(const GUID& interfaceClass) {
   std::vector<sys::DeviceInterfaceInfo> out;
@@ -115,14 +159,15 @@ std::vector<sys::DeviceInterfaceInfo> SimDeviceTree::ListInterfaces(const GUID& 
 
 std::vector<std::wstring> SimDeviceTree::ListDeviceIds() {
   std::vector<std::wstring> out;
-  for (const auto& n : m_nodes) out.push_back(n.strId);
+  for (const auto& n : m_nodes)
+    if (!n.bRemoved) out.push_back(n.strId);
   return out;
 }
 
 DEVINST SimDeviceTree::Locate(const std::wstring& strDeviceId) {
   std::wstring want = Upper(strDeviceId);
   for (size_t i = 0; i < m_nodes.size(); ++i)
-    if (Upper(m_nodes[i].strId) == want) return static_cast<DEVINST>(i + 1);
+    if (!m_nodes[i].bRemoved && Upper(m_nodes[i].strId) == want) return static_cast<DEVINST>(i + 1);
   return 0;
 }
 
@@ -150,7 +195,7 @@ std::wstring SimDeviceTree::DeviceId(DEVINST devInst) {
 }
 
 CONFIGRET SimDeviceTree::RequestEject(DEVINST devInst, PNP_VETO_TYPE* pVeto) {
-  if (!devInst || devInst > m_nodes.size()) return CR_INVALID_DEVNODE;
+  if (!FindLive(devInst)) return CR_INVALID_DEVNODE;
   Node& n = m_nodes[devInst - 1];
   EjectAnswer a = {CR_SUCCESS, PNP_VetoTypeUnknown};
   if (!n.answers.empty()) a = n.answers[std::min<size_t>(n.nEjectRequests, n.answers.size() - 1)];
@@ -161,7 +206,9 @@ CONFIGRET SimDeviceTree::RequestEject(DEVINST devInst, PNP_VETO_TYPE* pVeto) {
 
 // --- SimVolumes ---
 
-void SimVolumes::Add(wchar_t cLetter, const Drive& drive) { m_drives[static_cast<wchar_t>(std::towupper(cLetter))] = drive; }
+void SimVolumes::Add(wchar_t cLetter, const Drive& drive) {
+  m_drives[static_cast<wchar_t>(std::towupper(cLetter))] = drive;
+}
 
 void SimVolumes::Remove(wchar_t cLetter) { m_drives.erase(static_cast<wchar_t>(std::towupper(cLetter))); }
 
@@ -273,15 +320,17 @@ SimSystem::UsbDrive SimSystem::AddUsbDrive(wchar_t cLetter, const std::wstring& 
   std::wstring serial = L"SIM" + std::to_wstring(nDeviceNumber);
   out.usbDevice = m_deviceTree.AddNode(L"USB\\VID_" + strVid + L"&PID_" + strPid + L"\\" + serial);
   out.disk = m_deviceTree.AddNode(L"USBSTOR\\DISK&VEN_SIM&PROD_CARD&REV_1.00\\" + serial + L"&0", out.usbDevice);
-  std::wstring diskPath = L"\\\\?\\usbstor#disk&ven_sim&prod_card&rev_1.00#" + serial +
-                          L"&0#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}";
+  std::wstring diskPath =
+      L"\\\\?\\usbstor#disk&ven_sim&prod_card&rev_1.00#" + serial + L"&0#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}";
   m_deviceTree.AddInterface(GUID_DEVINTERFACE_DISK, diskPath, out.disk);
   auto disk = std::make_shared<SimDevice>();
   disk->m_nDeviceNumber = nDeviceNumber;
+  disk->m_nBusType = BusTypeUsb;
   m_deviceIo.Add(diskPath, disk);
 
   out.pVolume = pVolumeDevice ? pVolumeDevice : std::make_shared<SimDevice>();
   out.pVolume->m_nDeviceNumber = nDeviceNumber;
+  out.pVolume->m_nBusType = BusTypeUsb;
   std::wstring volumePath = L"\\\\.\\";
   volumePath += cLetter;
   volumePath += L':';
@@ -289,7 +338,19 @@ SimSystem::UsbDrive SimSystem::AddUsbDrive(wchar_t cLetter, const std::wstring& 
   SimVolumes::Drive d = drive;
   d.strDosDevice = L"\\Device\\Harddisk" + std::to_wstring(nDeviceNumber) + L"\\DR" + std::to_wstring(nDeviceNumber);
   m_volumes.Add(cLetter, d);
+  m_usbDrives[static_cast<wchar_t>(std::towupper(cLetter))] = {out.usbDevice, diskPath};
   return out;
+}
+
+void SimSystem::RemoveDrive(wchar_t cLetter) {
+  const wchar_t cUpper = static_cast<wchar_t>(std::towupper(cLetter));
+  m_volumes.Remove(cUpper);
+  m_deviceIo.Remove(std::wstring(L"\\\\.\\") + cUpper + L':');
+  auto it = m_usbDrives.find(cUpper);
+  if (it == m_usbDrives.end()) return;
+  m_deviceIo.Remove(it->second.strDiskPath);
+  m_deviceTree.RemoveNode(it->second.usbDevice);
+  m_usbDrives.erase(it);
 }
 
 // --- DriveFolder ---
@@ -300,7 +361,8 @@ namespace {
 
 std::wstring UnixPath(const std::wstring& strWindowsPath) {
   using Fn = char*(CDECL*)(const wchar_t*);
-  auto fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  auto fn = reinterpret_cast<Fn>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
   if (!fn) return std::wstring();
   char* p = fn(strWindowsPath.c_str());
   if (!p) return std::wstring();

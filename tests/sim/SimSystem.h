@@ -3,6 +3,7 @@
 // a device tree, drive letters with their volumes, and a settable clock.
 #include <windows.h>
 #include <cfgmgr32.h>
+#include <winioctl.h>
 
 #include <map>
 #include <memory>
@@ -17,7 +18,8 @@
 namespace sim {
 
 // A device that opens through the device I/O seam. The base answers the storage device
-// number; simulated cameras add their own I/O controls.
+// number and the standard storage device property (its bus type); simulated cameras add
+// their own I/O controls.
 class SimDevice {
  public:
   virtual ~SimDevice() = default;
@@ -26,15 +28,22 @@ class SimDevice {
 
   DWORD m_nDeviceType = 7;  // FILE_DEVICE_DISK
   DWORD m_nDeviceNumber = 0;
-  bool m_bOpenFails = false;       // Open fails with ERROR_FILE_NOT_FOUND
-  bool m_bNumberFails = false;     // the device number query fails
-  std::vector<DWORD> m_controls;   // every I/O control code it received, in order
+  bool m_bOpenFails = false;                  // Open fails with ERROR_FILE_NOT_FOUND
+  bool m_bNumberFails = false;                // the device number query fails
+  STORAGE_BUS_TYPE m_nBusType = BusTypeSata;  // an internal disk unless made a USB drive
+  bool m_bPropertyFails = false;              // the storage property query fails
+  std::vector<DWORD> m_controls;              // every I/O control code it received, in order
+
+ private:
+  BOOL StorageProperty(void* pIn, DWORD nInSize, void* pOut, DWORD nOutSize, DWORD* pnReturned);
 };
 
 class SimDeviceIo : public sys::IDeviceIo {
  public:
   // Paths compare without regard to case ("\\.\E:", interface paths).
   void Add(const std::wstring& strPath, std::shared_ptr<SimDevice> pDevice);
+  // Later opens of the path fail; handles already open keep working.
+  void Remove(const std::wstring& strPath);
   int OpenHandles() const { return static_cast<int>(m_open.size()); }
   int OpenCount(const std::wstring& strPath) const;
 
@@ -60,6 +69,9 @@ class SimDeviceTree : public sys::IDeviceTree {
   DEVINST AddNode(const std::wstring& strDeviceId, DEVINST parent = 0);
   void AddInterface(const GUID& interfaceClass, const std::wstring& strDevicePath, DEVINST devInst,
                     DWORD nDetailSize = 200);
+  // Takes a node and its children out of the tree with their interfaces. Instances are
+  // never reused, so a removed node stays unknown.
+  void RemoveNode(DEVINST devInst);
   // Answers to the next eject requests of a node, in order; the last one repeats.
   // Without answers a request succeeds.
   void SetEjectAnswers(DEVINST devInst, std::vector<EjectAnswer> answers);
@@ -81,12 +93,14 @@ class SimDeviceTree : public sys::IDeviceTree {
     std::vector<DEVINST> children;
     std::vector<EjectAnswer> answers;
     int nEjectRequests = 0;
+    bool bRemoved = false;
   };
   struct Interface {
     GUID cls;
     sys::DeviceInterfaceInfo info;
   };
   const Node* Find(DEVINST devInst) const;
+  Node* FindLive(DEVINST devInst);
   std::vector<Node> m_nodes;  // instance = index + 1
   std::vector<Interface> m_interfaces;
 };
@@ -109,8 +123,7 @@ class SimVolumes : public sys::IVolumes {
   DWORD LogicalDrives() override;
   UINT DriveType(const wchar_t* pszRoot) override;
   BOOL VolumeInformation(const wchar_t* pszRoot, wchar_t* pszLabel, DWORD nLabelSize, DWORD* pnSerial,
-                         DWORD* pnMaxComponent, DWORD* pnFlags, wchar_t* pszFileSystem,
-                         DWORD nFileSystemSize) override;
+                         DWORD* pnMaxComponent, DWORD* pnFlags, wchar_t* pszFileSystem, DWORD nFileSystemSize) override;
   BOOL DiskFreeSpace(const wchar_t* pszRoot, ULARGE_INTEGER* pAvailable, ULARGE_INTEGER* pTotal,
                      ULARGE_INTEGER* pTotalFree) override;
   DWORD DosDevice(const wchar_t* pszDevice, wchar_t* pszTarget, DWORD nMax) override;
@@ -146,15 +159,19 @@ class SimSystem {
   SimSystem& operator=(const SimSystem&) = delete;
 
   struct UsbDrive {
-    DEVINST usbDevice = 0;   // the USB device node ("USB\VID_xxxx&PID_yyyy\...")
-    DEVINST disk = 0;        // its disk child
+    DEVINST usbDevice = 0;               // the USB device node ("USB\VID_xxxx&PID_yyyy\...")
+    DEVINST disk = 0;                    // its disk child
     std::shared_ptr<SimDevice> pVolume;  // "\\.\X:"
   };
   // A removable drive on a USB device with the given ids (four hex digits each).
   // pVolumeDevice answers on "\\.\X:" (a plain storage device when null).
+  // The volume and the disk answer the storage property query with the USB bus.
   UsbDrive AddUsbDrive(wchar_t cLetter, const std::wstring& strVid, const std::wstring& strPid, DWORD nDeviceNumber,
                        const SimVolumes::Drive& drive = SimVolumes::Drive(),
                        std::shared_ptr<SimDevice> pVolumeDevice = nullptr);
+  // Unplugs a drive: its letter and volume go, "\\.\X:" no longer opens, and the USB device
+  // of a drive made by AddUsbDrive leaves the tree with its disk.
+  void RemoveDrive(wchar_t cLetter);
 
   SimDeviceIo m_deviceIo;
   SimDeviceTree m_deviceTree;
@@ -167,6 +184,11 @@ class SimSystem {
   sys::IDeviceTree* m_pPrevDeviceTree = nullptr;
   sys::IVolumes* m_pPrevVolumes = nullptr;
   sys::IClock* m_pPrevClock = nullptr;
+  struct UsbNodes {
+    DEVINST usbDevice;
+    std::wstring strDiskPath;
+  };
+  std::map<wchar_t, UsbNodes> m_usbDrives;  // by upper-case letter
 };
 
 // Maps a drive letter to a real folder for the life of the object (under Wine), so files
