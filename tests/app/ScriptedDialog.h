@@ -1,33 +1,11 @@
 #pragma once
-// Runs a test script inside a dialog's own modal loop, as a user at the dialog would.
-#include <functional>
-
-#include "platform/CWnd.h"
+// The app tests' use of the shared scripted dialog.
+#include "support/ScriptedDialog.h"
 
 namespace apptest {
 
-constexpr UINT WM_RUN_SCRIPT = WM_APP + 17;
-
-template <class Dlg>
-class Scripted : public Dlg {
- public:
-  std::function<void(Dlg&)> m_script;
-
-  BOOL OnInitDialog() override {
-    const BOOL bResult = Dlg::OnInitDialog();
-    this->PostMessage(WM_RUN_SCRIPT);
-    return bResult;
-  }
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message != WM_RUN_SCRIPT) return Dlg::WindowProc(message, wParam, lParam);
-    m_script(*this);
-    return 0;
-  }
-};
-
-}  // namespace apptest
-
-namespace apptest {
+using testsupport::Scripted;
+using testsupport::WM_RUN_SCRIPT;
 
 // Where a dialog's window and one of its controls stand (screen) when it opens at scale 1
 // without fonts: the design the scale factors multiply.
