@@ -8,9 +8,9 @@
 const MessageMap* CDlgProfileNew::GetMessageMap() const {
   static const MessageMap map(CDialogEx::GetMessageMap(),
                               {
-                                  Msg::Command(IDOK, &CDlgProfileNew::OnBnClickedOk),
-                                  Msg::Control(EN_CHANGE, IDC_PROFILE_NAME, &CDlgProfileNew::OnEnChangeName),
-                                  Msg::Size(&CDlgProfileNew::OnSize),
+                                  msg::Command(IDOK, &CDlgProfileNew::OnBnClickedOk),
+                                  msg::Control(EN_CHANGE, IDC_PROFILE_NAME, &CDlgProfileNew::OnEnChangeName),
+                                  msg::Size(&CDlgProfileNew::OnSize),
                               });
   return &map;
 }

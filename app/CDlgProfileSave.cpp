@@ -6,8 +6,8 @@
 
 const MessageMap* CDlgProfileSave::GetMessageMap() const {
   static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                              Msg::Command(IDOK, &CDlgProfileSave::OnBnClickedOk),
-                                                              Msg::Size(&CDlgProfileSave::OnSize),
+                                                              msg::Command(IDOK, &CDlgProfileSave::OnBnClickedOk),
+                                                              msg::Size(&CDlgProfileSave::OnSize),
                                                           });
   return &map;
 }
@@ -39,6 +39,6 @@ void CDlgProfileSave::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CDlgProfileSave::OnBnClickedOk() {
-  m_nResult = m_radioOverwrite.GetCheck() == BST_CHECKED ? RESULT_OVERWRITE : RESULT_CREATE;
+  m_nResult = m_radioOverwrite.GetCheck() == BST_CHECKED ? kResultOverwrite : kResultCreate;
   EndDialog(IDOK);
 }

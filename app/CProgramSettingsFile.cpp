@@ -435,7 +435,7 @@ CString CProgramSettingsFile::BuildFileText() {
   bool bFirst = true;
   for (int i = 0; i < m_pProfiles->GetSize(); ++i) {
     const ProfileRecord* p = m_pProfiles->GetAt(i);
-    if (p->Name == PROFILE_CAMERA_VALUES) continue;
+    if (p->Name == kProfileCameraValues) continue;
     if (!bFirst) strText += L"\r\n";
     bFirst = false;
     strText += BuildProfileBlock(p);

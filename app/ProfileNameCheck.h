@@ -8,7 +8,7 @@ struct ProfileNameCheck {
   Warning nWarning = None;  // what the warning line explains, if anything
 };
 
-constexpr int PROFILE_NAME_MAX = 50;
+constexpr int kProfileNameMax = 50;
 
 // strCameraValues and strMarker: the live profile's display name and the modification
 // marker of the current language. Names are compared in lower case without the blanks

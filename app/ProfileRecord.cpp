@@ -6,7 +6,7 @@
 
 #include "camera/CameraInfo.h"
 
-const wchar_t* const PROFILE_CAMERA_VALUES = L"Camera values";
+const wchar_t* const kProfileCameraValues = L"Camera values";
 
 void CopyProfile(const ProfileRecord* pSource, ProfileRecord* pDest) {
   if (!pSource || !pDest || pSource == pDest) return;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr size_t MAX_WORD = 63;
+constexpr size_t kMaxWord = 63;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -39,7 +39,7 @@ std::vector<std::string> LastWords(const char* pszText, const char* pszSeparator
       continue;
     }
     word += Upper(c);
-    if (word.size() >= MAX_WORD) break;
+    if (word.size() >= kMaxWord) break;
   }
   return words;
 }
@@ -85,7 +85,7 @@ void SplitHardwareSuffix(CameraInfo& info) {
     }
     if ((c == ' ' || c == '/') && collected.size() >= 3) return;
     if (c == ' ') continue;
-    if (collected.size() < MAX_WORD) collected += Upper(c);
+    if (collected.size() < kMaxWord) collected += Upper(c);
   }
   const std::string suffix(collected.rbegin(), collected.rend());
   if (nDash < 0 || suffix.size() < 4 || suffix.compare(0, 2, "HW") != 0) return;
@@ -119,7 +119,7 @@ struct TlcamLayout {
 };
 
 void ParseTlcamDeviceInfo(const BYTE* pBlock, CameraInfo& info, const TlcamLayout& layout) {
-  if (pBlock[0]) CopyBlockText(info.szDeviceInfo, pBlock + DEVINFO_DESCRIPTION, DEVINFO_DESCRIPTION_SIZE);
+  if (pBlock[0]) CopyBlockText(info.szDeviceInfo, pBlock + kDevInfoDescription, kDevInfoDescriptionSize);
   Clear(info.szBootloaderVersion);
   Clear(info.szBootloaderDate);
   Clear(info.szDeviceInfoExtra);
@@ -179,13 +179,13 @@ void ParseTlcamDeviceInfo(const BYTE* pBlock, CameraInfo& info, const TlcamLayou
 }  // namespace
 
 void ParseEasyPicDeviceInfo(const BYTE* pBlock, CameraInfo& info) {
-  if (pBlock[DEVINFO_DESCRIPTION])
-    CopyBlockText(info.szDeviceInfo, pBlock + DEVINFO_DESCRIPTION, DEVINFO_DESCRIPTION_SIZE);
-  if (pBlock[DEVINFO_BOOTLOADER_VERSION])
-    CopyBlockText(info.szBootloaderVersion, pBlock + DEVINFO_BOOTLOADER_VERSION, DEVINFO_TEXT_SIZE);
-  if (pBlock[DEVINFO_BOOTLOADER_DATE])
-    CopyBlockText(info.szBootloaderDate, pBlock + DEVINFO_BOOTLOADER_DATE, DEVINFO_TEXT_SIZE);
-  if (pBlock[DEVINFO_EXTRA]) CopyBlockText(info.szDeviceInfoExtra, pBlock + DEVINFO_EXTRA, DEVINFO_TEXT_SIZE);
+  if (pBlock[kDevInfoDescription])
+    CopyBlockText(info.szDeviceInfo, pBlock + kDevInfoDescription, kDevInfoDescriptionSize);
+  if (pBlock[kDevInfoBootloaderVersion])
+    CopyBlockText(info.szBootloaderVersion, pBlock + kDevInfoBootloaderVersion, kDevInfoTextSize);
+  if (pBlock[kDevInfoBootloaderDate])
+    CopyBlockText(info.szBootloaderDate, pBlock + kDevInfoBootloaderDate, kDevInfoTextSize);
+  if (pBlock[kDevInfoExtra]) CopyBlockText(info.szDeviceInfoExtra, pBlock + kDevInfoExtra, kDevInfoTextSize);
   info.nHardwareVersion = 0;
   Clear(info.szHardware);
 

@@ -11,7 +11,7 @@ using namespace webcamxu;
 
 namespace {
 
-constexpr int MODEL_UNREAD = 99;
+constexpr int kModelUnread = 99;
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -92,7 +92,7 @@ void ReadClock(sys::IWebcamFilter* pFilter, int nModel, int nDelay, int* pnClock
     ReadWebcamDateTime(pFilter, pnClock, nDelay);
     return;
   }
-  BYTE record[QRAPP_RECORD_SIZE] = {};
+  BYTE record[kQrAppRecordSize] = {};
   // A file that did not come through holds no time stamp.
   if (ReadQrAppConfig(pFilter, record, nDelay)) ParseQrAppDateTime(record, pnClock);
 }
@@ -100,15 +100,15 @@ void ReadClock(sys::IWebcamFilter* pFilter, int nModel, int nDelay, int* pnClock
 }  // namespace
 
 int GetWebcamVersion(sys::IWebcamFilter* pFilter, int* pnModel, CString* pstrVersion, INT64* pnVersion, int nDelay) {
-  int nModel = MODEL_UNREAD;
+  int nModel = kModelUnread;
   CString version;
   INT64 nVersion = 0;
   int nResult = 0;
   BYTE request[10] = {1};
   BYTE answer[6] = {};
-  if (SUCCEEDED(SetXUProperty(pFilter, SEL_VERSION_REQUEST, request, sizeof(request)))) {
+  if (SUCCEEDED(SetXUProperty(pFilter, kSelVersionRequest, request, sizeof(request)))) {
     Wait(nDelay);
-    if (SUCCEEDED(GetXUProperty(pFilter, SEL_VERSION, answer, sizeof(answer)))) {
+    if (SUCCEEDED(GetXUProperty(pFilter, kSelVersion, answer, sizeof(answer)))) {
       ReadModelAnswer(AnswerText(answer, sizeof(answer)), &nModel, &version, &nVersion);
       Wait(nDelay);
       nResult = 1;
@@ -127,10 +127,10 @@ int GetWebcamVersion6373(sys::IWebcamFilter* pFilter, int* pnModel, CString* pst
   CString version;
   INT64 nVersion = 0;
   int nResult = 0;
-  BYTE answer[BLOCK_SIZE] = {};
-  if (SUCCEEDED(SendCommand(pFilter, CMD_VERSION_6373))) {
+  BYTE answer[kBlockSize] = {};
+  if (SUCCEEDED(SendCommand(pFilter, kCmdVersion6373))) {
     Wait(nDelay);
-    if (SUCCEEDED(GetXUProperty(pFilter, SEL_BLOCK, answer, sizeof(answer)))) {
+    if (SUCCEEDED(GetXUProperty(pFilter, kSelBlock, answer, sizeof(answer)))) {
       nResult = 1;
       // A shorter answer carries no version.
       CString text = AnswerText(answer, sizeof(answer));

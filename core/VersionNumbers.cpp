@@ -54,15 +54,15 @@ void ReadGroups(const CString& strText, int nStart, int groups[4]) {
 int BuildKindOf(const CString& strText) {
   CString strLower(strText);
   strLower.MakeLower();
-  if (strLower.Find(L" mov") >= 0) return BUILD_KIND_MOV;
-  if (strLower.Find(L" avi") >= 0) return BUILD_KIND_AVI;
-  return BUILD_KIND_NONE;
+  if (strLower.Find(L" mov") >= 0) return kBuildKindMov;
+  if (strLower.Find(L" avi") >= 0) return kBuildKindAvi;
+  return kBuildKindNone;
 }
 
 }  // namespace
 
 long long ParseFirmwareVersion(const CString& strText, int* pBuildKind) {
-  if (pBuildKind) *pBuildKind = BUILD_KIND_NONE;
+  if (pBuildKind) *pBuildKind = kBuildKindNone;
   if (strText.IsEmpty()) return VERSION_NUMBER_UNKNOWN;
 
   int nStart = WalkStart(strText);

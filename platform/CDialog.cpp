@@ -20,9 +20,9 @@ CDialog::~CDialog() {
 
 const MessageMap* CDialog::GetMessageMap() const {
   static const MessageMap map(CWnd::GetMessageMap(), {
-      Msg::Command(IDOK, &CDialog::OnCommandOK),
-      Msg::Command(IDCANCEL, &CDialog::OnCommandCancel),
-  });
+                                                         msg::Command(IDOK, &CDialog::OnCommandOK),
+                                                         msg::Command(IDCANCEL, &CDialog::OnCommandCancel),
+                                                     });
   return &map;
 }
 

@@ -8,9 +8,9 @@ CDialogEx::~CDialogEx() {
 
 const MessageMap* CDialogEx::GetMessageMap() const {
   static const MessageMap map(CDialog::GetMessageMap(), {
-      Msg::CtlColor(&CDialogEx::OnCtlColor),
-      Msg::Message(WM_ERASEBKGND, &CDialogEx::OnEraseBkgndMsg),
-  });
+                                                            msg::CtlColor(&CDialogEx::OnCtlColor),
+                                                            msg::Message(WM_ERASEBKGND, &CDialogEx::OnEraseBkgndMsg),
+                                                        });
   return &map;
 }
 

@@ -78,10 +78,10 @@ LRESULT CALLBACK KavrinCbtProc(int nCode, WPARAM wParam, LPARAM lParam) {
   return ::CallNextHookEx(t_hCbtHook, nCode, wParam, lParam);
 }
 
-namespace Msg {
+namespace msg {
 CWnd* CWndFromHandle(HWND hWnd) { return CWnd::FromHandle(hWnd); }
 CDC* CDCFromHandle(HDC hDC) { return CDC::FromHandle(hDC); }
-}  // namespace Msg
+}  // namespace msg
 
 const MsgEntry* MessageMap::Find(const MessageMap* pMap, UINT nMessage, UINT nCode, UINT nId) {
   const bool bIdMatters = nMessage == WM_COMMAND || nMessage == WM_NOTIFY || nMessage == WM_REFLECT_BASE + WM_COMMAND ||
@@ -210,10 +210,10 @@ BOOL CWnd::DestroyWindow() {
 
 const MessageMap* CWnd::GetMessageMap() const {
   static const MessageMap map(nullptr, {
-      Msg::CtlColor(&CWnd::OnCtlColor),
-      Msg::HScroll(&CWnd::OnHScroll),
-      Msg::VScroll(&CWnd::OnVScroll),
-  });
+                                           msg::CtlColor(&CWnd::OnCtlColor),
+                                           msg::HScroll(&CWnd::OnHScroll),
+                                           msg::VScroll(&CWnd::OnVScroll),
+                                       });
   return &map;
 }
 
@@ -264,7 +264,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
   const MessageMap* pMap = GetMessageMap();
   if (IsCtlColorMessage(message)) {
     const MsgEntry* e = MessageMap::Find(pMap, WM_CTLCOLOR, 0, 0);
-    Msg::CtlColorArgs args{reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX};
+    msg::CtlColorArgs args{reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX};
     return e && e->pfn(this, wParam, reinterpret_cast<LPARAM>(&args), pResult);
   }
   if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_COMPAREITEM || message == WM_DELETEITEM) {

@@ -4,9 +4,9 @@
 //
 //   const MessageMap* CMyDlg::GetMessageMap() const {
 //     static const MessageMap map(CDialogEx::GetMessageMap(), {
-//         Msg::Command(IDC_APPLY, &CMyDlg::OnApply),
-//         Msg::Message(WM_MY_PRIVATE, &CMyDlg::OnMyPrivate),
-//         Msg::Size(&CMyDlg::OnSize),
+//         msg::Command(IDC_APPLY, &CMyDlg::OnApply),
+//         msg::Message(WM_MY_PRIVATE, &CMyDlg::OnMyPrivate),
+//         msg::Size(&CMyDlg::OnSize),
 //     });
 //     return &map;
 //   }
@@ -58,7 +58,7 @@ class MessageMap {
   std::vector<MsgEntry> m_entries;
 };
 
-namespace Msg {
+namespace msg {
 
 // Handlers that only need CWnd and CDC objects for handles.
 CWnd* CWndFromHandle(HWND hWnd);
@@ -290,4 +290,4 @@ MsgEntry Destroy(void (T::*fn)()) { return Plain(WM_DESTROY, fn); }
 template <class T>
 MsgEntry Paint(void (T::*fn)()) { return Plain(WM_PAINT, fn); }
 
-}  // namespace Msg
+}  // namespace msg

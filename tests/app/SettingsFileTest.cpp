@@ -336,7 +336,7 @@ TEST_F(SettingsFile, OldVelkResolutionsAreMigrated) {
 }
 
 TEST_F(SettingsFile, WriterLeavesOutTheLiveProfileAndWritesTheSelection) {
-  Store(MakeProfile(PROFILE_CAMERA_VALUES, 5, 0));
+  Store(MakeProfile(kProfileCameraValues, 5, 0));
   Store(MakeProfile(L"Beach", 5, 0));
   Store(MakeProfile(L"Alps", 5, 0));
   ASSERT_EQ(m_file.WriteProgramSettings(L"Camera values [Modified]"), 1);

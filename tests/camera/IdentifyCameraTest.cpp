@@ -32,14 +32,14 @@ struct DriveCase {
   bool bVendorCommands;  // the drive was sent vendor commands
 };
 
-const COLORREF NONE = CAMERA_COLOR_NONE;
-const char NOVATEK[] = "Novatek Microelectronic Corp. (1080p cameras)";
+const COLORREF kNone = kCameraColorNone;
+const char kNovatek[] = "Novatek Microelectronic Corp. (1080p cameras)";
 
 const DriveCase kDrives[] = {
     {"#16", L"0546", L"3304", Family::EasyPic, "808 MicroDVR 1234 07/07/2012 V0.37", nullptr, nullptr, 1, 0, 0, 0,
      "#16 Keychain Camera", 0x000066, true},
-    {"#16 without link", L"0546", L"3304", Family::Plain, "", nullptr, nullptr, 0, 0, 0, 0, "#16 Keychain Camera", NONE,
-     true},
+    {"#16 without link", L"0546", L"3304", Family::Plain, "", nullptr, nullptr, 0, 0, 0, 0, "#16 Keychain Camera",
+     kNone, true},
     {"ActionCam, Novatek ids", L"0603", L"8611", Family::EasyPic, "Orvian 1080P 07/09/2012 V1.10", nullptr, nullptr, 2,
      0, 0, 0, "Orvian ActionCam", 0xC00080, true},
     {"ActionCam, other ids", L"04FC", L"1234", Family::EasyPic, "Orvian 1080P 07/09/2012 V1.10", nullptr, nullptr, 2, 0,
@@ -57,25 +57,25 @@ const DriveCase kDrives[] = {
     {"ZXQ1 by link", L"0603", L"7611", Family::Tlcam, "ZXQ01 20170301 V20", "DYITECHDYI-DSC", nullptr, 14, 0, 0, 0,
      "Orvian ZXQ1", 0xFF0064, true},
     {"ZXQ1 by INQUIRY", L"0603", L"7611", Family::Plain, "", "dyitechdyi-dsc", nullptr, 14, 0, 0, 0, "Orvian ZXQ1",
-     NONE, true},
+     kNone, true},
     {"tlcam of no known model", L"0603", L"8611", Family::Tlcam, "XY99 20170301 V20", nullptr, nullptr, 0, 0, 0, 0,
-     NOVATEK, NONE, true},
+     kNovatek, kNone, true},
     {"#32S on 0603:1001", L"0603", L"1001", Family::Tlcam, "TL808S 20140521 V1.2.3", nullptr, nullptr, 10, 0, 0, 0,
      "Orvian #32S 808", 0x000077, true},
-    {"counterfeit 0603:1001", L"0603", L"1001", Family::Plain, "", nullptr, nullptr, 0, 0, 2, 0, "", NONE, true},
+    {"counterfeit 0603:1001", L"0603", L"1001", Family::Plain, "", nullptr, nullptr, 0, 0, 2, 0, "", kNone, true},
     {"Velk 5M card", L"0603", L"1001", Family::Tlcam, "TL808S 20140521 V1.2.3", nullptr, L"o2s_config.bin", 0, 8, 0, 1,
-     "", NONE, false},
-    {"Orvian2 card", L"0525", L"A4A5", Family::EasyPic, "x", nullptr, L"DvConfigs.bin", 0, 3, 0, 1, "", NONE, false},
-    {"#32 card", L"0525", L"a4a5", Family::EasyPic, "x", nullptr, L"tl808_config.bin", 0, 7, 0, 1, "", NONE, false},
-    {"#32 card, sys_config", L"0525", L"A4A5", Family::Plain, "", nullptr, L"sys_config.bin", 0, 7, 0, 1, "", NONE,
+     "", kNone, false},
+    {"Orvian2 card", L"0525", L"A4A5", Family::EasyPic, "x", nullptr, L"DvConfigs.bin", 0, 3, 0, 1, "", kNone, false},
+    {"#32 card", L"0525", L"a4a5", Family::EasyPic, "x", nullptr, L"tl808_config.bin", 0, 7, 0, 1, "", kNone, false},
+    {"#32 card, sys_config", L"0525", L"A4A5", Family::Plain, "", nullptr, L"sys_config.bin", 0, 7, 0, 1, "", kNone,
      false},
-    {"#32 without files", L"0525", L"A4A5", Family::Plain, "", nullptr, nullptr, 0, 7, 0, 0, "", NONE, false},
-    {"Pirl disk", L"2AAD", L"6351", Family::Plain, "", nullptr, nullptr, 0, 4, 0, 0, "", NONE, true},
-    {"Velk disk", L"2AAD", L"635C", Family::Plain, "", nullptr, nullptr, 0, 5, 0, 0, "", NONE, true},
-    {"Velk 4K disk", L"2AAD", L"6371", Family::Plain, "", nullptr, nullptr, 0, 9, 0, 0, "", NONE, true},
-    {"counterfeit 05E1:0801", L"05E1", L"0801", Family::Plain, "", nullptr, nullptr, 0, 0, 2, 0, "", NONE, true},
-    {"#3", L"04FC", L"0171", Family::Plain, "", nullptr, nullptr, 0, 0, 0, 0, "Sunplus Co. Ltd. (#3)", NONE, true},
-    {"unknown vendor", L"0951", L"1666", Family::Plain, "", nullptr, nullptr, 0, 0, 0, 0, "", NONE, true},
+    {"#32 without files", L"0525", L"A4A5", Family::Plain, "", nullptr, nullptr, 0, 7, 0, 0, "", kNone, false},
+    {"Pirl disk", L"2AAD", L"6351", Family::Plain, "", nullptr, nullptr, 0, 4, 0, 0, "", kNone, true},
+    {"Velk disk", L"2AAD", L"635C", Family::Plain, "", nullptr, nullptr, 0, 5, 0, 0, "", kNone, true},
+    {"Velk 4K disk", L"2AAD", L"6371", Family::Plain, "", nullptr, nullptr, 0, 9, 0, 0, "", kNone, true},
+    {"counterfeit 05E1:0801", L"05E1", L"0801", Family::Plain, "", nullptr, nullptr, 0, 0, 2, 0, "", kNone, true},
+    {"#3", L"04FC", L"0171", Family::Plain, "", nullptr, nullptr, 0, 0, 0, 0, "Sunplus Co. Ltd. (#3)", kNone, true},
+    {"unknown vendor", L"0951", L"1666", Family::Plain, "", nullptr, nullptr, 0, 0, 0, 0, "", kNone, true},
 };
 
 std::shared_ptr<sim::SimCamera> MakeCamera(const DriveCase& c) {
@@ -185,8 +185,8 @@ TEST(IdentifyCamera, UnreadableDeviceInformationDecidesNothing) {
   CameraInfo info = {};
   CMyCamLink().IdentifyCamera(L'E', info);
   EXPECT_EQ(info.nCameraType, 0);
-  EXPECT_EQ(info.crModelColor, CAMERA_COLOR_NONE);
-  EXPECT_STREQ(info.szModelName, NOVATEK);
+  EXPECT_EQ(info.crModelColor, kCameraColorNone);
+  EXPECT_STREQ(info.szModelName, kNovatek);
   EXPECT_STREQ(info.szVersion, "");
 }
 
@@ -200,7 +200,7 @@ TEST(IdentifyCamera, KeepsOnlyTheLastCameraFields) {
   CameraInfo expected = {};
   expected.nLastCameraType = CAMERA_TYPE_ZXQ1;
   expected.nLastFirmwareVersion = 1023;
-  expected.crModelColor = CAMERA_COLOR_NONE;
+  expected.crModelColor = kCameraColorNone;
   EXPECT_EQ(memcmp(&info, &expected, sizeof(info)), 0);
 }
 

@@ -39,7 +39,7 @@ TEST(RealSeams, NoCameraDrivesOrPassThrough) {
   GUID disk = {0x53f56307, 0xb6bf, 0x11d0, {0x94, 0xf2, 0x00, 0xa0, 0xc9, 0x1e, 0xfb, 0x8b}};
   for (const auto& i : sys::DeviceTree().ListInterfaces(disk)) EXPECT_FALSE(i.strDevicePath.empty());
   sys::DeviceTree().ListDeviceIds();
-  EXPECT_EQ(sys::DeviceTree().Locate(L"USB\\VID_FFFF&PID_FFFF\\NONE"), 0u);
+  EXPECT_EQ(sys::DeviceTree().Locate(L"USB\\VID_FFFF&PID_FFFF\\kNone"), 0u);
   EXPECT_NE(sys::Volumes().LogicalDrives(), 0u);  // C: and Z: at least
 }
 

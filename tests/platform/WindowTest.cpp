@@ -20,8 +20,8 @@ class CReflectingEdit : public CWnd {
   int m_nChanges = 0;
   const MessageMap* GetMessageMap() const override {
     static const MessageMap map(CWnd::GetMessageMap(), {
-        Msg::ReflectCommand(EN_CHANGE, &CReflectingEdit::OnChange),
-    });
+                                                           msg::ReflectCommand(EN_CHANGE, &CReflectingEdit::OnChange),
+                                                       });
     return &map;
   }
 
@@ -49,12 +49,13 @@ class CTestDlg : public CDialogEx {
   }
 
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CDialogEx::GetMessageMap(), {
-        Msg::Message(WM_SETFONT, &CTestDlg::OnSetFont),
-        Msg::Command(IDC_TEST_BUTTON_A, &CTestDlg::OnButtonA),
-        Msg::CommandRange(IDC_TEST_BUTTON_B, IDC_TEST_BUTTON_C, &CTestDlg::OnButtonRange),
-        Msg::Message(WM_TEST_PRIVATE, &CTestDlg::OnPrivate),
-    });
+    static const MessageMap map(CDialogEx::GetMessageMap(),
+                                {
+                                    msg::Message(WM_SETFONT, &CTestDlg::OnSetFont),
+                                    msg::Command(IDC_TEST_BUTTON_A, &CTestDlg::OnButtonA),
+                                    msg::CommandRange(IDC_TEST_BUTTON_B, IDC_TEST_BUTTON_C, &CTestDlg::OnButtonRange),
+                                    msg::Message(WM_TEST_PRIVATE, &CTestDlg::OnPrivate),
+                                });
     return &map;
   }
 

@@ -2,8 +2,8 @@
 
 const MessageMap* CMyComboBox::GetMessageMap() const {
   static const MessageMap map(CComboBox::GetMessageMap(), {
-                                                              Msg::Destroy(&CMyComboBox::OnDestroy),
-                                                              Msg::ReflectCtlColor(&CMyComboBox::CtlColor),
+                                                              msg::Destroy(&CMyComboBox::OnDestroy),
+                                                              msg::ReflectCtlColor(&CMyComboBox::CtlColor),
                                                           });
   return &map;
 }

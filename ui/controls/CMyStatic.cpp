@@ -12,8 +12,8 @@ const MessageMap* CMyStatic::GetMessageMap() const {
                                                             ForwardMouseEntry(WM_MOUSEMOVE, true),
                                                             ForwardMouseEntry(WM_LBUTTONDOWN, true),
                                                             ForwardMouseEntry(WM_LBUTTONUP, true),
-                                                            Msg::ReflectCtlColor(&CMyStatic::CtlColor),
-                                                            Msg::Message(WM_TRACK_CHANGES, &CMyStatic::OnTrackChanges),
+                                                            msg::ReflectCtlColor(&CMyStatic::CtlColor),
+                                                            msg::Message(WM_TRACK_CHANGES, &CMyStatic::OnTrackChanges),
                                                         });
   return &map;
 }

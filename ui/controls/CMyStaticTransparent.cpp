@@ -11,10 +11,10 @@ CMyStaticTransparent::~CMyStaticTransparent() = default;
 const MessageMap* CMyStaticTransparent::GetMessageMap() const {
   static const MessageMap map(CStatic::GetMessageMap(),
                               {
-                                  Msg::Message(WM_SETTEXT, &CMyStaticTransparent::OnSetText),
-                                  Msg::ReflectCtlColor(&CMyStaticTransparent::CtlColor),
-                                  Msg::Message(WM_ERASEBKGND, &CMyStaticTransparent::OnEraseBkgnd),
-                                  Msg::Paint(&CMyStaticTransparent::OnPaint),
+                                  msg::Message(WM_SETTEXT, &CMyStaticTransparent::OnSetText),
+                                  msg::ReflectCtlColor(&CMyStaticTransparent::CtlColor),
+                                  msg::Message(WM_ERASEBKGND, &CMyStaticTransparent::OnEraseBkgnd),
+                                  msg::Paint(&CMyStaticTransparent::OnPaint),
                               });
   return &map;
 }

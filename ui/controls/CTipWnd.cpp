@@ -30,8 +30,8 @@ CTipWnd::~CTipWnd() {
 
 const MessageMap* CTipWnd::GetMessageMap() const {
   static const MessageMap map(CWnd::GetMessageMap(), {
-                                                         Msg::Paint(&CTipWnd::OnPaint),
-                                                         Msg::Plain(WM_CLOSE, &CTipWnd::OnClose),
+                                                         msg::Paint(&CTipWnd::OnPaint),
+                                                         msg::Plain(WM_CLOSE, &CTipWnd::OnClose),
                                                      });
   return &map;
 }

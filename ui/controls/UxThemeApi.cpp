@@ -36,7 +36,7 @@ HRESULT WINAPI NoSize(HTHEME, HDC, int, int, LPCRECT, THEMESIZE, SIZE*) { return
 
 }  // namespace
 
-namespace UxThemeApi {
+namespace uxtheme {
 
 BOOL IsThemeActive() {
   static auto pfn = Lookup<BOOL(WINAPI*)()>("IsThemeActive", NoQuery);
@@ -74,4 +74,4 @@ HRESULT GetThemePartSize(HTHEME hTheme, HDC hDC, int nPart, int nState, SIZE* pS
   return pfn(hTheme, hDC, nPart, nState, nullptr, TS_DRAW, pSize);
 }
 
-}  // namespace UxThemeApi
+}  // namespace uxtheme

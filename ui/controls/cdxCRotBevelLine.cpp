@@ -49,9 +49,9 @@ cdxCRotBevelLine::~cdxCRotBevelLine() = default;
 const MessageMap* cdxCRotBevelLine::GetMessageMap() const {
   static const MessageMap map(CStatic::GetMessageMap(),
                               {
-                                  Msg::Paint(&cdxCRotBevelLine::OnPaint),
-                                  Msg::Message(WM_ENABLE, &cdxCRotBevelLine::OnEnable),
-                                  Msg::Message(WM_ERASEBKGND, &cdxCRotBevelLine::OnEraseBkgnd),
+                                  msg::Paint(&cdxCRotBevelLine::OnPaint),
+                                  msg::Message(WM_ENABLE, &cdxCRotBevelLine::OnEnable),
+                                  msg::Message(WM_ERASEBKGND, &cdxCRotBevelLine::OnEraseBkgnd),
                               });
   return &map;
 }
