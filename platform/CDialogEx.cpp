@@ -9,7 +9,7 @@ CDialogEx::~CDialogEx() {
 const MessageMap* CDialogEx::GetMessageMap() const {
   static const MessageMap map(CDialog::GetMessageMap(), {
                                                             msg::CtlColor(&CDialogEx::OnCtlColor),
-                                                            msg::Message(WM_ERASEBKGND, &CDialogEx::OnEraseBkgndMsg),
+                                                            msg::Message<WM_ERASEBKGND>(&CDialogEx::OnEraseBkgndMsg),
                                                         });
   return &map;
 }

@@ -40,8 +40,8 @@ class CHostDlg : public CDialogEx {
   const MessageMap* GetMessageMap() const override {
     static const MessageMap map(CDialogEx::GetMessageMap(),
                                 {
-                                    msg::Message(WM_LOCALFUNCS, &CHostDlg::OnLocalFuncs),
-                                    msg::Message(WM_ITEMSELECTED, &CHostDlg::OnItemSelected),
+                                    msg::Message<WM_LOCALFUNCS>(&CHostDlg::OnLocalFuncs),
+                                    msg::Message<WM_ITEMSELECTED>(&CHostDlg::OnItemSelected),
                                     msg::MouseMove(&CHostDlg::OnMouseMove),
                                     msg::Notify(TCN_SELCHANGE, kTabId, &CHostDlg::OnSelChange),
                                     msg::Notify(TCN_SELCHANGING, kTabId, &CHostDlg::OnSelChanging),

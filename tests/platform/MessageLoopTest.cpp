@@ -19,9 +19,9 @@ class CRecordingWnd : public CWnd {
 
   const MessageMap* GetMessageMap() const override {
     static const MessageMap map(CWnd::GetMessageMap(), {
-                                                           msg::Message(WM_USER - 1, &CRecordingWnd::OnBelowUser),
-                                                           msg::Message(WM_USER, &CRecordingWnd::OnUser),
-                                                           msg::Message(WM_USER + 1, &CRecordingWnd::OnAboveUser),
+                                                           msg::Message<WM_USER - 1>(&CRecordingWnd::OnBelowUser),
+                                                           msg::Message<WM_USER>(&CRecordingWnd::OnUser),
+                                                           msg::Message<WM_USER + 1>(&CRecordingWnd::OnAboveUser),
                                                            msg::Timer(&CRecordingWnd::OnTimer),
                                                        });
     return &map;
@@ -125,8 +125,8 @@ class CHostDlg : public CDialogEx {
 
   const MessageMap* GetMessageMap() const override {
     static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                                msg::Message(WM_TEST_START, &CHostDlg::OnStart),
-                                                                msg::Message(WM_TEST_FINISH, &CHostDlg::OnFinish),
+                                                                msg::Message<WM_TEST_START>(&CHostDlg::OnStart),
+                                                                msg::Message<WM_TEST_FINISH>(&CHostDlg::OnFinish),
                                                             });
     return &map;
   }

@@ -23,7 +23,7 @@ class CResultWnd : public CWnd {
 
   const MessageMap* GetMessageMap() const override {
     static const MessageMap map(CWnd::GetMessageMap(), {
-                                                           msg::Message(WM_TEST_RESULT, &CResultWnd::OnResult),
+                                                           msg::Message<WM_TEST_RESULT>(&CResultWnd::OnResult),
                                                        });
     return &map;
   }

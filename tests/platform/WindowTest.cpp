@@ -51,10 +51,10 @@ class CTestDlg : public CDialogEx {
   const MessageMap* GetMessageMap() const override {
     static const MessageMap map(CDialogEx::GetMessageMap(),
                                 {
-                                    msg::Message(WM_SETFONT, &CTestDlg::OnSetFont),
+                                    msg::Message<WM_SETFONT>(&CTestDlg::OnSetFont),
                                     msg::Command(IDC_TEST_BUTTON_A, &CTestDlg::OnButtonA),
                                     msg::CommandRange(IDC_TEST_BUTTON_B, IDC_TEST_BUTTON_C, &CTestDlg::OnButtonRange),
-                                    msg::Message(WM_TEST_PRIVATE, &CTestDlg::OnPrivate),
+                                    msg::Message<WM_TEST_PRIVATE>(&CTestDlg::OnPrivate),
                                 });
     return &map;
   }

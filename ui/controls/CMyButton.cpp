@@ -36,7 +36,7 @@ const MessageMap* CMyButton::GetMessageMap() const {
                                                             ForwardMouseEntry(WM_MOUSEMOVE, false),
                                                             ForwardMouseEntry(WM_MOUSEHOVER, false),
                                                             msg::ReflectNotify(NM_CUSTOMDRAW, &CMyButton::OnCustomDraw),
-                                                            msg::Message(WM_TRACK_CHANGES, &CMyButton::OnTrackChanges),
+                                                            msg::Message<WM_TRACK_CHANGES>(&CMyButton::OnTrackChanges),
                                                             msg::ReflectCtlColor(&CMyButton::CtlColor),
                                                         });
   return &map;

@@ -53,12 +53,12 @@ BOOL ReadClipboardText(HWND hOwner, CString& strText) {
 
 const MessageMap* CMyEdit::GetMessageMap() const {
   static const MessageMap map(CEdit::GetMessageMap(), {
-                                                          msg::Message(WM_CUT, &CMyEdit::OnCut),
-                                                          msg::Message(WM_PASTE, &CMyEdit::OnPaste),
-                                                          msg::Message(WM_CLEAR, &CMyEdit::OnClear),
+                                                          msg::Message<WM_CUT>(&CMyEdit::OnCut),
+                                                          msg::Message<WM_PASTE>(&CMyEdit::OnPaste),
+                                                          msg::Message<WM_CLEAR>(&CMyEdit::OnClear),
                                                           msg::ReflectCtlColor(&CMyEdit::CtlColor),
-                                                          msg::Message(WM_TRACK_CHANGES, &CMyEdit::OnTrackChanges),
-                                                          msg::Message(WM_KILLFOCUS, &CMyEdit::OnKillFocus),
+                                                          msg::Message<WM_TRACK_CHANGES>(&CMyEdit::OnTrackChanges),
+                                                          msg::Message<WM_KILLFOCUS>(&CMyEdit::OnKillFocus),
                                                       });
   return &map;
 }

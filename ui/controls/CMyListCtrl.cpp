@@ -6,7 +6,7 @@ const MessageMap* CMyListCtrl::GetMessageMap() const {
                                   msg::ReflectNotify(NM_CLICK, &CMyListCtrl::OnClick),
                                   msg::ReflectNotify(NM_DBLCLK, &CMyListCtrl::OnDblClick),
                                   msg::ReflectNotify(NM_RCLICK, &CMyListCtrl::OnRClick),
-                                  msg::Message(WM_KEYDOWN, &CMyListCtrl::OnKeyDown),
+                                  msg::Message<WM_KEYDOWN>(&CMyListCtrl::OnKeyDown),
                                   msg::ReflectNotify(NM_CUSTOMDRAW, &CMyListCtrl::OnCustomDraw),
                               });
   return &map;

@@ -13,7 +13,7 @@ const MessageMap* CMyStatic::GetMessageMap() const {
                                                             ForwardMouseEntry(WM_LBUTTONDOWN, true),
                                                             ForwardMouseEntry(WM_LBUTTONUP, true),
                                                             msg::ReflectCtlColor(&CMyStatic::CtlColor),
-                                                            msg::Message(WM_TRACK_CHANGES, &CMyStatic::OnTrackChanges),
+                                                            msg::Message<WM_TRACK_CHANGES>(&CMyStatic::OnTrackChanges),
                                                         });
   return &map;
 }

@@ -11,9 +11,9 @@ CMyStaticTransparent::~CMyStaticTransparent() = default;
 const MessageMap* CMyStaticTransparent::GetMessageMap() const {
   static const MessageMap map(CStatic::GetMessageMap(),
                               {
-                                  msg::Message(WM_SETTEXT, &CMyStaticTransparent::OnSetText),
+                                  msg::Message<WM_SETTEXT>(&CMyStaticTransparent::OnSetText),
                                   msg::ReflectCtlColor(&CMyStaticTransparent::CtlColor),
-                                  msg::Message(WM_ERASEBKGND, &CMyStaticTransparent::OnEraseBkgnd),
+                                  msg::Message<WM_ERASEBKGND>(&CMyStaticTransparent::OnEraseBkgnd),
                                   msg::Paint(&CMyStaticTransparent::OnPaint),
                               });
   return &map;

@@ -30,7 +30,7 @@ const MessageMap* CSettingsPage::GetMessageMap() const {
                                                               msg::MouseMove(&CSettingsPage::OnMouseMove),
                                                               msg::Timer(&CSettingsPage::OnTimer),
                                                               msg::NcMouseMove(&CSettingsPage::OnNcMouseMove),
-                                                              msg::Message(WM_PAGE_FOCUS, &CSettingsPage::OnPageFocus),
+                                                              msg::Message<WM_PAGE_FOCUS>(&CSettingsPage::OnPageFocus),
                                                           });
   return &map;
 }

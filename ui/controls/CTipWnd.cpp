@@ -31,7 +31,7 @@ CTipWnd::~CTipWnd() {
 const MessageMap* CTipWnd::GetMessageMap() const {
   static const MessageMap map(CWnd::GetMessageMap(), {
                                                          msg::Paint(&CTipWnd::OnPaint),
-                                                         msg::Plain(WM_CLOSE, &CTipWnd::OnClose),
+                                                         msg::Plain<WM_CLOSE>(&CTipWnd::OnClose),
                                                      });
   return &map;
 }

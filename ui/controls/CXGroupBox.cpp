@@ -52,7 +52,7 @@ CXGroupBox::~CXGroupBox() = default;
 
 const MessageMap* CXGroupBox::GetMessageMap() const {
   static const MessageMap map(CStatic::GetMessageMap(), {
-                                                            msg::Message(WM_ERASEBKGND, &CXGroupBox::OnEraseBkgnd),
+                                                            msg::Message<WM_ERASEBKGND>(&CXGroupBox::OnEraseBkgnd),
                                                             msg::Paint(&CXGroupBox::OnPaint),
                                                         });
   return &map;

@@ -50,8 +50,8 @@ const MessageMap* cdxCRotBevelLine::GetMessageMap() const {
   static const MessageMap map(CStatic::GetMessageMap(),
                               {
                                   msg::Paint(&cdxCRotBevelLine::OnPaint),
-                                  msg::Message(WM_ENABLE, &cdxCRotBevelLine::OnEnable),
-                                  msg::Message(WM_ERASEBKGND, &cdxCRotBevelLine::OnEraseBkgnd),
+                                  msg::Message<WM_ENABLE>(&cdxCRotBevelLine::OnEnable),
+                                  msg::Message<WM_ERASEBKGND>(&cdxCRotBevelLine::OnEraseBkgnd),
                               });
   return &map;
 }
