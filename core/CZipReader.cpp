@@ -58,6 +58,17 @@ void CreateFoldersBelow(const CString& strBase, const CString& strRelative) {
     ::CreateDirectoryW(strPath, nullptr);
 }
 
+// A new empty file of a unique name in the folder of strPath, or an empty text. Its name is
+// made by the system when it is created, so it can be no file that an earlier item of the
+// archive left there.
+CString CreateTemporaryBeside(const CString& strPath) {
+  int nSlash = std::max(strPath.ReverseFind(L'/'), strPath.ReverseFind(L'\\'));
+  CString strFolder = nSlash >= 0 ? strPath.Left(nSlash + 1) : CString(L".\\");
+  wchar_t szTemp[MAX_PATH] = {};
+  if (!::GetTempFileNameW(strFolder, L"kzp", 0, szTemp)) return CString();
+  return CString(szTemp);
+}
+
 DWORD AttributesFromExternal(DWORD e) {
   DWORD a = FILE_ATTRIBUTE_NORMAL;
   if ((e & 0x40000000) || (e & 0x10)) a = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_NORMAL;
@@ -465,10 +476,12 @@ int CZipReader::UnzipToFile(int nIndex, void* pTarget, int nTargetKind) {
   int nSlash = std::max(strTarget.ReverseFind(L'/'), strTarget.ReverseFind(L'\\'));
   if (nSlash > 0 && IsRelativePath(strTarget)) CreateFoldersBelow(m_strBaseDir, strTarget.Left(nSlash));
   CString strFinal = ResolveTarget(strTarget);
-  CString strTemp = strFinal + L".part";
-  HANDLE hFile = ::CreateFileW(strTemp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
+  CString strTemp = CreateTemporaryBeside(strFinal);
+  HANDLE hFile = strTemp.IsEmpty() ? INVALID_HANDLE_VALUE
+                                   : ::CreateFileW(strTemp, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
   if (hFile == INVALID_HANDLE_VALUE) {
+    if (!strTemp.IsEmpty()) ::DeleteFileW(strTemp);
     CloseItem();
     return kZipErrCreate;
   }

@@ -38,6 +38,18 @@ class WorkFolder {
   std::wstring File(const std::wstring& name) const { return m_temp.File(L"work\\" + name); }
   // Beside the work folder: where a "../" name would land.
   std::wstring Outside(const std::wstring& name) const { return m_temp.File(name); }
+  // The names in the work folder, sorted: shows what extraction left behind.
+  std::vector<std::wstring> Names() const {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW fd;
+    HANDLE h = ::FindFirstFileW(File(L"*").c_str(), &fd);
+    for (bool more = h != INVALID_HANDLE_VALUE; more; more = ::FindNextFileW(h, &fd)) {
+      if (wcscmp(fd.cFileName, L".") != 0 && wcscmp(fd.cFileName, L"..") != 0) names.push_back(fd.cFileName);
+    }
+    if (h != INVALID_HANDLE_VALUE) ::FindClose(h);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
  private:
   testsupport::TempFolder m_temp;
@@ -262,7 +274,6 @@ TEST(ZipReader, ExtractsToFilesAndFolders) {
 
   EXPECT_EQ(UnzipZipItem(zip.h, 2, const_cast<wchar_t*>(L"sub/dir/file.bin"), 0, kZipFileName), kZipOk);
   EXPECT_EQ(ReadFileBytes(work.File(L"sub\\dir\\file.bin")), Pattern(5000, 7));
-  EXPECT_FALSE(Exists(work.File(L"sub\\dir\\file.bin.part")));
 
   // A folder item makes its folders below the work folder, whatever the target says.
   EXPECT_EQ(UnzipZipItem(zip.h, 1, const_cast<wchar_t*>(L"ignored"), 0, kZipFileName), kZipOk);
@@ -309,7 +320,7 @@ TEST(ZipReader, CorruptDataIsAFailureAndLeavesTheOldFile) {
     ASSERT_TRUE(WriteFileBytes(work.File(L"target.bin"), "older file"));
     EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(L"target.bin"), 0, kZipFileName), kZipErrWrite);
     EXPECT_EQ(ReadFileBytes(work.File(L"target.bin")), "older file");
-    EXPECT_FALSE(Exists(work.File(L"target.bin.part")));
+    EXPECT_EQ(work.Names(), std::vector<std::wstring>{L"target.bin"}) << "no temporary file is left";
   }
   EXPECT_EQ(UnzipZipItem(zip.h, 2, const_cast<wchar_t*>(L"target.bin"), 0, kZipFileName), kZipOk);
   EXPECT_EQ(ReadFileBytes(work.File(L"target.bin")), "fine\n");
@@ -332,4 +343,17 @@ TEST(ZipReader, NamesThatLeaveTheTargetFolderAreRefused) {
 
   EXPECT_EQ(UnzipZipItem(zip.h, 6, const_cast<wchar_t*>(L"x"), 0, kZipFileName), kZipOk);
   EXPECT_TRUE(Exists(work.File(L"good\\dir")));
+}
+
+TEST(ZipReader, AnItemNamedLikeAnotherItemsTemporaryFileIsKept) {
+  WorkFolder work;
+  Zip zip(L"part_pair.zip");
+  ASSERT_NE(zip.h, nullptr);
+  for (int index : {0, 1}) {
+    std::wstring target = work.File(zip.Info(index).szName);
+    EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(target.c_str()), 0, kZipFileName), kZipOk) << index;
+  }
+  EXPECT_EQ(ReadFileBytes(work.File(L"a.part")), "the first item\n");
+  EXPECT_EQ(ReadFileBytes(work.File(L"a")), "the second item\n");
+  EXPECT_EQ(work.Names(), (std::vector<std::wstring>{L"a", L"a.part"}));
 }
