@@ -357,3 +357,22 @@ TEST(ZipReader, AnItemNamedLikeAnotherItemsTemporaryFileIsKept) {
   EXPECT_EQ(ReadFileBytes(work.File(L"a")), "the second item\n");
   EXPECT_EQ(work.Names(), (std::vector<std::wstring>{L"a", L"a.part"}));
 }
+
+TEST(ZipReader, ItemsNamedWithATrailingSeparatorAreFolders) {
+  WorkFolder work;
+  Zip zip(L"folders_no_bits.zip");
+  ASSERT_NE(zip.h, nullptr);
+  ASSERT_EQ(zip.Count(), 4);
+  for (int index = 0; index < 4; ++index) {
+    ZipEntryInfo info = zip.Info(index);
+    std::wstring name = info.szName;
+    bool bFolder = name.back() == L'/' || name.back() == L'\\';
+    EXPECT_EQ((info.dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, bFolder) << index;
+    std::wstring target = work.File(name);
+    EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(target.c_str()), 0, kZipFileName), kZipOk) << index;
+  }
+  for (const wchar_t* folder : {L"top", L"top\\inner", L"win"})
+    EXPECT_TRUE(::GetFileAttributesW(work.File(folder).c_str()) & FILE_ATTRIBUTE_DIRECTORY) << folder;
+  EXPECT_EQ(ReadFileBytes(work.File(L"top\\inner\\file.txt")), "inside\n");
+  EXPECT_EQ(work.Names(), (std::vector<std::wstring>{L"top", L"win"}));
+}
