@@ -443,12 +443,9 @@ CString CZipReader::ResolveTarget(const CString& strTarget) const {
   return IsRelativePath(strTarget) ? m_strBaseDir + strTarget : strTarget;
 }
 
-// A folder item writes nothing but its folders, and only below the base folder.
+// A folder item writes nothing but its folders below the base folder.
 int CZipReader::UnzipDirectory(const ZipEntryInfo& info, int nTargetKind) {
-  if (nTargetKind != kZipFileName) return kZipOk;
-  CString strName(info.szName);
-  if (!IsRelativePath(strName) || HasParentStep(strName)) return kZipErrCreate;
-  CreateFoldersBelow(m_strBaseDir, strName);
+  if (nTargetKind == kZipFileName) CreateFoldersBelow(m_strBaseDir, CString(info.szName));
   return kZipOk;
 }
 
@@ -457,6 +454,10 @@ int CZipReader::UnzipToFile(int nIndex, void* pTarget, int nTargetKind) {
   if (!pTarget || nIndex < 0 || static_cast<DWORD>(nIndex) >= m_nItems) return kZipErrArgs;
   int nResult = GoToItem(nIndex);
   if (nResult != kZipOk) return nResult;
+  // An item named to land outside the folder it is extracted into is refused, whatever
+  // target the caller made of its name.
+  CString strItemName(m_strCurrentName.c_str(), static_cast<int>(m_strCurrentName.size()));
+  if (nTargetKind == kZipFileName && (!IsRelativePath(strItemName) || HasParentStep(strItemName))) return kZipErrCreate;
   ZipEntryInfo info = {};
   GetItem(nIndex, &info, nullptr);  // a broken header shows when the item is opened
   if (info.dwAttributes & FILE_ATTRIBUTE_DIRECTORY) return UnzipDirectory(info, nTargetKind);

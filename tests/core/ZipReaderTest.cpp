@@ -331,15 +331,20 @@ TEST(ZipReader, NamesThatLeaveTheTargetFolderAreRefused) {
   Zip zip(L"traversal.zip");
   ASSERT_NE(zip.h, nullptr);
   ASSERT_EQ(zip.Count(), 7);
-  // The update installer's target: its folder followed by the item's name.
+  // Items 0-5 name "..", a root or a drive. The reader refuses them whatever the target:
+  // a harmless name, or the update installer's form (its folder followed by the item's name).
   for (int index = 0; index < 6; ++index) {
-    std::wstring target = work.File(zip.Info(index).szName);
-    EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(target.c_str()), 0, kZipFileName), kZipErrCreate)
-        << index;
+    const std::wstring targets[] = {L"safe.txt", work.File(zip.Info(index).szName)};
+    for (const std::wstring& target : targets) {
+      EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(target.c_str()), 0, kZipFileName), kZipErrCreate)
+          << index << (&target == &targets[0] ? " into safe.txt" : " into its own name");
+    }
   }
+  EXPECT_TRUE(work.Names().empty());
   for (const wchar_t* name : {L"evil.txt", L"evil2.txt", L"evildir"}) EXPECT_FALSE(Exists(work.Outside(name))) << name;
   EXPECT_FALSE(Exists(L"C:\\evildir"));
   EXPECT_FALSE(Exists(L"C:\\evil.txt"));
+  EXPECT_FALSE(Exists(L"C:\\abs"));
 
   EXPECT_EQ(UnzipZipItem(zip.h, 6, const_cast<wchar_t*>(L"x"), 0, kZipFileName), kZipOk);
   EXPECT_TRUE(Exists(work.File(L"good\\dir")));
