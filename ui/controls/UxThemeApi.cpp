@@ -1,11 +1,13 @@
 #include "ui/controls/UxThemeApi.h"
 
+#include "platform/SystemLibrary.h"
+
 namespace {
 
 // The library is loaded once and released when the program ends.
 class ThemeLibrary {
  public:
-  ThemeLibrary() : m_hModule(::LoadLibraryW(L"UxTheme.dll")) {}
+  ThemeLibrary() : m_hModule(LoadSystemLibrary(L"UxTheme.dll")) {}
   ~ThemeLibrary() {
     if (m_hModule) ::FreeLibrary(m_hModule);
   }
