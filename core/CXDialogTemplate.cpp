@@ -5,6 +5,7 @@
 
 #include "platform/CFont.h"
 #include "res/core_ids.h"
+#include "platform/system/GlobalMemory.h"
 
 namespace {
 
@@ -371,10 +372,5 @@ HGLOBAL CXDialogTemplate::BuildTemplate() const {
   AppendTemplateText(bytes, Limit(m_strCaption, kMaxTitle));
   for (const auto& pItem : m_items) pItem->AppendTo(bytes, m_nBaseX, m_nBaseY);
 
-  HGLOBAL hMem = ::GlobalAlloc(GHND, bytes.size());
-  if (!hMem) return nullptr;
-  void* pMem = ::GlobalLock(hMem);
-  memcpy(pMem, bytes.data(), bytes.size());
-  ::GlobalUnlock(hMem);
-  return hMem;
+  return sys::CopyToGlobalMemory(bytes.data(), bytes.size(), GHND);
 }

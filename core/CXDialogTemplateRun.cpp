@@ -3,6 +3,7 @@
 
 #include "core/CXDialogTemplate.h"
 #include "core/XMessageBox.h"
+#include "platform/system/GlobalMemory.h"
 
 namespace {
 
@@ -32,10 +33,14 @@ CString WindowText(HWND hWnd) {
 int CXDialogTemplate::Display() {
   HGLOBAL hTemplate = BuildTemplate();
   if (!hTemplate) return 2;  // no memory for the template: nothing was shown
-  auto* pTemplate = static_cast<const DLGTEMPLATE*>(::GlobalLock(hTemplate));
+  auto* pTemplate = static_cast<const DLGTEMPLATE*>(sys::GlobalMemory().Lock(hTemplate));
+  if (!pTemplate) {
+    ::GlobalFree(hTemplate);
+    return 2;
+  }
   HWND hDlg = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), pTemplate, m_hWndOwner, MsgBoxDlgProc,
                                            reinterpret_cast<LPARAM>(this));
-  ::GlobalUnlock(hTemplate);
+  sys::GlobalMemory().Unlock(hTemplate);
   if (!hDlg) {
     ::GlobalFree(hTemplate);
     return -1;

@@ -1,4 +1,5 @@
 #include "core/XMessageBox.h"
+#include "platform/system/GlobalMemory.h"
 
 #include <memory>
 
@@ -159,11 +160,8 @@ BOOL CopyMessageToClipboard(HWND hWndBox, WPARAM nKey) {
 }
 
 BOOL SetClipboardText(const wchar_t* pszText) {
-  size_t cb = (wcslen(pszText) + 1) * sizeof(wchar_t);
-  HGLOBAL hMem = ::GlobalAlloc(GMEM_MOVEABLE, cb);
+  HGLOBAL hMem = sys::CopyToGlobalMemory(pszText, (wcslen(pszText) + 1) * sizeof(wchar_t), GMEM_MOVEABLE);
   if (!hMem) return FALSE;
-  memcpy(::GlobalLock(hMem), pszText, cb);
-  ::GlobalUnlock(hMem);
   if (::SetClipboardData(CF_UNICODETEXT, hMem)) return TRUE;
   ::GlobalFree(hMem);
   return FALSE;

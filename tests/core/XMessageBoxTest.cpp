@@ -7,6 +7,7 @@
 
 #include "core/CXDialogTemplate.h"
 #include "core/XMessageBox.h"
+#include "platform/system/GlobalMemory.h"
 #include "res/core_ids.h"
 #include "tests/core/BoxDriver.h"
 
@@ -54,6 +55,30 @@ Step Record(int nId, std::vector<std::wstring>* pTexts, size_t nWanted) {
     if (pTexts->empty() || pTexts->back() != text) pTexts->push_back(text);
     return pTexts->size() >= nWanted;
   };
+}
+
+// In place of the real lock while it lives: the first nGood locks work, every later one fails.
+class FailingLock : public sys::IGlobalMemory {
+ public:
+  explicit FailingLock(int nGood = 0) : m_nGood(nGood), m_pReal(sys::SetGlobalMemory(this)) {}
+  ~FailingLock() override { sys::SetGlobalMemory(m_pReal); }
+  void* Lock(HGLOBAL h) override { return m_nGood-- > 0 ? m_pReal->Lock(h) : nullptr; }
+  BOOL Unlock(HGLOBAL h) override { return m_pReal->Unlock(h); }
+
+ private:
+  int m_nGood;
+  sys::IGlobalMemory* m_pReal;
+};
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!::OpenClipboard(nullptr)) return text;
+  if (HANDLE h = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* p = static_cast<const wchar_t*>(::GlobalLock(h))) text = p;
+    ::GlobalUnlock(h);
+  }
+  ::CloseClipboard();
+  return text;
 }
 
 class RegistryKey {
@@ -336,4 +361,24 @@ TEST(XMessageBox, QuitEndsTheBoxAndStaysForTheCaller) {
   ASSERT_TRUE(::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(msg.wParam, 5u);
   EXPECT_EQ(BoxDriver::FindBox(), nullptr);
+}
+
+TEST(XMessageBox, AFailedLockIsAFailureAndWritesNothing) {
+  ASSERT_TRUE(::OpenClipboard(nullptr));
+  ::EmptyClipboard();
+  EXPECT_TRUE(SetClipboardText(L"before"));
+  {
+    FailingLock lock;
+    EXPECT_FALSE(SetClipboardText(L"after"));
+  }
+  ::CloseClipboard();
+  EXPECT_EQ(ClipboardText(), L"before");
+
+  // The template's copy into its block, then the lock for showing it: no box either way.
+  for (int nGood : {0, 1}) {
+    FailingLock lock(nGood);
+    BoxDriver driver({BoxDriver::Click(IDOK)});  // ends a box that should not be there
+    EXPECT_EQ(XMessageBox(nullptr, L"Disk full", L"Kavrin", MB_OK | kXmbNoSound), 2) << nGood;
+    EXPECT_FALSE(driver.Finished()) << nGood;
+  }
 }
