@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "platform/CFont.h"
-#include "res/core_ids.h"
 #include "platform/system/GlobalMemory.h"
+#include "res/core_ids.h"
 
 namespace {
 

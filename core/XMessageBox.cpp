@@ -1,9 +1,9 @@
 #include "core/XMessageBox.h"
-#include "platform/system/GlobalMemory.h"
 
 #include <memory>
 
 #include "core/CXDialogTemplate.h"
+#include "platform/system/GlobalMemory.h"
 #include "res/core_ids.h"
 
 namespace {
