@@ -1,5 +1,6 @@
 #include "platform/CWnd.h"
 
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 
 #include "platform/CDC.h"
 #include "platform/CFont.h"
+#include "platform/DebugLogHook.h"
 
 namespace {
 
@@ -41,6 +43,15 @@ void PurgeTemporaries() {
   }
 }
 
+void ReportCaughtException(HWND hWnd, UINT message, const CString& strWhat) {
+  wchar_t szClass[64] = {};
+  ::GetClassNameW(hWnd, szClass, 64);
+  CString strLine;
+  strLine.Format(L"Exception in a window procedure: message 0x%04X, window class %s", message, szClass);
+  if (!strWhat.IsEmpty()) strLine += L": " + strWhat;
+  WriteToDebugLog(strLine);
+}
+
 bool IsCtlColorMessage(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
 
 }  // namespace
@@ -49,11 +60,13 @@ LRESULT CALLBACK KavrinSubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPAR
   CWnd* pWnd = reinterpret_cast<CWnd*>(ref);
   t_current.push_back({pWnd, {hWnd, message, wParam, lParam, 0, {0, 0}}});
   LRESULT result = 0;
+  // Nothing may leave a window procedure: what is caught is logged and the message answers 0.
   try {
     result = pWnd->WindowProc(message, wParam, lParam);
+  } catch (const std::exception& e) {
+    ReportCaughtException(hWnd, message, CString(e.what()));
   } catch (...) {
-    // Nothing may leave a window procedure.
-    result = 0;
+    ReportCaughtException(hWnd, message, CString());
   }
   t_current.pop_back();
   if (message == WM_NCDESTROY) {
