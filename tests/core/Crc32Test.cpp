@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 #include "core/CCrc32Dynamic.h"
 #include "support/TestSupport.h"
 #include "tests/core/FileBytes.h"
@@ -55,14 +58,31 @@ TEST(Crc32, ErrorsLeaveAZeroResult) {
   EXPECT_EQ(crc.CalcFileCrc32(path.c_str(), &value), 23u);
 }
 
-TEST(Crc32, ReadErrorIsAnErrorNotTheCrcOfFewerBytes) {
-  // Wine maps the root file system to Z:; reading a process's memory file from offset 0
-  // fails, which no other file offers so reliably.
-  const wchar_t kUnreadable[] = L"Z:\\proc\\self\\mem";
-  if (::GetFileAttributesW(kUnreadable) == INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << "no unreadable file here";
+TEST(Crc32, AReadErrorInTheMiddleIsAnErrorNotTheCrcOfTheBytesBefore) {
+  // A name that opens like a file and whose reads fail after some blocks: a pipe whose other
+  // end sends 300 KB (more than one read-ahead) and then goes away.
+  const wchar_t kPipe[] = L"\\\\.\\pipe\\kavrin_crc_read_error";
+  const DWORD nSent = 300 * 1024;
+  HANDLE hPipe =
+      ::CreateNamedPipeW(kPipe, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr);
+  ASSERT_NE(hPipe, INVALID_HANDLE_VALUE);
+  DWORD nDelivered = 0;
+  std::thread sender([&] {
+    if (!::ConnectNamedPipe(hPipe, nullptr) && ::GetLastError() != ERROR_PIPE_CONNECTED) return;
+    const std::string data = Pattern(nSent, 3);
+    DWORD n = 0;
+    if (::WriteFile(hPipe, data.data(), nSent, &n, nullptr)) nDelivered = n;
+    ::FlushFileBuffers(hPipe);  // returns once the reader has taken every byte
+    ::DisconnectNamedPipe(hPipe);
+  });
+
   CCrc32Dynamic crc;
   crc.BuildTable();
   DWORD value = 1;
-  EXPECT_NE(crc.CalcFileCrc32(kUnreadable, &value), 0u);
+  DWORD dwError = crc.CalcFileCrc32(kPipe, &value);
+  EXPECT_TRUE(dwError == ERROR_BROKEN_PIPE || dwError == ERROR_PIPE_NOT_CONNECTED) << dwError;
   EXPECT_EQ(value, 0u);
+  sender.join();
+  ::CloseHandle(hPipe);
+  EXPECT_EQ(nDelivered, nSent) << "the reads before the failure succeeded";
 }
