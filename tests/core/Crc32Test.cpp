@@ -5,15 +5,7 @@
 
 #include "core/CCrc32Dynamic.h"
 #include "support/TestSupport.h"
-#include "tests/core/FileBytes.h"
-
-namespace {
-std::string Pattern(size_t size, int step) {
-  std::string s(size, '\0');
-  for (size_t i = 0; i < size; ++i) s[i] = static_cast<char>((i * step) & 0xFF);
-  return s;
-}
-}  // namespace
+#include "support/FileBytes.h"
 
 TEST(Crc32, FilesOfSeveralSizes) {
   testsupport::TempFolder temp;
@@ -24,14 +16,14 @@ TEST(Crc32, FilesOfSeveralSizes) {
   const Case cases[] = {
       {"abc", 0x352441C2},
       {"", 0},
-      {Pattern(4096, 1), 0xA2912082},  // exactly one block, then an empty read
-      {Pattern(10000, 7), 0xA0B70144},
+      {testsupport::BytePattern(4096, 1), 0xA2912082},  // exactly one block, then an empty read
+      {testsupport::BytePattern(10000, 7), 0xA0B70144},
   };
   CCrc32Dynamic crc;
   crc.BuildTable();
   for (const Case& c : cases) {
     std::wstring path = temp.File(L"data.bin");
-    ASSERT_TRUE(WriteFileBytes(path, c.content));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, c.content));
     DWORD value = 1;
     EXPECT_EQ(crc.CalcFileCrc32(path.c_str(), &value), 0u) << c.content.size();
     EXPECT_EQ(value, c.crc) << c.content.size();
@@ -41,7 +33,7 @@ TEST(Crc32, FilesOfSeveralSizes) {
 TEST(Crc32, ErrorsLeaveAZeroResult) {
   testsupport::TempFolder temp;
   std::wstring path = temp.File(L"abc.txt");
-  ASSERT_TRUE(WriteFileBytes(path, "abc"));
+  ASSERT_TRUE(testsupport::WriteFileBytes(path, "abc"));
   DWORD value = 1;
 
   CCrc32Dynamic noTable;
@@ -69,7 +61,7 @@ TEST(Crc32, AReadErrorInTheMiddleIsAnErrorNotTheCrcOfTheBytesBefore) {
   DWORD nDelivered = 0;
   std::thread sender([&] {
     if (!::ConnectNamedPipe(hPipe, nullptr) && ::GetLastError() != ERROR_PIPE_CONNECTED) return;
-    const std::string data = Pattern(nSent, 3);
+    const std::string data = testsupport::BytePattern(nSent, 3);
     DWORD n = 0;
     if (::WriteFile(hPipe, data.data(), nSent, &n, nullptr)) nDelivered = n;
     ::FlushFileBuffers(hPipe);  // returns once the reader has taken every byte

@@ -7,18 +7,12 @@
 #include "core/CZipReader.h"
 #include "core/ZipArchive.h"
 #include "support/TestSupport.h"
-#include "tests/core/FileBytes.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 std::wstring Fixture(const wchar_t* name) {
   return testsupport::SourcePath(std::wstring(L"tests/fixtures/zip/") + name);
-}
-
-std::string Pattern(size_t size, int step) {
-  std::string s(size, '\0');
-  for (size_t i = 0; i < size; ++i) s[i] = static_cast<char>((i * step) & 0xFF);
-  return s;
 }
 
 bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -119,7 +113,7 @@ std::string ArchiveWithLocalExtra(const std::string& extra) {
 }  // namespace
 
 TEST(ZipReader, OpensFromFileNameHandleAndMemory) {
-  std::string bytes = ReadFileBytes(Fixture(L"basic.zip"));
+  std::string bytes = testsupport::ReadFileBytes(Fixture(L"basic.zip"));
   ASSERT_FALSE(bytes.empty());
   HANDLE hFile =
       ::CreateFileW(Fixture(L"basic.zip").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -144,8 +138,8 @@ TEST(ZipReader, OpensFromFileNameHandleAndMemory) {
 
 TEST(ZipReader, RefusesWhatIsNoArchive) {
   testsupport::TempFolder temp;
-  ASSERT_TRUE(WriteFileBytes(temp.File(L"plain.txt"), std::string(3000, 'x')));
-  std::string basic = ReadFileBytes(Fixture(L"basic.zip"));
+  ASSERT_TRUE(testsupport::WriteFileBytes(temp.File(L"plain.txt"), std::string(3000, 'x')));
+  std::string basic = testsupport::ReadFileBytes(Fixture(L"basic.zip"));
   // The end record with a comment that does not fit into the last 65,535 bytes.
   std::string longComment = basic;
   size_t nEnd = longComment.rfind("PK\x05\x06");
@@ -246,7 +240,7 @@ TEST(ZipReader, ArchiveBehindAProgramStub) {
   ASSERT_NE(zip.h, nullptr);
   EXPECT_EQ(zip.Count(), 3);
   int r;
-  EXPECT_EQ(zip.Read(2, 5000, &r), Pattern(5000, 7));
+  EXPECT_EQ(zip.Read(2, 5000, &r), testsupport::BytePattern(5000, 7));
   EXPECT_EQ(r, kZipOk);
   EXPECT_EQ(zip.Read(0, 100, &r), "Hello, zip!\n");
 }
@@ -256,13 +250,13 @@ TEST(ZipReader, ExtractsToMemoryInPieces) {
   ASSERT_NE(zip.h, nullptr);
   int r;
   for (unsigned piece : {1u, 999u, 4096u, 5000u, 8000u}) {
-    EXPECT_EQ(zip.Read(2, piece, &r), Pattern(5000, 7)) << piece;
+    EXPECT_EQ(zip.Read(2, piece, &r), testsupport::BytePattern(5000, 7)) << piece;
     EXPECT_EQ(r, kZipOk) << piece;
   }
   // A buffer one byte larger than the item: all of it and "more" first, then the end.
   std::vector<char> buf(1001);
   EXPECT_EQ(UnzipZipItem(zip.h, 4, buf.data(), 1001, kZipMemory), kZipMoreData);
-  EXPECT_EQ(std::string(buf.data(), 1000), Pattern(1000, 3));
+  EXPECT_EQ(std::string(buf.data(), 1000), testsupport::BytePattern(1000, 3));
   EXPECT_EQ(UnzipZipItem(zip.h, 4, buf.data(), 1001, kZipMemory), kZipOk);
   EXPECT_EQ(UnzipZipItem(zip.h, 8, buf.data(), 1001, kZipMemory), kZipOk);  // empty item
 }
@@ -273,7 +267,7 @@ TEST(ZipReader, ExtractsToFilesAndFolders) {
   ASSERT_NE(zip.h, nullptr);
 
   EXPECT_EQ(UnzipZipItem(zip.h, 2, const_cast<wchar_t*>(L"sub/dir/file.bin"), 0, kZipFileName), kZipOk);
-  EXPECT_EQ(ReadFileBytes(work.File(L"sub\\dir\\file.bin")), Pattern(5000, 7));
+  EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"sub\\dir\\file.bin")), testsupport::BytePattern(5000, 7));
 
   // A folder item makes its folders below the work folder, whatever the target says.
   EXPECT_EQ(UnzipZipItem(zip.h, 1, const_cast<wchar_t*>(L"ignored"), 0, kZipFileName), kZipOk);
@@ -283,7 +277,7 @@ TEST(ZipReader, ExtractsToFilesAndFolders) {
   // An absolute target: written when its folder exists, no folders made when not.
   std::wstring absolute = work.File(L"abs.txt");
   EXPECT_EQ(UnzipZipItem(zip.h, 0, const_cast<wchar_t*>(absolute.c_str()), 0, kZipFileName), kZipOk);
-  EXPECT_EQ(ReadFileBytes(absolute), "Hello, zip!\n");
+  EXPECT_EQ(testsupport::ReadFileBytes(absolute), "Hello, zip!\n");
   std::wstring missing = work.File(L"nofolder\\abs.txt");
   EXPECT_EQ(UnzipZipItem(zip.h, 0, const_cast<wchar_t*>(missing.c_str()), 0, kZipFileName), kZipErrCreate);
   EXPECT_FALSE(Exists(work.File(L"nofolder")));
@@ -304,7 +298,7 @@ TEST(ZipReader, ExtractsToFilesAndFolders) {
   EXPECT_EQ(UnzipZipItem(zip.h, 5, h, 0, kZipFileHandle), kZipOk);
   EXPECT_TRUE(::WriteFile(h, ":tail", 5, &n, nullptr));
   ::CloseHandle(h);
-  EXPECT_EQ(ReadFileBytes(work.File(L"handle.bin")), "head:five\n:tail");
+  EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"handle.bin")), "head:five\n:tail");
 }
 
 TEST(ZipReader, CorruptDataIsAFailureAndLeavesTheOldFile) {
@@ -317,13 +311,13 @@ TEST(ZipReader, CorruptDataIsAFailureAndLeavesTheOldFile) {
     EXPECT_EQ(UnzipZipItem(zip.h, index, buf.data(), 10, kZipMemory), index == 0 ? kZipErrMemoryRead : kZipMoreData)
         << "an inflate error shows at once, a checksum at the end";
 
-    ASSERT_TRUE(WriteFileBytes(work.File(L"target.bin"), "older file"));
+    ASSERT_TRUE(testsupport::WriteFileBytes(work.File(L"target.bin"), "older file"));
     EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(L"target.bin"), 0, kZipFileName), kZipErrWrite);
-    EXPECT_EQ(ReadFileBytes(work.File(L"target.bin")), "older file");
+    EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"target.bin")), "older file");
     EXPECT_EQ(work.Names(), std::vector<std::wstring>{L"target.bin"}) << "no temporary file is left";
   }
   EXPECT_EQ(UnzipZipItem(zip.h, 2, const_cast<wchar_t*>(L"target.bin"), 0, kZipFileName), kZipOk);
-  EXPECT_EQ(ReadFileBytes(work.File(L"target.bin")), "fine\n");
+  EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"target.bin")), "fine\n");
 }
 
 TEST(ZipReader, NamesThatLeaveTheTargetFolderAreRefused) {
@@ -358,8 +352,8 @@ TEST(ZipReader, AnItemNamedLikeAnotherItemsTemporaryFileIsKept) {
     std::wstring target = work.File(zip.Info(index).szName);
     EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(target.c_str()), 0, kZipFileName), kZipOk) << index;
   }
-  EXPECT_EQ(ReadFileBytes(work.File(L"a.part")), "the first item\n");
-  EXPECT_EQ(ReadFileBytes(work.File(L"a")), "the second item\n");
+  EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"a.part")), "the first item\n");
+  EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"a")), "the second item\n");
   EXPECT_EQ(work.Names(), (std::vector<std::wstring>{L"a", L"a.part"}));
 }
 
@@ -378,6 +372,6 @@ TEST(ZipReader, ItemsNamedWithATrailingSeparatorAreFolders) {
   }
   for (const wchar_t* folder : {L"top", L"top\\inner", L"win"})
     EXPECT_TRUE(::GetFileAttributesW(work.File(folder).c_str()) & FILE_ATTRIBUTE_DIRECTORY) << folder;
-  EXPECT_EQ(ReadFileBytes(work.File(L"top\\inner\\file.txt")), "inside\n");
+  EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"top\\inner\\file.txt")), "inside\n");
   EXPECT_EQ(work.Names(), (std::vector<std::wstring>{L"top", L"win"}));
 }
