@@ -4,6 +4,7 @@
 
 #include "camera/WebcamChannel.h"
 #include "camera/WebcamXu.h"
+#include "core/DigitGroups.h"
 
 using namespace webcamxu;
 
@@ -98,7 +99,7 @@ void ParseQrAppDateTime(const BYTE* pRecord, int* pnValues) {
   const BYTE* p = pRecord + 18;
   for (int i = 0; i < 6; ++i) {
     int nValue = 0;
-    for (int j = 0; j < kWidths[i] && p[j] >= '0' && p[j] <= '9'; ++j) nValue = nValue * 10 + (p[j] - '0');
+    for (int j = 0; j < kWidths[i] && IsDigit(p[j]); ++j) nValue = nValue * 10 + (p[j] - '0');
     pnValues[i] = nValue;
     p += kWidths[i];
   }

@@ -2,17 +2,16 @@
 
 #include <cwchar>
 
+#include "core/DigitGroups.h"
 #include "platform/CDC.h"
 
 namespace {
 
 bool IsAsciiLetterOrDigit(wchar_t ch) {
-  return (ch >= L'0' && ch <= L'9') || (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z');
+  return IsDigit(ch) || (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z');
 }
 
-bool IsHexDigit(wchar_t ch) {
-  return (ch >= L'0' && ch <= L'9') || (ch >= L'a' && ch <= L'f') || (ch >= L'A' && ch <= L'F');
-}
+bool IsHexDigit(wchar_t ch) { return IsDigit(ch) || (ch >= L'a' && ch <= L'f') || (ch >= L'A' && ch <= L'F'); }
 
 bool IsCtrlDown() { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
@@ -90,7 +89,7 @@ BOOL CMyEdit::PassesFilter(wchar_t ch) const {
     if (ch == L'=' || ch == L'\'' || ch == L'"') return FALSE;
     if (m_bIdentifier && ch != L'_') return FALSE;
   }
-  if (m_bDecimal && !((ch >= L'0' && ch <= L'9') || (ch == L'-' && m_bAllowSign))) return FALSE;
+  if (m_bDecimal && !(IsDigit(ch) || (ch == L'-' && m_bAllowSign))) return FALSE;
   if (m_bHex && !IsHexDigit(ch)) return FALSE;
   return TRUE;
 }
