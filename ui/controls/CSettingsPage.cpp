@@ -19,8 +19,6 @@ CSettingsPage::CSettingsPage(UINT nIdTemplate, SettingsPageConfig config)
 
 CSettingsPage::~CSettingsPage() {
   if (m_nTipTimer && m_hWnd && KillTimer(m_nTipTimer)) m_nTipTimer = 0;
-  delete m_pLayout;
-  m_pLayout = nullptr;
 }
 
 const MessageMap* CSettingsPage::GetMessageMap() const {
@@ -81,8 +79,7 @@ BOOL CSettingsPage::OnInitDialog() {
 }
 
 BOOL CSettingsPage::SetUpLayoutHelper() {
-  delete m_pLayout;
-  m_pLayout = new CLayoutHelper();
+  m_pLayout = std::make_unique<CLayoutHelper>();
   m_pLayout->m_pOwner = this;
   RECT rc;
   GetClientRect(&rc);

@@ -6,6 +6,7 @@
 // A page class adds its template, its controls and its handlers; what differs between
 // page kinds is data (SettingsPageConfig).
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -74,21 +75,24 @@ class CSettingsPage : public CDialogEx {
   CSettingsPage(UINT nIdTemplate, SettingsPageConfig config);
   ~CSettingsPage() override;
 
-  // The header, filled by the main dialog before the window is made.
-  CWnd* m_pMainDlg = nullptr;                    // receives WM_LOCALFUNCS; bounds the tips
-  CWnd* m_pFocusCtrl = nullptr;                  // the control that last had the focus
-  const COLORREF* m_pModelColor = nullptr;       // the current camera's model colour
-  const LONGLONG* m_pFirmwareVersion = nullptr;  // the current camera's firmware version number
+  // The header, filled by the main dialog before the window is made. Every pointer of it is
+  // borrowed: the main dialog owns what it points at and outlives its pages.
+  CWnd* m_pMainDlg = nullptr;                    // borrowed; receives WM_LOCALFUNCS; bounds the tips
+  const COLORREF* m_pModelColor = nullptr;       // borrowed; the current camera's model colour
+  const LONGLONG* m_pFirmwareVersion = nullptr;  // borrowed; the current camera's firmware version number
   LOGFONTW m_lfPage = {};                        // the main dialog's base font when the page was made
-  CFont* m_pFontTitle = nullptr;
+  CFont* m_pFontTitle = nullptr;                 // borrowed, as all the fonts (SetPageFonts)
   CFont* m_pFont = nullptr;
   CFont* m_pFontSmall = nullptr;
   CFont* m_pFontBold = nullptr;
   CFont* m_pFontStop = nullptr;
   CFont* m_pFontStopBold = nullptr;
   CFont* m_pFontRange = nullptr;
-  BOOL* m_pbShowToolTips = nullptr;
-  CLayoutHelper* m_pLayout = nullptr;
+  BOOL* m_pbShowToolTips = nullptr;  // borrowed; the main dialog's tool-tip setting
+
+  // The page's own.
+  CWnd* m_pFocusCtrl = nullptr;              // borrowed from this page: the control that last had the focus
+  std::unique_ptr<CLayoutHelper> m_pLayout;  // owned; made by SetUpLayoutHelper
   CTipWnd m_wndTip;
   RECT m_rcTip = {0, 0, 0, 0};  // screen rectangle of the caption whose tip shows
   UINT_PTR m_nTipTimer = 0;
