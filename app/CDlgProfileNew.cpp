@@ -51,11 +51,11 @@ void CDlgProfileNew::OnEnChangeName() {
   strMarker.LoadString(IDS_PROFILE_MODIFIED);
   const ProfileNameCheck check =
       CheckNewProfileName(m_editName.GetWindowText(), m_pProfiles, m_nCameraType, m_strCameraValues, strMarker);
-  if (check.nWarning == ProfileNameCheck::None) {
+  if (check.nWarning == ProfileNameCheck::kNone) {
     m_staticWarning.ShowWindow(SW_HIDE);
   } else {
     CString strText = m_strWarning;
-    if (check.nWarning == ProfileNameCheck::Exists) strText.LoadString(IDS_PROFILE_NAME_EXISTS);
+    if (check.nWarning == ProfileNameCheck::kExists) strText.LoadString(IDS_PROFILE_NAME_EXISTS);
     m_staticWarning.SetWindowText(strText);
     m_staticWarning.ShowWindow(SW_SHOW);
   }

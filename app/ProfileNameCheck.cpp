@@ -24,14 +24,14 @@ bool HoldsMarker(const CString& strLower, const CString& strMarker) {
 ProfileNameCheck CheckNewProfileName(const CString& strText, const CProfileList* pProfiles, int nCameraType,
                                      const CString& strCameraValues, const CString& strMarker) {
   ProfileNameCheck check;
-  if (strText.GetLength() > kProfileNameMax) check.nWarning = ProfileNameCheck::TooLong;
+  if (strText.GetLength() > kProfileNameMax) check.nWarning = ProfileNameCheck::kTooLong;
   if (strText.IsEmpty()) return check;
 
   CString strLower = Lower(strText);
   strLower.TrimRight(L' ');
   if (strLower.IsEmpty()) return check;
   if (ExistsForType(strLower, pProfiles, nCameraType)) {
-    check.nWarning = ProfileNameCheck::Exists;
+    check.nWarning = ProfileNameCheck::kExists;
     return check;
   }
   // The live profile's stored name is refused too: in another language it would replace

@@ -3,9 +3,9 @@
 #include "app/CProfileList.h"
 
 struct ProfileNameCheck {
-  enum Warning { None, TooLong, Exists };
+  enum Warning { kNone, kTooLong, kExists };
   BOOL bEnableSave = FALSE;
-  Warning nWarning = None;  // what the warning line explains, if anything
+  Warning nWarning = kNone;  // what the warning line explains, if anything
 };
 
 constexpr int kProfileNameMax = 50;

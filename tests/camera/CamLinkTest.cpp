@@ -183,7 +183,7 @@ TEST_F(CamLinkTest, NeverReadyCountsAsReadyAfter50Polls) {
 
 TEST_F(CamLinkTest, PollingStopsWhenTheDriveStopsAnswering) {
   m_camera->m_nBusyStatusReplies = 10;
-  m_camera->m_faults.push_back({false, 4, -1, sim::SimFault::NoAnswer, 3});
+  m_camera->m_faults.push_back({false, 4, -1, sim::SimFault::kNoAnswer, 3});
   BYTE reply[kCamReplySize];
   CamPassThrough block;
   PrepareCamCommand(&block, true, kCamClassControl, kCamOpOpenA, 0, reply, kCamReplySize);
@@ -196,7 +196,7 @@ TEST_F(CamLinkTest, PollingStopsWhenTheDriveStopsAnswering) {
 }
 
 TEST_F(CamLinkTest, RefusedOrSenseControlFailsAtOnce) {
-  for (auto fault : {sim::SimFault::Refuse, sim::SimFault::Sense}) {
+  for (auto fault : {sim::SimFault::kRefuse, sim::SimFault::kSense}) {
     m_camera->m_faults = {{false, 4, -1, fault, 0, 1}};
     m_camera->m_commands.clear();
     BYTE info[kCamDeviceInfoSize];
@@ -214,20 +214,20 @@ struct ReadFault {
 
 TEST_F(CamLinkTest, ReadFaultsEndTheReadWhereTheyStrike) {
   const ReadFault cases[] = {
-      {"opening refused", {false, 5, -1, sim::SimFault::Refuse}, {{'c', 4}, {'c', 3}, {'c', 3}, {'c', 5}}},
+      {"opening refused", {false, 5, -1, sim::SimFault::kRefuse}, {{'c', 4}, {'c', 3}, {'c', 3}, {'c', 5}}},
       {"request unanswered",
-       {true, 1, -1, sim::SimFault::NoAnswer},
+       {true, 1, -1, sim::SimFault::kNoAnswer},
        {kOpening[0], kOpening[1], kOpening[2], kOpening[3], {'d', 1, 1}}},
       {"request sense, no closing",
-       {true, 1, -1, sim::SimFault::Sense},
+       {true, 1, -1, sim::SimFault::kSense},
        {kOpening[0], kOpening[1], kOpening[2], kOpening[3], {'d', 1, 1}}},
       {"status between phases",
-       {false, 4, -1, sim::SimFault::NoAnswer, 1},
+       {false, 4, -1, sim::SimFault::kNoAnswer, 1},
        {kOpening[0], kOpening[1], kOpening[2], kOpening[3], {'d', 1, 1}, {'c', 4}}},
       {"response sense",
-       {true, 2, -1, sim::SimFault::Sense},
+       {true, 2, -1, sim::SimFault::kSense},
        {kOpening[0], kOpening[1], kOpening[2], kOpening[3], {'d', 1, 1}, {'c', 4}, {'d', 2, 1}}},
-      {"closing fails", {false, 6, -1, sim::SimFault::NoAnswer}, Framed({{'d', 1, 1}, {'c', 4}, {'d', 2, 1}})},
+      {"closing fails", {false, 6, -1, sim::SimFault::kNoAnswer}, Framed({{'d', 1, 1}, {'c', 4}, {'d', 2, 1}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,7 +245,7 @@ TEST_F(CamLinkTest, ReadFaultsEndTheReadWhereTheyStrike) {
 }
 
 TEST_F(CamLinkTest, LinkAloneIgnoresSenseOfItsRequestPhase) {
-  m_camera->m_faults = {{true, 1, -1, sim::SimFault::SenseAnyway}};
+  m_camera->m_faults = {{true, 1, -1, sim::SimFault::kSenseAnyway}};
   char answer[kCamLinkAnswerSize];
   EXPECT_EQ(m_link.Link(m_hDrive, answer), 1);
   EXPECT_EQ(std::string(answer), "EasyPicTech");
@@ -254,13 +254,13 @@ TEST_F(CamLinkTest, LinkAloneIgnoresSenseOfItsRequestPhase) {
 }
 
 TEST_F(CamLinkTest, FormatSucceedsOnceItsDataWasAccepted) {
-  m_camera->m_faults = {{false, 6, -1, sim::SimFault::NoAnswer}};
+  m_camera->m_faults = {{false, 6, -1, sim::SimFault::kNoAnswer}};
   EXPECT_EQ(m_link.FormatCard(m_hDrive), 1);
   EXPECT_EQ(m_link.FormatCardV2(m_hDrive), 1);
   const INT32 clock[6] = {2026, 1, 2, 3, 4, 5};
   EXPECT_EQ(m_link.SetDateTime(m_hDrive, clock), 0);  // other writes report the closing
 
-  m_camera->m_faults = {{true, 3, 2, sim::SimFault::Sense}};
+  m_camera->m_faults = {{true, 3, 2, sim::SimFault::kSense}};
   EXPECT_EQ(m_link.FormatCard(m_hDrive), 0);
   EXPECT_EQ(m_camera->m_formats, (std::vector<INT32>{1, 170}));
 }

@@ -132,12 +132,12 @@ BOOL SimCamera::PassThrough(SCSI_PASS_THROUGH_DIRECT* pSpt, DWORD nInSize, DWORD
   }
 
   SimFaultRule* f = MatchFault(c);
-  if (f && f->fault != SimFault::SenseAnyway) {
-    if (f->fault == SimFault::NoAnswer) {
+  if (f && f->fault != SimFault::kSenseAnyway) {
+    if (f->fault == SimFault::kNoAnswer) {
       ::SetLastError(ERROR_SEM_TIMEOUT);
       return FALSE;
     }
-    if (f->fault == SimFault::Refuse && c.IsControl()) {
+    if (f->fault == SimFault::kRefuse && c.IsControl()) {
       memset(pSpt->DataBuffer, 0, pSpt->DataTransferLength);
       pSpt->SenseInfoLength = 0;
       return TRUE;
