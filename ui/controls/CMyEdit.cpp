@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "core/DigitGroups.h"
+#include "core/XMessageBox.h"
 #include "platform/CDC.h"
 
 namespace {
@@ -18,19 +19,7 @@ bool IsCtrlDown() { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 // Puts the text on the clipboard as Unicode text (an empty text too).
 void CopyToClipboard(HWND hOwner, const CString& strText) {
   if (!::OpenClipboard(hOwner)) return;
-  if (::EmptyClipboard()) {
-    const size_t nBytes = (static_cast<size_t>(strText.GetLength()) + 1) * sizeof(wchar_t);
-    HGLOBAL hMem = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, nBytes);
-    if (hMem) {
-      if (void* p = ::GlobalLock(hMem)) {
-        memcpy(p, strText.GetString(), nBytes);
-        ::GlobalUnlock(hMem);
-        if (!::SetClipboardData(CF_UNICODETEXT, hMem)) ::GlobalFree(hMem);
-      } else {
-        ::GlobalFree(hMem);
-      }
-    }
-  }
+  if (::EmptyClipboard()) SetClipboardText(strText);
   ::CloseClipboard();
 }
 
