@@ -2,12 +2,12 @@
 // revision, the note each rule gives, and the colours of captions and warning.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 
 #include "camera/CDlgDeviceInfo.h"
 #include "camera_ids.h"
 #include "sim/SimCamera.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -94,7 +94,7 @@ struct DialogRig {
     }
     if (c.cardFile) {
       ::CreateDirectoryW(card.File(L"syscfg").c_str(), nullptr);
-      std::ofstream((card.File(L"syscfg\\") + c.cardFile).c_str()) << "cfg";
+      ASSERT_TRUE(testsupport::WriteFileBytes(card.File(L"syscfg\\") + c.cardFile, "cfg"));
       drive = std::make_unique<sim::DriveFolder>(L'H', card.Path());
       ASSERT_TRUE(drive->Ok());
     }

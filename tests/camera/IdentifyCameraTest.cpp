@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "camera/CMyCamLink.h"
 #include "camera/CameraIdentification.h"
 #include "sim/SimCamera.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -86,8 +86,6 @@ std::shared_ptr<sim::SimCamera> MakeCamera(const DriveCase& c) {
   return camera;
 }
 
-void WriteFile(const std::wstring& path) { std::ofstream(path.c_str(), std::ios::binary) << "cfg"; }
-
 std::string UpperAscii(const wchar_t* psz) {
   std::string s;
   for (; *psz; ++psz) s += static_cast<char>(towupper(*psz));
@@ -104,7 +102,7 @@ TEST(IdentifyCamera, EverySimulatedDrive) {
     std::unique_ptr<sim::DriveFolder> drive;
     if (c.cardFile) {
       ::CreateDirectoryW(card.File(L"syscfg").c_str(), nullptr);
-      WriteFile(card.File(L"syscfg\\") + c.cardFile);
+      ASSERT_TRUE(testsupport::WriteFileBytes(card.File(L"syscfg\\") + c.cardFile, "cfg"));
       drive = std::make_unique<sim::DriveFolder>(L'E', card.Path());
       ASSERT_TRUE(drive->Ok());
     }

@@ -6,14 +6,13 @@
 #include <winioctl.h>
 #include <ntddscsi.h>
 
-#include <fstream>
-
 #include "platform/system/Clock.h"
 #include "platform/system/DeviceIo.h"
 #include "platform/system/DeviceTree.h"
 #include "platform/system/Volumes.h"
 #include "platform/system/Webcams.h"
 #include "sim/SimSystem.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 TEST(RealSeams, NoCaptureDevicesMeansAnEmptyList) {
@@ -109,9 +108,7 @@ TEST(SimSystem, RealSeamsComeBackAfterwards) {
 
 TEST(DriveFolder, LetterShowsTheFolderFiles) {
   testsupport::TempFolder folder;
-  {
-    std::ofstream(folder.File(L"marker.txt").c_str()) << "card";
-  }
+  { ASSERT_TRUE(testsupport::WriteFileBytes(folder.File(L"marker.txt"), "card")); }
   sim::DriveFolder drive(L'R', folder.Path());
   ASSERT_TRUE(drive.Ok());
   EXPECT_NE(::GetFileAttributesW(L"R:\\marker.txt"), INVALID_FILE_ATTRIBUTES);
