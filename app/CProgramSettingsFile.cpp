@@ -53,7 +53,7 @@ ProgramKey Special(const wchar_t* key, PK kind, int S::*p = nullptr) {
 
 // In the order the writer puts them; the reader matches them in any case.
 const std::vector<ProgramKey>& ProgramKeys() {
-  static const std::vector<ProgramKey> keys = {
+  static const std::vector<ProgramKey> kKeys = {
       Text(L"Language", &S::Language),
       Text(L"ProgVers", &S::ProgVers, PK::kProgVers),
       Num(L"Timeout", &S::Timeout, 5, 60, 30),
@@ -120,7 +120,7 @@ const std::vector<ProgramKey>& ProgramKeys() {
       {L"dumphtml", PK::kReadOnlyNumber, &S::DumpHtml, nullptr, 0, 1, 0, nullptr},
       {L"enablefwcheckorvianpirl2", PK::kReadOnlyNumber, &S::EnableFWCheckPirl2, nullptr, 0, 1, 0, nullptr},
   };
-  return keys;
+  return kKeys;
 }
 
 const ProgramKey* FindProgramKey(const CString& strKey) {

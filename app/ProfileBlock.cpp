@@ -33,7 +33,7 @@ using KeyTable = std::vector<ProfileKey>;
 
 // Written for every profile, in this order.
 const KeyTable& GeneralKeys() {
-  static const KeyTable keys = {
+  static const KeyTable kKeys = {
       {L"TimeSync", K::kTimeSync, &P::TimeSync, nullptr},
       {L"OSDLanguage", K::kNumber, &P::OSDLanguage, nullptr},
       {L"DateFormat", K::kNumber, &P::DateFormat, nullptr},
@@ -142,12 +142,12 @@ const KeyTable& GeneralKeys() {
       {L"ImgWhiteBalGreen3", K::kGain, &P::ImgWhiteBalGreen3, nullptr},
       {L"ImgWhiteBalBlue3", K::kGain, &P::ImgWhiteBalBlue3, nullptr},
   };
-  return keys;
+  return kKeys;
 }
 
 // Written for the Velk Plus, and for the Velk from firmware 2033 on.
 const KeyTable& VelkKeys() {
-  static const KeyTable keys = {
+  static const KeyTable kKeys = {
       {L"Video1_Ext_Mic", K::kNumber, &P::Video1_Ext_Mic, nullptr},
       {L"Video1_Recording_LED", K::kNumber, &P::Video1_Recording_LED, nullptr},
       {L"Video1_Stabilizer", K::kNumber, &P::Video1_Stabilizer, nullptr},
@@ -176,12 +176,12 @@ const KeyTable& VelkKeys() {
       {L"Video2_WDRMode", K::kNumber, &P::MovieWDR2, nullptr},
       {L"Video2_Effect", K::kNumber, &P::Video2_Effect, nullptr},
   };
-  return keys;
+  return kKeys;
 }
 
 // Written for the Velk 4K.
 const KeyTable& Velk4KKeys() {
-  static const KeyTable keys = {
+  static const KeyTable kKeys = {
       {L"Video1_Recording_LED", K::kNumber, &P::Video1_Recording_LED, nullptr},
       {L"Video2_Recording_LED", K::kNumber, &P::Video2_Recording_LED, nullptr},
       {L"Video1_LowLight", K::kNumber, &P::Video1_LowLight, nullptr},
@@ -204,20 +204,20 @@ const KeyTable& Velk4KKeys() {
       {L"PhotoBurst", K::kNumber, &P::PhotoBurst, nullptr},
       {L"PhotoLongExpose", K::kNumber, &P::PhotoLongExpose, nullptr},
   };
-  return keys;
+  return kKeys;
 }
 
 // The Pirl2 keeps its exposure metering here.
 const KeyTable& Pirl2Keys() {
-  static const KeyTable keys = {
+  static const KeyTable kKeys = {
       {L"Video1_AE_Metering", K::kNumber, &P::Video1_AE_Metering, nullptr},
   };
-  return keys;
+  return kKeys;
 }
 
 // Keys of older files, read but never written.
 const KeyTable& LegacyKeys() {
-  static const KeyTable keys = {
+  static const KeyTable kKeys = {
       {L"timestamp", K::kNumber, &P::TimeStamp1, &P::TimeStamp2},
       {L"videoformat", K::kNumber, &P::VideoFormat1, &P::VideoFormat2},
       {L"videotimelapse", K::kNumber, &P::VideoTimeLapse1, &P::VideoTimeLapse2},
@@ -235,7 +235,7 @@ const KeyTable& LegacyKeys() {
       {L"imgwhitebalgreen", K::kNumber, &P::ImgWhiteBalGreen1, nullptr},
       {L"imgwhitebalblue", K::kNumber, &P::ImgWhiteBalBlue1, nullptr},
   };
-  return keys;
+  return kKeys;
 }
 
 bool HasVelkLines(const ProfileRecord* p) {
