@@ -6,13 +6,13 @@
 #include "ui/controls/CLayoutHelper.h"
 
 const MessageMap* CDlgProfileNew::GetMessageMap() const {
-  static const MessageMap map(CDialogEx::GetMessageMap(),
-                              {
-                                  msg::Command(IDOK, &CDlgProfileNew::OnBnClickedOk),
-                                  msg::Control(EN_CHANGE, IDC_PROFILE_NAME, &CDlgProfileNew::OnEnChangeName),
-                                  msg::Size(&CDlgProfileNew::OnSize),
-                              });
-  return &map;
+  static const MessageMap kMap(CDialogEx::GetMessageMap(),
+                               {
+                                   msg::Command(IDOK, &CDlgProfileNew::OnBnClickedOk),
+                                   msg::Control(EN_CHANGE, IDC_PROFILE_NAME, &CDlgProfileNew::OnEnChangeName),
+                                   msg::Size(&CDlgProfileNew::OnSize),
+                               });
+  return &kMap;
 }
 
 CDlgProfileNew::CDlgProfileNew(CWnd* pParent) : CDialogEx(IDD_PROFILE_NEW, pParent) {}

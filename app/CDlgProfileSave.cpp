@@ -5,11 +5,11 @@
 #include "ui/controls/CLayoutHelper.h"
 
 const MessageMap* CDlgProfileSave::GetMessageMap() const {
-  static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                              msg::Command(IDOK, &CDlgProfileSave::OnBnClickedOk),
-                                                              msg::Size(&CDlgProfileSave::OnSize),
-                                                          });
-  return &map;
+  static const MessageMap kMap(CDialogEx::GetMessageMap(), {
+                                                               msg::Command(IDOK, &CDlgProfileSave::OnBnClickedOk),
+                                                               msg::Size(&CDlgProfileSave::OnSize),
+                                                           });
+  return &kMap;
 }
 
 CDlgProfileSave::CDlgProfileSave(CWnd* pParent) : CDialogEx(IDD_PROFILE_SAVE, pParent) {}

@@ -96,10 +96,10 @@ bool IsAllHexDigits(const CString& strText) {
 CDlgDeviceInfo::CDlgDeviceInfo() : CDialogEx(IDD_DEVICE_INFO) {}
 
 const MessageMap* CDlgDeviceInfo::GetMessageMap() const {
-  static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                              msg::CtlColor(&CDlgDeviceInfo::OnCtlColor),
-                                                          });
-  return &map;
+  static const MessageMap kMap(CDialogEx::GetMessageMap(), {
+                                                               msg::CtlColor(&CDlgDeviceInfo::OnCtlColor),
+                                                           });
+  return &kMap;
 }
 
 void CDlgDeviceInfo::DoDataExchange(CDataExchange* pDX) {

@@ -222,12 +222,12 @@ BOOL CWnd::DestroyWindow() {
 }
 
 const MessageMap* CWnd::GetMessageMap() const {
-  static const MessageMap map(nullptr, {
-                                           msg::CtlColor(&CWnd::OnCtlColor),
-                                           msg::HScroll(&CWnd::OnHScroll),
-                                           msg::VScroll(&CWnd::OnVScroll),
-                                       });
-  return &map;
+  static const MessageMap kMap(nullptr, {
+                                            msg::CtlColor(&CWnd::OnCtlColor),
+                                            msg::HScroll(&CWnd::OnHScroll),
+                                            msg::VScroll(&CWnd::OnVScroll),
+                                        });
+  return &kMap;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }

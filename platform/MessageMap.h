@@ -3,12 +3,12 @@
 // .cpp and chains to its base class's table. One dispatch loop in CWnd walks them.
 //
 //   const MessageMap* CMyDlg::GetMessageMap() const {
-//     static const MessageMap map(CDialogEx::GetMessageMap(), {
+//     static const MessageMap kMap(CDialogEx::GetMessageMap(), {
 //         msg::Command(IDC_APPLY, &CMyDlg::OnApply),
 //         msg::Message<WM_MY_PRIVATE>(&CMyDlg::OnMyPrivate),
 //         msg::Size(&CMyDlg::OnSize),
 //     });
-//     return &map;
+//     return &kMap;
 //   }
 #include <windows.h>
 

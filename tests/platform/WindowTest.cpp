@@ -21,10 +21,10 @@ class CReflectingEdit : public CWnd {
  public:
   int m_nChanges = 0;
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CWnd::GetMessageMap(), {
-                                                           msg::ReflectCommand(EN_CHANGE, &CReflectingEdit::OnChange),
-                                                       });
-    return &map;
+    static const MessageMap kMap(CWnd::GetMessageMap(), {
+                                                            msg::ReflectCommand(EN_CHANGE, &CReflectingEdit::OnChange),
+                                                        });
+    return &kMap;
   }
 
  private:
@@ -51,14 +51,14 @@ class CTestDlg : public CDialogEx {
   }
 
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CDialogEx::GetMessageMap(),
-                                {
-                                    msg::Message<WM_SETFONT>(&CTestDlg::OnSetFont),
-                                    msg::Command(IDC_TEST_BUTTON_A, &CTestDlg::OnButtonA),
-                                    msg::CommandRange(IDC_TEST_BUTTON_B, IDC_TEST_BUTTON_C, &CTestDlg::OnButtonRange),
-                                    msg::Message<WM_TEST_PRIVATE>(&CTestDlg::OnPrivate),
-                                });
-    return &map;
+    static const MessageMap kMap(CDialogEx::GetMessageMap(),
+                                 {
+                                     msg::Message<WM_SETFONT>(&CTestDlg::OnSetFont),
+                                     msg::Command(IDC_TEST_BUTTON_A, &CTestDlg::OnButtonA),
+                                     msg::CommandRange(IDC_TEST_BUTTON_B, IDC_TEST_BUTTON_C, &CTestDlg::OnButtonRange),
+                                     msg::Message<WM_TEST_PRIVATE>(&CTestDlg::OnPrivate),
+                                 });
+    return &kMap;
   }
 
  private:
@@ -241,13 +241,13 @@ constexpr UINT WM_TEST_ALIVE = WM_USER + 9;
 class CThrowingStatic : public CWnd {
  public:
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CWnd::GetMessageMap(),
-                                {
-                                    msg::Message<WM_TEST_THROW>(&CThrowingStatic::OnThrow),
-                                    msg::Message<WM_TEST_THROW_OTHER>(&CThrowingStatic::OnThrowOther),
-                                    msg::Message<WM_TEST_ALIVE>(&CThrowingStatic::OnAlive),
-                                });
-    return &map;
+    static const MessageMap kMap(CWnd::GetMessageMap(),
+                                 {
+                                     msg::Message<WM_TEST_THROW>(&CThrowingStatic::OnThrow),
+                                     msg::Message<WM_TEST_THROW_OTHER>(&CThrowingStatic::OnThrowOther),
+                                     msg::Message<WM_TEST_ALIVE>(&CThrowingStatic::OnAlive),
+                                 });
+    return &kMap;
   }
 
  private:

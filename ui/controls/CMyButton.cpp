@@ -32,14 +32,15 @@ CMyButton::CMyButton() { m_brNull.CreateStockObject(NULL_BRUSH); }
 CMyButton::~CMyButton() = default;
 
 const MessageMap* CMyButton::GetMessageMap() const {
-  static const MessageMap map(CButton::GetMessageMap(), {
-                                                            ForwardMouseEntry(WM_MOUSEMOVE, false),
-                                                            ForwardMouseEntry(WM_MOUSEHOVER, false),
-                                                            msg::ReflectNotify(NM_CUSTOMDRAW, &CMyButton::OnCustomDraw),
-                                                            msg::Message<WM_TRACK_CHANGES>(&CMyButton::OnTrackChanges),
-                                                            msg::ReflectCtlColor(&CMyButton::CtlColor),
-                                                        });
-  return &map;
+  static const MessageMap kMap(CButton::GetMessageMap(),
+                               {
+                                   ForwardMouseEntry(WM_MOUSEMOVE, false),
+                                   ForwardMouseEntry(WM_MOUSEHOVER, false),
+                                   msg::ReflectNotify(NM_CUSTOMDRAW, &CMyButton::OnCustomDraw),
+                                   msg::Message<WM_TRACK_CHANGES>(&CMyButton::OnTrackChanges),
+                                   msg::ReflectCtlColor(&CMyButton::CtlColor),
+                               });
+  return &kMap;
 }
 
 BOOL CMyButton::IsModified() const {

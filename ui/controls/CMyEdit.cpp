@@ -40,15 +40,15 @@ BOOL ReadClipboardText(HWND hOwner, CString& strText) {
 }  // namespace
 
 const MessageMap* CMyEdit::GetMessageMap() const {
-  static const MessageMap map(CEdit::GetMessageMap(), {
-                                                          msg::Message<WM_CUT>(&CMyEdit::OnCut),
-                                                          msg::Message<WM_PASTE>(&CMyEdit::OnPaste),
-                                                          msg::Message<WM_CLEAR>(&CMyEdit::OnClear),
-                                                          msg::ReflectCtlColor(&CMyEdit::CtlColor),
-                                                          msg::Message<WM_TRACK_CHANGES>(&CMyEdit::OnTrackChanges),
-                                                          msg::Message<WM_KILLFOCUS>(&CMyEdit::OnKillFocus),
-                                                      });
-  return &map;
+  static const MessageMap kMap(CEdit::GetMessageMap(), {
+                                                           msg::Message<WM_CUT>(&CMyEdit::OnCut),
+                                                           msg::Message<WM_PASTE>(&CMyEdit::OnPaste),
+                                                           msg::Message<WM_CLEAR>(&CMyEdit::OnClear),
+                                                           msg::ReflectCtlColor(&CMyEdit::CtlColor),
+                                                           msg::Message<WM_TRACK_CHANGES>(&CMyEdit::OnTrackChanges),
+                                                           msg::Message<WM_KILLFOCUS>(&CMyEdit::OnKillFocus),
+                                                       });
+  return &kMap;
 }
 
 BOOL CMyEdit::IsValidText(const CString& strText, BOOL bTyping) const {

@@ -48,15 +48,15 @@ CMyTabCtrl::CMyTabCtrl() {
 CMyTabCtrl::~CMyTabCtrl() = default;
 
 const MessageMap* CMyTabCtrl::GetMessageMap() const {
-  static const MessageMap map(CTabCtrl::GetMessageMap(),
-                              {
-                                  msg::ReflectNotifyEx(TCN_SELCHANGING, &CMyTabCtrl::OnSelChanging),
-                                  msg::Message<WM_CREATE>(&CMyTabCtrl::OnCreate),
-                                  msg::Paint(&CMyTabCtrl::OnPaint),
-                                  msg::Message<WM_SETFOCUS>(&CMyTabCtrl::OnSetFocus),
-                                  msg::ReflectMessage<WM_DRAWITEM>(&CMyTabCtrl::OnReflectDrawItem),
-                              });
-  return &map;
+  static const MessageMap kMap(CTabCtrl::GetMessageMap(),
+                               {
+                                   msg::ReflectNotifyEx(TCN_SELCHANGING, &CMyTabCtrl::OnSelChanging),
+                                   msg::Message<WM_CREATE>(&CMyTabCtrl::OnCreate),
+                                   msg::Paint(&CMyTabCtrl::OnPaint),
+                                   msg::Message<WM_SETFOCUS>(&CMyTabCtrl::OnSetFocus),
+                                   msg::ReflectMessage<WM_DRAWITEM>(&CMyTabCtrl::OnReflectDrawItem),
+                               });
+  return &kMap;
 }
 
 void CMyTabCtrl::PreSubclassWindow() {

@@ -22,15 +22,15 @@ CSettingsPage::~CSettingsPage() {
 }
 
 const MessageMap* CSettingsPage::GetMessageMap() const {
-  static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                              msg::Size(&CSettingsPage::OnSize),
-                                                              msg::CtlColor(&CSettingsPage::OnCtlColor),
-                                                              msg::MouseMove(&CSettingsPage::OnMouseMove),
-                                                              msg::Timer(&CSettingsPage::OnTimer),
-                                                              msg::NcMouseMove(&CSettingsPage::OnNcMouseMove),
-                                                              msg::Message<WM_PAGE_FOCUS>(&CSettingsPage::OnPageFocus),
-                                                          });
-  return &map;
+  static const MessageMap kMap(CDialogEx::GetMessageMap(), {
+                                                               msg::Size(&CSettingsPage::OnSize),
+                                                               msg::CtlColor(&CSettingsPage::OnCtlColor),
+                                                               msg::MouseMove(&CSettingsPage::OnMouseMove),
+                                                               msg::Timer(&CSettingsPage::OnTimer),
+                                                               msg::NcMouseMove(&CSettingsPage::OnNcMouseMove),
+                                                               msg::Message<WM_PAGE_FOCUS>(&CSettingsPage::OnPageFocus),
+                                                           });
+  return &kMap;
 }
 
 void CSettingsPage::SetPageFonts(const PageFonts& fonts) {

@@ -51,11 +51,11 @@ CXGroupBox::CXGroupBox() : m_clrCaption(::GetSysColor(COLOR_BTNTEXT)), m_clrBack
 CXGroupBox::~CXGroupBox() = default;
 
 const MessageMap* CXGroupBox::GetMessageMap() const {
-  static const MessageMap map(CStatic::GetMessageMap(), {
-                                                            msg::Message<WM_ERASEBKGND>(&CXGroupBox::OnEraseBkgnd),
-                                                            msg::Paint(&CXGroupBox::OnPaint),
-                                                        });
-  return &map;
+  static const MessageMap kMap(CStatic::GetMessageMap(), {
+                                                             msg::Message<WM_ERASEBKGND>(&CXGroupBox::OnEraseBkgnd),
+                                                             msg::Paint(&CXGroupBox::OnPaint),
+                                                         });
+  return &kMap;
 }
 
 void CXGroupBox::PreSubclassWindow() {
