@@ -32,7 +32,7 @@ struct ZipHandle {
 struct ZipEntryInfo {
   int nIndex;                // for index -1: the number of items
   wchar_t szName[MAX_PATH];  // the archive's 8-bit name in the ANSI code page, '/' between folders
-  DWORD dwAttributes;        // FILE_ATTRIBUTE_* bits
+  DWORD dwAttributes;        // FILE_ATTRIBUTE_* bits; a name ending in / or \ makes a folder item
   FILETIME ftAccess;
   FILETIME ftCreation;
   FILETIME ftModified;
