@@ -56,6 +56,10 @@ class Zip {
   ~Zip() {
     if (h) CloseZipHandle(h);
   }
+  // Extraction to a file name.
+  int Extract(int index, const std::wstring& target) {
+    return UnzipZipItem(h, index, const_cast<wchar_t*>(target.c_str()), 0, kZipFileName);
+  }
   int Count() {
     ZipEntryInfo info;
     return GetZipItemInfo(h, -1, &info) == kZipOk ? info.nIndex : -1;
@@ -266,20 +270,20 @@ TEST(ZipReader, ExtractsToFilesAndFolders) {
   Zip zip(L"basic.zip");
   ASSERT_NE(zip.h, nullptr);
 
-  EXPECT_EQ(UnzipZipItem(zip.h, 2, const_cast<wchar_t*>(L"sub/dir/file.bin"), 0, kZipFileName), kZipOk);
+  EXPECT_EQ(zip.Extract(2, L"sub/dir/file.bin"), kZipOk);
   EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"sub\\dir\\file.bin")), testsupport::BytePattern(5000, 7));
 
   // A folder item makes its folders below the work folder, whatever the target says.
-  EXPECT_EQ(UnzipZipItem(zip.h, 1, const_cast<wchar_t*>(L"ignored"), 0, kZipFileName), kZipOk);
+  EXPECT_EQ(zip.Extract(1, L"ignored"), kZipOk);
   EXPECT_TRUE(Exists(work.File(L"sub")));
   EXPECT_FALSE(Exists(work.File(L"ignored")));
 
   // An absolute target: written when its folder exists, no folders made when not.
   std::wstring absolute = work.File(L"abs.txt");
-  EXPECT_EQ(UnzipZipItem(zip.h, 0, const_cast<wchar_t*>(absolute.c_str()), 0, kZipFileName), kZipOk);
+  EXPECT_EQ(zip.Extract(0, absolute), kZipOk);
   EXPECT_EQ(testsupport::ReadFileBytes(absolute), "Hello, zip!\n");
   std::wstring missing = work.File(L"nofolder\\abs.txt");
-  EXPECT_EQ(UnzipZipItem(zip.h, 0, const_cast<wchar_t*>(missing.c_str()), 0, kZipFileName), kZipErrCreate);
+  EXPECT_EQ(zip.Extract(0, missing), kZipErrCreate);
   EXPECT_FALSE(Exists(work.File(L"nofolder")));
 
   // The time of the item goes onto the file.
@@ -312,11 +316,11 @@ TEST(ZipReader, CorruptDataIsAFailureAndLeavesTheOldFile) {
         << "an inflate error shows at once, a checksum at the end";
 
     ASSERT_TRUE(testsupport::WriteFileBytes(work.File(L"target.bin"), "older file"));
-    EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(L"target.bin"), 0, kZipFileName), kZipErrWrite);
+    EXPECT_EQ(zip.Extract(index, L"target.bin"), kZipErrWrite);
     EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"target.bin")), "older file");
     EXPECT_EQ(work.Names(), std::vector<std::wstring>{L"target.bin"}) << "no temporary file is left";
   }
-  EXPECT_EQ(UnzipZipItem(zip.h, 2, const_cast<wchar_t*>(L"target.bin"), 0, kZipFileName), kZipOk);
+  EXPECT_EQ(zip.Extract(2, L"target.bin"), kZipOk);
   EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"target.bin")), "fine\n");
 }
 
@@ -330,7 +334,7 @@ TEST(ZipReader, NamesThatLeaveTheTargetFolderAreRefused) {
   for (int index = 0; index < 6; ++index) {
     const std::wstring targets[] = {L"safe.txt", work.File(zip.Info(index).szName)};
     for (const std::wstring& target : targets) {
-      EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(target.c_str()), 0, kZipFileName), kZipErrCreate)
+      EXPECT_EQ(zip.Extract(index, target), kZipErrCreate)
           << index << (&target == &targets[0] ? " into safe.txt" : " into its own name");
     }
   }
@@ -340,7 +344,7 @@ TEST(ZipReader, NamesThatLeaveTheTargetFolderAreRefused) {
   EXPECT_FALSE(Exists(L"C:\\evil.txt"));
   EXPECT_FALSE(Exists(L"C:\\abs"));
 
-  EXPECT_EQ(UnzipZipItem(zip.h, 6, const_cast<wchar_t*>(L"x"), 0, kZipFileName), kZipOk);
+  EXPECT_EQ(zip.Extract(6, L"x"), kZipOk);
   EXPECT_TRUE(Exists(work.File(L"good\\dir")));
 }
 
@@ -350,7 +354,7 @@ TEST(ZipReader, AnItemNamedLikeAnotherItemsTemporaryFileIsKept) {
   ASSERT_NE(zip.h, nullptr);
   for (int index : {0, 1}) {
     std::wstring target = work.File(zip.Info(index).szName);
-    EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(target.c_str()), 0, kZipFileName), kZipOk) << index;
+    EXPECT_EQ(zip.Extract(index, target), kZipOk) << index;
   }
   EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"a.part")), "the first item\n");
   EXPECT_EQ(testsupport::ReadFileBytes(work.File(L"a")), "the second item\n");
@@ -368,7 +372,7 @@ TEST(ZipReader, ItemsNamedWithATrailingSeparatorAreFolders) {
     bool bFolder = name.back() == L'/' || name.back() == L'\\';
     EXPECT_EQ((info.dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, bFolder) << index;
     std::wstring target = work.File(name);
-    EXPECT_EQ(UnzipZipItem(zip.h, index, const_cast<wchar_t*>(target.c_str()), 0, kZipFileName), kZipOk) << index;
+    EXPECT_EQ(zip.Extract(index, target), kZipOk) << index;
   }
   for (const wchar_t* folder : {L"top", L"top\\inner", L"win"})
     EXPECT_TRUE(::GetFileAttributesW(work.File(folder).c_str()) & FILE_ATTRIBUTE_DIRECTORY) << folder;
