@@ -106,14 +106,14 @@ bool IsCaption(HWND hWnd) {
 const MessageMap* CDlgAdvSettings::GetMessageMap() const {
   static const MessageMap map(CDialogEx::GetMessageMap(),
                               {
-                                  Msg::Size(&CDlgAdvSettings::OnSize),
-                                  Msg::Destroy(&CDlgAdvSettings::OnDestroy),
-                                  Msg::CtlColor(&CDlgAdvSettings::OnCtlColor),
-                                  Msg::Command(IDC_OPT_DEFAULT, &CDlgAdvSettings::OnBnClickedDefault),
-                                  Msg::Command(IDOK, &CDlgAdvSettings::OnBnClickedOk),
-                                  Msg::MouseMove(&CDlgAdvSettings::OnMouseMove),
-                                  Msg::NcMouseMove(&CDlgAdvSettings::OnNcMouseMove),
-                                  Msg::Timer(&CDlgAdvSettings::OnTimer),
+                                  msg::Size(&CDlgAdvSettings::OnSize),
+                                  msg::Destroy(&CDlgAdvSettings::OnDestroy),
+                                  msg::CtlColor(&CDlgAdvSettings::OnCtlColor),
+                                  msg::Command(IDC_OPT_DEFAULT, &CDlgAdvSettings::OnBnClickedDefault),
+                                  msg::Command(IDOK, &CDlgAdvSettings::OnBnClickedOk),
+                                  msg::MouseMove(&CDlgAdvSettings::OnMouseMove),
+                                  msg::NcMouseMove(&CDlgAdvSettings::OnNcMouseMove),
+                                  msg::Timer(&CDlgAdvSettings::OnTimer),
                               });
   return &map;
 }
@@ -218,7 +218,7 @@ void CDlgAdvSettings::OnBnClickedOk() {
 }
 
 BOOL CDlgAdvSettings::IsCursorOverText(CWnd* pCtrl, POINT pt, RECT* pRect) {
-  return IsCursorOverCaption(pCtrl, pt, pRect, CAPTION_LOWERED | CAPTION_NARROW_BUTTON);
+  return IsCursorOverCaption(pCtrl, pt, pRect, kCaptionLowered | kCaptionNarrowButton);
 }
 
 CString CDlgAdvSettings::FindHoverText(POINT pt, RECT& rcHot) {

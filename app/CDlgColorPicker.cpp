@@ -52,16 +52,16 @@ const MessageMap* CDlgColorPicker::GetMessageMap() const {
   static const MessageMap map(
       CDialogEx::GetMessageMap(),
       {
-          Msg::Size(&CDlgColorPicker::OnSize),
-          Msg::Destroy(&CDlgColorPicker::OnDestroy),
-          Msg::CtlColor(&CDlgColorPicker::OnCtlColor),
-          Msg::Command(IDC_CLR_PICK, &CDlgColorPicker::OnBnClickedPick),
-          Msg::Command(IDC_CLR_PICK2, &CDlgColorPicker::OnBnClickedPick2),
-          Msg::ControlRange(EN_CHANGE, IDC_CLR_RED, IDC_CLR_BLUE, &CDlgColorPicker::OnEnChangeRGB),
-          Msg::ControlRange(BN_CLICKED, IDC_CLR_RI16, IDC_CLR_RA32S, &CDlgColorPicker::OnModelRadio),
-          Msg::Command(IDC_CLR_RESET, &CDlgColorPicker::OnBnClickedReset),
-          Msg::Command(IDC_OPT_DEFAULT, &CDlgColorPicker::OnBnClickedDefault),
-          Msg::Command(IDOK, &CDlgColorPicker::OnBnClickedOk),
+          msg::Size(&CDlgColorPicker::OnSize),
+          msg::Destroy(&CDlgColorPicker::OnDestroy),
+          msg::CtlColor(&CDlgColorPicker::OnCtlColor),
+          msg::Command(IDC_CLR_PICK, &CDlgColorPicker::OnBnClickedPick),
+          msg::Command(IDC_CLR_PICK2, &CDlgColorPicker::OnBnClickedPick2),
+          msg::ControlRange(EN_CHANGE, IDC_CLR_RED, IDC_CLR_BLUE, &CDlgColorPicker::OnEnChangeRGB),
+          msg::ControlRange(BN_CLICKED, IDC_CLR_RI16, IDC_CLR_RA32S, &CDlgColorPicker::OnModelRadio),
+          msg::Command(IDC_CLR_RESET, &CDlgColorPicker::OnBnClickedReset),
+          msg::Command(IDC_OPT_DEFAULT, &CDlgColorPicker::OnBnClickedDefault),
+          msg::Command(IDOK, &CDlgColorPicker::OnBnClickedOk),
       });
   return &map;
 }

@@ -6,13 +6,13 @@
 #include "ui/controls/CLayoutHelper.h"
 
 const MessageMap* CDlgProfileNew::GetMessageMap() const {
-  static const MessageMap map(CDialogEx::GetMessageMap(),
-                              {
-                                  Msg::Command(IDOK, &CDlgProfileNew::OnBnClickedOk),
-                                  Msg::Control(EN_CHANGE, IDC_PROFILE_NAME, &CDlgProfileNew::OnEnChangeName),
-                                  Msg::Size(&CDlgProfileNew::OnSize),
-                              });
-  return &map;
+  static const MessageMap kMap(CDialogEx::GetMessageMap(),
+                               {
+                                   msg::Command(IDOK, &CDlgProfileNew::OnBnClickedOk),
+                                   msg::Control(EN_CHANGE, IDC_PROFILE_NAME, &CDlgProfileNew::OnEnChangeName),
+                                   msg::Size(&CDlgProfileNew::OnSize),
+                               });
+  return &kMap;
 }
 
 CDlgProfileNew::CDlgProfileNew(CWnd* pParent) : CDialogEx(IDD_PROFILE_NEW, pParent) {}
@@ -51,11 +51,11 @@ void CDlgProfileNew::OnEnChangeName() {
   strMarker.LoadString(IDS_PROFILE_MODIFIED);
   const ProfileNameCheck check =
       CheckNewProfileName(m_editName.GetWindowText(), m_pProfiles, m_nCameraType, m_strCameraValues, strMarker);
-  if (check.nWarning == ProfileNameCheck::None) {
+  if (check.nWarning == ProfileNameCheck::kNone) {
     m_staticWarning.ShowWindow(SW_HIDE);
   } else {
     CString strText = m_strWarning;
-    if (check.nWarning == ProfileNameCheck::Exists) strText.LoadString(IDS_PROFILE_NAME_EXISTS);
+    if (check.nWarning == ProfileNameCheck::kExists) strText.LoadString(IDS_PROFILE_NAME_EXISTS);
     m_staticWarning.SetWindowText(strText);
     m_staticWarning.ShowWindow(SW_SHOW);
   }

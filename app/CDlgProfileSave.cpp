@@ -5,11 +5,11 @@
 #include "ui/controls/CLayoutHelper.h"
 
 const MessageMap* CDlgProfileSave::GetMessageMap() const {
-  static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                              Msg::Command(IDOK, &CDlgProfileSave::OnBnClickedOk),
-                                                              Msg::Size(&CDlgProfileSave::OnSize),
-                                                          });
-  return &map;
+  static const MessageMap kMap(CDialogEx::GetMessageMap(), {
+                                                               msg::Command(IDOK, &CDlgProfileSave::OnBnClickedOk),
+                                                               msg::Size(&CDlgProfileSave::OnSize),
+                                                           });
+  return &kMap;
 }
 
 CDlgProfileSave::CDlgProfileSave(CWnd* pParent) : CDialogEx(IDD_PROFILE_SAVE, pParent) {}
@@ -39,6 +39,6 @@ void CDlgProfileSave::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CDlgProfileSave::OnBnClickedOk() {
-  m_nResult = m_radioOverwrite.GetCheck() == BST_CHECKED ? RESULT_OVERWRITE : RESULT_CREATE;
+  m_nResult = m_radioOverwrite.GetCheck() == BST_CHECKED ? kResultOverwrite : kResultCreate;
   EndDialog(IDOK);
 }

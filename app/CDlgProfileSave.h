@@ -12,13 +12,13 @@ class CDlgProfileSave : public CDialogEx {
   explicit CDlgProfileSave(CWnd* pParent = nullptr);
   ~CDlgProfileSave() override;
 
-  enum { RESULT_OVERWRITE = 1, RESULT_CREATE = 2 };
+  enum { kResultOverwrite = 1, kResultCreate = 2 };
 
   // Set by the caller before the dialog opens.
   float m_fScaleX = 1.0f;
   float m_fScaleY = 1.0f;
   CFont* m_pFont = nullptr;
-  int m_nResult = 0;  // after OK: RESULT_OVERWRITE or RESULT_CREATE
+  int m_nResult = 0;  // after OK: kResultOverwrite or kResultCreate
 
   CLayoutHelper* m_pLayout = nullptr;
   CButton m_radioOverwrite;

@@ -64,10 +64,10 @@ std::vector<CString> CProfileList::GetProfileBoxTexts(int nCameraType, const CSt
   std::vector<CString> texts;
   const bool bHasLive =
       std::any_of(m_arrProfiles.begin(), m_arrProfiles.end(),
-                  [](const std::unique_ptr<ProfileRecord>& p) { return p->Name == PROFILE_CAMERA_VALUES; });
+                  [](const std::unique_ptr<ProfileRecord>& p) { return p->Name == kProfileCameraValues; });
   if (bHasLive) texts.push_back(strLiveText);
   for (const auto& p : m_arrProfiles) {
-    if (p->CameraType == nCameraType && p->Name != PROFILE_CAMERA_VALUES) texts.push_back(p->Name);
+    if (p->CameraType == nCameraType && p->Name != kProfileCameraValues) texts.push_back(p->Name);
   }
   return texts;
 }

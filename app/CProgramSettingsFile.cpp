@@ -18,14 +18,14 @@ const wchar_t* const kUnknownProfileName = L"Unknown........";
 const wchar_t* const kMigrationVersion = L"5.0.0.4";
 
 enum class PK {
-  Number,        // checked against its range
-  Text,          // stored as it is
-  ProgVers,      // written as the running version
-  ShowToolTips,  // the main dialog's switch, any number
-  PatchFlag,     // TRUE / FALSE
-  NewLanguage,   // written only for a language other than English
-  ReadOnlyText,  // read, written elsewhere or never
-  ReadOnlyNumber,
+  kNumber,        // checked against its range
+  kText,          // stored as it is
+  kProgVers,      // written as the running version
+  kShowToolTips,  // the main dialog's switch, any number
+  kPatchFlag,     // TRUE / FALSE
+  kNewLanguage,   // written only for a language other than English
+  kReadOnlyText,  // read, written elsewhere or never
+  kReadOnlyNumber,
 };
 
 struct ProgramKey {
@@ -40,11 +40,11 @@ struct ProgramKey {
 };
 
 ProgramKey Num(const wchar_t* key, int S::*p, int nMin, int nMax, int nFallback, int S::*pPresent = nullptr) {
-  return {key, PK::Number, p, nullptr, nMin, nMax, nFallback, pPresent};
+  return {key, PK::kNumber, p, nullptr, nMin, nMax, nFallback, pPresent};
 }
 ProgramKey Switch(const wchar_t* key, int S::*p) { return Num(key, p, 0, 1, 0); }
 ProgramKey Colour(const wchar_t* key, int S::*p) { return Num(key, p, INT_MIN, INT_MAX, 0); }
-ProgramKey Text(const wchar_t* key, CString S::*p, PK kind = PK::Text) {
+ProgramKey Text(const wchar_t* key, CString S::*p, PK kind = PK::kText) {
   return {key, kind, nullptr, p, 0, 0, 0, nullptr};
 }
 ProgramKey Special(const wchar_t* key, PK kind, int S::*p = nullptr) {
@@ -53,11 +53,11 @@ ProgramKey Special(const wchar_t* key, PK kind, int S::*p = nullptr) {
 
 // In the order the writer puts them; the reader matches them in any case.
 const std::vector<ProgramKey>& ProgramKeys() {
-  static const std::vector<ProgramKey> keys = {
+  static const std::vector<ProgramKey> kKeys = {
       Text(L"Language", &S::Language),
-      Text(L"ProgVers", &S::ProgVers, PK::ProgVers),
+      Text(L"ProgVers", &S::ProgVers, PK::kProgVers),
       Num(L"Timeout", &S::Timeout, 5, 60, 30),
-      Special(L"ShowToolTips", PK::ShowToolTips),
+      Special(L"ShowToolTips", PK::kShowToolTips),
       Switch(L"AutoProgUpdate", &S::AutoProgUpdate),
       Switch(L"AutoFWUpdate", &S::AutoFWUpdate),
       Switch(L"AutoFWUpdatePC", &S::AutoFWUpdatePC),
@@ -113,14 +113,14 @@ const std::vector<ProgramKey>& ProgramKeys() {
       Num(L"Velk4KTimeout", &S::Velk4KTimeout, 1, 1000, 10),
       Text(L"PatchSourceDir", &S::PatchSourceDir),
       Text(L"PatchDestDir", &S::PatchDestDir),
-      Special(L"UsePatchDestDir", PK::PatchFlag, &S::UsePatchDestDir),
-      Text(L"NewLanguageText", &S::NewLanguageText, PK::NewLanguage),
+      Special(L"UsePatchDestDir", PK::kPatchFlag, &S::UsePatchDestDir),
+      Text(L"NewLanguageText", &S::NewLanguageText, PK::kNewLanguage),
       // Read only.
-      Text(L"ProfileSelected", &S::ProfileSelected, PK::ReadOnlyText),
-      {L"dumphtml", PK::ReadOnlyNumber, &S::DumpHtml, nullptr, 0, 1, 0, nullptr},
-      {L"enablefwcheckorvianpirl2", PK::ReadOnlyNumber, &S::EnableFWCheckPirl2, nullptr, 0, 1, 0, nullptr},
+      Text(L"ProfileSelected", &S::ProfileSelected, PK::kReadOnlyText),
+      {L"dumphtml", PK::kReadOnlyNumber, &S::DumpHtml, nullptr, 0, 1, 0, nullptr},
+      {L"enablefwcheckorvianpirl2", PK::kReadOnlyNumber, &S::EnableFWCheckPirl2, nullptr, 0, 1, 0, nullptr},
   };
-  return keys;
+  return kKeys;
 }
 
 const ProgramKey* FindProgramKey(const CString& strKey) {
@@ -364,20 +364,20 @@ BOOL CProgramSettingsFile::ParseProgramKey(const CString& strKey, const CString&
   if (!pKey) return FALSE;
   ProgramSettings& s = *m_pSettings;
   switch (pKey->kind) {
-    case PK::Text:
-    case PK::ProgVers:
-    case PK::NewLanguage:
-    case PK::ReadOnlyText:
+    case PK::kText:
+    case PK::kProgVers:
+    case PK::kNewLanguage:
+    case PK::kReadOnlyText:
       s.*pKey->pText = strValue;
       break;
-    case PK::ShowToolTips:
+    case PK::kShowToolTips:
       if (m_pbShowToolTips) *m_pbShowToolTips = ParseSettingsNumber(strValue);
       break;
-    case PK::PatchFlag:
+    case PK::kPatchFlag:
       s.*pKey->pNumber = strValue.CompareNoCase(L"TRUE") == 0 ? 1 : 0;
       break;
-    case PK::Number:
-    case PK::ReadOnlyNumber: {
+    case PK::kNumber:
+    case PK::kReadOnlyNumber: {
       const int nValue = ParseSettingsNumber(strValue);
       s.*pKey->pNumber = (nValue < pKey->nMin || nValue > pKey->nMax) ? pKey->nFallback : nValue;
       if (pKey->pPresent) s.*pKey->pPresent = 1;
@@ -392,19 +392,19 @@ CString CProgramSettingsFile::BuildProgramLines() {
   CString strLines;
   for (const ProgramKey& key : ProgramKeys()) {
     switch (key.kind) {
-      case PK::Text:
+      case PK::kText:
         strLines.AppendFormat(L"%s=%s\r\n", key.pszKey, (s.*key.pText).GetString());
         break;
-      case PK::ProgVers:
+      case PK::kProgVers:
         strLines.AppendFormat(L"%s=%s\r\n", key.pszKey, VersionFromFirstDigit(m_strProgVersion).GetString());
         break;
-      case PK::ShowToolTips:
+      case PK::kShowToolTips:
         strLines.AppendFormat(L"%s=%d\r\n", key.pszKey, m_pbShowToolTips ? *m_pbShowToolTips : 1);
         break;
-      case PK::PatchFlag:
+      case PK::kPatchFlag:
         strLines.AppendFormat(L"%s=%s\r\n", key.pszKey, s.*key.pNumber ? L"TRUE" : L"FALSE");
         break;
-      case PK::NewLanguage:
+      case PK::kNewLanguage:
         if (s.Language != L"English") {
           CString strText;
           strText.LoadString(IDS_NEW_LANGUAGE_FILE);
@@ -414,11 +414,11 @@ CString CProgramSettingsFile::BuildProgramLines() {
           strLines.AppendFormat(L"%s=%s\r\n", key.pszKey, strText.GetString());
         }
         break;
-      case PK::Number:
+      case PK::kNumber:
         if (!key.pPresent || s.*key.pPresent) strLines.AppendFormat(L"%s=%d\r\n", key.pszKey, s.*key.pNumber);
         break;
-      case PK::ReadOnlyText:
-      case PK::ReadOnlyNumber:
+      case PK::kReadOnlyText:
+      case PK::kReadOnlyNumber:
         break;
     }
   }
@@ -435,7 +435,7 @@ CString CProgramSettingsFile::BuildFileText() {
   bool bFirst = true;
   for (int i = 0; i < m_pProfiles->GetSize(); ++i) {
     const ProfileRecord* p = m_pProfiles->GetAt(i);
-    if (p->Name == PROFILE_CAMERA_VALUES) continue;
+    if (p->Name == kProfileCameraValues) continue;
     if (!bFirst) strText += L"\r\n";
     bFirst = false;
     strText += BuildProfileBlock(p);

@@ -24,22 +24,21 @@ bool HoldsMarker(const CString& strLower, const CString& strMarker) {
 ProfileNameCheck CheckNewProfileName(const CString& strText, const CProfileList* pProfiles, int nCameraType,
                                      const CString& strCameraValues, const CString& strMarker) {
   ProfileNameCheck check;
-  if (strText.GetLength() > PROFILE_NAME_MAX) check.nWarning = ProfileNameCheck::TooLong;
+  if (strText.GetLength() > kProfileNameMax) check.nWarning = ProfileNameCheck::kTooLong;
   if (strText.IsEmpty()) return check;
 
   CString strLower = Lower(strText);
   strLower.TrimRight(L' ');
   if (strLower.IsEmpty()) return check;
   if (ExistsForType(strLower, pProfiles, nCameraType)) {
-    check.nWarning = ProfileNameCheck::Exists;
+    check.nWarning = ProfileNameCheck::kExists;
     return check;
   }
   // The live profile's stored name is refused too: in another language it would replace
   // the live record and never reach the file.
-  if (strLower == Lower(strCameraValues) || strLower == Lower(PROFILE_CAMERA_VALUES) ||
-      HoldsMarker(strLower, strMarker))
+  if (strLower == Lower(strCameraValues) || strLower == Lower(kProfileCameraValues) || HoldsMarker(strLower, strMarker))
     return check;
 
-  check.bEnableSave = strLower.GetLength() <= PROFILE_NAME_MAX && strLower[0] != L' ';
+  check.bEnableSave = strLower.GetLength() <= kProfileNameMax && strLower[0] != L' ';
   return check;
 }

@@ -3,12 +3,12 @@
 #include "app/CProfileList.h"
 
 struct ProfileNameCheck {
-  enum Warning { None, TooLong, Exists };
+  enum Warning { kNone, kTooLong, kExists };
   BOOL bEnableSave = FALSE;
-  Warning nWarning = None;  // what the warning line explains, if anything
+  Warning nWarning = kNone;  // what the warning line explains, if anything
 };
 
-constexpr int PROFILE_NAME_MAX = 50;
+constexpr int kProfileNameMax = 50;
 
 // strCameraValues and strMarker: the live profile's display name and the modification
 // marker of the current language. Names are compared in lower case without the blanks

@@ -6,7 +6,7 @@
 
 #include "camera/CameraInfo.h"
 
-const wchar_t* const PROFILE_CAMERA_VALUES = L"Camera values";
+const wchar_t* const kProfileCameraValues = L"Camera values";
 
 void CopyProfile(const ProfileRecord* pSource, ProfileRecord* pDest) {
   if (!pSource || !pDest || pSource == pDest) return;
@@ -42,11 +42,11 @@ FieldValues ImageLevels(int n) {
 
 // Values every record starts from; all other fields are zero.
 const FieldValues& CommonDefaults() {
-  static const FieldValues v = {
+  static const FieldValues kValues = {
       {&P::TimeSync, 1},  {&P::PowerOff, 1},      {&P::PowerOffExtDelay, 2}, {&P::Frequency, 1},
       {&P::RecordLED, 1}, {&P::MotionTimeout, 2}, {&P::VideoQuality1, 1},    {&P::VideoQuality2, 1},
   };
-  return v;
+  return kValues;
 }
 
 // The first row also serves cameras without a type of their own (none, Orvian2, unknown).
@@ -180,7 +180,7 @@ FieldValues TypeOrvian1S() {
 }
 
 const FieldValues& TypeDefaults(int nCameraType) {
-  static const std::vector<FieldValues> table = {
+  static const std::vector<FieldValues> kTable = {
       TypeNone(),                                           // 0
       TypeRi16(),                                           // 1
       TypeOrvian(),                                         // 2
@@ -197,8 +197,8 @@ const FieldValues& TypeDefaults(int nCameraType) {
       TypeOrvian1S(),                                       // 13
       TypeOrvian1S() + FieldValues{{&P::PowerOnDelay, 1}},  // 14
   };
-  if (nCameraType < 0 || nCameraType >= static_cast<int>(table.size())) return table[0];
-  return table[static_cast<size_t>(nCameraType)];
+  if (nCameraType < 0 || nCameraType >= static_cast<int>(kTable.size())) return kTable[0];
+  return kTable[static_cast<size_t>(nCameraType)];
 }
 
 // Values that depend on the firmware, applied in this order after the type's values.
@@ -210,7 +210,7 @@ struct FirmwareRule {
 };
 
 const std::vector<FirmwareRule>& FirmwareRules() {
-  static const std::vector<FirmwareRule> rules = {
+  static const std::vector<FirmwareRule> kRules = {
       {CAMERA_TYPE_ORVIAN, LLONG_MIN, 47, {{&P::PowerOffExtDelay, 1}}},
       {CAMERA_TYPE_ORVIAN, 2035, LLONG_MAX, {{&P::PowerOffExtDelay, 4}}},
       {CAMERA_TYPE_ORVIAN, 2001, LLONG_MAX, {{&P::VideoFrameRate1, 3}, {&P::VideoAOV2, 0}}},
@@ -254,7 +254,7 @@ const std::vector<FirmwareRule>& FirmwareRules() {
       {CAMERA_TYPE_VELK4K, 2000005008, LLONG_MAX, {{&P::VideoFrameRate2, 9}}},
       {CAMERA_TYPE_ORVIAN1S, 1020, LLONG_MAX, {{&P::PowerOnDelay, 1}}},
   };
-  return rules;
+  return kRules;
 }
 
 void Apply(ProfileRecord* p, const FieldValues& values) {

@@ -10,7 +10,7 @@ struct WBGainEntry {
   int enabled = 0;  // 1 when the firmware uses this set
 };
 
-constexpr int WB_GAIN_TABLE_SIZE = 11;
+constexpr int kWbGainTableSize = 11;
 
 // Every field starts at zero, so a fresh record never carries stray values. Each field
 // is named by its key in a profile block of the settings file.
@@ -172,11 +172,11 @@ struct ProfileRecord {
   int ImgWhiteBalRed3 = 0;
   int ImgWhiteBalGreen3 = 0;
   int ImgWhiteBalBlue3 = 0;
-  WBGainEntry WBGainTable[WB_GAIN_TABLE_SIZE] = {};  // not stored
+  WBGainEntry WBGainTable[kWbGainTableSize] = {};  // not stored
 };
 
 // Name of the live profile that holds the values last read from or written to the camera.
-extern const wchar_t* const PROFILE_CAMERA_VALUES;
+extern const wchar_t* const kProfileCameraValues;
 
 // Copies every field except Reserved1, which keeps the destination's value.
 void CopyProfile(const ProfileRecord* pSource, ProfileRecord* pDest);

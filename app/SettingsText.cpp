@@ -1,10 +1,12 @@
 #include "app/SettingsText.h"
 
 #include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "core/DigitGroups.h"
 
 namespace {
-
-bool IsDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
 
 long long Clamp(long long n, long long nMin, long long nMax) { return n < nMin ? nMin : (n > nMax ? nMax : n); }
 
@@ -47,17 +49,11 @@ long long ParseSettingsNumber64(const CString& strValue) {
 }
 
 int CompareVersionStrings(const CString& a, const CString& b) {
+  // The first four groups of digits between '.' or ',', other characters passed over.
   auto split = [](const CString& s, long long parts[4]) {
-    CString texts[4];
-    int nPart = 0;
-    for (int i = 0; i < s.GetLength(); ++i) {
-      const wchar_t ch = s[i];
-      if (ch == L'.' || ch == L',')
-        ++nPart;
-      else if (IsDigit(ch) && nPart < 4)
-        texts[nPart] += ch;
-    }
-    for (int k = 0; k < 4; ++k) parts[k] = ConvertLeadingNumber(texts[k], INT_MIN, INT_MAX);
+    const std::vector<long long> groups = ReadDigitGroupsBackwards(
+        static_cast<const wchar_t*>(s), static_cast<size_t>(s.GetLength()), L".,", OtherChar::kSkip, SIZE_MAX);
+    for (size_t k = 0; k < 4; ++k) parts[k] = k < groups.size() ? groups[groups.size() - 1 - k] : 0;
   };
   long long pa[4], pb[4];
   split(a, pa);

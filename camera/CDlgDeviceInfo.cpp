@@ -9,7 +9,7 @@
 namespace {
 
 const wchar_t kDefaultProductName[] = L"Orvian ActionCam";
-constexpr int PRODUCT_NAME_SWITCH = 0x40000000;
+constexpr int kProductNameSwitch = 0x40000000;
 
 CString Text(UINT nId) {
   CString s;
@@ -56,7 +56,7 @@ const NoteRule kNoteRules[] = {
        s.Replace(L"Pirl", L"Velk");
        return s;
      }},
-    {[](const NoteFacts& f) { return f.nCounterfeit == COUNTERFEIT_KNOWN; },
+    {[](const NoteFacts& f) { return f.nCounterfeit == kCounterfeitKnown; },
      [] { return Text(IDS_COUNTERFEIT_WARNING); }},
 };
 
@@ -82,7 +82,7 @@ CString BootloaderLine(const CameraInfo& info) {
 CString ProductName() {
   const CString strName = Text(IDS_PRODUCT_NAME);
   const int nSwitch = _wtoi(Text(IDS_PRODUCT_FLAGS));
-  return strName.GetLength() >= 3 && (nSwitch & PRODUCT_NAME_SWITCH) ? strName : CString(kDefaultProductName);
+  return strName.GetLength() >= 3 && (nSwitch & kProductNameSwitch) ? strName : CString(kDefaultProductName);
 }
 
 }  // namespace
@@ -96,10 +96,10 @@ bool IsAllHexDigits(const CString& strText) {
 CDlgDeviceInfo::CDlgDeviceInfo() : CDialogEx(IDD_DEVICE_INFO) {}
 
 const MessageMap* CDlgDeviceInfo::GetMessageMap() const {
-  static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                              Msg::CtlColor(&CDlgDeviceInfo::OnCtlColor),
-                                                          });
-  return &map;
+  static const MessageMap kMap(CDialogEx::GetMessageMap(), {
+                                                               msg::CtlColor(&CDlgDeviceInfo::OnCtlColor),
+                                                           });
+  return &kMap;
 }
 
 void CDlgDeviceInfo::DoDataExchange(CDataExchange* pDX) {

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr UCHAR CAM_TARGET_ID = 1;
-constexpr ULONG CAM_TIMEOUT_SECONDS = 15;
-constexpr DWORD STATUS_POLL_MS = 100;
-constexpr int STATUS_POLLS = 50;
-constexpr INT32 FORMAT_V1 = 1;
-constexpr INT32 FORMAT_V2 = 170;
+constexpr UCHAR kCamTargetId = 1;
+constexpr ULONG kCamTimeoutSeconds = 15;
+constexpr DWORD kStatusPollMs = 100;
+constexpr int kStatusPolls = 50;
+constexpr INT32 kFormatV1 = 1;
+constexpr INT32 kFormatV2 = 170;
 
 DWORD ReplyWord(const BYTE* pReply, int nIndex) {
   const BYTE* p = pReply + 4 * nIndex;
@@ -47,16 +47,16 @@ void PrepareCamCommand(CamPassThrough* pBlock, bool bDataIn, BYTE nClass, BYTE n
   memset(pBlock, 0, sizeof(*pBlock));
   SCSI_PASS_THROUGH_DIRECT& spt = pBlock->spt;
   spt.Length = sizeof(SCSI_PASS_THROUGH_DIRECT);
-  spt.TargetId = CAM_TARGET_ID;
+  spt.TargetId = kCamTargetId;
   spt.CdbLength = 16;
-  spt.SenseInfoLength = CAM_SENSE_SIZE;
+  spt.SenseInfoLength = kCamSenseSize;
   spt.DataIn = bDataIn ? SCSI_IOCTL_DATA_IN : SCSI_IOCTL_DATA_OUT;
   spt.DataTransferLength = nLength;
-  spt.TimeOutValue = CAM_TIMEOUT_SECONDS;
+  spt.TimeOutValue = kCamTimeoutSeconds;
   spt.DataBuffer = pData;
   spt.SenseInfoOffset = offsetof(CamPassThrough, ucSense);
-  spt.Cdb[0] = CAM_CDB_OPCODE;
-  spt.Cdb[1] = CAM_CDB_SUBCODE;
+  spt.Cdb[0] = kCamCdbOpcode;
+  spt.Cdb[1] = kCamCdbSubcode;
   spt.Cdb[8] = static_cast<UCHAR>(nLength >> 8);
   spt.Cdb[9] = static_cast<UCHAR>(nLength);
   spt.Cdb[10] = nClass;
@@ -73,15 +73,15 @@ BOOL SendPassThrough(HANDLE hDrive, CamPassThrough* pBlock) {
 int CMyCamLink::SendCommand(HANDLE hDrive, CamPassThrough* pBlock, BYTE* pReply) {
   if (!SendPassThrough(hDrive, pBlock)) return 0;
   const SCSI_PASS_THROUGH_DIRECT& spt = pBlock->spt;
-  if (spt.DataIn == SCSI_IOCTL_DATA_OUT || spt.Cdb[10] != CAM_CLASS_CONTROL) return 1;
+  if (spt.DataIn == SCSI_IOCTL_DATA_OUT || spt.Cdb[10] != kCamClassControl) return 1;
   if (spt.SenseInfoLength != 0 || !ReplyValid(pReply)) return 0;
-  if (spt.Cdb[11] != CAM_OP_STATUS || StatusReady(pReply)) return 1;
+  if (spt.Cdb[11] != kCamOpStatus || StatusReady(pReply)) return 1;
 
   // Busy: ask again until ready; a camera that never says so counts as ready in the end.
-  for (int i = 0; i < STATUS_POLLS; ++i) {
-    sys::Clock().Wait(STATUS_POLL_MS);
-    pBlock->spt.SenseInfoLength = CAM_SENSE_SIZE;
-    memset(pReply, 0, CAM_REPLY_SIZE);
+  for (int i = 0; i < kStatusPolls; ++i) {
+    sys::Clock().Wait(kStatusPollMs);
+    pBlock->spt.SenseInfoLength = kCamSenseSize;
+    memset(pReply, 0, kCamReplySize);
     if (!SendPassThrough(hDrive, pBlock)) return 0;
     if (pBlock->spt.SenseInfoLength == 0 && StatusReady(pReply)) return 1;
   }
@@ -89,20 +89,20 @@ int CMyCamLink::SendCommand(HANDLE hDrive, CamPassThrough* pBlock, BYTE* pReply)
 }
 
 int CMyCamLink::Control(HANDLE hDrive, CamPassThrough* pBlock, BYTE* pReply, BYTE nOp) {
-  memset(pReply, 0, CAM_REPLY_SIZE);
-  PrepareCamCommand(pBlock, true, CAM_CLASS_CONTROL, nOp, 0, pReply, CAM_REPLY_SIZE);
+  memset(pReply, 0, kCamReplySize);
+  PrepareCamCommand(pBlock, true, kCamClassControl, nOp, 0, pReply, kCamReplySize);
   return SendCommand(hDrive, pBlock, pReply);
 }
 
 int CMyCamLink::BeginTransaction(HANDLE hDrive, CamPassThrough* pBlock, BYTE* pReply) {
-  static const BYTE kOpening[] = {CAM_OP_STATUS, CAM_OP_OPEN_A, CAM_OP_OPEN_A, CAM_OP_OPEN_B};
+  static const BYTE kOpening[] = {kCamOpStatus, kCamOpOpenA, kCamOpOpenA, kCamOpOpenB};
   for (BYTE op : kOpening)
     if (!Control(hDrive, pBlock, pReply, op)) return 0;
   return 1;
 }
 
 int CMyCamLink::EndTransaction(HANDLE hDrive, CamPassThrough* pBlock, BYTE* pReply) {
-  static const BYTE kClosing[] = {CAM_OP_STATUS, CAM_OP_CLOSE};
+  static const BYTE kClosing[] = {kCamOpStatus, kCamOpClose};
   for (BYTE op : kClosing)
     if (!Control(hDrive, pBlock, pReply, op)) return 0;
   return 1;
@@ -110,30 +110,30 @@ int CMyCamLink::EndTransaction(HANDLE hDrive, CamPassThrough* pBlock, BYTE* pRep
 
 int CMyCamLink::SendData(HANDLE hDrive, CamPassThrough* pBlock, bool bIn, BYTE nOp, BYTE nKind, void* pData,
                          DWORD nLength) {
-  PrepareCamCommand(pBlock, bIn, CAM_CLASS_DATA, nOp, nKind, pData, nLength);
+  PrepareCamCommand(pBlock, bIn, kCamClassData, nOp, nKind, pData, nLength);
   return SendCommand(hDrive, pBlock, nullptr);
 }
 
 int CMyCamLink::Read(HANDLE hDrive, BYTE nKind, void* pData, DWORD nLength, bool bCheckRequestSense) {
   CamPassThrough block;
-  BYTE reply[CAM_REPLY_SIZE];
+  BYTE reply[kCamReplySize];
   if (!BeginTransaction(hDrive, &block, reply)) return 0;
   memset(pData, 0, nLength);
-  if (!SendData(hDrive, &block, true, CAM_OP_REQUEST, nKind, pData, nLength)) return 0;
+  if (!SendData(hDrive, &block, true, kCamOpRequest, nKind, pData, nLength)) return 0;
   if (bCheckRequestSense && block.spt.SenseInfoLength != 0) return 0;
-  if (!Control(hDrive, &block, reply, CAM_OP_STATUS)) return 0;
+  if (!Control(hDrive, &block, reply, kCamOpStatus)) return 0;
   memset(pData, 0, nLength);
-  if (!SendData(hDrive, &block, true, CAM_OP_RESPONSE, nKind, pData, nLength) || block.spt.SenseInfoLength != 0)
+  if (!SendData(hDrive, &block, true, kCamOpResponse, nKind, pData, nLength) || block.spt.SenseInfoLength != 0)
     return 0;
   return EndTransaction(hDrive, &block, reply);
 }
 
 int CMyCamLink::Write(HANDLE hDrive, BYTE nKind, const void* pData, DWORD nLength, bool bFormat) {
   CamPassThrough block;
-  BYTE reply[CAM_REPLY_SIZE];
+  BYTE reply[kCamReplySize];
   if (!BeginTransaction(hDrive, &block, reply)) return 0;
   // Data-out: the driver only reads from the buffer.
-  if (!SendData(hDrive, &block, false, CAM_OP_WRITE, nKind, const_cast<void*>(pData), nLength) ||
+  if (!SendData(hDrive, &block, false, kCamOpWrite, nKind, const_cast<void*>(pData), nLength) ||
       block.spt.SenseInfoLength != 0)
     return 0;
   const int nClosed = EndTransaction(hDrive, &block, reply);
@@ -142,43 +142,43 @@ int CMyCamLink::Write(HANDLE hDrive, BYTE nKind, const void* pData, DWORD nLengt
 }
 
 int CMyCamLink::Link(HANDLE hDrive, char* pAnswer) {
-  memset(pAnswer, 0, CAM_LINK_ANSWER_SIZE);
-  return Read(hDrive, CAM_READ_LINK, pAnswer, CAM_LINK_ANSWER_SIZE, false);
+  memset(pAnswer, 0, kCamLinkAnswerSize);
+  return Read(hDrive, kCamReadLink, pAnswer, kCamLinkAnswerSize, false);
 }
 
 int CMyCamLink::ReadDeviceInfo(HANDLE hDrive, BYTE* pBlock) {
-  memset(pBlock, 0, CAM_DEVICE_INFO_SIZE);
-  return Read(hDrive, CAM_READ_DEVICE_INFO, pBlock, CAM_DEVICE_INFO_SIZE, true);
+  memset(pBlock, 0, kCamDeviceInfoSize);
+  return Read(hDrive, kCamReadDeviceInfo, pBlock, kCamDeviceInfoSize, true);
 }
 
 int CMyCamLink::ReadValueBlock(HANDLE hDrive, INT32* pValues, int nSelector) {
-  for (int i = 0; i < CAM_VALUE_COUNT; ++i) pValues[i] = 256;
+  for (int i = 0; i < kCamValueCount; ++i) pValues[i] = 256;
   if (nSelector != 0) return 0;
-  return Read(hDrive, CAM_READ_VALUES, pValues, CAM_VALUE_COUNT * sizeof(INT32), true);
+  return Read(hDrive, kCamReadValues, pValues, kCamValueCount * sizeof(INT32), true);
 }
 
 int CMyCamLink::ReadParameters(HANDLE hDrive, void* pRecord, DWORD nLength) {
-  return Read(hDrive, CAM_READ_PARAMETERS, pRecord, nLength, true);
+  return Read(hDrive, kCamReadParameters, pRecord, nLength, true);
 }
 
 int CMyCamLink::SetDateTime(HANDLE hDrive, const INT32* pDateTime) {
   BYTE data[24];
   for (int i = 0; i < 6; ++i) PutLittleEndian(data + 4 * i, pDateTime[i]);
-  return Write(hDrive, CAM_WRITE_CLOCK, data, sizeof(data), false);
+  return Write(hDrive, kCamWriteClock, data, sizeof(data), false);
 }
 
 int CMyCamLink::WriteParameters(HANDLE hDrive, const void* pRecord, DWORD nLength) {
-  return Write(hDrive, CAM_WRITE_PARAMETERS, pRecord, nLength, false);
+  return Write(hDrive, kCamWriteParameters, pRecord, nLength, false);
 }
 
 int CMyCamLink::FormatCard(HANDLE hDrive) {
   BYTE data[4];
-  PutLittleEndian(data, FORMAT_V1);
-  return Write(hDrive, CAM_WRITE_FORMAT, data, sizeof(data), true);
+  PutLittleEndian(data, kFormatV1);
+  return Write(hDrive, kCamWriteFormat, data, sizeof(data), true);
 }
 
 int CMyCamLink::FormatCardV2(HANDLE hDrive) {
   BYTE data[4];
-  PutLittleEndian(data, FORMAT_V2);
-  return Write(hDrive, CAM_WRITE_FORMAT, data, sizeof(data), true);
+  PutLittleEndian(data, kFormatV2);
+  return Write(hDrive, kCamWriteFormat, data, sizeof(data), true);
 }

@@ -19,32 +19,32 @@ struct CamPassThrough {
 };
 
 // Sizes of the camera's exchanges.
-constexpr DWORD CAM_REPLY_SIZE = 16;
-constexpr DWORD CAM_LINK_ANSWER_SIZE = 12;
-constexpr DWORD CAM_DEVICE_INFO_SIZE = 112;
-constexpr int CAM_VALUE_COUNT = 33;
-constexpr DWORD CAM_SENSE_SIZE = 24;
+constexpr DWORD kCamReplySize = 16;
+constexpr DWORD kCamLinkAnswerSize = 12;
+constexpr DWORD kCamDeviceInfoSize = 112;
+constexpr int kCamValueCount = 33;
+constexpr DWORD kCamSenseSize = 24;
 
 // Command block bytes of the vendor set.
-constexpr BYTE CAM_CDB_OPCODE = 0xC5;
-constexpr BYTE CAM_CDB_SUBCODE = 0x07;
-constexpr BYTE CAM_CLASS_CONTROL = 0xFF;
-constexpr BYTE CAM_CLASS_DATA = 0x02;
+constexpr BYTE kCamCdbOpcode = 0xC5;
+constexpr BYTE kCamCdbSubcode = 0x07;
+constexpr BYTE kCamClassControl = 0xFF;
+constexpr BYTE kCamClassData = 0x02;
 
 // Operation codes (command block byte 11).
 enum : BYTE {
-  CAM_OP_REQUEST = 1,   // data: first phase of a read
-  CAM_OP_RESPONSE = 2,  // data: second phase of a read, carries the data
-  CAM_OP_WRITE = 3,     // data: host to camera
-  CAM_OP_OPEN_A = 3,    // control: opening sequence
-  CAM_OP_STATUS = 4,    // control
-  CAM_OP_OPEN_B = 5,    // control: opening sequence
-  CAM_OP_CLOSE = 6      // control: closing sequence
+  kCamOpRequest = 1,   // data: first phase of a read
+  kCamOpResponse = 2,  // data: second phase of a read, carries the data
+  kCamOpWrite = 3,     // data: host to camera
+  kCamOpOpenA = 3,     // control: opening sequence
+  kCamOpStatus = 4,    // control
+  kCamOpOpenB = 5,     // control: opening sequence
+  kCamOpClose = 6      // control: closing sequence
 };
 
 // Kinds (command block byte 12) of reads and of writes.
-enum : BYTE { CAM_READ_LINK = 0, CAM_READ_DEVICE_INFO = 1, CAM_READ_PARAMETERS = 2, CAM_READ_VALUES = 3 };
-enum : BYTE { CAM_WRITE_CLOCK = 0, CAM_WRITE_PARAMETERS = 1, CAM_WRITE_FORMAT = 2 };
+enum : BYTE { kCamReadLink = 0, kCamReadDeviceInfo = 1, kCamReadParameters = 2, kCamReadValues = 3 };
+enum : BYTE { kCamWriteClock = 0, kCamWriteParameters = 1, kCamWriteFormat = 2 };
 
 // "\\.\X:" opened for reading and writing; null when it fails. Close with CloseCameraDrive.
 HANDLE OpenCameraDrive(wchar_t cDrive);
@@ -59,9 +59,9 @@ class CMyCamLink {
   int BeginTransaction(HANDLE hDrive, CamPassThrough* pBlock, BYTE* pReply);
   int EndTransaction(HANDLE hDrive, CamPassThrough* pBlock, BYTE* pReply);
 
-  int Link(HANDLE hDrive, char* pAnswer /* CAM_LINK_ANSWER_SIZE bytes */);
-  int ReadDeviceInfo(HANDLE hDrive, BYTE* pBlock /* CAM_DEVICE_INFO_SIZE bytes */);
-  int ReadValueBlock(HANDLE hDrive, INT32* pValues /* CAM_VALUE_COUNT values */, int nSelector);
+  int Link(HANDLE hDrive, char* pAnswer /* kCamLinkAnswerSize bytes */);
+  int ReadDeviceInfo(HANDLE hDrive, BYTE* pBlock /* kCamDeviceInfoSize bytes */);
+  int ReadValueBlock(HANDLE hDrive, INT32* pValues /* kCamValueCount values */, int nSelector);
   int ReadParameters(HANDLE hDrive, void* pRecord, DWORD nLength);
   int SetDateTime(HANDLE hDrive, const INT32* pDateTime /* year, month, day, hour, minute, second */);
   int WriteParameters(HANDLE hDrive, const void* pRecord, DWORD nLength);

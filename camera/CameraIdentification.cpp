@@ -15,7 +15,7 @@ namespace {
 
 // GUID_DEVINTERFACE_DISK
 constexpr GUID kDiskInterface = {0x53f56307, 0xb6bf, 0x11d0, {0x94, 0xf2, 0x00, 0xa0, 0xc9, 0x1e, 0xfb, 0x8b}};
-constexpr DWORD MAX_INTERFACE_DETAIL = 1024;
+constexpr DWORD kMaxInterfaceDetail = 1024;
 
 const char* const kKnownVendors[] = {"04FC", "0525", "0546", "05E1", "0603", "0604", "0608", "2AAD", "4255"};
 
@@ -37,11 +37,11 @@ struct IdDecision {
   bool bGoOn;  // the model-name step still follows
 };
 const IdDecision kIdDecisions[] = {
-    {{"05E1", "0801"}, false, COUNTERFEIT_KNOWN, 0, nullptr, false},
+    {{"05E1", "0801"}, false, kCounterfeitKnown, 0, nullptr, false},
     {{"2AAD", "635C"}, false, 0, CONFIG_KIND_VELK_DISK, nullptr, false},
     {{"2AAD", "6351"}, false, 0, CONFIG_KIND_PIRL_DISK, nullptr, false},
     {{"2AAD", "6371"}, false, 0, CONFIG_KIND_VELK4K_DISK, nullptr, false},
-    {{"0603", "1001"}, true, COUNTERFEIT_KNOWN, 0, nullptr, false},
+    {{"0603", "1001"}, true, kCounterfeitKnown, 0, nullptr, false},
     {{"04FC", "0171"}, false, 0, 0, "Sunplus Co. Ltd. (#3)", false},
     {{"0546", "3304"}, false, 0, 0, "#16 Keychain Camera", true},
 };
@@ -110,8 +110,8 @@ bool DeviceNumberOf(const wchar_t* pszPath, DWORD* pnNumber) {
 
 // The description of a device information block, up to its first NUL.
 std::string BlockDescription(const BYTE* pBlock) {
-  const char* p = reinterpret_cast<const char*>(pBlock + DEVINFO_DESCRIPTION);
-  return std::string(p, strnlen(p, DEVINFO_DESCRIPTION_SIZE));
+  const char* p = reinterpret_cast<const char*>(pBlock + kDevInfoDescription);
+  return std::string(p, strnlen(p, kDevInfoDescriptionSize));
 }
 
 void IdentifyEasyPic(const BYTE* pBlock, CameraInfo& info) {
@@ -139,8 +139,8 @@ void IdentifyTlcam(const BYTE* pBlock, CameraInfo& info) {
 void IdentifyByLink(CMyCamLink& link, wchar_t cDrive, CameraInfo& info) {
   HANDLE h = OpenCameraDrive(cDrive);
   if (!h) return;
-  char answer[CAM_LINK_ANSWER_SIZE];
-  BYTE block[CAM_DEVICE_INFO_SIZE];
+  char answer[kCamLinkAnswerSize];
+  BYTE block[kCamDeviceInfoSize];
   if (link.Link(h, answer)) {
     const bool bEasyPic = strncmp(answer, "EasyPicTech", 11) == 0;
     const bool bTlcam = strncmp(answer, "tlcam", 5) == 0;
@@ -175,11 +175,11 @@ void CopyInquiryText(char (&field)[N], const BYTE* pData, size_t nWidth) {
 bool ReadInquiry(wchar_t cDrive, CameraInfo& info) {
   HANDLE h = OpenCameraDrive(cDrive);
   if (!h) return false;
-  BYTE data[INQUIRY_TRANSFER_SIZE] = {};
+  BYTE data[kInquiryTransferSize] = {};
   CamPassThrough block;
   PrepareCamCommand(&block, true, 0, 0, 0, data, sizeof(data));
   memset(block.spt.Cdb, 0, sizeof(block.spt.Cdb));
-  block.spt.Cdb[0] = SCSI_OP_INQUIRY;
+  block.spt.Cdb[0] = kScsiOpInquiry;
   block.spt.Cdb[3] = static_cast<UCHAR>(sizeof(data) >> 8);
   block.spt.Cdb[4] = static_cast<UCHAR>(sizeof(data));
   const BOOL bOk = SendPassThrough(h, &block);
@@ -226,7 +226,7 @@ void NameNovatekModel(CameraInfo& info) {
 
 DEVINST FindDiskDevInstByNumber(DWORD nDeviceNumber) {
   for (const sys::DeviceInterfaceInfo& i : sys::DeviceTree().ListInterfaces(kDiskInterface)) {
-    if (i.nDetailSize == 0 || i.nDetailSize > MAX_INTERFACE_DETAIL) continue;
+    if (i.nDetailSize == 0 || i.nDetailSize > kMaxInterfaceDetail) continue;
     DWORD nNumber = 0;
     if (DeviceNumberOf(i.strDevicePath.c_str(), &nNumber) && nNumber == nDeviceNumber) return i.devInst;
   }
@@ -260,7 +260,7 @@ void CMyCamLink::IdentifyCamera(wchar_t cDrive, CameraInfo& info) {
   memset(&info, 0, sizeof(info));
   info.nLastCameraType = nLastType;
   info.nLastFirmwareVersion = nLastVersion;
-  info.crModelColor = CAMERA_COLOR_NONE;
+  info.crModelColor = kCameraColorNone;
   if (cDrive < L'A') return;
 
   info.nFileSystem = FileSystemKind(cDrive);

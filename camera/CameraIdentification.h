@@ -17,5 +17,5 @@ void TrimFixedField(char* pText, int nWidth);
 
 // The INQUIRY request: the allocation length matches the data-in buffer. 255 bytes fit in
 // command byte 4 alone, which older devices read as the whole length (byte 3 reserved).
-constexpr DWORD INQUIRY_TRANSFER_SIZE = 255;
-constexpr BYTE SCSI_OP_INQUIRY = 0x12;
+constexpr DWORD kInquiryTransferSize = 255;
+constexpr BYTE kScsiOpInquiry = 0x12;

@@ -37,10 +37,10 @@ enum : int {
 };
 
 // nCounterfeit of a camera known to be counterfeit.
-constexpr int COUNTERFEIT_KNOWN = 2;
+constexpr int kCounterfeitKnown = 2;
 
 // Colour of a drive without a camera type, RGB(139,136,120).
-constexpr COLORREF CAMERA_COLOR_NONE = 0x78888B;
+constexpr COLORREF kCameraColorNone = 0x78888B;
 
 struct CameraInfo {
   INT32 bRemovable;
@@ -94,7 +94,7 @@ struct CameraModel {
 
 inline const CameraModel& GetCameraModel(int nCameraType) {
   static const CameraModel kModels[CAMERA_TYPE_COUNT] = {
-      {"", CAMERA_COLOR_NONE},
+      {"", kCameraColorNone},
       {"#16 Keychain Camera", 0x000066},
       {"Orvian ActionCam", 0xC00080},
       {"Orvian2 ActionCam", 0x0000A0},

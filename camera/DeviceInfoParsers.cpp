@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/DigitGroups.h"
+
 namespace {
 
-constexpr size_t MAX_WORD = 63;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr size_t kMaxWord = 63;
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -39,36 +39,17 @@ std::vector<std::string> LastWords(const char* pszText, const char* pszSeparator
       continue;
     }
     word += Upper(c);
-    if (word.size() >= MAX_WORD) break;
+    if (word.size() >= kMaxWord) break;
   }
   return words;
 }
 
 // The runs of digits in a text, last run first; nWanted of them, missing ones 0.
-std::vector<UINT64> LastDigitRuns(const char* pszText, size_t nWanted) {
-  std::vector<UINT64> runs;
-  size_t i = strlen(pszText);
-  while (i > 0 && runs.size() < nWanted) {
-    if (!IsDigit(pszText[i - 1])) {
-      --i;
-      continue;
-    }
-    UINT64 value = 0, scale = 1;
-    for (; i > 0 && IsDigit(pszText[i - 1]); --i, scale *= 10) value += (pszText[i - 1] - '0') * scale;
-    runs.push_back(value);
-  }
+std::vector<long long> LastDigitRuns(const char* pszText, size_t nWanted) {
+  std::vector<long long> runs =
+      ReadDigitGroupsBackwards(pszText, strlen(pszText), "", OtherChar::kSeparates, nWanted, false);
   runs.resize(nWanted, 0);
   return runs;
-}
-
-// Four groups, the last one lowest: g3.g2.g1.g0 as g3 * 10^9 + g2 * 10^6 + g1 * 10^3 + g0.
-INT64 GroupsToNumber(const std::vector<UINT64>& groups) {
-  UINT64 n = 0, scale = 1;
-  for (UINT64 g : groups) {
-    n += g * scale;
-    scale *= 1000;
-  }
-  return static_cast<INT64>(n);
 }
 
 // The hardware text after the last '-' of an "EasyPicTech" description ("...-HW1.0"):
@@ -85,30 +66,16 @@ void SplitHardwareSuffix(CameraInfo& info) {
     }
     if ((c == ' ' || c == '/') && collected.size() >= 3) return;
     if (c == ' ') continue;
-    if (collected.size() < MAX_WORD) collected += Upper(c);
+    if (collected.size() < kMaxWord) collected += Upper(c);
   }
   const std::string suffix(collected.rbegin(), collected.rend());
   if (nDash < 0 || suffix.size() < 4 || suffix.compare(0, 2, "HW") != 0) return;
   SetCameraText(info.szHardware, suffix.c_str());
   pszDesc[nDash] = 0;
 
-  size_t nStart = suffix.size();
-  while (nStart > 0 && (IsDigit(suffix[nStart - 1]) || suffix[nStart - 1] == '.')) --nStart;
-  std::vector<UINT64> groups;
-  UINT64 value = 0, scale = 1;
-  for (size_t i = suffix.size(); i-- > nStart;) {
-    if (suffix[i] == '.') {
-      groups.push_back(value);
-      value = 0;
-      scale = 1;
-    } else {
-      value += (suffix[i] - '0') * scale;
-      scale *= 10;
-    }
-  }
-  groups.push_back(value);
-  if (groups.size() > 4) groups.resize(4);
-  info.nHardwareVersion = groups.size() == 1 ? static_cast<INT64>(groups[0] * 1000) : GroupsToNumber(groups);
+  const std::vector<long long> groups =
+      ReadDigitGroupsBackwards(suffix.c_str(), suffix.size(), ".", OtherChar::kStops, 4);
+  info.nHardwareVersion = groups.size() == 1 ? groups[0] * 1000 : GroupsToNumber(groups);
 }
 
 // How a "tlcam" description ends: which separators part its words, and whether the last
@@ -119,7 +86,7 @@ struct TlcamLayout {
 };
 
 void ParseTlcamDeviceInfo(const BYTE* pBlock, CameraInfo& info, const TlcamLayout& layout) {
-  if (pBlock[0]) CopyBlockText(info.szDeviceInfo, pBlock + DEVINFO_DESCRIPTION, DEVINFO_DESCRIPTION_SIZE);
+  if (pBlock[0]) CopyBlockText(info.szDeviceInfo, pBlock + kDevInfoDescription, kDevInfoDescriptionSize);
   Clear(info.szBootloaderVersion);
   Clear(info.szBootloaderDate);
   Clear(info.szDeviceInfoExtra);
@@ -143,25 +110,10 @@ void ParseTlcamDeviceInfo(const BYTE* pBlock, CameraInfo& info, const TlcamLayou
   while (nRunEnd < nLen && (IsDigit(v[nRunEnd]) || v[nRunEnd] == '.')) ++nRunEnd;
 
   // Groups from the end of the run back to the first character; every non-digit closes one.
-  std::vector<UINT64> groups;
-  UINT64 value = 0, scale = 1;
-  for (size_t i = nRunEnd; nRunEnd > nRunStart && i-- > 0 && groups.size() < 6;) {
-    if (IsDigit(v[i])) {
-      value += (v[i] - '0') * scale;
-      scale *= 10;
-    } else {
-      groups.push_back(value);
-      value = 0;
-      scale = 1;
-    }
-    if (i == 0 && groups.size() < 6) groups.push_back(value);
-  }
-  UINT64 n = 0, weight = 1;
-  for (UINT64 g : groups) {
-    n += g * weight;
-    weight *= 1000;
-  }
-  info.nFirmwareVersion = static_cast<INT64>(n);
+  if (nRunEnd > nRunStart)
+    info.nFirmwareVersion = GroupsToNumber(ReadDigitGroupsBackwards(v, nRunEnd, "", OtherChar::kSeparates, 6));
+  else
+    info.nFirmwareVersion = 0;
 
   const std::string run(v + nRunStart, v + nRunEnd);
   Clear(info.szDeviceInfo);
@@ -172,20 +124,20 @@ void ParseTlcamDeviceInfo(const BYTE* pBlock, CameraInfo& info, const TlcamLayou
   }
 
   // Year, month, day.
-  const std::vector<UINT64> d = LastDigitRuns(info.szFirmwareDateText, 3);
+  const std::vector<long long> d = LastDigitRuns(info.szFirmwareDateText, 3);
   info.nFirmwareDate = static_cast<INT32>(d[2] * 10000 + d[1] * 100 + d[0]);
 }
 
 }  // namespace
 
 void ParseEasyPicDeviceInfo(const BYTE* pBlock, CameraInfo& info) {
-  if (pBlock[DEVINFO_DESCRIPTION])
-    CopyBlockText(info.szDeviceInfo, pBlock + DEVINFO_DESCRIPTION, DEVINFO_DESCRIPTION_SIZE);
-  if (pBlock[DEVINFO_BOOTLOADER_VERSION])
-    CopyBlockText(info.szBootloaderVersion, pBlock + DEVINFO_BOOTLOADER_VERSION, DEVINFO_TEXT_SIZE);
-  if (pBlock[DEVINFO_BOOTLOADER_DATE])
-    CopyBlockText(info.szBootloaderDate, pBlock + DEVINFO_BOOTLOADER_DATE, DEVINFO_TEXT_SIZE);
-  if (pBlock[DEVINFO_EXTRA]) CopyBlockText(info.szDeviceInfoExtra, pBlock + DEVINFO_EXTRA, DEVINFO_TEXT_SIZE);
+  if (pBlock[kDevInfoDescription])
+    CopyBlockText(info.szDeviceInfo, pBlock + kDevInfoDescription, kDevInfoDescriptionSize);
+  if (pBlock[kDevInfoBootloaderVersion])
+    CopyBlockText(info.szBootloaderVersion, pBlock + kDevInfoBootloaderVersion, kDevInfoTextSize);
+  if (pBlock[kDevInfoBootloaderDate])
+    CopyBlockText(info.szBootloaderDate, pBlock + kDevInfoBootloaderDate, kDevInfoTextSize);
+  if (pBlock[kDevInfoExtra]) CopyBlockText(info.szDeviceInfoExtra, pBlock + kDevInfoExtra, kDevInfoTextSize);
   info.nHardwareVersion = 0;
   Clear(info.szHardware);
 
@@ -198,14 +150,14 @@ void ParseEasyPicDeviceInfo(const BYTE* pBlock, CameraInfo& info) {
   if (words.size() > 2) SetCameraText(info.szInfoWord, words[2].c_str());
 
   info.nFirmwareVersion = GroupsToNumber(LastDigitRuns(info.szVersion, 4));
-  const std::vector<UINT64> fw = LastDigitRuns(info.szFirmwareDateText, 3);
+  const std::vector<long long> fw = LastDigitRuns(info.szFirmwareDateText, 3);
   info.nFirmwareDate = static_cast<INT32>(fw[0] * 10000 + fw[1] * 100 + fw[2]);
 
   char* b = info.szBootloaderVersion;
   for (size_t i = strnlen(b, sizeof(info.szBootloaderVersion)); i-- > 0 && (b[i] < 0x21 || b[i] > 0x7E);) b[i] = 0;
 
   // Month, day, year.
-  const std::vector<UINT64> bl = LastDigitRuns(info.szBootloaderDate, 3);
+  const std::vector<long long> bl = LastDigitRuns(info.szBootloaderDate, 3);
   info.nBootloaderDate = static_cast<INT32>(bl[0] * 10000 + bl[2] * 100 + bl[1]);
 }
 

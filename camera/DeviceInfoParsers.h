@@ -6,12 +6,12 @@
 #include "camera/CameraInfo.h"
 
 // Offsets of the text fields of an "EasyPicTech" block (112 bytes).
-constexpr int DEVINFO_DESCRIPTION = 0;
-constexpr int DEVINFO_DESCRIPTION_SIZE = 64;
-constexpr int DEVINFO_BOOTLOADER_VERSION = 64;
-constexpr int DEVINFO_BOOTLOADER_DATE = 80;
-constexpr int DEVINFO_EXTRA = 96;
-constexpr int DEVINFO_TEXT_SIZE = 16;
+constexpr int kDevInfoDescription = 0;
+constexpr int kDevInfoDescriptionSize = 64;
+constexpr int kDevInfoBootloaderVersion = 64;
+constexpr int kDevInfoBootloaderDate = 80;
+constexpr int kDevInfoExtra = 96;
+constexpr int kDevInfoTextSize = 16;
 
 void ParseEasyPicDeviceInfo(const BYTE* pBlock, CameraInfo& info);
 void ParseRa32SDeviceInfo(const BYTE* pBlock, CameraInfo& info);

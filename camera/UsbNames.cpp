@@ -46,16 +46,16 @@ std::wstring LoadVendorList() {
   HGLOBAL hData = hInfo ? ::LoadResource(hModule, hInfo) : nullptr;
   const void* pZip = hData ? ::LockResource(hData) : nullptr;
   if (!pZip) return {};
-  ZipHandle* pHandle = OpenZipHandle(pZip, ::SizeofResource(hModule, hInfo), ZIP_MEMORY);
+  ZipHandle* pHandle = OpenZipHandle(pZip, ::SizeofResource(hModule, hInfo), kZipMemory);
   if (!pHandle) return {};
   std::wstring text;
   ZipEntryInfo entry = {};
-  if (GetZipItemInfo(pHandle, 0, &entry) == ZIP_OK && entry.nUncompressedSize > 0) {
+  if (GetZipItemInfo(pHandle, 0, &entry) == kZipOk && entry.nUncompressedSize > 0) {
     try {
       const unsigned nSize = static_cast<unsigned>(entry.nUncompressedSize);
       std::vector<BYTE> buffer(nSize + 1, 0);
-      const int nResult = UnzipZipItem(pHandle, 0, buffer.data(), nSize + 1, ZIP_MEMORY);
-      if (nResult == ZIP_OK || nResult == ZIP_MORE_DATA) {
+      const int nResult = UnzipZipItem(pHandle, 0, buffer.data(), nSize + 1, kZipMemory);
+      if (nResult == kZipOk || nResult == kZipMoreData) {
         text.assign(reinterpret_cast<const wchar_t*>(buffer.data()), nSize / sizeof(wchar_t));
       }
     } catch (const std::bad_alloc&) {

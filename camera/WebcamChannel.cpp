@@ -8,7 +8,7 @@
 #include "camera/WebcamXu.h"
 #include "platform/system/Clock.h"
 
-const GUID PROPSETID_WEBCAM_XU = {0x63610682, 0x5070, 0x49AB, {0xB8, 0xCC, 0xB3, 0x85, 0x5E, 0x8D, 0x22, 0x1D}};
+const GUID kPropSetIdWebcamXu = {0x63610682, 0x5070, 0x49AB, {0xB8, 0xCC, 0xB3, 0x85, 0x5E, 0x8D, 0x22, 0x1D}};
 
 namespace webcamxu {
 
@@ -20,7 +20,7 @@ int ClampDelay(int nDelay) { return nDelay < 0 || nDelay > 1000 ? 100 : nDelay; 
 
 HRESULT SendCommand(sys::IWebcamFilter* pFilter, BYTE nCommand) {
   BYTE block[16] = {nCommand};
-  return SetXUProperty(pFilter, SEL_COMMAND, block, sizeof(block));
+  return SetXUProperty(pFilter, kSelCommand, block, sizeof(block));
 }
 
 }  // namespace webcamxu
@@ -36,10 +36,10 @@ const wchar_t kCaptureCategory[] = L"{65e8773d-8f56-11d0-a3b9-00a0c9223196}";
 HRESULT XuRequest(sys::IWebcamFilter* pFilter, ULONG nSelector, ULONG nFlags, void* pData, ULONG nLength) {
   if (!pFilter) return E_POINTER;
   KSP_NODE node = {};
-  node.Property.Set = PROPSETID_WEBCAM_XU;
+  node.Property.Set = kPropSetIdWebcamXu;
   node.Property.Id = nSelector;
   node.Property.Flags = nFlags | KSPROPERTY_TYPE_TOPOLOGY;
-  node.NodeId = WEBCAM_XU_NODE;
+  node.NodeId = kWebcamXuNode;
   ULONG returned = 0;
   return pFilter->KsProperty(&node, sizeof(node), pData, nLength, &returned);
 }
@@ -68,10 +68,10 @@ int GetWord(const BYTE* p) { return p[0] | (p[1] << 8); }
 bool ReadClockPart(sys::IWebcamFilter* pFilter, bool bTime, int* pnValues, int nDelay) {
   BYTE part[10] = {};
   PutClockPart(part, bTime);
-  if (FAILED(SetXUProperty(pFilter, SEL_CLOCK_PART, part, sizeof(part)))) return false;
+  if (FAILED(SetXUProperty(pFilter, kSelClockPart, part, sizeof(part)))) return false;
   Wait(nDelay);
   BYTE answer[6] = {};
-  if (FAILED(GetXUProperty(pFilter, SEL_CLOCK_VALUE, answer, sizeof(answer)))) return false;
+  if (FAILED(GetXUProperty(pFilter, kSelClockValue, answer, sizeof(answer)))) return false;
   for (int i = 0; i < 3; ++i) pnValues[i] = GetWord(answer + 2 * i);
   return true;
 }
@@ -82,7 +82,7 @@ int SetClockPart(sys::IWebcamFilter* pFilter, bool bTime, int n0, int n1, int n2
   PutWord(payload + 4, n0);
   PutWord(payload + 6, n1);
   PutWord(payload + 8, n2);
-  if (FAILED(SetXUProperty(pFilter, SEL_CLOCK_SET, payload, sizeof(payload)))) return 0;
+  if (FAILED(SetXUProperty(pFilter, kSelClockSet, payload, sizeof(payload)))) return 0;
   Wait(nDelay);
   return 1;
 }
@@ -146,10 +146,10 @@ int ReadWebcamRegister(sys::IWebcamFilter* pFilter, WORD nAddress, WORD* pnValue
   if (!pnValue) return 0;
   BYTE request[5] = {};
   PutWord(request, nAddress);
-  if (FAILED(SetXUProperty(pFilter, SEL_COMMAND, request, sizeof(request)))) return 0;
+  if (FAILED(SetXUProperty(pFilter, kSelCommand, request, sizeof(request)))) return 0;
   Wait(nDelay);
   BYTE answer[2] = {};
-  if (FAILED(GetXUProperty(pFilter, SEL_REGISTER_VALUE, answer, sizeof(answer)))) return 0;
+  if (FAILED(GetXUProperty(pFilter, kSelRegisterValue, answer, sizeof(answer)))) return 0;
   Wait(nDelay);
   *pnValue = answer[0];
   return 1;
@@ -175,10 +175,10 @@ int SetWebcamTime(sys::IWebcamFilter* pFilter, int nHour, int nMinute, int nSeco
 int FormatWebcamCard(sys::IWebcamFilter* pFilter, int nDelay, BOOL bCheckOnly) {
   BYTE request[5] = {};
   PutFormatRequest(request, bCheckOnly ? 1 : 0);
-  if (FAILED(SetXUProperty(pFilter, SEL_FORMAT_REQUEST, request, sizeof(request)))) return -1;
+  if (FAILED(SetXUProperty(pFilter, kSelFormatRequest, request, sizeof(request)))) return -1;
   Wait(nDelay);
   BYTE state = 0xFF;  // a silent camera gives an unknown answer
-  if (FAILED(GetXUProperty(pFilter, SEL_FORMAT_STATE, &state, 1))) return -1;
+  if (FAILED(GetXUProperty(pFilter, kSelFormatState, &state, 1))) return -1;
   Wait(nDelay);
   switch (state) {
     case 0:
@@ -192,10 +192,10 @@ int FormatWebcamCard(sys::IWebcamFilter* pFilter, int nDelay, BOOL bCheckOnly) {
   }
   if (bCheckOnly) return 1;
   PutFormatRequest(request, 0);
-  if (FAILED(SetXUProperty(pFilter, SEL_FORMAT_START, request, sizeof(request)))) return -1;
+  if (FAILED(SetXUProperty(pFilter, kSelFormatStart, request, sizeof(request)))) return -1;
   Wait(nDelay);
   BYTE result = 0xFF;
-  if (FAILED(GetXUProperty(pFilter, SEL_FORMAT_RESULT, &result, 1))) return -1;
+  if (FAILED(GetXUProperty(pFilter, kSelFormatResult, &result, 1))) return -1;
   Wait(nDelay);
   return result == 0 || result == 1 ? result : -1;
 }

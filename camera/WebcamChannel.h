@@ -13,12 +13,12 @@
 #include "platform/system/Webcams.h"
 
 // The extension unit's property set and node.
-extern const GUID PROPSETID_WEBCAM_XU;  // {63610682-5070-49AB-B8CC-B3855E8D221D}
-constexpr ULONG WEBCAM_XU_NODE = 2;
+extern const GUID kPropSetIdWebcamXu;  // {63610682-5070-49AB-B8CC-B3855E8D221D}
+constexpr ULONG kWebcamXuNode = 2;
 
 // Sizes of the Velk 4K settings file as it travels: the short form and the long one.
-constexpr int QRAPP_RECORD_SIZE = 128;
-constexpr int QRAPP_RECORD_SIZE_LONG = 190;
+constexpr int kQrAppRecordSize = 128;
+constexpr int kQrAppRecordSizeLong = 190;
 
 // The video input devices, in the enumerator's order. An empty category gives
 // VFW_E_NOT_FOUND (0x80040216) and no devices.

@@ -6,37 +6,20 @@
 
 #include "camera/WebcamChannel.h"
 #include "camera/WebcamXu.h"
+#include "core/DigitGroups.h"
 
 using namespace webcamxu;
 
 namespace {
 
-constexpr int MODEL_UNREAD = 99;
+constexpr int kModelUnread = 99;
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
-// Walks the text from its end: digits gather into a group, a '.' or the first character
-// closes it, anything else is passed over. The groups, last one first, weigh 1, 1000,
-// 1000000 ... Groups too long for 32 bits count as INT_MAX.
-INT64 GroupsToNumber(const CString& strText, int nMaxGroups) {
-  INT64 nNumber = 0, nWeight = 1, nGroup = 0, nPlace = 1;
-  int nGroups = 0;
-  for (int i = strText.GetLength() - 1; i >= 0 && nGroups < nMaxGroups; --i) {
-    wchar_t c = strText[i];
-    if (IsDigit(c)) {
-      INT64 nDigit = c - L'0';
-      nGroup = nDigit && nPlace > INT_MAX ? INT_MAX : std::min<INT64>(nGroup + nDigit * nPlace, INT_MAX);
-      if (nPlace <= INT_MAX) nPlace *= 10;
-    }
-    if (c == L'.' || i == 0) {
-      nNumber += nGroup * nWeight;
-      nWeight *= 1000;
-      nGroup = 0;
-      nPlace = 1;
-      ++nGroups;
-    }
-  }
-  return nNumber;
+// The version number of the digit groups at the end of a text, at most nMaxGroups of them:
+// a '.' or the first character closes a group, anything else is passed over.
+INT64 VersionOfGroups(const CString& strText, size_t nMaxGroups) {
+  return GroupsToNumber(ReadDigitGroupsBackwards(static_cast<const wchar_t*>(strText),
+                                                 static_cast<size_t>(strText.GetLength()), L".", OtherChar::kSkip,
+                                                 nMaxGroups));
 }
 
 // Model and text of a selector-14 answer. The characters before the first digit or point
@@ -58,7 +41,7 @@ void ReadModelAnswer(const CString& strAnswer, int* pnModel, CString* pstrVersio
   else
     *pnModel = CAMERA_TYPE_ORVIANPIRL;
   *pstrVersion = *pnModel == CAMERA_TYPE_ORVIANPIRL ? strAnswer : L"V" + copy;
-  if (!copy.IsEmpty()) *pnVersion = GroupsToNumber(copy, 3);
+  if (!copy.IsEmpty()) *pnVersion = VersionOfGroups(copy, 3);
 }
 
 // The digits and points at the end of the text.
@@ -92,7 +75,7 @@ void ReadClock(sys::IWebcamFilter* pFilter, int nModel, int nDelay, int* pnClock
     ReadWebcamDateTime(pFilter, pnClock, nDelay);
     return;
   }
-  BYTE record[QRAPP_RECORD_SIZE] = {};
+  BYTE record[kQrAppRecordSize] = {};
   // A file that did not come through holds no time stamp.
   if (ReadQrAppConfig(pFilter, record, nDelay)) ParseQrAppDateTime(record, pnClock);
 }
@@ -100,15 +83,15 @@ void ReadClock(sys::IWebcamFilter* pFilter, int nModel, int nDelay, int* pnClock
 }  // namespace
 
 int GetWebcamVersion(sys::IWebcamFilter* pFilter, int* pnModel, CString* pstrVersion, INT64* pnVersion, int nDelay) {
-  int nModel = MODEL_UNREAD;
+  int nModel = kModelUnread;
   CString version;
   INT64 nVersion = 0;
   int nResult = 0;
   BYTE request[10] = {1};
   BYTE answer[6] = {};
-  if (SUCCEEDED(SetXUProperty(pFilter, SEL_VERSION_REQUEST, request, sizeof(request)))) {
+  if (SUCCEEDED(SetXUProperty(pFilter, kSelVersionRequest, request, sizeof(request)))) {
     Wait(nDelay);
-    if (SUCCEEDED(GetXUProperty(pFilter, SEL_VERSION, answer, sizeof(answer)))) {
+    if (SUCCEEDED(GetXUProperty(pFilter, kSelVersion, answer, sizeof(answer)))) {
       ReadModelAnswer(AnswerText(answer, sizeof(answer)), &nModel, &version, &nVersion);
       Wait(nDelay);
       nResult = 1;
@@ -127,10 +110,10 @@ int GetWebcamVersion6373(sys::IWebcamFilter* pFilter, int* pnModel, CString* pst
   CString version;
   INT64 nVersion = 0;
   int nResult = 0;
-  BYTE answer[BLOCK_SIZE] = {};
-  if (SUCCEEDED(SendCommand(pFilter, CMD_VERSION_6373))) {
+  BYTE answer[kBlockSize] = {};
+  if (SUCCEEDED(SendCommand(pFilter, kCmdVersion6373))) {
     Wait(nDelay);
-    if (SUCCEEDED(GetXUProperty(pFilter, SEL_BLOCK, answer, sizeof(answer)))) {
+    if (SUCCEEDED(GetXUProperty(pFilter, kSelBlock, answer, sizeof(answer)))) {
       nResult = 1;
       // A shorter answer carries no version.
       CString text = AnswerText(answer, sizeof(answer));
@@ -138,7 +121,7 @@ int GetWebcamVersion6373(sys::IWebcamFilter* pFilter, int* pnModel, CString* pst
       if (!tail.IsEmpty()) {
         version = L"V" + tail;
         nModel = CAMERA_TYPE_VELK4K;
-        nVersion = GroupsToNumber(version, 4);
+        nVersion = VersionOfGroups(version, 4);
       }
     }
   }

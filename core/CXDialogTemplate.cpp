@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/CFont.h"
+#include "platform/system/GlobalMemory.h"
 #include "res/core_ids.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct SlotText {
   const wchar_t* pszBuiltIn;
   UINT nStringId;
 };
-const SlotText kSlots[XMB_SLOT_COUNT] = {
+const SlotText kSlots[kXmbSlotCount] = {
     {L"&Abort", IDS_XMSGBOX_ABORT},
     {L"Cancel", IDS_XMSGBOX_CANCEL},
     {L"&Continue", IDS_XMSGBOX_CONTINUE},
@@ -67,17 +68,17 @@ CXDialogTemplate::CXDialogTemplate(HWND hWndOwner, LPCWSTR pszText, LPCWSTR pszC
   m_strAnswerVendor = Limit(params.szAnswerStoreVendor, MAX_PATH - 1);
   m_strAnswerSource = params.pszAnswerSource ? params.pszAnswerSource : L"";
 
-  m_nButtonSet = static_cast<int>(nStyle & XMB_BUTTON_SET_MASK);
-  if (m_nButtonSet > XMB_IGNOREIGNOREALLCANCEL) m_nButtonSet = MB_OK;
-  if (m_nButtonSet == MB_OK) m_nFlags |= FLAG_SET_OK;
-  if (HasCancel(m_nButtonSet)) m_nFlags |= FLAG_HAS_CANCEL;
-  if (nStyle & XMB_DONT_ASK_AGAIN)
-    m_nFlags |= FLAG_CHECK_ASK;
-  else if (nStyle & XMB_DONT_TELL_AGAIN)
-    m_nFlags |= FLAG_CHECK_TELL;
-  else if (nStyle & XMB_DONT_SHOW_AGAIN)
-    m_nFlags |= FLAG_CHECK_SHOW;
-  m_nDefaultButton = static_cast<int>((nStyle & XMB_DEFBUTTON_MASK) >> 8) + 1;
+  m_nButtonSet = static_cast<int>(nStyle & kXmbButtonSetMask);
+  if (m_nButtonSet > kXmbIgnoreIgnoreAllCancel) m_nButtonSet = MB_OK;
+  if (m_nButtonSet == MB_OK) m_nFlags |= kFlagSetOk;
+  if (HasCancel(m_nButtonSet)) m_nFlags |= kFlagHasCancel;
+  if (nStyle & kXmbDontAskAgain)
+    m_nFlags |= kFlagCheckAsk;
+  else if (nStyle & kXmbDontTellAgain)
+    m_nFlags |= kFlagCheckTell;
+  else if (nStyle & kXmbDontShowAgain)
+    m_nFlags |= kFlagCheckShow;
+  m_nDefaultButton = static_cast<int>((nStyle & kXmbDefButtonMask) >> 8) + 1;
 
   SetUpCaptions(params);
   CreateBoxFont(pFont);
@@ -85,7 +86,7 @@ CXDialogTemplate::CXDialogTemplate(HWND hWndOwner, LPCWSTR pszText, LPCWSTR pszC
   LoadBoxIcon(params);
   if (m_crBack != static_cast<COLORREF>(-1))
     m_hBrush = ::CreateSolidBrush(m_crBack);
-  else if (m_nOptionBits & XMB_OPT_VISTA_LOOK)
+  else if (m_nOptionBits & kXmbOptVistaLook)
     m_hBrush = ::CreateSolidBrush(::GetSysColor(COLOR_WINDOW));
   Layout(params);
 }
@@ -105,18 +106,18 @@ CString CXDialogTemplate::LoadText(LPCWSTR pszTextOrId) const {
 }
 
 void CXDialogTemplate::SetUpCaptions(const MsgBoxParams& params) {
-  for (int i = 0; i < XMB_SLOT_COUNT; ++i) m_strCaptions[i] = kSlots[i].pszBuiltIn;
+  for (int i = 0; i < kXmbSlotCount; ++i) m_strCaptions[i] = kSlots[i].pszBuiltIn;
   CString strReport;
   if (params.nReportCaptionStringId) strReport = LoadText(MAKEINTRESOURCEW(params.nReportCaptionStringId));
   if (strReport.IsEmpty()) strReport = params.szReportCaption;
-  if (!strReport.IsEmpty()) m_strCaptions[XMB_SLOT_REPORT] = Limit(strReport, kMaxCaption);
+  if (!strReport.IsEmpty()) m_strCaptions[kXmbSlotReport] = Limit(strReport, kMaxCaption);
 
-  for (int i = 0; i < XMB_SLOT_COUNT; ++i) {
-    if (i == XMB_SLOT_REPORT) continue;
+  for (int i = 0; i < kXmbSlotCount; ++i) {
+    if (i == kXmbSlotReport) continue;
     CString str;
     if (params.bUseOwnCaptions)
       str = params.szOwnCaptions[i];
-    else if (!(m_nStyle & XMB_NO_CAPTION_LOOKUP))
+    else if (!(m_nStyle & kXmbNoCaptionLookup))
       str = LoadText(MAKEINTRESOURCEW(kSlots[i].nStringId));
     if (!str.IsEmpty()) m_strCaptions[i] = Limit(str, kMaxCaption);
   }
@@ -139,7 +140,7 @@ void CXDialogTemplate::SetUpMetrics() {
   LONG units = ::GetDialogBaseUnits();
   m_nBaseX = std::max<int>(1, LOWORD(units));
   m_nBaseY = std::max<int>(1, HIWORD(units));
-  bool bVista = (m_nOptionBits & XMB_OPT_VISTA_LOOK) != 0;
+  bool bVista = (m_nOptionBits & kXmbOptVistaLook) != 0;
   m_nButtonWidth = ::MulDiv(38, m_nBaseX, 4) + (bVista ? ::MulDiv(6, m_nBaseX, 4) : 0);
   m_nButtonHeight = ::MulDiv(12, m_nBaseY, 8) + (bVista ? ::MulDiv(1, m_nBaseY, 8) : 0);
   m_nTimeoutExtra = ::MulDiv(13, m_nBaseX, 4);
@@ -153,7 +154,7 @@ void CXDialogTemplate::LoadBoxIcon(const MsgBoxParams& params) {
   } else if (params.szIconResName[0]) {
     m_hIcon = ::LoadIconW(hModule, params.szIconResName);
   } else {
-    switch (m_nStyle & XMB_ICON_MASK) {
+    switch (m_nStyle & kXmbIconMask) {
       case 0:
         break;
       case MB_ICONSTOP:
@@ -175,40 +176,40 @@ void CXDialogTemplate::LoadBoxIcon(const MsgBoxParams& params) {
 
 // The buttons of the style's set, left to right.
 std::vector<CXDialogTemplate::ButtonSpec> CXDialogTemplate::SetButtons() const {
-  bool bYesAll = (m_nStyle & XMB_YES_TO_ALL) != 0, bNoAll = (m_nStyle & XMB_NO_TO_ALL) != 0;
+  bool bYesAll = (m_nStyle & kXmbYesToAll) != 0, bNoAll = (m_nStyle & kXmbNoToAll) != 0;
   std::vector<ButtonSpec> b;
   switch (m_nButtonSet) {
     case MB_OKCANCEL:
-      b = {{IDOK, XMB_SLOT_OK}, {IDCANCEL, XMB_SLOT_CANCEL}};
+      b = {{IDOK, kXmbSlotOk}, {IDCANCEL, kXmbSlotCancel}};
       break;
     case MB_ABORTRETRYIGNORE:
-      b = {{IDABORT, XMB_SLOT_ABORT}, {IDRETRY, XMB_SLOT_RETRY}, {IDIGNORE, XMB_SLOT_IGNORE}};
+      b = {{IDABORT, kXmbSlotAbort}, {IDRETRY, kXmbSlotRetry}, {IDIGNORE, kXmbSlotIgnore}};
       break;
     case MB_YESNOCANCEL:
     case MB_YESNO:
-      b.push_back({IDYES, XMB_SLOT_YES});
-      if (bYesAll) b.push_back({XMB_IDYESTOALL, XMB_SLOT_YES_TO_ALL});
-      b.push_back({IDNO, XMB_SLOT_NO});
-      if (bNoAll) b.push_back({XMB_IDNOTOALL, XMB_SLOT_NO_TO_ALL});
-      if (m_nButtonSet == MB_YESNOCANCEL) b.push_back({IDCANCEL, XMB_SLOT_CANCEL});
+      b.push_back({IDYES, kXmbSlotYes});
+      if (bYesAll) b.push_back({kXmbIdYesToAll, kXmbSlotYesToAll});
+      b.push_back({IDNO, kXmbSlotNo});
+      if (bNoAll) b.push_back({kXmbIdNoToAll, kXmbSlotNoToAll});
+      if (m_nButtonSet == MB_YESNOCANCEL) b.push_back({IDCANCEL, kXmbSlotCancel});
       break;
     case MB_RETRYCANCEL:
-      b = {{IDRETRY, XMB_SLOT_RETRY}, {IDCANCEL, XMB_SLOT_CANCEL}};
+      b = {{IDRETRY, kXmbSlotRetry}, {IDCANCEL, kXmbSlotCancel}};
       break;
     case MB_CANCELTRYCONTINUE:
-      b = {{IDCANCEL, XMB_SLOT_CANCEL}, {IDTRYAGAIN, XMB_SLOT_TRY_AGAIN}, {IDCONTINUE, XMB_SLOT_CONTINUE}};
+      b = {{IDCANCEL, kXmbSlotCancel}, {IDTRYAGAIN, kXmbSlotTryAgain}, {IDCONTINUE, kXmbSlotContinue}};
       break;
-    case XMB_CONTINUEABORT:
-      b = {{IDCONTINUE, XMB_SLOT_CONTINUE}, {IDABORT, XMB_SLOT_ABORT}};
+    case kXmbContinueAbort:
+      b = {{IDCONTINUE, kXmbSlotContinue}, {IDABORT, kXmbSlotAbort}};
       break;
-    case XMB_SKIPSKIPALLCANCEL:
-      b = {{XMB_IDSKIP, XMB_SLOT_SKIP}, {XMB_IDSKIPALL, XMB_SLOT_SKIP_ALL}, {IDCANCEL, XMB_SLOT_CANCEL}};
+    case kXmbSkipSkipAllCancel:
+      b = {{kXmbIdSkip, kXmbSlotSkip}, {kXmbIdSkipAll, kXmbSlotSkipAll}, {IDCANCEL, kXmbSlotCancel}};
       break;
-    case XMB_IGNOREIGNOREALLCANCEL:
-      b = {{IDIGNORE, XMB_SLOT_IGNORE}, {XMB_IDIGNOREALL, XMB_SLOT_IGNORE_ALL}, {IDCANCEL, XMB_SLOT_CANCEL}};
+    case kXmbIgnoreIgnoreAllCancel:
+      b = {{IDIGNORE, kXmbSlotIgnore}, {kXmbIdIgnoreAll, kXmbSlotIgnoreAll}, {IDCANCEL, kXmbSlotCancel}};
       break;
     default:
-      b = {{IDOK, XMB_SLOT_OK}};
+      b = {{IDOK, kXmbSlotOk}};
       break;
   }
   return b;
@@ -238,16 +239,16 @@ int CXDialogTemplate::TextWidth(HDC hdc, const CString& str) const {
 void CXDialogTemplate::Layout(const MsgBoxParams& params) {
   HDC hdc = ::GetDC(nullptr);
   HGDIOBJ hOldFont = m_hFont ? ::SelectObject(hdc, m_hFont) : nullptr;
-  bool bVista = (m_nOptionBits & XMB_OPT_VISTA_LOOK) != 0;
+  bool bVista = (m_nOptionBits & kXmbOptVistaLook) != 0;
   int nExtra = m_nAutoCloseSeconds ? m_nTimeoutExtra : 0;
-  for (int i = 0; i < XMB_SLOT_COUNT; ++i)
+  for (int i = 0; i < kXmbSlotCount; ++i)
     m_nCaptionWidths[i] = std::max(m_nButtonWidth, TextWidth(hdc, m_strCaptions[i]) + 20) + nExtra;
 
   // The message, word-wrapped into the greatest text width.
   int nScreen = ::GetSystemMetrics(SM_CXSCREEN);
   int nMaxWidth = bVista ? nScreen / 2 - 10 : nScreen / 2 + 80;
-  if (m_nOptionBits & XMB_OPT_NARROW) nMaxWidth = nScreen / 3;
-  if (m_nStyle & XMB_ICON_MASK) nMaxWidth -= ::GetSystemMetrics(SM_CXICON) + 16;
+  if (m_nOptionBits & kXmbOptNarrow) nMaxWidth = nScreen / 3;
+  if (m_nStyle & kXmbIconMask) nMaxWidth -= ::GetSystemMetrics(SM_CXICON) + 16;
   RECT rcMeasure = {0, 0, nMaxWidth, 0};
   ::DrawTextW(hdc, m_strMessage, -1, &rcMeasure, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
   int tw = rcMeasure.right, th = rcMeasure.bottom;
@@ -266,12 +267,12 @@ void CXDialogTemplate::Layout(const MsgBoxParams& params) {
     rcBox.right = m_rcText.right + (bVista ? 24 : 8);
     RECT rcIcon = {i, i, i + m_sizeIcon.cx + 2, i + m_sizeIcon.cy + 2};
     m_items.push_back(
-        std::make_unique<CXDialogItem>(CXDialogItem::STATIC, XMB_IDICON, WS_CHILD | WS_VISIBLE, rcIcon, CString()));
+        std::make_unique<CXDialogItem>(CXDialogItem::STATIC, kXmbIdIcon, WS_CHILD | WS_VISIBLE, rcIcon, CString()));
     nIconBottom = rcIcon.bottom;
     // A message of several lines starts level with the icon.
     if (bVista && th > lh) ::OffsetRect(&m_rcText, 0, i - m_rcText.top);
   }
-  m_items.push_back(std::make_unique<CXDialogItem>(CXDialogItem::STATIC, XMB_IDMESSAGE,
+  m_items.push_back(std::make_unique<CXDialogItem>(CXDialogItem::STATIC, kXmbIdMessage,
                                                    WS_CHILD | WS_VISIBLE | SS_NOPREFIX, m_rcText, m_strMessage));
 
   int nRowTop = std::max<int>(m_rcText.bottom, nIconBottom) + ((m_hIcon || m_hBrush) ? 14 : 5);
@@ -300,15 +301,15 @@ void CXDialogTemplate::AddButtonRow(HDC hdc, const MsgBoxParams& params, int nRo
   int nExtra = m_nAutoCloseSeconds ? m_nTimeoutExtra : 0;
   if (!caller.empty()) {
     for (size_t i = 0; i < caller.size(); ++i)
-      Add(XMB_IDCUSTOM1 + static_cast<UINT>(i), caller[i],
+      Add(kXmbIdCustom1 + static_cast<UINT>(i), caller[i],
           std::max(m_nButtonWidth, TextWidth(hdc, caller[i]) + 20) + nExtra);
   } else {
     for (const ButtonSpec& b : SetButtons()) Add(b.nId, m_strCaptions[b.nSlot], m_nCaptionWidths[b.nSlot]);
     // The "to all" buttons take room in the row of sets 1-7 even where the set has no place for them.
     bool bPlaced = m_nButtonSet == MB_YESNOCANCEL || m_nButtonSet == MB_YESNO;
     if (!bPlaced && m_nButtonSet >= 1 && m_nButtonSet <= 7) {
-      for (auto [bit, slot] : {std::pair<UINT, int>{XMB_YES_TO_ALL, XMB_SLOT_YES_TO_ALL},
-                               std::pair<UINT, int>{XMB_NO_TO_ALL, XMB_SLOT_NO_TO_ALL}}) {
+      for (auto [bit, slot] :
+           {std::pair<UINT, int>{kXmbYesToAll, kXmbSlotYesToAll}, std::pair<UINT, int>{kXmbNoToAll, kXmbSlotNoToAll}}) {
         if (m_nStyle & bit) {
           ++nCounted;
           nSum += m_nCaptionWidths[slot];
@@ -316,22 +317,22 @@ void CXDialogTemplate::AddButtonRow(HDC hdc, const MsgBoxParams& params, int nRo
       }
     }
   }
-  if (m_nStyle & XMB_HELP) Add(XMB_IDHELP, m_strCaptions[XMB_SLOT_HELP], m_nCaptionWidths[XMB_SLOT_HELP]);
-  if (m_pfnReport) Add(XMB_IDREPORT, m_strCaptions[XMB_SLOT_REPORT], m_nCaptionWidths[XMB_SLOT_REPORT]);
+  if (m_nStyle & kXmbHelp) Add(kXmbIdHelp, m_strCaptions[kXmbSlotHelp], m_nCaptionWidths[kXmbSlotHelp]);
+  if (m_pfnReport) Add(kXmbIdReport, m_strCaptions[kXmbSlotReport], m_nCaptionWidths[kXmbSlotReport]);
 
   if (m_nDefaultButton > nCounted) m_nDefaultButton = 1;
   int nRowWidth = nSum + 6 * (nCounted - 1);
-  int nCheckSlot = (m_nFlags & FLAG_CHECK_ASK)    ? XMB_SLOT_DONT_ASK
-                   : (m_nFlags & FLAG_CHECK_TELL) ? XMB_SLOT_DONT_TELL
-                   : (m_nFlags & FLAG_CHECK_SHOW) ? XMB_SLOT_DONT_SHOW
-                                                  : -1;
+  int nCheckSlot = (m_nFlags & kFlagCheckAsk)    ? kXmbSlotDontAsk
+                   : (m_nFlags & kFlagCheckTell) ? kXmbSlotDontTell
+                   : (m_nFlags & kFlagCheckShow) ? kXmbSlotDontShow
+                                                 : -1;
   int nCheckWidth = nCheckSlot >= 0 ? m_nCaptionWidths[nCheckSlot] + m_nCheckHeight : 0;
 
   prcBox->bottom = nRowTop + m_nButtonHeight + 12;
   prcBox->right = std::max<LONG>(prcBox->right, nRowWidth + 32);
   if (prcBox->right - prcBox->left < nCheckWidth) prcBox->right = nCheckWidth + 16;
 
-  bool bRight = (m_nOptionBits & (XMB_OPT_RIGHT_ALIGN | XMB_OPT_VISTA_LOOK)) != 0;
+  bool bRight = (m_nOptionBits & (kXmbOptRightAlign | kXmbOptVistaLook)) != 0;
   int x = bRight ? prcBox->right - nRowWidth - 16 : (prcBox->right - prcBox->left - nRowWidth) / 2;
   RECT rcLast = {};
   for (size_t i = 0; i < row.size(); ++i) {
@@ -347,7 +348,7 @@ void CXDialogTemplate::AddButtonRow(HDC hdc, const MsgBoxParams& params, int nRo
   if (nCheckSlot >= 0) {
     int nTop = nRowTop + m_nButtonHeight + 12;
     RECT rc = {17, nTop, 17 + nCheckWidth, nTop + m_nCheckHeight};
-    m_items.push_back(std::make_unique<CXDialogItem>(CXDialogItem::BUTTON, XMB_IDCHECKBOX,
+    m_items.push_back(std::make_unique<CXDialogItem>(CXDialogItem::BUTTON, kXmbIdCheckBox,
                                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, rc,
                                                      m_strCaptions[nCheckSlot]));
     prcBox->bottom = rc.bottom + 8;
@@ -361,7 +362,7 @@ void CXDialogTemplate::AddButtonRow(HDC hdc, const MsgBoxParams& params, int nRo
 HGLOBAL CXDialogTemplate::BuildTemplate() const {
   std::vector<BYTE> bytes;
   DLGTEMPLATE dt = {};
-  dt.style = kBoxStyle | ((m_nStyle & XMB_SYSTEMMODAL) ? DS_SYSMODAL : 0);
+  dt.style = kBoxStyle | ((m_nStyle & kXmbSystemModal) ? DS_SYSMODAL : 0);
   dt.cdit = static_cast<WORD>(m_items.size());
   dt.cx = static_cast<short>(m_sizeBox.cx * 4 / m_nBaseX);
   dt.cy = static_cast<short>(m_sizeBox.cy * 8 / m_nBaseY);
@@ -371,10 +372,5 @@ HGLOBAL CXDialogTemplate::BuildTemplate() const {
   AppendTemplateText(bytes, Limit(m_strCaption, kMaxTitle));
   for (const auto& pItem : m_items) pItem->AppendTo(bytes, m_nBaseX, m_nBaseY);
 
-  HGLOBAL hMem = ::GlobalAlloc(GHND, bytes.size());
-  if (!hMem) return nullptr;
-  void* pMem = ::GlobalLock(hMem);
-  memcpy(pMem, bytes.data(), bytes.size());
-  ::GlobalUnlock(hMem);
-  return hMem;
+  return sys::CopyToGlobalMemory(bytes.data(), bytes.size(), GHND);
 }

@@ -16,7 +16,7 @@ class CFont;
 class CXDialogTemplate {
  public:
   // Box flags.
-  enum { FLAG_CHECK_ASK = 1, FLAG_CHECK_TELL = 2, FLAG_CHECK_SHOW = 4, FLAG_HAS_CANCEL = 8, FLAG_SET_OK = 0x10 };
+  enum { kFlagCheckAsk = 1, kFlagCheckTell = 2, kFlagCheckShow = 4, kFlagHasCancel = 8, kFlagSetOk = 0x10 };
 
   CXDialogTemplate(HWND hWndOwner, LPCWSTR pszText, LPCWSTR pszCaption, UINT nStyle, const MsgBoxParams& params,
                    CFont* pFont);
@@ -71,8 +71,8 @@ class CXDialogTemplate {
   std::vector<std::unique_ptr<CXDialogItem>> m_items;
   CString m_strMessage;
   CString m_strCaption;
-  CString m_strCaptions[XMB_SLOT_COUNT];
-  int m_nCaptionWidths[XMB_SLOT_COUNT] = {};
+  CString m_strCaptions[kXmbSlotCount];
+  int m_nCaptionWidths[kXmbSlotCount] = {};
   CString m_strButtonList;
   CString m_strAnswerVendor;
   CString m_strAnswerSource;

@@ -3,6 +3,7 @@
 
 #include "core/CXDialogTemplate.h"
 #include "core/XMessageBox.h"
+#include "platform/system/GlobalMemory.h"
 
 namespace {
 
@@ -32,10 +33,14 @@ CString WindowText(HWND hWnd) {
 int CXDialogTemplate::Display() {
   HGLOBAL hTemplate = BuildTemplate();
   if (!hTemplate) return 2;  // no memory for the template: nothing was shown
-  auto* pTemplate = static_cast<const DLGTEMPLATE*>(::GlobalLock(hTemplate));
+  auto* pTemplate = static_cast<const DLGTEMPLATE*>(sys::GlobalMemory().Lock(hTemplate));
+  if (!pTemplate) {
+    ::GlobalFree(hTemplate);
+    return 2;
+  }
   HWND hDlg = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), pTemplate, m_hWndOwner, MsgBoxDlgProc,
                                            reinterpret_cast<LPARAM>(this));
-  ::GlobalUnlock(hTemplate);
+  sys::GlobalMemory().Unlock(hTemplate);
   if (!hDlg) {
     ::GlobalFree(hTemplate);
     return -1;
@@ -103,17 +108,17 @@ INT_PTR CALLBACK CXDialogTemplate::MsgBoxDlgProc(HWND hDlg, UINT message, WPARAM
 BOOL CXDialogTemplate::OnInitDialog(HWND hDlg) {
   for (HWND hChild = ::GetWindow(hDlg, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     ::SendMessageW(hChild, WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont), FALSE);
-  ::CheckDlgButton(hDlg, XMB_IDCHECKBOX, BST_UNCHECKED);
-  if (HWND hIcon = ::GetDlgItem(hDlg, XMB_IDICON))
+  ::CheckDlgButton(hDlg, kXmbIdCheckBox, BST_UNCHECKED);
+  if (HWND hIcon = ::GetDlgItem(hDlg, kXmbIdIcon))
     ::SetWindowLongPtrW(hIcon, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(IconWndProc));
 
   if (m_nLockSeconds > 0) {
     EnableButtons(hDlg, FALSE);
     EnableClose(hDlg, FALSE);
   }
-  if (!(m_nFlags & (FLAG_HAS_CANCEL | FLAG_SET_OK))) EnableClose(hDlg, FALSE);
-  if (m_nStyle & XMB_TOPMOST) ::SetWindowPos(hDlg, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  if (m_nStyle & XMB_SETFOREGROUND) ::SetForegroundWindow(hDlg);
+  if (!(m_nFlags & (kFlagHasCancel | kFlagSetOk))) EnableClose(hDlg, FALSE);
+  if (m_nStyle & kXmbTopMost) ::SetWindowPos(hDlg, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  if (m_nStyle & kXmbSetForeground) ::SetForegroundWindow(hDlg);
 
   RECT rcBox;
   ::GetWindowRect(hDlg, &rcBox);
@@ -140,37 +145,37 @@ void CXDialogTemplate::OnCommand(HWND hDlg, WPARAM wParam) {
   StopAutoClose(hDlg);
   DWORD dwValue = static_cast<DWORD>(wParam);
   UINT nId = LOWORD(dwValue);
-  bool bTimedOut = (dwValue & XMB_TIMEOUT) != 0;
+  bool bTimedOut = (dwValue & kXmbTimeout) != 0;
   if (!bTimedOut) {
     switch (nId) {
       case IDCANCEL:
-        if (m_nFlags & FLAG_HAS_CANCEL)
+        if (m_nFlags & kFlagHasCancel)
           EndBox(IDCANCEL);
-        else if (m_nFlags & FLAG_SET_OK)
+        else if (m_nFlags & kFlagSetOk)
           EndBox(IDOK);
         return;
       case 8:  // IDCLOSE
-      case XMB_IDCHECKBOX:
+      case kXmbIdCheckBox:
         return;
-      case XMB_IDHELP:
+      case kXmbIdHelp:
         if (m_nHelpContextId)
           ::WinHelpW(hDlg, ProgramHelpFile(), HELP_CONTEXT, static_cast<ULONG_PTR>(m_nHelpContextId));
         else
           ::WinHelpW(hDlg, ProgramHelpFile(), HELP_PARTIALKEY, reinterpret_cast<ULONG_PTR>(L""));
         return;
-      case XMB_IDREPORT:
+      case kXmbIdReport:
         if (m_pfnReport) m_pfnReport(m_strMessage, m_nReportData);
         return;
       default:
         break;
     }
   }
-  int nResult = static_cast<int>((dwValue & XMB_TIMEOUT) | nId);
-  UINT nCheckBit = (m_nFlags & FLAG_CHECK_ASK)    ? XMB_DONT_ASK_AGAIN
-                   : (m_nFlags & FLAG_CHECK_TELL) ? XMB_DONT_TELL_AGAIN
-                   : (m_nFlags & FLAG_CHECK_SHOW) ? XMB_DONT_SHOW_AGAIN
-                                                  : 0u;
-  if (nCheckBit && ::IsDlgButtonChecked(hDlg, XMB_IDCHECKBOX) == BST_CHECKED) {
+  int nResult = static_cast<int>((dwValue & kXmbTimeout) | nId);
+  UINT nCheckBit = (m_nFlags & kFlagCheckAsk)    ? kXmbDontAskAgain
+                   : (m_nFlags & kFlagCheckTell) ? kXmbDontTellAgain
+                   : (m_nFlags & kFlagCheckShow) ? kXmbDontShowAgain
+                                                 : 0u;
+  if (nCheckBit && ::IsDlgButtonChecked(hDlg, kXmbIdCheckBox) == BST_CHECKED) {
     nResult |= static_cast<int>(nCheckBit);
     if (!m_strAnswerSource.IsEmpty())
       WriteDontAskAnswer(static_cast<DWORD>(nResult), m_strAnswerVendor,
@@ -189,7 +194,7 @@ void CXDialogTemplate::OnTimer(HWND hDlg, UINT_PTR nId) {
       ::SetWindowTextW(hDefault, str);
     } else {
       ::KillTimer(hDlg, kTimerAutoClose);
-      ::SendMessageW(hDlg, WM_COMMAND, static_cast<WPARAM>(static_cast<DWORD>(m_nDefaultId) | XMB_TIMEOUT), 0);
+      ::SendMessageW(hDlg, WM_COMMAND, static_cast<WPARAM>(static_cast<DWORD>(m_nDefaultId) | kXmbTimeout), 0);
     }
   } else if (nId == kTimerLock) {
     if (m_nLockSeconds > 0) {
@@ -199,7 +204,7 @@ void CXDialogTemplate::OnTimer(HWND hDlg, UINT_PTR nId) {
     } else {
       ::KillTimer(hDlg, kTimerLock);
       EnableButtons(hDlg, TRUE);
-      if (m_nFlags & (FLAG_HAS_CANCEL | FLAG_SET_OK)) EnableClose(hDlg, TRUE);
+      if (m_nFlags & (kFlagHasCancel | kFlagSetOk)) EnableClose(hDlg, TRUE);
       ::SetWindowTextW(hDlg, m_strCaption);
       ::RedrawWindow(hDlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
@@ -229,7 +234,7 @@ BOOL CXDialogTemplate::OnEraseBackground(HWND hDlg, HDC hdc) {
   RECT rc;
   ::GetClientRect(hDlg, &rc);
   ::FillRect(hdc, &rc, ::GetSysColorBrush(COLOR_BTNFACE));
-  if (HWND hText = ::GetDlgItem(hDlg, XMB_IDMESSAGE)) {
+  if (HWND hText = ::GetDlgItem(hDlg, kXmbIdMessage)) {
     RECT rcText;
     ::GetWindowRect(hText, &rcText);
     ::MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rcText), 2);
@@ -241,7 +246,7 @@ BOOL CXDialogTemplate::OnEraseBackground(HWND hDlg, HDC hdc) {
 }
 
 HBRUSH CXDialogTemplate::OnCtlColorStatic(HWND hCtl, HDC hdc) {
-  if (::GetDlgCtrlID(hCtl) != XMB_IDMESSAGE) return nullptr;
+  if (::GetDlgCtrlID(hCtl) != kXmbIdMessage) return nullptr;
   bool bOwnText = m_crText != static_cast<COLORREF>(-1);
   if (!m_hBrush && !bOwnText) return nullptr;
   ::SetTextColor(hdc, bOwnText ? m_crText : ::GetSysColor(COLOR_WINDOWTEXT));

@@ -58,6 +58,17 @@ void CreateFoldersBelow(const CString& strBase, const CString& strRelative) {
     ::CreateDirectoryW(strPath, nullptr);
 }
 
+// A new empty file of a unique name in the folder of strPath, or an empty text. Its name is
+// made by the system when it is created, so it can be no file that an earlier item of the
+// archive left there.
+CString CreateTemporaryBeside(const CString& strPath) {
+  int nSlash = std::max(strPath.ReverseFind(L'/'), strPath.ReverseFind(L'\\'));
+  CString strFolder = nSlash >= 0 ? strPath.Left(nSlash + 1) : CString(L".\\");
+  wchar_t szTemp[MAX_PATH] = {};
+  if (!::GetTempFileNameW(strFolder, L"kzp", 0, szTemp)) return CString();
+  return CString(szTemp);
+}
+
 DWORD AttributesFromExternal(DWORD e) {
   DWORD a = FILE_ATTRIBUTE_NORMAL;
   if ((e & 0x40000000) || (e & 0x10)) a = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_NORMAL;
@@ -210,23 +221,23 @@ int CZipReader::Open(const void* pSource, unsigned nLength, int nSourceKind) {
   Close();
   bool bOpened = false;
   switch (nSourceKind) {
-    case ZIP_FILE_HANDLE:
+    case kZipFileHandle:
       bOpened = m_source.OpenHandle(const_cast<HANDLE>(pSource));
       break;
-    case ZIP_FILE_NAME:
+    case kZipFileName:
       bOpened = pSource && m_source.OpenFileName(static_cast<const wchar_t*>(pSource));
       break;
-    case ZIP_MEMORY:
+    case kZipMemory:
       bOpened = pSource != nullptr;
       if (bOpened) m_source.OpenMemory(pSource, nLength);
       break;
     default:
-      return ZIP_ERR_ARGS;
+      return kZipErrArgs;
   }
-  if (!bOpened) return ZIP_ERR_HEADER;
+  if (!bOpened) return kZipErrHeader;
 
   int nResult = FindCentralDirectory();
-  if (nResult != ZIP_OK) {
+  if (nResult != kZipOk) {
     Close();
     return nResult;
   }
@@ -237,7 +248,7 @@ int CZipReader::Open(const void* pSource, unsigned nLength, int nSourceKind) {
   DWORD n = ::GetCurrentDirectoryW(MAX_PATH, szDir);
   m_strBaseDir = (n > 0 && n < MAX_PATH) ? szDir : L"";
   if (!m_strBaseDir.IsEmpty() && !IsSeparator(m_strBaseDir[m_strBaseDir.GetLength() - 1])) m_strBaseDir += L'\\';
-  return ZIP_OK;
+  return kZipOk;
 }
 
 void CZipReader::Close() {
@@ -260,7 +271,7 @@ int CZipReader::FindCentralDirectory() {
     nBack = std::min(nBack + kEndSearchStep, nMaxBack);
     ULONGLONG nReadPos = nSize - nBack;
     DWORD nCount = static_cast<DWORD>(std::min<ULONGLONG>(kEndSearchStep + 4, nSize - nReadPos));
-    if (!m_source.ReadAll(nReadPos, window, nCount)) return ZIP_ERR_HEADER;
+    if (!m_source.ReadAll(nReadPos, window, nCount)) return kZipErrHeader;
     for (int i = static_cast<int>(nCount) - 4; i >= 0; --i) {
       if (Get32(window + i) == kSigEnd) {
         nRecordPos = nReadPos + i;
@@ -268,19 +279,19 @@ int CZipReader::FindCentralDirectory() {
       }
     }
   }
-  if (nRecordPos == 0) return ZIP_ERR_HEADER;
+  if (nRecordPos == 0) return kZipErrHeader;
 
   BYTE rec[kEndRecordSize];
-  if (!m_source.ReadAll(nRecordPos, rec, kEndRecordSize)) return ZIP_ERR_HEADER;
+  if (!m_source.ReadAll(nRecordPos, rec, kEndRecordSize)) return kZipErrHeader;
   WORD nDisk = Get16(rec + 4), nCentralDisk = Get16(rec + 6);
   WORD nItemsHere = Get16(rec + 8), nItemsTotal = Get16(rec + 10);
   m_nCentralSize = Get32(rec + 12);
   m_nCentralOffset = Get32(rec + 16);
-  if (nDisk != 0 || nCentralDisk != 0 || nItemsHere != nItemsTotal) return ZIP_ERR_HEADER;
-  if (nRecordPos < m_nCentralOffset + m_nCentralSize) return ZIP_ERR_HEADER;
+  if (nDisk != 0 || nCentralDisk != 0 || nItemsHere != nItemsTotal) return kZipErrHeader;
+  if (nRecordPos < m_nCentralOffset + m_nCentralSize) return kZipErrHeader;
   m_nBytesBefore = nRecordPos - m_nCentralOffset - m_nCentralSize;
   m_nItems = nItemsTotal;
-  return ZIP_OK;
+  return kZipOk;
 }
 
 bool CZipReader::ReadCentralRecord() {
@@ -317,53 +328,56 @@ bool CZipReader::ReadCentralRecord() {
 
 // Walks the central directory to item nIndex; backwards means from the first record again.
 int CZipReader::GoToItem(int nIndex) {
-  if (!m_bOpen) return ZIP_ERR_HEADER;
-  if (nIndex < 0 || static_cast<DWORD>(nIndex) >= m_nItems) return ZIP_ERR_ARGS;
+  if (!m_bOpen) return kZipErrHeader;
+  if (nIndex < 0 || static_cast<DWORD>(nIndex) >= m_nItems) return kZipErrArgs;
   if (m_nCurrentIndex < 0 || nIndex < m_nCurrentIndex || !m_bCurrentValid) {
     m_nCurrentIndex = 0;
     m_nCurrentRecordPos = m_nCentralOffset;
-    if (!ReadCentralRecord()) return ZIP_ERR_HEADER;
+    if (!ReadCentralRecord()) return kZipErrHeader;
   }
   while (m_nCurrentIndex < nIndex) {
     m_nCurrentRecordPos +=
         kCentralRecordSize + m_current.nNameLength + m_current.nExtraLength + m_current.nCommentLength;
     ++m_nCurrentIndex;
-    if (!ReadCentralRecord()) return ZIP_ERR_HEADER;
+    if (!ReadCentralRecord()) return kZipErrHeader;
   }
-  return ZIP_OK;
+  return kZipOk;
 }
 
 int CZipReader::CheckLocalHeader(ULONGLONG* pnDataPos, WORD* pnLocalExtraLength) {
   BYTE h[kLocalHeaderSize];
   ULONGLONG nHeaderPos = m_nBytesBefore + m_current.nLocalHeaderOffset;
-  if (!m_bCurrentValid || !m_source.ReadAll(nHeaderPos, h, kLocalHeaderSize)) return ZIP_ERR_HEADER;
+  if (!m_bCurrentValid || !m_source.ReadAll(nHeaderPos, h, kLocalHeaderSize)) return kZipErrHeader;
   WORD nFlags = Get16(h + 6), nMethod = Get16(h + 8);
   bool bSizesLater = (nFlags & kFlagDataDescriptor) != 0;
-  if (Get32(h) != kSigLocal) return ZIP_ERR_HEADER;
-  if (nMethod != m_current.nMethod || (nMethod != kMethodStored && nMethod != kMethodDeflate)) return ZIP_ERR_HEADER;
+  if (Get32(h) != kSigLocal) return kZipErrHeader;
+  if (nMethod != m_current.nMethod || (nMethod != kMethodStored && nMethod != kMethodDeflate)) return kZipErrHeader;
   if (!bSizesLater && (Get32(h + 14) != m_current.dwCrc32 || Get32(h + 18) != m_current.nCompressedSize ||
                        Get32(h + 22) != m_current.nUncompressedSize))
-    return ZIP_ERR_HEADER;
-  if (Get16(h + 26) != m_current.nNameLength) return ZIP_ERR_HEADER;
+    return kZipErrHeader;
+  if (Get16(h + 26) != m_current.nNameLength) return kZipErrHeader;
   *pnLocalExtraLength = Get16(h + 28);
   *pnDataPos = nHeaderPos + kLocalHeaderSize + m_current.nNameLength + *pnLocalExtraLength;
-  return ZIP_OK;
+  return kZipOk;
 }
 
 int CZipReader::DescribeCurrent(int nIndex, ZipEntryInfo* pInfo) {
   ULONGLONG nDataPos = 0;
   WORD nExtraLength = 0;
   int nResult = CheckLocalHeader(&nDataPos, &nExtraLength);
-  if (nResult != ZIP_OK) return nResult;
+  if (nResult != kZipOk) return nResult;
   std::vector<BYTE> extra(nExtraLength);
   ULONGLONG nExtraPos = nDataPos - nExtraLength;
-  if (nExtraLength > 0 && !m_source.ReadAll(nExtraPos, extra.data(), nExtraLength)) return ZIP_ERR_EXTRA;
+  if (nExtraLength > 0 && !m_source.ReadAll(nExtraPos, extra.data(), nExtraLength)) return kZipErrExtra;
 
   ZipEntryInfo info = {};
   info.nIndex = nIndex;
   CString strName(m_strCurrentName.c_str(), static_cast<int>(m_strCurrentName.size()));
   wcsncpy_s(info.szName, MAX_PATH, strName, _TRUNCATE);
   info.dwAttributes = AttributesFromExternal(m_current.dwExternalAttributes);
+  // Many writers mark a folder item only by the separator that ends its name.
+  if (!m_strCurrentName.empty() && IsSeparator(m_strCurrentName.back()))
+    info.dwAttributes |= FILE_ATTRIBUTE_DIRECTORY;
   FILETIME ft = {};
   ::DosDateTimeToFileTime(m_current.nDosDate, m_current.nDosTime, &ft);
   info.ftAccess = info.ftCreation = info.ftModified = ft;
@@ -374,24 +388,24 @@ int CZipReader::DescribeCurrent(int nIndex, ZipEntryInfo* pInfo) {
   *pInfo = info;
   m_cachedInfo = info;
   m_nCachedIndex = nIndex;
-  return ZIP_OK;
+  return kZipOk;
 }
 
 int CZipReader::GetItem(int nIndex, ZipEntryInfo* pInfo, DWORD* pdwCrc32) {
-  if (!pInfo) return ZIP_ERR_ARGS;
-  if (nIndex < -1 || (nIndex >= 0 && static_cast<DWORD>(nIndex) >= m_nItems)) return ZIP_ERR_ARGS;
+  if (!pInfo) return kZipErrArgs;
+  if (nIndex < -1 || (nIndex >= 0 && static_cast<DWORD>(nIndex) >= m_nItems)) return kZipErrArgs;
   if (m_nMemoryItem >= 0) CloseItem();
   if (nIndex == -1) {
     *pInfo = ZipEntryInfo{};
     pInfo->nIndex = static_cast<int>(m_nItems);
-    return ZIP_OK;
+    return kZipOk;
   }
   int nResult = GoToItem(nIndex);
-  if (nResult != ZIP_OK) return nResult;
+  if (nResult != kZipOk) return nResult;
   if (pdwCrc32) *pdwCrc32 = m_current.dwCrc32;
   if (nIndex == m_nCachedIndex) {
     *pInfo = m_cachedInfo;
-    return ZIP_OK;
+    return kZipOk;
   }
   return DescribeCurrent(nIndex, pInfo);
 }
@@ -401,11 +415,11 @@ int CZipReader::OpenCurrentItem() {
   ULONGLONG nDataPos = 0;
   WORD nExtraLength = 0;
   int nResult = CheckLocalHeader(&nDataPos, &nExtraLength);
-  if (nResult != ZIP_OK) return nResult;
+  if (nResult != kZipOk) return nResult;
   auto pItem = std::make_unique<CZipItemStream>(m_source, nDataPos, m_current);
-  if (!pItem->Init()) return ZIP_ERR_HEADER;
+  if (!pItem->Init()) return kZipErrHeader;
   m_pItem = std::move(pItem);
-  return ZIP_OK;
+  return kZipOk;
 }
 
 void CZipReader::CloseItem() {
@@ -415,13 +429,13 @@ void CZipReader::CloseItem() {
 
 int CZipReader::UnzipItem(int nIndex, void* pTarget, unsigned nLength, int nTargetKind) {
   switch (nTargetKind) {
-    case ZIP_FILE_HANDLE:
-    case ZIP_FILE_NAME:
+    case kZipFileHandle:
+    case kZipFileName:
       return UnzipToFile(nIndex, pTarget, nTargetKind);
-    case ZIP_MEMORY:
+    case kZipMemory:
       return UnzipToMemory(nIndex, pTarget, nLength);
     default:
-      return ZIP_ERR_ARGS;
+      return kZipErrArgs;
   }
 }
 
@@ -429,27 +443,28 @@ CString CZipReader::ResolveTarget(const CString& strTarget) const {
   return IsRelativePath(strTarget) ? m_strBaseDir + strTarget : strTarget;
 }
 
-// A folder item writes nothing but its folders, and only below the base folder.
+// A folder item writes nothing but its folders below the base folder.
 int CZipReader::UnzipDirectory(const ZipEntryInfo& info, int nTargetKind) {
-  if (nTargetKind != ZIP_FILE_NAME) return ZIP_OK;
-  CString strName(info.szName);
-  if (!IsRelativePath(strName) || HasParentStep(strName)) return ZIP_ERR_CREATE;
-  CreateFoldersBelow(m_strBaseDir, strName);
-  return ZIP_OK;
+  if (nTargetKind == kZipFileName) CreateFoldersBelow(m_strBaseDir, CString(info.szName));
+  return kZipOk;
 }
 
 int CZipReader::UnzipToFile(int nIndex, void* pTarget, int nTargetKind) {
   CloseItem();
-  if (!pTarget || nIndex < 0 || static_cast<DWORD>(nIndex) >= m_nItems) return ZIP_ERR_ARGS;
+  if (!pTarget || nIndex < 0 || static_cast<DWORD>(nIndex) >= m_nItems) return kZipErrArgs;
   int nResult = GoToItem(nIndex);
-  if (nResult != ZIP_OK) return nResult;
+  if (nResult != kZipOk) return nResult;
+  // An item named to land outside the folder it is extracted into is refused, whatever
+  // target the caller made of its name.
+  CString strItemName(m_strCurrentName.c_str(), static_cast<int>(m_strCurrentName.size()));
+  if (nTargetKind == kZipFileName && (!IsRelativePath(strItemName) || HasParentStep(strItemName))) return kZipErrCreate;
   ZipEntryInfo info = {};
   GetItem(nIndex, &info, nullptr);  // a broken header shows when the item is opened
   if (info.dwAttributes & FILE_ATTRIBUTE_DIRECTORY) return UnzipDirectory(info, nTargetKind);
 
   nResult = OpenCurrentItem();
-  if (nResult != ZIP_OK) return nResult;
-  if (nTargetKind == ZIP_FILE_HANDLE) {
+  if (nResult != kZipOk) return nResult;
+  if (nTargetKind == kZipFileHandle) {
     nResult = CopyItemTo(static_cast<HANDLE>(pTarget), info);
     CloseItem();
     return nResult;
@@ -460,25 +475,27 @@ int CZipReader::UnzipToFile(int nIndex, void* pTarget, int nTargetKind) {
   CString strTarget(static_cast<const wchar_t*>(pTarget));
   if (HasParentStep(strTarget)) {
     CloseItem();
-    return ZIP_ERR_CREATE;
+    return kZipErrCreate;
   }
   int nSlash = std::max(strTarget.ReverseFind(L'/'), strTarget.ReverseFind(L'\\'));
   if (nSlash > 0 && IsRelativePath(strTarget)) CreateFoldersBelow(m_strBaseDir, strTarget.Left(nSlash));
   CString strFinal = ResolveTarget(strTarget);
-  CString strTemp = strFinal + L".part";
-  HANDLE hFile = ::CreateFileW(strTemp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
+  CString strTemp = CreateTemporaryBeside(strFinal);
+  HANDLE hFile = strTemp.IsEmpty() ? INVALID_HANDLE_VALUE
+                                   : ::CreateFileW(strTemp, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
   if (hFile == INVALID_HANDLE_VALUE) {
+    if (!strTemp.IsEmpty()) ::DeleteFileW(strTemp);
     CloseItem();
-    return ZIP_ERR_CREATE;
+    return kZipErrCreate;
   }
   nResult = CopyItemTo(hFile, info);
-  if (nResult == ZIP_OK && !::FlushFileBuffers(hFile)) nResult = ZIP_ERR_WRITE;
+  if (nResult == kZipOk && !::FlushFileBuffers(hFile)) nResult = kZipErrWrite;
   ::CloseHandle(hFile);
   CloseItem();
-  if (nResult == ZIP_OK && !::MoveFileExW(strTemp, strFinal, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    nResult = ZIP_ERR_CREATE;
-  if (nResult != ZIP_OK) ::DeleteFileW(strTemp);
+  if (nResult == kZipOk && !::MoveFileExW(strTemp, strFinal, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    nResult = kZipErrCreate;
+  if (nResult != kZipOk) ::DeleteFileW(strTemp);
   return nResult;
 }
 
@@ -486,30 +503,30 @@ int CZipReader::CopyItemTo(HANDLE hTarget, const ZipEntryInfo& info) {
   std::vector<BYTE> buffer(kChunk);
   for (;;) {
     int nRead = m_pItem->Read(buffer.data(), kChunk);
-    if (nRead < 0) return ZIP_ERR_WRITE;
+    if (nRead < 0) return kZipErrWrite;
     if (nRead == 0) break;
     DWORD nWritten = 0;
     if (!::WriteFile(hTarget, buffer.data(), static_cast<DWORD>(nRead), &nWritten, nullptr) ||
         nWritten != static_cast<DWORD>(nRead))
-      return ZIP_ERR_WRITE;
+      return kZipErrWrite;
   }
   if (::GetFileType(hTarget) == FILE_TYPE_DISK)
     ::SetFileTime(hTarget, &info.ftCreation, &info.ftAccess, &info.ftModified);
-  return ZIP_OK;
+  return kZipOk;
 }
 
 int CZipReader::UnzipToMemory(int nIndex, void* pBuffer, unsigned nLength) {
-  if (!pBuffer) return ZIP_ERR_ARGS;
+  if (!pBuffer) return kZipErrArgs;
   if (nIndex != m_nMemoryItem || !m_pItem) {
     CloseItem();
     int nResult = GoToItem(nIndex);
-    if (nResult != ZIP_OK) return nResult;
+    if (nResult != kZipOk) return nResult;
     nResult = OpenCurrentItem();
-    if (nResult != ZIP_OK) return nResult;
+    if (nResult != kZipOk) return nResult;
     m_nMemoryItem = nIndex;
   }
   int nRead = m_pItem->Read(static_cast<BYTE*>(pBuffer), nLength);
-  if (nRead > 0) return ZIP_MORE_DATA;
+  if (nRead > 0) return kZipMoreData;
   CloseItem();
-  return nRead < 0 ? ZIP_ERR_MEMORY_READ : ZIP_OK;
+  return nRead < 0 ? kZipErrMemoryRead : kZipOk;
 }

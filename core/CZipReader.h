@@ -16,7 +16,7 @@ class CZipReader {
   CZipReader(const CZipReader&) = delete;
   CZipReader& operator=(const CZipReader&) = delete;
 
-  // ZIP_OK, or ZIP_ERR_HEADER when the source fails to open or holds no readable archive.
+  // kZipOk, or kZipErrHeader when the source fails to open or holds no readable archive.
   int Open(const void* pSource, unsigned nLength, int nSourceKind);
   void Close();
 

@@ -50,10 +50,10 @@ CString SizeText(ULONGLONG nBytes, int* pnCapacity) {
 
 int FileSystemKind(CString strName) {
   strName.MakeUpper();
-  if (strName == L"FAT") return FILE_SYSTEM_FAT;
-  if (strName == L"FAT32") return FILE_SYSTEM_FAT32;
-  if (strName == L"EXFAT") return FILE_SYSTEM_EXFAT;
-  return FILE_SYSTEM_OTHER;
+  if (strName == L"FAT") return kFileSystemFat;
+  if (strName == L"FAT32") return kFileSystemFat32;
+  if (strName == L"EXFAT") return kFileSystemExFat;
+  return kFileSystemOther;
 }
 
 const GUID* InterfaceClassOf(UINT nDriveType, const wchar_t* pszDosDevice) {
@@ -98,8 +98,8 @@ CString GetDriveDescription(const wchar_t* pszRoot, int* pbAbove32GiB, int* pnFi
   CString strFree = SizeText(totalFree.QuadPart, &nIgnored);
   bool bAbove32GiB = total.QuadPart > k32GiB;
   int nFileSystem = FileSystemKind(szFileSystem);
-  if (bAbove32GiB && nFileSystem == FILE_SYSTEM_FAT32) strCapacity += L" (FAT32)";
-  if (nFileSystem == FILE_SYSTEM_EXFAT) strCapacity += L" (exFAT)";
+  if (bAbove32GiB && nFileSystem == kFileSystemFat32) strCapacity += L" (FAT32)";
+  if (nFileSystem == kFileSystemExFat) strCapacity += L" (exFAT)";
 
   if (pbAbove32GiB) *pbAbove32GiB = bAbove32GiB ? 1 : 0;
   if (pnFileSystem) *pnFileSystem = nFileSystem;
@@ -123,24 +123,24 @@ DEVINST FindDeviceInstanceByNumber(DWORD nDeviceNumber, UINT nDriveType, const w
 
 int RemoveDrive(wchar_t cLetter) {
   wchar_t c = (cLetter >= L'a' && cLetter <= L'z') ? static_cast<wchar_t>(cLetter - L'a' + L'A') : cLetter;
-  if (c < L'A' || c > L'Z') return REMOVE_DRIVE_BAD_LETTER;
+  if (c < L'A' || c > L'Z') return kRemoveDriveBadLetter;
 
   const wchar_t szVolume[] = {L'\\', L'\\', L'.', L'\\', c, L':', 0};
   const wchar_t szRoot[] = {c, L':', L'\\', 0};
   const wchar_t szDevice[] = {c, L':', 0};
   sys::IDeviceIo& io = sys::DeviceIo();
   HANDLE hVolume = io.Open(szVolume, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, 0);
-  if (hVolume == INVALID_HANDLE_VALUE) return REMOVE_DRIVE_NO_VOLUME;
+  if (hVolume == INVALID_HANDLE_VALUE) return kRemoveDriveNoVolume;
   DWORD nDeviceNumber = 0;
   bool bNumber = sys::GetStorageDeviceNumber(hVolume, nullptr, &nDeviceNumber);
   io.Close(hVolume);
-  if (!bNumber) return REMOVE_DRIVE_NO_NUMBER;
+  if (!bNumber) return kRemoveDriveNoNumber;
 
   UINT nDriveType = sys::Volumes().DriveType(szRoot);
   wchar_t szDosDevice[MAX_PATH] = {};
-  if (!sys::Volumes().DosDevice(szDevice, szDosDevice, MAX_PATH)) return REMOVE_DRIVE_NO_DOS_NAME;
+  if (!sys::Volumes().DosDevice(szDevice, szDosDevice, MAX_PATH)) return kRemoveDriveNoDosName;
   DEVINST devInst = FindDeviceInstanceByNumber(nDeviceNumber, nDriveType, szDosDevice);
-  if (!devInst) return REMOVE_DRIVE_NO_DEVICE;
+  if (!devInst) return kRemoveDriveNoDevice;
 
   // The USB device that carries the disk is what goes.
   DEVINST parent = sys::DeviceTree().Parent(devInst);
@@ -155,5 +155,5 @@ int RemoveDrive(wchar_t cLetter) {
     sys::Clock().Wait(kRefusedWaitMs);
   }
   std::printf("Result=0x%2X\n", static_cast<unsigned>(cr));
-  return REMOVE_DRIVE_REFUSED;
+  return kRemoveDriveRefused;
 }

@@ -7,7 +7,7 @@
 #include "platform/CString.h"
 
 // File-system kinds (the values of CameraInfo::nFileSystem).
-enum { FILE_SYSTEM_OTHER = 0, FILE_SYSTEM_FAT = 1, FILE_SYSTEM_FAT32 = 2, FILE_SYSTEM_EXFAT = 3 };
+enum { kFileSystemOther = 0, kFileSystemFat = 1, kFileSystemFat32 = 2, kFileSystemExFat = 3 };
 
 // "(label) Capacity = 29.72 GB, Free space = 1.00 GB" for a root path "X:\"; empty when the
 // disk space cannot be read (the pointers are then left alone). The pointers (each may be
@@ -18,12 +18,12 @@ CString GetDriveDescription(const wchar_t* pszRoot, int* pbAbove32GiB, int* pnFi
 // Asks the USB device behind a drive letter to eject, up to three times 750 ms apart.
 // Returns the attempt that succeeded (1..3) or REMOVE_DRIVE_*.
 enum {
-  REMOVE_DRIVE_BAD_LETTER = -1,
-  REMOVE_DRIVE_NO_VOLUME = -2,
-  REMOVE_DRIVE_NO_NUMBER = -3,
-  REMOVE_DRIVE_NO_DOS_NAME = -4,
-  REMOVE_DRIVE_NO_DEVICE = -5,
-  REMOVE_DRIVE_REFUSED = -9,
+  kRemoveDriveBadLetter = -1,
+  kRemoveDriveNoVolume = -2,
+  kRemoveDriveNoNumber = -3,
+  kRemoveDriveNoDosName = -4,
+  kRemoveDriveNoDevice = -5,
+  kRemoveDriveRefused = -9,
 };
 int RemoveDrive(wchar_t cLetter);
 

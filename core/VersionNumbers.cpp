@@ -1,21 +1,11 @@
 #include "core/VersionNumbers.h"
 
-#include <climits>
 #include <cmath>
+#include <vector>
+
+#include "core/DigitGroups.h"
 
 namespace {
-
-bool IsDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
-
-// Decimal digits as a 32-bit value; a group too long for 32 bits saturates.
-int GroupValue(const CString& strDigits) {
-  long long n = 0;
-  for (int i = 0; i < strDigits.GetLength(); ++i) {
-    n = n * 10 + (strDigits[i] - L'0');
-    if (n > INT_MAX) return INT_MAX;
-  }
-  return static_cast<int>(n);
-}
 
 // Where the leftward walk starts: -1 when no digit, -2 when the last digit is followed
 // by something other than a blank.
@@ -32,43 +22,30 @@ int WalkStart(const CString& strText) {
   return nBlank < 0 ? -2 : nBlank - 1;
 }
 
-// Fills groups[0..3] (a, b, c, d) walking leftwards from nStart.
-void ReadGroups(const CString& strText, int nStart, int groups[4]) {
-  CString strPending;
-  int nSlot = 3;
-  for (int i = nStart; i >= 0; --i) {
-    wchar_t ch = strText[i];
-    if (IsDigit(ch)) {
-      strPending.Insert(0, ch);
-    } else if (ch == L'.' && nSlot > 0) {
-      groups[nSlot--] = GroupValue(strPending);
-      strPending.Empty();
-    } else {
-      break;
-    }
-  }
-  // Without any '.' the digits are no version.
-  if (!strPending.IsEmpty() && nSlot < 3) groups[nSlot] = GroupValue(strPending);
-}
-
 int BuildKindOf(const CString& strText) {
   CString strLower(strText);
   strLower.MakeLower();
-  if (strLower.Find(L" mov") >= 0) return BUILD_KIND_MOV;
-  if (strLower.Find(L" avi") >= 0) return BUILD_KIND_AVI;
-  return BUILD_KIND_NONE;
+  if (strLower.Find(L" mov") >= 0) return kBuildKindMov;
+  if (strLower.Find(L" avi") >= 0) return kBuildKindAvi;
+  return kBuildKindNone;
 }
 
 }  // namespace
 
 long long ParseFirmwareVersion(const CString& strText, int* pBuildKind) {
-  if (pBuildKind) *pBuildKind = BUILD_KIND_NONE;
+  if (pBuildKind) *pBuildKind = kBuildKindNone;
   if (strText.IsEmpty()) return VERSION_NUMBER_UNKNOWN;
 
   int nStart = WalkStart(strText);
   if (nStart == -2) return 0;
-  int g[4] = {0, 0, 0, 0};
-  if (nStart >= 0) ReadGroups(strText, nStart, g);
+  long long g[4] = {0, 0, 0, 0};  // a, b, c, d
+  if (nStart >= 0) {
+    std::vector<long long> groups = ReadDigitGroupsBackwards(
+        static_cast<const wchar_t*>(strText), static_cast<size_t>(nStart) + 1, L".", OtherChar::kStops, 4);
+    // Without any '.' the digits are no version.
+    if (groups.size() > 1)
+      for (size_t k = 0; k < groups.size(); ++k) g[3 - k] = groups[k];
+  }
 
   // Firmware texts of the O2 App kind carry one group less.
   CString strUpper(strText);
@@ -79,7 +56,7 @@ long long ParseFirmwareVersion(const CString& strText, int* pBuildKind) {
     g[3] = 0;
   }
 
-  long long nVersion = ((static_cast<long long>(g[0]) * 1000 + g[1]) * 1000 + g[2]) * 1000 + g[3];
+  long long nVersion = ((g[0] * 1000 + g[1]) * 1000 + g[2]) * 1000 + g[3];
   if (nVersion == 0) return VERSION_NUMBER_UNKNOWN;
   if (pBuildKind) *pBuildKind = BuildKindOf(strText);
   return nVersion;

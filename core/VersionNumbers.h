@@ -7,7 +7,7 @@
 constexpr long long VERSION_NUMBER_UNKNOWN = 999999999999LL;
 
 // Build kinds reported beside a version number.
-enum { BUILD_KIND_NONE = 0, BUILD_KIND_MOV = 1, BUILD_KIND_AVI = 2 };
+enum { kBuildKindNone = 0, kBuildKindMov = 1, kBuildKindAvi = 2 };
 
 // Reads the version number out of a firmware version text; pBuildKind (may be null)
 // receives 0, 1 (" mov") or 2 (" avi").

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/CXDialogTemplate.h"
+#include "platform/system/GlobalMemory.h"
 #include "res/core_ids.h"
 
 namespace {
@@ -28,16 +29,16 @@ struct OwnCaption {
   int nSlot;
 };
 const OwnCaption kOwnCaptions[] = {
-    {IDS_MSGBOX_OK, XMB_SLOT_OK},
-    {IDS_MSGBOX_CANCEL, XMB_SLOT_CANCEL},
-    {IDS_MSGBOX_YES, XMB_SLOT_YES},
-    {IDS_MSGBOX_NO, XMB_SLOT_NO},
-    {IDS_MSGBOX_ABORT, XMB_SLOT_ABORT},
-    {IDS_MSGBOX_RETRY, XMB_SLOT_RETRY},
-    {IDS_MSGBOX_IGNORE, XMB_SLOT_IGNORE},
-    {IDS_MSGBOX_TRYAGAIN, XMB_SLOT_TRY_AGAIN},
-    {IDS_MSGBOX_CONTINUE, XMB_SLOT_CONTINUE},
-    {IDS_MSGBOX_HELP, XMB_SLOT_HELP},
+    {IDS_MSGBOX_OK, kXmbSlotOk},
+    {IDS_MSGBOX_CANCEL, kXmbSlotCancel},
+    {IDS_MSGBOX_YES, kXmbSlotYes},
+    {IDS_MSGBOX_NO, kXmbSlotNo},
+    {IDS_MSGBOX_ABORT, kXmbSlotAbort},
+    {IDS_MSGBOX_RETRY, kXmbSlotRetry},
+    {IDS_MSGBOX_IGNORE, kXmbSlotIgnore},
+    {IDS_MSGBOX_TRYAGAIN, kXmbSlotTryAgain},
+    {IDS_MSGBOX_CONTINUE, kXmbSlotContinue},
+    {IDS_MSGBOX_HELP, kXmbSlotHelp},
 };
 
 CString ClipboardLine(const CString& str) { return str + L"\r\n"; }
@@ -49,22 +50,22 @@ int XMessageBox(HWND hWndOwner, LPCWSTR pszText, LPCWSTR pszCaption, UINT nStyle
   if (!hWndOwner) {
     if (HWND hActive = ::GetActiveWindow()) hWndOwner = ::GetLastActivePopup(hActive);
   }
-  if ((nStyle & XMB_ICON_MASK) == MB_ICONSTOP && (nStyle & XMB_SYSTEMMODAL))
+  if ((nStyle & kXmbIconMask) == MB_ICONSTOP && (nStyle & kXmbSystemModal))
     return ::MessageBoxW(hWndOwner, pszText, pszCaption, nStyle);
   if (!pszCaption) pszCaption = L"Error";
 
   auto pCopy = std::make_unique<MsgBoxParams>();  // 12 KB: not on the stack
   if (pParams) *pCopy = *pParams;
-  if ((nStyle & XMB_CHECKBOX_MASK) && pCopy->pszAnswerSource && pCopy->pszAnswerSource[0]) {
+  if ((nStyle & kXmbCheckBoxMask) && pCopy->pszAnswerSource && pCopy->pszAnswerSource[0]) {
     int nStored = CheckDontAskAgain(pCopy->szAnswerStoreVendor, pCopy->pszAnswerSource, pCopy->nAnswerLine);
-    if (nStored & XMB_CHECKBOX_MASK) return nStored;
+    if (nStored & kXmbCheckBoxMask) return nStored;
   }
   if (pCopy->nAutoCloseSeconds >= kMaxSeconds) pCopy->nAutoCloseSeconds = 10;
   if (pCopy->nLockSeconds >= kMaxSeconds) pCopy->nLockSeconds = 10;
-  if (IsVistaOrLaterForMsgBox()) pCopy->nOptionBits |= XMB_OPT_VISTA_LOOK;
+  if (IsVistaOrLaterForMsgBox()) pCopy->nOptionBits |= kXmbOptVistaLook;
 
   CXDialogTemplate box(hWndOwner, pszText, pszCaption, nStyle, *pCopy, pFont);
-  if (!(nStyle & XMB_NO_SOUND)) ::MessageBeep(nStyle & XMB_ICON_MASK);
+  if (!(nStyle & kXmbNoSound)) ::MessageBeep(nStyle & kXmbIconMask);
   return box.Display();
 }
 
@@ -139,7 +140,7 @@ BOOL CopyMessageToClipboard(HWND hWndBox, WPARAM nKey) {
     return str;
   };
   CString str = strDashes + ClipboardLine(Text(hWndBox, 999)) + strDashes +
-                ClipboardLine(Text(::GetDlgItem(hWndBox, XMB_IDMESSAGE), 3999)) + strDashes;
+                ClipboardLine(Text(::GetDlgItem(hWndBox, kXmbIdMessage), 3999)) + strDashes;
   for (HWND hChild = ::GetWindow(hWndBox, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
     wchar_t szClass[32] = {};
     ::GetClassNameW(hChild, szClass, 32);
@@ -159,11 +160,8 @@ BOOL CopyMessageToClipboard(HWND hWndBox, WPARAM nKey) {
 }
 
 BOOL SetClipboardText(const wchar_t* pszText) {
-  size_t cb = (wcslen(pszText) + 1) * sizeof(wchar_t);
-  HGLOBAL hMem = ::GlobalAlloc(GMEM_MOVEABLE, cb);
+  HGLOBAL hMem = sys::CopyToGlobalMemory(pszText, (wcslen(pszText) + 1) * sizeof(wchar_t), GMEM_MOVEABLE);
   if (!hMem) return FALSE;
-  memcpy(::GlobalLock(hMem), pszText, cb);
-  ::GlobalUnlock(hMem);
   if (::SetClipboardData(CF_UNICODETEXT, hMem)) return TRUE;
   ::GlobalFree(hMem);
   return FALSE;

@@ -3,14 +3,14 @@
 #include "core/CZipReader.h"
 
 namespace {
-thread_local int t_nLastResult = ZIP_OK;
+thread_local int t_nLastResult = kZipOk;
 
 int Remember(int nResult) { return t_nLastResult = nResult; }
 
 int CheckReader(ZipHandle* pHandle) {
-  if (!pHandle) return ZIP_ERR_ARGS;
-  if (pHandle->nKind != ZIP_HANDLE_READER || !pHandle->pReader) return ZIP_ERR_KIND;
-  return ZIP_OK;
+  if (!pHandle) return kZipErrArgs;
+  if (pHandle->nKind != kZipHandleReader || !pHandle->pReader) return kZipErrKind;
+  return kZipOk;
 }
 }  // namespace
 
@@ -18,36 +18,36 @@ ZipHandle* OpenZipHandle(const void* pSource, unsigned nLength, int nSourceKind)
   CZipReader* pReader = new CZipReader;
   int nResult = pReader->Open(pSource, nLength, nSourceKind);
   Remember(nResult);
-  if (nResult != ZIP_OK) {
+  if (nResult != kZipOk) {
     delete pReader;
     return nullptr;
   }
-  return new ZipHandle{ZIP_HANDLE_READER, pReader};
+  return new ZipHandle{kZipHandleReader, pReader};
 }
 
 int GetZipItemInfo(ZipHandle* pHandle, int nIndex, ZipEntryInfo* pInfo, DWORD* pdwCrc32) {
   int nResult = CheckReader(pHandle);
-  if (nResult == ZIP_OK) nResult = pHandle->pReader->GetItem(nIndex, pInfo, pdwCrc32);
+  if (nResult == kZipOk) nResult = pHandle->pReader->GetItem(nIndex, pInfo, pdwCrc32);
   return Remember(nResult);
 }
 
 int UnzipZipItem(ZipHandle* pHandle, int nIndex, void* pTarget, unsigned nLength, int nTargetKind) {
   int nResult = CheckReader(pHandle);
-  if (nResult == ZIP_OK) nResult = pHandle->pReader->UnzipItem(nIndex, pTarget, nLength, nTargetKind);
+  if (nResult == kZipOk) nResult = pHandle->pReader->UnzipItem(nIndex, pTarget, nLength, nTargetKind);
   return Remember(nResult);
 }
 
 int CloseZipHandle(ZipHandle* pHandle) {
   int nResult = CheckReader(pHandle);
-  if (nResult != ZIP_OK) return Remember(nResult);
+  if (nResult != kZipOk) return Remember(nResult);
   delete pHandle->pReader;  // closes the open item and the source
   delete pHandle;
-  return Remember(ZIP_OK);
+  return Remember(kZipOk);
 }
 
 int CloseZipWriterHandle(ZipHandle* pHandle) {
-  if (!pHandle) return Remember(ZIP_ERR_ARGS);
-  return Remember(ZIP_ERR_KIND);  // no writer handles exist
+  if (!pHandle) return Remember(kZipErrArgs);
+  return Remember(kZipErrKind);  // no writer handles exist
 }
 
 int GetLastZipResult() { return t_nLastResult; }

@@ -7,22 +7,22 @@ class CZipReader;
 
 // Result codes of the zip layer; 0 is success.
 enum : int {
-  ZIP_OK = 0,
-  ZIP_ERR_CREATE = 0x200,           // the target failed to be created (or its name was refused)
-  ZIP_ERR_WRITE = 0x400,            // read, decompression, checksum or write error while extracting to a file
-  ZIP_MORE_DATA = 0x600,            // extraction to memory delivered data; call again for more
-  ZIP_ERR_HEADER = 0x700,           // no archive, or an item's headers do not match
-  ZIP_ERR_EXTRA = 0x800,            // the item's local extra field failed to be read
-  ZIP_ERR_ARGS = 0x10000,           // null handle, unknown kind, index out of range
-  ZIP_ERR_KIND = 0x80000,           // a handle of the wrong kind
-  ZIP_ERR_MEMORY_READ = 0x5000000,  // extraction to memory failed
+  kZipOk = 0,
+  kZipErrCreate = 0x200,          // the target failed to be created (or its name was refused)
+  kZipErrWrite = 0x400,           // read, decompression, checksum or write error while extracting to a file
+  kZipMoreData = 0x600,           // extraction to memory delivered data; call again for more
+  kZipErrHeader = 0x700,          // no archive, or an item's headers do not match
+  kZipErrExtra = 0x800,           // the item's local extra field failed to be read
+  kZipErrArgs = 0x10000,          // null handle, unknown kind, index out of range
+  kZipErrKind = 0x80000,          // a handle of the wrong kind
+  kZipErrMemoryRead = 0x5000000,  // extraction to memory failed
 };
 
 // Source kinds of OpenZipHandle and target kinds of UnzipZipItem.
-enum { ZIP_FILE_HANDLE = 1, ZIP_FILE_NAME = 2, ZIP_MEMORY = 3 };
+enum { kZipFileHandle = 1, kZipFileName = 2, kZipMemory = 3 };
 
 // Handle kinds.
-enum { ZIP_HANDLE_READER = 1, ZIP_HANDLE_WRITER = 2 };
+enum { kZipHandleReader = 1, kZipHandleWriter = 2 };
 
 struct ZipHandle {
   int nKind;
@@ -32,7 +32,7 @@ struct ZipHandle {
 struct ZipEntryInfo {
   int nIndex;                // for index -1: the number of items
   wchar_t szName[MAX_PATH];  // the archive's 8-bit name in the ANSI code page, '/' between folders
-  DWORD dwAttributes;        // FILE_ATTRIBUTE_* bits
+  DWORD dwAttributes;        // FILE_ATTRIBUTE_* bits; a name ending in / or \ makes a folder item
   FILETIME ftAccess;
   FILETIME ftCreation;
   FILETIME ftModified;
@@ -40,9 +40,9 @@ struct ZipEntryInfo {
   long nUncompressedSize;
 };
 
-// A new reader handle, or null when the archive fails to open. For ZIP_FILE_HANDLE pSource
-// is a HANDLE of a disk file (the reader works on a duplicate), for ZIP_FILE_NAME a wide
-// file name, for ZIP_MEMORY a block of nLength bytes that must outlive the handle.
+// A new reader handle, or null when the archive fails to open. For kZipFileHandle pSource
+// is a HANDLE of a disk file (the reader works on a duplicate), for kZipFileName a wide
+// file name, for kZipMemory a block of nLength bytes that must outlive the handle.
 ZipHandle* OpenZipHandle(const void* pSource, unsigned nLength, int nSourceKind);
 
 // Describes item nIndex (0..count-1); index -1 gives only the number of items in nIndex.
@@ -50,7 +50,7 @@ ZipHandle* OpenZipHandle(const void* pSource, unsigned nLength, int nSourceKind)
 int GetZipItemInfo(ZipHandle* pHandle, int nIndex, ZipEntryInfo* pInfo, DWORD* pdwCrc32 = nullptr);
 
 // Extracts item nIndex into a file handle (written from its position, left open), a file
-// name, or a buffer of nLength bytes (ZIP_MORE_DATA while data comes; call again).
+// name, or a buffer of nLength bytes (kZipMoreData while data comes; call again).
 int UnzipZipItem(ZipHandle* pHandle, int nIndex, void* pTarget, unsigned nLength, int nTargetKind);
 
 // Closes a reader handle and frees it.

@@ -19,11 +19,11 @@ CDialog::~CDialog() {
 }
 
 const MessageMap* CDialog::GetMessageMap() const {
-  static const MessageMap map(CWnd::GetMessageMap(), {
-      Msg::Command(IDOK, &CDialog::OnCommandOK),
-      Msg::Command(IDCANCEL, &CDialog::OnCommandCancel),
-  });
-  return &map;
+  static const MessageMap kMap(CWnd::GetMessageMap(), {
+                                                          msg::Command(IDOK, &CDialog::OnCommandOK),
+                                                          msg::Command(IDCANCEL, &CDialog::OnCommandCancel),
+                                                      });
+  return &kMap;
 }
 
 const DLGTEMPLATE* CDialog::LoadTemplate(UINT nId, HINSTANCE* phModule) const {

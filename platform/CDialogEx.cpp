@@ -7,11 +7,11 @@ CDialogEx::~CDialogEx() {
 }
 
 const MessageMap* CDialogEx::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(), {
-      Msg::CtlColor(&CDialogEx::OnCtlColor),
-      Msg::Message(WM_ERASEBKGND, &CDialogEx::OnEraseBkgndMsg),
-  });
-  return &map;
+  static const MessageMap kMap(CDialog::GetMessageMap(), {
+                                                             msg::CtlColor(&CDialogEx::OnCtlColor),
+                                                             msg::Message<WM_ERASEBKGND>(&CDialogEx::OnEraseBkgndMsg),
+                                                         });
+  return &kMap;
 }
 
 void CDialogEx::SetBackgroundColor(COLORREF color, BOOL bRepaint) {

@@ -2,6 +2,7 @@
 
 #include "platform/CWaitCursor.h"
 #include "platform/CWnd.h"
+#include "platform/SystemLibrary.h"
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -49,6 +50,8 @@ int CWinApp::Run() {
 }
 
 int AfxWinMain(HINSTANCE hInstance, LPWSTR lpCmdLine, int nCmdShow) {
+  // Before anything loads a library by name: never from the program folder.
+  RestrictDllSearchToSystemFolder();
   AfxSetInstanceHandle(hInstance);
   CWinApp* pApp = AfxGetApp();
   if (!pApp) return -1;

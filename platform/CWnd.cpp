@@ -1,5 +1,6 @@
 #include "platform/CWnd.h"
 
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 
 #include "platform/CDC.h"
 #include "platform/CFont.h"
+#include "platform/DebugLogHook.h"
 
 namespace {
 
@@ -41,6 +43,15 @@ void PurgeTemporaries() {
   }
 }
 
+void ReportCaughtException(HWND hWnd, UINT message, const CString& strWhat) {
+  wchar_t szClass[64] = {};
+  ::GetClassNameW(hWnd, szClass, 64);
+  CString strLine;
+  strLine.Format(L"Exception in a window procedure: message 0x%04X, window class %s", message, szClass);
+  if (!strWhat.IsEmpty()) strLine += L": " + strWhat;
+  WriteToDebugLog(strLine);
+}
+
 bool IsCtlColorMessage(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
 
 }  // namespace
@@ -49,11 +60,13 @@ LRESULT CALLBACK KavrinSubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPAR
   CWnd* pWnd = reinterpret_cast<CWnd*>(ref);
   t_current.push_back({pWnd, {hWnd, message, wParam, lParam, 0, {0, 0}}});
   LRESULT result = 0;
+  // Nothing may leave a window procedure: what is caught is logged and the message answers 0.
   try {
     result = pWnd->WindowProc(message, wParam, lParam);
+  } catch (const std::exception& e) {
+    ReportCaughtException(hWnd, message, CString(e.what()));
   } catch (...) {
-    // Nothing may leave a window procedure.
-    result = 0;
+    ReportCaughtException(hWnd, message, CString());
   }
   t_current.pop_back();
   if (message == WM_NCDESTROY) {
@@ -78,10 +91,10 @@ LRESULT CALLBACK KavrinCbtProc(int nCode, WPARAM wParam, LPARAM lParam) {
   return ::CallNextHookEx(t_hCbtHook, nCode, wParam, lParam);
 }
 
-namespace Msg {
+namespace msg {
 CWnd* CWndFromHandle(HWND hWnd) { return CWnd::FromHandle(hWnd); }
 CDC* CDCFromHandle(HDC hDC) { return CDC::FromHandle(hDC); }
-}  // namespace Msg
+}  // namespace msg
 
 const MsgEntry* MessageMap::Find(const MessageMap* pMap, UINT nMessage, UINT nCode, UINT nId) {
   const bool bIdMatters = nMessage == WM_COMMAND || nMessage == WM_NOTIFY || nMessage == WM_REFLECT_BASE + WM_COMMAND ||
@@ -209,12 +222,12 @@ BOOL CWnd::DestroyWindow() {
 }
 
 const MessageMap* CWnd::GetMessageMap() const {
-  static const MessageMap map(nullptr, {
-      Msg::CtlColor(&CWnd::OnCtlColor),
-      Msg::HScroll(&CWnd::OnHScroll),
-      Msg::VScroll(&CWnd::OnVScroll),
-  });
-  return &map;
+  static const MessageMap kMap(nullptr, {
+                                            msg::CtlColor(&CWnd::OnCtlColor),
+                                            msg::HScroll(&CWnd::OnHScroll),
+                                            msg::VScroll(&CWnd::OnVScroll),
+                                        });
+  return &kMap;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
@@ -264,7 +277,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
   const MessageMap* pMap = GetMessageMap();
   if (IsCtlColorMessage(message)) {
     const MsgEntry* e = MessageMap::Find(pMap, WM_CTLCOLOR, 0, 0);
-    Msg::CtlColorArgs args{reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX};
+    msg::CtlColorArgs args{reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX};
     return e && e->pfn(this, wParam, reinterpret_cast<LPARAM>(&args), pResult);
   }
   if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_COMPAREITEM || message == WM_DELETEITEM) {

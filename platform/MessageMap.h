@@ -3,12 +3,12 @@
 // .cpp and chains to its base class's table. One dispatch loop in CWnd walks them.
 //
 //   const MessageMap* CMyDlg::GetMessageMap() const {
-//     static const MessageMap map(CDialogEx::GetMessageMap(), {
-//         Msg::Command(IDC_APPLY, &CMyDlg::OnApply),
-//         Msg::Message(WM_MY_PRIVATE, &CMyDlg::OnMyPrivate),
-//         Msg::Size(&CMyDlg::OnSize),
+//     static const MessageMap kMap(CDialogEx::GetMessageMap(), {
+//         msg::Command(IDC_APPLY, &CMyDlg::OnApply),
+//         msg::Message<WM_MY_PRIVATE>(&CMyDlg::OnMyPrivate),
+//         msg::Size(&CMyDlg::OnSize),
 //     });
-//     return &map;
+//     return &kMap;
 //   }
 #include <windows.h>
 
@@ -29,6 +29,17 @@ class CScrollBar;
 
 // Messages a parent hands back to the child control they concern.
 constexpr UINT WM_REFLECT_BASE = 0xBC00;
+
+// Messages the window procedure routes its own way: WM_COMMAND and WM_NOTIFY by control id
+// and code, every WM_CTLCOLOR* to the one WM_CTLCOLOR entry. A plain entry for one of them
+// would never fire, so the entry helpers that take a message number refuse them.
+constexpr bool IsRoutedMessage(UINT nMessage) {
+  return nMessage == WM_COMMAND || nMessage == WM_NOTIFY || nMessage == WM_CTLCOLOR ||
+         (nMessage >= WM_CTLCOLORMSGBOX && nMessage <= WM_CTLCOLORSTATIC);
+}
+#define KAVRIN_ROUTED_MESSAGE_TEXT                                                                              \
+  "WM_COMMAND, WM_NOTIFY and WM_CTLCOLOR* have entries of their own: msg::Command, msg::Control, msg::Notify, " \
+  "msg::CtlColor and their Reflect forms"
 
 struct MsgEntry {
   // Called with the window object; returns FALSE to let the search go on (the "Ex" forms).
@@ -58,7 +69,7 @@ class MessageMap {
   std::vector<MsgEntry> m_entries;
 };
 
-namespace Msg {
+namespace msg {
 
 // Handlers that only need CWnd and CDC objects for handles.
 CWnd* CWndFromHandle(HWND hWnd);
@@ -133,8 +144,9 @@ MsgEntry NotifyRange(UINT nCode, UINT nFirst, UINT nLast, void (T::*fn)(UINT, NM
 }
 
 // Any message with its raw parameters (private WM_USER messages, registered messages).
-template <class T>
-MsgEntry Message(UINT nMessage, LRESULT (T::*fn)(WPARAM, LPARAM)) {
+template <UINT nMessage, class T>
+MsgEntry Message(LRESULT (T::*fn)(WPARAM, LPARAM)) {
+  static_assert(!IsRoutedMessage(nMessage), KAVRIN_ROUTED_MESSAGE_TEXT);
   return Entry(nMessage, 0, 0, 0, [fn](CWnd* w, WPARAM wp, LPARAM lp, LRESULT* pResult) {
     *pResult = (static_cast<T*>(w)->*fn)(wp, lp);
     return TRUE;
@@ -192,8 +204,9 @@ MsgEntry ReflectCtlColor(HBRUSH (T::*fn)(CDC*, UINT)) {
 }
 
 // Any other reflected message (WM_DRAWITEM, WM_MEASUREITEM, WM_HSCROLL ...) with raw parameters.
-template <class T>
-MsgEntry ReflectMessage(UINT nMessage, LRESULT (T::*fn)(WPARAM, LPARAM)) {
+template <UINT nMessage, class T>
+MsgEntry ReflectMessage(LRESULT (T::*fn)(WPARAM, LPARAM)) {
+  static_assert(!IsRoutedMessage(nMessage), KAVRIN_ROUTED_MESSAGE_TEXT);
   return Entry(WM_REFLECT_BASE + nMessage, 0, 0, 0, [fn](CWnd* w, WPARAM wp, LPARAM lp, LRESULT* pResult) {
     *pResult = (static_cast<T*>(w)->*fn)(wp, lp);
     return TRUE;
@@ -226,8 +239,9 @@ MsgEntry Timer(void (T::*fn)(UINT_PTR)) {
 }
 
 // Mouse messages with (flags, client point): WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP ...
-template <class T>
-MsgEntry Mouse(UINT nMessage, void (T::*fn)(UINT, CPoint)) {
+template <UINT nMessage, class T>
+MsgEntry Mouse(void (T::*fn)(UINT, CPoint)) {
+  static_assert(!IsRoutedMessage(nMessage), KAVRIN_ROUTED_MESSAGE_TEXT);
   return Entry(nMessage, 0, 0, 0, [fn](CWnd* w, WPARAM wp, LPARAM lp, LRESULT*) {
     (static_cast<T*>(w)->*fn)(static_cast<UINT>(wp), CPoint(lp));
     return TRUE;
@@ -235,10 +249,14 @@ MsgEntry Mouse(UINT nMessage, void (T::*fn)(UINT, CPoint)) {
 }
 
 template <class T>
-MsgEntry MouseMove(void (T::*fn)(UINT, CPoint)) { return Mouse(WM_MOUSEMOVE, fn); }
+MsgEntry MouseMove(void (T::*fn)(UINT, CPoint)) {
+  return Mouse<WM_MOUSEMOVE>(fn);
+}
 
 template <class T>
-MsgEntry NcMouseMove(void (T::*fn)(UINT, CPoint)) { return Mouse(WM_NCMOUSEMOVE, fn); }
+MsgEntry NcMouseMove(void (T::*fn)(UINT, CPoint)) {
+  return Mouse<WM_NCMOUSEMOVE>(fn);
+}
 
 // WM_CTLCOLOR* of every kind: HBRUSH OnCtlColor(CDC*, CWnd* pControl, UINT nCtlColor).
 template <class T>
@@ -252,8 +270,8 @@ MsgEntry CtlColor(HBRUSH (T::*fn)(CDC*, CWnd*, UINT)) {
 }
 
 // WM_HSCROLL / WM_VSCROLL: void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar).
-template <class T>
-MsgEntry Scroll(UINT nMessage, void (T::*fn)(UINT, UINT, CScrollBar*)) {
+template <UINT nMessage, class T>
+MsgEntry Scroll(void (T::*fn)(UINT, UINT, CScrollBar*)) {
   return Entry(nMessage, 0, 0, 0, [fn](CWnd* w, WPARAM wp, LPARAM lp, LRESULT*) {
     (static_cast<T*>(w)->*fn)(LOWORD(wp), HIWORD(wp),
                               reinterpret_cast<CScrollBar*>(CWndFromHandle(reinterpret_cast<HWND>(lp))));
@@ -262,10 +280,14 @@ MsgEntry Scroll(UINT nMessage, void (T::*fn)(UINT, UINT, CScrollBar*)) {
 }
 
 template <class T>
-MsgEntry HScroll(void (T::*fn)(UINT, UINT, CScrollBar*)) { return Scroll(WM_HSCROLL, fn); }
+MsgEntry HScroll(void (T::*fn)(UINT, UINT, CScrollBar*)) {
+  return Scroll<WM_HSCROLL>(fn);
+}
 
 template <class T>
-MsgEntry VScroll(void (T::*fn)(UINT, UINT, CScrollBar*)) { return Scroll(WM_VSCROLL, fn); }
+MsgEntry VScroll(void (T::*fn)(UINT, UINT, CScrollBar*)) {
+  return Scroll<WM_VSCROLL>(fn);
+}
 
 template <class T>
 MsgEntry ShowWindow(void (T::*fn)(BOOL, UINT)) {
@@ -276,8 +298,9 @@ MsgEntry ShowWindow(void (T::*fn)(BOOL, UINT)) {
 }
 
 // Messages without parameters: WM_DESTROY, WM_CLOSE, WM_PAINT, WM_CANCELMODE ...
-template <class T>
-MsgEntry Plain(UINT nMessage, void (T::*fn)()) {
+template <UINT nMessage, class T>
+MsgEntry Plain(void (T::*fn)()) {
+  static_assert(!IsRoutedMessage(nMessage), KAVRIN_ROUTED_MESSAGE_TEXT);
   return Entry(nMessage, 0, 0, 0, [fn](CWnd* w, WPARAM, LPARAM, LRESULT*) {
     (static_cast<T*>(w)->*fn)();
     return TRUE;
@@ -285,9 +308,13 @@ MsgEntry Plain(UINT nMessage, void (T::*fn)()) {
 }
 
 template <class T>
-MsgEntry Destroy(void (T::*fn)()) { return Plain(WM_DESTROY, fn); }
+MsgEntry Destroy(void (T::*fn)()) {
+  return Plain<WM_DESTROY>(fn);
+}
 
 template <class T>
-MsgEntry Paint(void (T::*fn)()) { return Plain(WM_PAINT, fn); }
+MsgEntry Paint(void (T::*fn)()) {
+  return Plain<WM_PAINT>(fn);
+}
 
-}  // namespace Msg
+}  // namespace msg

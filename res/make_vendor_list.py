@@ -5,8 +5,12 @@ Keeps the header, the vendor lines and their product lines (interfaces and the c
 tables that follow the vendors are left out), writes them as UTF-16LE with a byte-order
 mark and CR LF between lines, and zips the text as the only item "MyVendorList.txt".
 
-Usage: make_vendor_list.py <usb.ids> <output.zip>
+Usage: make_vendor_list.py [--min-vendors N] <usb.ids> <output.zip>
+
+The list must hold at least N vendors (1000 unless given): a file that is no USB id list
+stops the build instead of giving the program an empty list.
 """
+import argparse
 import re
 import sys
 import zipfile
@@ -28,11 +32,11 @@ def vendor_lines(text):
     return lines
 
 
-def main(source, target):
+def main(source, target, min_vendors):
     with open(source, "rb") as f:
         text = f.read().decode("utf-8", errors="replace")
     lines = vendor_lines(text)
-    if sum(1 for line in lines if VENDOR.match(line)) < 1000:
+    if sum(1 for line in lines if VENDOR.match(line)) < min_vendors:
         sys.exit("make_vendor_list: %s does not look like a USB id list" % source)
     data = "\ufeff".encode("utf-16-le") + "\r\n".join(lines).encode("utf-16-le")
     item = zipfile.ZipInfo("MyVendorList.txt", date_time=(2020, 1, 1, 0, 0, 0))
@@ -43,6 +47,9 @@ def main(source, target):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("--min-vendors", type=int, default=1000)
+    parser.add_argument("source")
+    parser.add_argument("target")
+    args = parser.parse_args()
+    main(args.source, args.target, args.min_vendors)

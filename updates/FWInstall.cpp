@@ -15,16 +15,16 @@ namespace {
 // An open package, closed exactly once when it goes away.
 class CPackage {
  public:
-  explicit CPackage(const CString& strPath) : m_hZip(OpenZipHandle(strPath.GetString(), 0, ZIP_FILE_NAME)) {}
+  explicit CPackage(const CString& strPath) : m_hZip(OpenZipHandle(strPath.GetString(), 0, kZipFileName)) {}
   ~CPackage() { Close(); }
   CPackage(const CPackage&) = delete;
   CPackage& operator=(const CPackage&) = delete;
   bool IsOpen() const { return m_hZip != nullptr; }
   bool Item(int nIndex, ZipEntryInfo& info, DWORD& dwCrc) {
-    return m_hZip && GetZipItemInfo(m_hZip, nIndex, &info, &dwCrc) == ZIP_OK;
+    return m_hZip && GetZipItemInfo(m_hZip, nIndex, &info, &dwCrc) == kZipOk;
   }
   bool Extract(int nIndex, const CString& strTarget) {
-    return UnzipZipItem(m_hZip, nIndex, const_cast<wchar_t*>(strTarget.GetString()), 0, ZIP_FILE_NAME) == ZIP_OK;
+    return UnzipZipItem(m_hZip, nIndex, const_cast<wchar_t*>(strTarget.GetString()), 0, kZipFileName) == kZipOk;
   }
   void Close() {
     if (m_hZip) CloseZipHandle(m_hZip);

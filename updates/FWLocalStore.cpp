@@ -115,7 +115,7 @@ void CMyFWLib::GetFWArrayFromPC(const CString& strFolder, CFWEntryArray& arrFW) 
 
 int CMyFWLib::GetZipDescription(const CString& strZipPath, CString& strDescription) {
   strDescription.Empty();
-  ZipHandle* hZip = OpenZipHandle(strZipPath.GetString(), 0, ZIP_FILE_NAME);
+  ZipHandle* hZip = OpenZipHandle(strZipPath.GetString(), 0, kZipFileName);
   if (!hZip) return 0;
   ReadImagePackageText(hZip, strDescription);
   CloseZipHandle(hZip);
@@ -129,7 +129,7 @@ int CMyFWLib::GetO2PackageInfo(const CString& strZipPath, CString& strKernel, CS
   strRootfs.Empty();
   nVersion = 0;
   if (Contains(Lower(strZipPath), L"o2 app fw")) GetFWKind(strZipPath, nVersion);
-  ZipHandle* hZip = OpenZipHandle(strZipPath.GetString(), 0, ZIP_FILE_NAME);
+  ZipHandle* hZip = OpenZipHandle(strZipPath.GetString(), 0, kZipFileName);
   if (!hZip) return 0;
   ReadNewerPackageInfo(hZip, strKernel, strRootfs, strDescription);
   CloseZipHandle(hZip);

@@ -481,10 +481,10 @@ int CMyFWLib::CreateFWZipFile(CFWEntry* pEntry) {
   LogFormat(L"CreateFWZipFile [%s]", strPath.GetString());
   CString strNewName;
   const ImageNames* pNames = FindImageNames(pEntry->m_nKind);
-  ZipHandle* hZip = pNames ? OpenZipHandle(strPath.GetString(), 0, ZIP_FILE_NAME) : nullptr;
+  ZipHandle* hZip = pNames ? OpenZipHandle(strPath.GetString(), 0, kZipFileName) : nullptr;
   if (hZip) {
     ZipEntryInfo info = {};
-    for (int i = 0; GetZipItemInfo(hZip, i, &info) == ZIP_OK; ++i) {
+    for (int i = 0; GetZipItemInfo(hZip, i, &info) == kZipOk; ++i) {
       if (info.nCompressedSize == 0) continue;
       CString strItem = Upper(WithoutFolderPart(info.szName));
       bool bBoot = pNames->pszBootloader && Contains(strItem, pNames->pszBootloader);
@@ -492,9 +492,9 @@ int CMyFWLib::CreateFWZipFile(CFWEntry* pEntry) {
       CString strTarget = pEntry->m_strFolder + (bBoot ? pNames->pszBootloader : pNames->pszFirmware);
       DeleteFileIfExists(strTarget);
       Log(L"CreateFWZipFile - step1");
-      int nUnzip = UnzipZipItem(hZip, i, const_cast<wchar_t*>(strTarget.GetString()), 0, ZIP_FILE_NAME);
+      int nUnzip = UnzipZipItem(hZip, i, const_cast<wchar_t*>(strTarget.GetString()), 0, kZipFileName);
       Log(L"CreateFWZipFile - step2");
-      if (nUnzip != ZIP_OK) continue;
+      if (nUnzip != kZipOk) continue;
       Log(L"CreateFWZipFile - step3");
       FileExists(strTarget);
       LogFormat(L"CreateFWZipFile - step4 {sFileName=%s}", info.szName);

@@ -19,8 +19,8 @@ CString ReadTextItem(ZipHandle* hZip, int nIndex, long nSize) {
     // The reader delivers what it has; the buffer is zero-filled, so its end shows how far.
     size_t nRoom = buffer.size() - 1 - nFilled;
     if (nRoom == 0) break;
-    int nResult = UnzipZipItem(hZip, nIndex, buffer.data() + nFilled, static_cast<unsigned>(nRoom), ZIP_MEMORY);
-    if (nResult != ZIP_MORE_DATA) break;
+    int nResult = UnzipZipItem(hZip, nIndex, buffer.data() + nFilled, static_cast<unsigned>(nRoom), kZipMemory);
+    if (nResult != kZipMoreData) break;
     size_t nNow = strnlen(buffer.data() + nFilled, nRoom);
     if (nNow == 0) break;
     nFilled += nNow;
@@ -47,7 +47,7 @@ bool IsReadMe(const CString& strLower) {
 
 void ReadImagePackageText(ZipHandle* hZip, CString& strDescription) {
   ZipEntryInfo info = {};
-  for (int i = 0; GetZipItemInfo(hZip, i, &info) == ZIP_OK; ++i) {
+  for (int i = 0; GetZipItemInfo(hZip, i, &info) == kZipOk; ++i) {
     if (info.nCompressedSize <= 0) continue;
     if (Contains(Lower(info.szName), L".txt")) strDescription += ReadTextItem(hZip, i, info.nUncompressedSize);
   }
@@ -55,7 +55,7 @@ void ReadImagePackageText(ZipHandle* hZip, CString& strDescription) {
 
 void ReadNewerPackageInfo(ZipHandle* hZip, CString& strKernel, CString& strRootfs, CString& strDescription) {
   ZipEntryInfo info = {};
-  for (int i = 0; GetZipItemInfo(hZip, i, &info) == ZIP_OK; ++i) {
+  for (int i = 0; GetZipItemInfo(hZip, i, &info) == kZipOk; ++i) {
     CString strLower = Lower(info.szName);
     if (info.nCompressedSize > 0) {
       if (strDescription.IsEmpty() && IsReadMe(strLower))
@@ -72,7 +72,7 @@ void ReadNewerPackageInfo(ZipHandle* hZip, CString& strKernel, CString& strRootf
 }
 
 void ReadPackageBytes(const unsigned char* pData, size_t nSize) {
-  ZipHandle* hZip = OpenZipHandle(pData, static_cast<unsigned>(std::min<size_t>(nSize, 0xFFFFFFFFu)), ZIP_MEMORY);
+  ZipHandle* hZip = OpenZipHandle(pData, static_cast<unsigned>(std::min<size_t>(nSize, 0xFFFFFFFFu)), kZipMemory);
   if (!hZip) return;
   CString strDescription, strKernel, strRootfs;
   ReadImagePackageText(hZip, strDescription);

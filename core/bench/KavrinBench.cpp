@@ -57,7 +57,7 @@ int BenchCrc32(const wchar_t* pszFile) {
 
 int BenchUnzip(const wchar_t* pszZip, const wchar_t* pszOutDir) {
   Stopwatch watch;
-  ZipHandle* h = OpenZipHandle(pszZip, 0, ZIP_FILE_NAME);
+  ZipHandle* h = OpenZipHandle(pszZip, 0, kZipFileName);
   if (!h) {
     std::fprintf(stderr, "cannot open %ls (0x%x)\n", pszZip, GetLastZipResult());
     return 1;
@@ -66,19 +66,19 @@ int BenchUnzip(const wchar_t* pszZip, const wchar_t* pszOutDir) {
   GetZipItemInfo(h, -1, &info);
   int nItems = info.nIndex;
   ULONGLONG nBytes = 0;
-  int nResult = ZIP_OK;
+  int nResult = kZipOk;
   CString strFolder(pszOutDir);
   if (!strFolder.IsEmpty() && strFolder[strFolder.GetLength() - 1] != L'\\') strFolder += L'\\';
-  for (int i = 0; i < nItems && nResult == ZIP_OK; ++i) {
+  for (int i = 0; i < nItems && nResult == kZipOk; ++i) {
     nResult = GetZipItemInfo(h, i, &info);
-    if (nResult != ZIP_OK) break;
+    if (nResult != kZipOk) break;
     CString strTarget = strFolder + info.szName;
-    nResult = UnzipZipItem(h, i, const_cast<wchar_t*>(strTarget.GetString()), 0, ZIP_FILE_NAME);
+    nResult = UnzipZipItem(h, i, const_cast<wchar_t*>(strTarget.GetString()), 0, kZipFileName);
     nBytes += static_cast<unsigned long>(info.nUncompressedSize);
   }
   CloseZipHandle(h);
   double dSeconds = watch.Seconds();
-  if (nResult != ZIP_OK) {
+  if (nResult != kZipOk) {
     std::fprintf(stderr, "extraction failed (0x%x)\n", nResult);
     return 1;
   }

@@ -4,6 +4,8 @@
 #include <ks.h>
 #include <ksproxy.h>
 
+#include <utility>
+
 #include "platform/ComPtr.h"
 #include "platform/system/Seam.h"
 
@@ -44,6 +46,8 @@ class RealWebcamFilter : public IWebcamFilter {
 
 class RealWebcams : public IWebcams {
  public:
+  explicit RealWebcams(EnumeratorMaker makeEnumerator) : m_makeEnumerator(std::move(makeEnumerator)) {}
+
   HRESULT Enumerate(std::vector<WebcamEntry>* pEntries) override {
     pEntries->clear();
     return Walk([&](IMoniker*, IPropertyBag* pBag) {
@@ -73,8 +77,7 @@ class RealWebcams : public IWebcams {
   template <class Visit>
   HRESULT Walk(Visit visit) {
     ComPtr<ICreateDevEnum> devEnum;
-    HRESULT hr = ::CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_ICreateDevEnum,
-                                    reinterpret_cast<void**>(devEnum.Put()));
+    HRESULT hr = m_makeEnumerator(devEnum.Put());
     if (FAILED(hr) || !devEnum.Get()) return FAILED(hr) ? hr : E_FAIL;
     ComPtr<IEnumMoniker> monikers;
     hr = devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, monikers.Put(), 0);
@@ -90,14 +93,25 @@ class RealWebcams : public IWebcams {
     }
     return S_OK;
   }
+
+  EnumeratorMaker m_makeEnumerator;
 };
 
-RealWebcams g_real;
+HRESULT MakeSystemEnumerator(ICreateDevEnum** ppEnum) {
+  return ::CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_ICreateDevEnum,
+                            reinterpret_cast<void**>(ppEnum));
+}
+
+RealWebcams g_real(MakeSystemEnumerator);
 Seam<IWebcams> g_seam(&g_real);
 
 }  // namespace
 
 IWebcams& Webcams() { return g_seam.Get(); }
 IWebcams* SetWebcams(IWebcams* pWebcams) { return g_seam.Set(pWebcams); }
+
+std::unique_ptr<IWebcams> MakeWebcams(EnumeratorMaker makeEnumerator) {
+  return std::make_unique<RealWebcams>(std::move(makeEnumerator));
+}
 
 }  // namespace sys

@@ -4,9 +4,12 @@
 // COM must be initialised on the calling thread.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+struct ICreateDevEnum;
 
 namespace sys {
 
@@ -36,5 +39,10 @@ class IWebcams {
 
 IWebcams& Webcams();
 IWebcams* SetWebcams(IWebcams* pWebcams);
+
+// The real implementation over another maker of the device enumerator than the system's,
+// so that tests can count the references it takes and gives back on every path.
+using EnumeratorMaker = std::function<HRESULT(ICreateDevEnum** ppEnum)>;
+std::unique_ptr<IWebcams> MakeWebcams(EnumeratorMaker makeEnumerator);
 
 }  // namespace sys

@@ -100,8 +100,8 @@ TEST(ProfileDialogs, SaveProfileAsksOverwriteOrCreate) {
     INT_PTR nExpectedEnd;
     int nExpectedResult;
   };
-  const Case cases[] = {{false, false, IDOK, CDlgProfileSave::RESULT_OVERWRITE},
-                        {true, false, IDOK, CDlgProfileSave::RESULT_CREATE},
+  const Case cases[] = {{false, false, IDOK, CDlgProfileSave::kResultOverwrite},
+                        {true, false, IDOK, CDlgProfileSave::kResultCreate},
                         {true, true, IDCANCEL, 0}};
   for (const Case& c : cases) {
     Scripted<CDlgProfileSave> dlg;

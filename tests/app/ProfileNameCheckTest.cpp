@@ -18,22 +18,22 @@ TEST(ProfileNameCheck, NewNamesTheListCanTake) {
   };
   const CString fifty(L'n', 50);
   const Case cases[] = {
-      {L"", 5, FALSE, W::None},
-      {L"   ", 5, FALSE, W::None},
-      {L"Alps", 5, TRUE, W::None},
-      {fifty, 5, TRUE, W::None},
-      {fifty + L"x", 5, FALSE, W::TooLong},
-      {L"BEACH", 5, FALSE, W::Exists},
-      {L"beach  ", 5, FALSE, W::Exists},
-      {L"Beach", 7, TRUE, W::None},  // another camera type
-      {L"Kamerawerte", 5, FALSE, W::None},
-      {L"KAMERAWERTE ", 5, FALSE, W::None},
-      {L"camera values", 5, FALSE, W::None},
-      {L"Alps [Ge\u00E4ndert]", 5, FALSE, W::None},
-      {L"Alps [MODIFIED]", 5, FALSE, W::None},
-      {L"Alps [Modifi\u00E9]", 5, FALSE, W::None},
-      {L" Alps", 5, FALSE, W::None},
-      {L"Alps  ", 5, TRUE, W::None},
+      {L"", 5, FALSE, W::kNone},
+      {L"   ", 5, FALSE, W::kNone},
+      {L"Alps", 5, TRUE, W::kNone},
+      {fifty, 5, TRUE, W::kNone},
+      {fifty + L"x", 5, FALSE, W::kTooLong},
+      {L"BEACH", 5, FALSE, W::kExists},
+      {L"beach  ", 5, FALSE, W::kExists},
+      {L"Beach", 7, TRUE, W::kNone},  // another camera type
+      {L"Kamerawerte", 5, FALSE, W::kNone},
+      {L"KAMERAWERTE ", 5, FALSE, W::kNone},
+      {L"camera values", 5, FALSE, W::kNone},
+      {L"Alps [Ge\u00E4ndert]", 5, FALSE, W::kNone},
+      {L"Alps [MODIFIED]", 5, FALSE, W::kNone},
+      {L"Alps [Modifi\u00E9]", 5, FALSE, W::kNone},
+      {L" Alps", 5, FALSE, W::kNone},
+      {L"Alps  ", 5, TRUE, W::kNone},
   };
   for (const Case& c : cases) {
     const ProfileNameCheck check =

@@ -57,7 +57,7 @@ TEST(ProfileRecord, FreshRecordIsZero) {
     return std::string(static_cast<const char*>(pFrom), static_cast<const char*>(pTo));
   };
   const std::string fields =
-      bytes(&p->CameraType, &p->CameraType + 1) + bytes(&p->FirmwareRevision, p->WBGainTable + WB_GAIN_TABLE_SIZE);
+      bytes(&p->CameraType, &p->CameraType + 1) + bytes(&p->FirmwareRevision, p->WBGainTable + kWbGainTableSize);
   EXPECT_EQ(fields.find_first_not_of('\0'), std::string::npos);
   EXPECT_TRUE(p->Name.IsEmpty());
   p->~ProfileRecord();
@@ -76,7 +76,7 @@ TEST(ProfileRecord, CopyKeepsOnlyReserved1) {
   src.Reserved1 = 5;
   auto body = [](const ProfileRecord& r) {
     return std::string(reinterpret_cast<const char*>(&r.FirmwareRevision),
-                       reinterpret_cast<const char*>(r.WBGainTable + WB_GAIN_TABLE_SIZE));
+                       reinterpret_cast<const char*>(r.WBGainTable + kWbGainTableSize));
   };
   EXPECT_EQ(body(dst), body(src));
   EXPECT_EQ(dst.CameraType, src.CameraType);

@@ -7,29 +7,10 @@
 #include "app/CProgramSettingsFile.h"
 #include "camera/CameraInfo.h"
 #include "app/SettingsText.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-std::string ReadBytes(const std::wstring& path) {
-  std::string bytes;
-  HANDLE h =
-      ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return bytes;
-  char buf[4096];
-  DWORD n = 0;
-  while (::ReadFile(h, buf, sizeof(buf), &n, nullptr) && n) bytes.append(buf, n);
-  ::CloseHandle(h);
-  return bytes;
-}
-
-void WriteBytes(const std::wstring& path, const std::string& bytes) {
-  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(h, INVALID_HANDLE_VALUE);
-  DWORD n = 0;
-  ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-  ::CloseHandle(h);
-}
 
 std::string Utf16(const std::wstring& text) {
   std::string bytes("\xFF\xFE");
@@ -56,8 +37,8 @@ class SettingsFile : public ::testing::Test {
 
   std::wstring CfgPath() const { return m_folder.File(L"Kavrin.cfg"); }
   void Store(const ProfileRecord& p) { m_profiles.StoreReadProfile(&p); }
-  void WriteCfg(const std::wstring& text) { WriteBytes(CfgPath(), Utf16(text)); }
-  std::wstring ReadCfg() const { return FromUtf16(ReadBytes(CfgPath())); }
+  void WriteCfg(const std::wstring& text) { ASSERT_TRUE(testsupport::WriteFileBytes(CfgPath(), Utf16(text))); }
+  std::wstring ReadCfg() const { return FromUtf16(testsupport::ReadFileBytes(CfgPath())); }
 
   // One line through the parser with a working record of the given header.
   ProfileRecord ParseProfileLines(int nType, std::initializer_list<const wchar_t*> lines) {
@@ -88,9 +69,9 @@ ProfileRecord MakeProfile(CString strName, int nType, long long nFirmware) {
 }  // namespace
 
 TEST_F(SettingsFile, CanonicalFileReadsAndWritesBackByteForByte) {
-  const std::string golden = ReadBytes(testsupport::SourcePath(L"tests/fixtures/app/canonical.cfg"));
+  const std::string golden = testsupport::ReadFileBytes(testsupport::SourcePath(L"tests/fixtures/app/canonical.cfg"));
   ASSERT_GT(golden.size(), 1000u);
-  WriteBytes(CfgPath(), golden);
+  ASSERT_TRUE(testsupport::WriteFileBytes(CfgPath(), golden));
 
   ASSERT_EQ(m_file.ReadProgramSettings(), 1);
   EXPECT_TRUE(m_errors.empty());
@@ -108,7 +89,7 @@ TEST_F(SettingsFile, CanonicalFileReadsAndWritesBackByteForByte) {
   EXPECT_EQ(m_profiles.GetAt(2)->FirmwareRevision, 0);
 
   ASSERT_EQ(m_file.WriteProgramSettings(L"P05 Velk Stra\u00DFe [Modified]"), 1);
-  const std::string written = ReadBytes(CfgPath());
+  const std::string written = testsupport::ReadFileBytes(CfgPath());
   EXPECT_EQ(written.size(), golden.size());
   EXPECT_TRUE(written == golden);
   if (written != golden) {
@@ -122,7 +103,7 @@ TEST_F(SettingsFile, AnsiFileIsReadAndRewrittenAsUtf16) {
   const std::string ansi =
       "Language=Fran\xE7"
       "ais\r\nTimeout=20\r\nNewLanguageText=x\r\n\r\nProfile[7]=Caf\xE9\r\nPhotoSize=3\r\n";
-  WriteBytes(CfgPath(), ansi);
+  ASSERT_TRUE(testsupport::WriteFileBytes(CfgPath(), ansi));
   ASSERT_EQ(m_file.ReadProgramSettings(), 1);
   EXPECT_EQ(m_settings.Language, AnsiToWide("Fran\xE7"
                                             "ais"));
@@ -132,7 +113,7 @@ TEST_F(SettingsFile, AnsiFileIsReadAndRewrittenAsUtf16) {
   EXPECT_EQ(m_profiles.FindProfile(strName, 7)->PhotoSize, 3);
 
   ASSERT_EQ(m_file.WriteProgramSettings(nullptr), 1);
-  const std::string written = ReadBytes(CfgPath());
+  const std::string written = testsupport::ReadFileBytes(CfgPath());
   ASSERT_EQ(written.compare(0, 2, "\xFF\xFE"), 0);
   const std::wstring text = FromUtf16(written);
   EXPECT_NE(text.find(L"Language=" +
@@ -336,7 +317,7 @@ TEST_F(SettingsFile, OldVelkResolutionsAreMigrated) {
 }
 
 TEST_F(SettingsFile, WriterLeavesOutTheLiveProfileAndWritesTheSelection) {
-  Store(MakeProfile(PROFILE_CAMERA_VALUES, 5, 0));
+  Store(MakeProfile(kProfileCameraValues, 5, 0));
   Store(MakeProfile(L"Beach", 5, 0));
   Store(MakeProfile(L"Alps", 5, 0));
   ASSERT_EQ(m_file.WriteProgramSettings(L"Camera values [Modified]"), 1);
@@ -414,11 +395,11 @@ TEST_F(SettingsFile, FileThatCouldNotBeReadIsKeptAsABackup) {
   EXPECT_EQ(m_errors.size(), 1u);
   EXPECT_EQ(m_profiles.GetSize(), 0);
 
-  WriteBytes(m_folder.File(L"Kavrin.cfg.bak"), "an older backup");
+  ASSERT_TRUE(testsupport::WriteFileBytes(m_folder.File(L"Kavrin.cfg.bak"), "an older backup"));
   ASSERT_EQ(m_file.WriteProgramSettings(nullptr), 1);
   EXPECT_EQ(m_file.GetBackupFileName(), CString(m_folder.File(L"Kavrin.cfg.bak2")));
-  EXPECT_EQ(FromUtf16(ReadBytes(m_folder.File(L"Kavrin.cfg.bak2"))), old);
-  EXPECT_EQ(ReadBytes(m_folder.File(L"Kavrin.cfg.bak")), "an older backup");
+  EXPECT_EQ(FromUtf16(testsupport::ReadFileBytes(m_folder.File(L"Kavrin.cfg.bak2"))), old);
+  EXPECT_EQ(testsupport::ReadFileBytes(m_folder.File(L"Kavrin.cfg.bak")), "an older backup");
   EXPECT_EQ(ReadCfg().find(L"Precious"), std::wstring::npos);
 
   // Only the first write after the failed read makes a copy.

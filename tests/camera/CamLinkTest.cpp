@@ -51,7 +51,7 @@ Seq Framed(const Seq& middle) {
 }
 
 TEST_F(CamLinkTest, EveryCommandBlockIsLaidOutAsTheCameraExpects) {
-  char answer[CAM_LINK_ANSWER_SIZE];
+  char answer[kCamLinkAnswerSize];
   ASSERT_EQ(m_link.Link(m_hDrive, answer), 1);
   EXPECT_EQ(std::string(answer, 11), "EasyPicTech");
   for (const auto& c : m_camera->Commands()) {
@@ -81,14 +81,14 @@ TEST_F(CamLinkTest, EveryCommandBlockIsLaidOutAsTheCameraExpects) {
 }
 
 TEST_F(CamLinkTest, ReadsCarryTheirKindAndLength) {
-  BYTE info[CAM_DEVICE_INFO_SIZE];
+  BYTE info[kCamDeviceInfoSize];
   ASSERT_EQ(m_link.ReadDeviceInfo(m_hDrive, info), 1);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(info)), "MicroDVR 07/07/2012 V0.37");
   EXPECT_EQ(Sequence(), Framed({{'d', 1, 1}, {'c', 4}, {'d', 2, 1}}));
 
-  for (int i = 0; i < CAM_VALUE_COUNT; ++i) m_camera->m_values[i] = i * 7 - 3;
+  for (int i = 0; i < kCamValueCount; ++i) m_camera->m_values[i] = i * 7 - 3;
   m_camera->m_commands.clear();
-  INT32 values[CAM_VALUE_COUNT];
+  INT32 values[kCamValueCount];
   ASSERT_EQ(m_link.ReadValueBlock(m_hDrive, values, 0), 1);
   EXPECT_EQ(values[0], -3);
   EXPECT_EQ(values[32], 32 * 7 - 3);
@@ -144,7 +144,7 @@ TEST_F(CamLinkTest, WritesSendLittleEndianDataOut) {
 }
 
 TEST_F(CamLinkTest, LinkSendsNothingOfTheCallersBuffer) {
-  char answer[CAM_LINK_ANSWER_SIZE];
+  char answer[kCamLinkAnswerSize];
   memset(answer, 'x', sizeof(answer));
   m_camera->SetLinkAnswer("tlcam");
   ASSERT_EQ(m_link.Link(m_hDrive, answer), 1);
@@ -153,14 +153,14 @@ TEST_F(CamLinkTest, LinkSendsNothingOfTheCallersBuffer) {
 }
 
 TEST_F(CamLinkTest, StatusReadyAtOnceCostsNoWait) {
-  BYTE info[CAM_DEVICE_INFO_SIZE];
+  BYTE info[kCamDeviceInfoSize];
   ASSERT_EQ(m_link.ReadDeviceInfo(m_hDrive, info), 1);
   EXPECT_EQ(StatusWaits(), 0u);
 }
 
 TEST_F(CamLinkTest, BusyStatusIsPolledEvery100Ms) {
   m_camera->m_nBusyStatusReplies = 3;
-  BYTE reply[CAM_REPLY_SIZE];
+  BYTE reply[kCamReplySize];
   CamPassThrough block;
   ASSERT_EQ(m_link.BeginTransaction(m_hDrive, &block, reply), 1);
   // The first status of the opening comes after no other command: ready.
@@ -172,10 +172,10 @@ TEST_F(CamLinkTest, BusyStatusIsPolledEvery100Ms) {
 
 TEST_F(CamLinkTest, NeverReadyCountsAsReadyAfter50Polls) {
   m_camera->m_bNeverReady = true;
-  BYTE reply[CAM_REPLY_SIZE];
+  BYTE reply[kCamReplySize];
   CamPassThrough block;
   memset(reply, 0, sizeof(reply));
-  PrepareCamCommand(&block, true, CAM_CLASS_CONTROL, CAM_OP_STATUS, 0, reply, CAM_REPLY_SIZE);
+  PrepareCamCommand(&block, true, kCamClassControl, kCamOpStatus, 0, reply, kCamReplySize);
   EXPECT_NE(m_link.SendCommand(m_hDrive, &block, reply), 0);
   EXPECT_EQ(m_system.m_clock.m_waits, std::vector<DWORD>(50, 100));
   EXPECT_EQ(m_camera->Commands().size(), 51u);
@@ -183,23 +183,23 @@ TEST_F(CamLinkTest, NeverReadyCountsAsReadyAfter50Polls) {
 
 TEST_F(CamLinkTest, PollingStopsWhenTheDriveStopsAnswering) {
   m_camera->m_nBusyStatusReplies = 10;
-  m_camera->m_faults.push_back({false, 4, -1, sim::SimFault::NoAnswer, 3});
-  BYTE reply[CAM_REPLY_SIZE];
+  m_camera->m_faults.push_back({false, 4, -1, sim::SimFault::kNoAnswer, 3});
+  BYTE reply[kCamReplySize];
   CamPassThrough block;
-  PrepareCamCommand(&block, true, CAM_CLASS_CONTROL, CAM_OP_OPEN_A, 0, reply, CAM_REPLY_SIZE);
+  PrepareCamCommand(&block, true, kCamClassControl, kCamOpOpenA, 0, reply, kCamReplySize);
   ASSERT_EQ(m_link.SendCommand(m_hDrive, &block, reply), 1);  // makes the camera busy
   m_camera->m_commands.clear();
   memset(reply, 0, sizeof(reply));
-  PrepareCamCommand(&block, true, CAM_CLASS_CONTROL, CAM_OP_STATUS, 0, reply, CAM_REPLY_SIZE);
+  PrepareCamCommand(&block, true, kCamClassControl, kCamOpStatus, 0, reply, kCamReplySize);
   EXPECT_EQ(m_link.SendCommand(m_hDrive, &block, reply), 0);
   EXPECT_EQ(m_system.m_clock.m_waits.size(), 3u);
 }
 
 TEST_F(CamLinkTest, RefusedOrSenseControlFailsAtOnce) {
-  for (auto fault : {sim::SimFault::Refuse, sim::SimFault::Sense}) {
+  for (auto fault : {sim::SimFault::kRefuse, sim::SimFault::kSense}) {
     m_camera->m_faults = {{false, 4, -1, fault, 0, 1}};
     m_camera->m_commands.clear();
-    BYTE info[CAM_DEVICE_INFO_SIZE];
+    BYTE info[kCamDeviceInfoSize];
     EXPECT_EQ(m_link.ReadDeviceInfo(m_hDrive, info), 0);
     EXPECT_EQ(m_camera->Commands().size(), 1u);
     EXPECT_EQ(StatusWaits(), 0u);
@@ -214,59 +214,59 @@ struct ReadFault {
 
 TEST_F(CamLinkTest, ReadFaultsEndTheReadWhereTheyStrike) {
   const ReadFault cases[] = {
-      {"opening refused", {false, 5, -1, sim::SimFault::Refuse}, {{'c', 4}, {'c', 3}, {'c', 3}, {'c', 5}}},
+      {"opening refused", {false, 5, -1, sim::SimFault::kRefuse}, {{'c', 4}, {'c', 3}, {'c', 3}, {'c', 5}}},
       {"request unanswered",
-       {true, 1, -1, sim::SimFault::NoAnswer},
+       {true, 1, -1, sim::SimFault::kNoAnswer},
        {kOpening[0], kOpening[1], kOpening[2], kOpening[3], {'d', 1, 1}}},
       {"request sense, no closing",
-       {true, 1, -1, sim::SimFault::Sense},
+       {true, 1, -1, sim::SimFault::kSense},
        {kOpening[0], kOpening[1], kOpening[2], kOpening[3], {'d', 1, 1}}},
       {"status between phases",
-       {false, 4, -1, sim::SimFault::NoAnswer, 1},
+       {false, 4, -1, sim::SimFault::kNoAnswer, 1},
        {kOpening[0], kOpening[1], kOpening[2], kOpening[3], {'d', 1, 1}, {'c', 4}}},
       {"response sense",
-       {true, 2, -1, sim::SimFault::Sense},
+       {true, 2, -1, sim::SimFault::kSense},
        {kOpening[0], kOpening[1], kOpening[2], kOpening[3], {'d', 1, 1}, {'c', 4}, {'d', 2, 1}}},
-      {"closing fails", {false, 6, -1, sim::SimFault::NoAnswer}, Framed({{'d', 1, 1}, {'c', 4}, {'d', 2, 1}})},
+      {"closing fails", {false, 6, -1, sim::SimFault::kNoAnswer}, Framed({{'d', 1, 1}, {'c', 4}, {'d', 2, 1}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     m_camera->m_faults = {c.rule};
     m_camera->m_commands.clear();
-    BYTE info[CAM_DEVICE_INFO_SIZE];
+    BYTE info[kCamDeviceInfoSize];
     EXPECT_EQ(m_link.ReadDeviceInfo(m_hDrive, info), 0);
     EXPECT_EQ(Sequence(), c.sent);
     // Close whatever the fault left open.
     m_camera->m_faults.clear();
-    BYTE reply[CAM_REPLY_SIZE];
+    BYTE reply[kCamReplySize];
     CamPassThrough block;
     m_link.EndTransaction(m_hDrive, &block, reply);
   }
 }
 
 TEST_F(CamLinkTest, LinkAloneIgnoresSenseOfItsRequestPhase) {
-  m_camera->m_faults = {{true, 1, -1, sim::SimFault::SenseAnyway}};
-  char answer[CAM_LINK_ANSWER_SIZE];
+  m_camera->m_faults = {{true, 1, -1, sim::SimFault::kSenseAnyway}};
+  char answer[kCamLinkAnswerSize];
   EXPECT_EQ(m_link.Link(m_hDrive, answer), 1);
   EXPECT_EQ(std::string(answer), "EasyPicTech");
-  BYTE info[CAM_DEVICE_INFO_SIZE];
+  BYTE info[kCamDeviceInfoSize];
   EXPECT_EQ(m_link.ReadDeviceInfo(m_hDrive, info), 0);
 }
 
 TEST_F(CamLinkTest, FormatSucceedsOnceItsDataWasAccepted) {
-  m_camera->m_faults = {{false, 6, -1, sim::SimFault::NoAnswer}};
+  m_camera->m_faults = {{false, 6, -1, sim::SimFault::kNoAnswer}};
   EXPECT_EQ(m_link.FormatCard(m_hDrive), 1);
   EXPECT_EQ(m_link.FormatCardV2(m_hDrive), 1);
   const INT32 clock[6] = {2026, 1, 2, 3, 4, 5};
   EXPECT_EQ(m_link.SetDateTime(m_hDrive, clock), 0);  // other writes report the closing
 
-  m_camera->m_faults = {{true, 3, 2, sim::SimFault::Sense}};
+  m_camera->m_faults = {{true, 3, 2, sim::SimFault::kSense}};
   EXPECT_EQ(m_link.FormatCard(m_hDrive), 0);
   EXPECT_EQ(m_camera->m_formats, (std::vector<INT32>{1, 170}));
 }
 
 TEST_F(CamLinkTest, ValueBlockSelectorOtherThanZeroSendsNothing) {
-  INT32 values[CAM_VALUE_COUNT] = {};
+  INT32 values[kCamValueCount] = {};
   EXPECT_EQ(m_link.ReadValueBlock(m_hDrive, values, 1), 0);
   for (INT32 v : values) EXPECT_EQ(v, 256);
   EXPECT_TRUE(m_camera->m_commands.empty());
@@ -287,7 +287,7 @@ TEST_F(CamLinkTest, ADriveWithoutVendorCommandsFailsTheLink) {
   m_system.AddUsbDrive(L'F', L"0951", L"1666", 3, sim::SimVolumes::Drive(), plain);
   HANDLE h = OpenCameraDrive(L'F');
   ASSERT_NE(h, nullptr);
-  char answer[CAM_LINK_ANSWER_SIZE];
+  char answer[kCamLinkAnswerSize];
   EXPECT_EQ(m_link.Link(h, answer), 0);
   EXPECT_EQ(plain->Commands().size(), 1u);
   CloseCameraDrive(h);

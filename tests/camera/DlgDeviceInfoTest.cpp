@@ -2,12 +2,12 @@
 // revision, the note each rule gives, and the colours of captions and warning.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 
 #include "camera/CDlgDeviceInfo.h"
 #include "camera_ids.h"
 #include "sim/SimCamera.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -30,7 +30,7 @@ CString VelkDiskNote() {
   return s;
 }
 
-enum class Family { None, Plain, EasyPic, Tlcam };
+enum class Family { kNone, kPlain, kEasyPic, kTlcam };
 
 struct DialogCase {
   const char* name;
@@ -52,49 +52,49 @@ const CString kBootloaderV2 = L"Bootloader=V2 01/06/2012, Firmware=Orvian 1080P 
 
 std::vector<DialogCase> Cases() {
   return {
-      {"ActionCam on Novatek ids", Family::EasyPic, L"0603", L"8611", "Orvian 1080P 07/09/2012 V1.10", "01/06/2012",
+      {"ActionCam on Novatek ids", Family::kEasyPic, L"0603", L"8611", "Orvian 1080P 07/09/2012 V1.10", "01/06/2012",
        nullptr, L"", L"Orvian ActionCam", L"", L"", kBootloaderV2},
-      {"ActionCam on other ids", Family::EasyPic, L"04FC", L"1234", "Orvian 1080P 07/09/2012 V1.10", "01/06/2012",
+      {"ActionCam on other ids", Family::kEasyPic, L"04FC", L"1234", "Orvian 1080P 07/09/2012 V1.10", "01/06/2012",
        nullptr, L"", L"", L"", L"", kBootloaderV2},
-      {"#16", Family::EasyPic, L"0546", L"3304", "808 MicroDVR 1234 07/07/2012 V0.37", "09/28/2012", nullptr, L"0546",
+      {"#16", Family::kEasyPic, L"0546", L"3304", "808 MicroDVR 1234 07/07/2012 V0.37", "09/28/2012", nullptr, L"0546",
        L"Novatek Microelectronic Corp.", L"3304", L"#16 Keychain Camera",
        L"Bootloader=V3 09/28/2012, Firmware=808 MicroDVR 1234 07/07/2012 V0.37"},
-      {"#16 with old firmware", Family::Plain, L"0546", L"3304", "", "", nullptr, L"0546",
+      {"#16 with old firmware", Family::kPlain, L"0546", L"3304", "", "", nullptr, L"0546",
        L"Novatek Microelectronic Corp.", L"3304", L"#11, #16, #18, #20 and similar 808 cameras",
        L"#16 cameras with firmware vers. < v0.37 (07/07/2012) are not supported"},
-      {"counterfeit 05E1:0801", Family::Plain, L"05E1", L"0801", "", "", nullptr, L"05E1",
+      {"counterfeit 05E1:0801", Family::kPlain, L"05E1", L"0801", "", "", nullptr, L"05E1",
        L"Syntek Semiconductor Co., Ltd", L"0801", L"", Text(IDS_COUNTERFEIT_WARNING)},
-      {"counterfeit 0603:1001", Family::Plain, L"0603", L"1001", "", "", nullptr, L"0603",
+      {"counterfeit 0603:1001", Family::kPlain, L"0603", L"1001", "", "", nullptr, L"0603",
        L"Novatek Microelectronics Corp.", L"1001", L"", Text(IDS_COUNTERFEIT_WARNING)},
-      {"Velk 5M card", Family::Plain, L"0603", L"1001", "", "", L"o2s_config.bin", L"0603",
+      {"Velk 5M card", Family::kPlain, L"0603", L"1001", "", "", L"o2s_config.bin", L"0603",
        L"Novatek Microelectronics Corp.", L"1001", L"",
        Text(IDS_USB_CONNECTION_CAUSES) + Text(IDS_RUN_AS_ADMINISTRATOR)},
-      {"clone", Family::Plain, L"0603", L"8611", "", "", nullptr, L"0603", L"Novatek Microelectronics Corp.", L"8611",
+      {"clone", Family::kPlain, L"0603", L"8611", "", "", nullptr, L"0603", L"Novatek Microelectronics Corp.", L"8611",
        L"NTK96550-based camera (mass storage mode)", L"Orvian clone, maybe a no-name 1080p sports camera or similar"},
-      {"Pirl in disk mode", Family::Plain, L"2AAD", L"6351", "", "", nullptr, L"2AAD", L"", L"6351", L"",
+      {"Pirl in disk mode", Family::kPlain, L"2AAD", L"6351", "", "", nullptr, L"2AAD", L"", L"6351", L"",
        Text(IDS_PIRL_DISK_MODE) + Text(IDS_PIRL_FIRMWARE_IN_DISK_MODE)},
-      {"Velk in disk mode", Family::Plain, L"2AAD", L"635C", "", "", nullptr, L"2AAD", L"", L"635C", L"",
+      {"Velk in disk mode", Family::kPlain, L"2AAD", L"635C", "", "", nullptr, L"2AAD", L"", L"635C", L"",
        VelkDiskNote()},
-      {"#32S", Family::Tlcam, L"0603", L"7611", "TL808S 20140521 V1.2.3", "", nullptr, L"0603",
+      {"#32S", Family::kTlcam, L"0603", L"7611", "TL808S 20140521 V1.2.3", "", nullptr, L"0603",
        L"Novatek Microelectronics Corp.", L"7611", L"", L"--"},
-      {"Orvian2 card", Family::Plain, L"0525", L"A4A5", "", "", L"DvConfigs.bin", L"0525", L"Netchip Technology, Inc.",
+      {"Orvian2 card", Family::kPlain, L"0525", L"A4A5", "", "", L"DvConfigs.bin", L"0525", L"Netchip Technology, Inc.",
        L"A4A5", L"Linux-USB File-backed Storage Gadget", Text(IDS_ORVIAN2_NOT_SUPPORTED)},
-      {"no drive", Family::None, L"", L"", "", "", nullptr, L"", L"", L"", L"", Text(IDS_WINDOWS_PRIVACY)},
+      {"no drive", Family::kNone, L"", L"", "", "", nullptr, L"", L"", L"", L"", Text(IDS_WINDOWS_PRIVACY)},
   };
 }
 
 // A simulated drive and the dialog opened on it (hidden, modeless).
 struct DialogRig {
   void Open(const DialogCase& c) {
-    if (c.family != Family::None) {
-      camera = c.family == Family::EasyPic ? sim::SimCamera::EasyPic(c.description, "", c.bootDate)
-               : c.family == Family::Tlcam ? sim::SimCamera::Tlcam(c.description)
-                                           : sim::SimCamera::PlainDrive();
+    if (c.family != Family::kNone) {
+      camera = c.family == Family::kEasyPic ? sim::SimCamera::EasyPic(c.description, "", c.bootDate)
+               : c.family == Family::kTlcam ? sim::SimCamera::Tlcam(c.description)
+                                            : sim::SimCamera::PlainDrive();
       system.AddUsbDrive(L'H', c.vid, c.pid, 3, sim::SimVolumes::Drive(), camera);
     }
     if (c.cardFile) {
       ::CreateDirectoryW(card.File(L"syscfg").c_str(), nullptr);
-      std::ofstream((card.File(L"syscfg\\") + c.cardFile).c_str()) << "cfg";
+      ASSERT_TRUE(testsupport::WriteFileBytes(card.File(L"syscfg\\") + c.cardFile, "cfg"));
       drive = std::make_unique<sim::DriveFolder>(L'H', card.Path());
       ASSERT_TRUE(drive->Ok());
     }
@@ -138,7 +138,7 @@ TEST(DlgDeviceInfo, ShowsIdsNamesAndTheNoteOfEachRule) {
     EXPECT_EQ(DlgText(dlg, IDC_DEVINFO_PRODUCT_NAME), c.productName);
     EXPECT_EQ(DlgText(dlg, IDC_DEVINFO_NOTES), c.notes);
     // Card-file cameras are identified before INQUIRY.
-    const bool bInquiry = c.family != Family::None && !c.cardFile;
+    const bool bInquiry = c.family != Family::kNone && !c.cardFile;
     EXPECT_EQ(DlgText(dlg, IDC_DEVINFO_REVISION), CString(bInquiry ? L"Revision: 1.00" : L""));
     EXPECT_EQ(rig.TextColourOf(IDC_DEVINFO_VID_CAPTION), RGB(10, 20, 30));
     EXPECT_EQ(rig.TextColourOf(IDC_DEVINFO_NOTES) == RGB(255, 0, 0), c.notes == Text(IDS_COUNTERFEIT_WARNING));

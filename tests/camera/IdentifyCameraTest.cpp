@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "camera/CMyCamLink.h"
 #include "camera/CameraIdentification.h"
 #include "sim/SimCamera.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-enum class Family { Plain, EasyPic, Tlcam };
+enum class Family { kPlain, kEasyPic, kTlcam };
 
 struct DriveCase {
   const char* name;
@@ -32,61 +32,59 @@ struct DriveCase {
   bool bVendorCommands;  // the drive was sent vendor commands
 };
 
-const COLORREF NONE = CAMERA_COLOR_NONE;
-const char NOVATEK[] = "Novatek Microelectronic Corp. (1080p cameras)";
+const COLORREF kNone = kCameraColorNone;
+const char kNovatek[] = "Novatek Microelectronic Corp. (1080p cameras)";
 
 const DriveCase kDrives[] = {
-    {"#16", L"0546", L"3304", Family::EasyPic, "808 MicroDVR 1234 07/07/2012 V0.37", nullptr, nullptr, 1, 0, 0, 0,
+    {"#16", L"0546", L"3304", Family::kEasyPic, "808 MicroDVR 1234 07/07/2012 V0.37", nullptr, nullptr, 1, 0, 0, 0,
      "#16 Keychain Camera", 0x000066, true},
-    {"#16 without link", L"0546", L"3304", Family::Plain, "", nullptr, nullptr, 0, 0, 0, 0, "#16 Keychain Camera", NONE,
-     true},
-    {"ActionCam, Novatek ids", L"0603", L"8611", Family::EasyPic, "Orvian 1080P 07/09/2012 V1.10", nullptr, nullptr, 2,
+    {"#16 without link", L"0546", L"3304", Family::kPlain, "", nullptr, nullptr, 0, 0, 0, 0, "#16 Keychain Camera",
+     kNone, true},
+    {"ActionCam, Novatek ids", L"0603", L"8611", Family::kEasyPic, "Orvian 1080P 07/09/2012 V1.10", nullptr, nullptr, 2,
      0, 0, 0, "Orvian ActionCam", 0xC00080, true},
-    {"ActionCam, other ids", L"04FC", L"1234", Family::EasyPic, "Orvian 1080P 07/09/2012 V1.10", nullptr, nullptr, 2, 0,
-     0, 0, "", 0xC00080, true},
-    {"#32S", L"0603", L"8611", Family::Tlcam, "TL808S 20140521 V1.2.3", nullptr, nullptr, 10, 0, 0, 0,
+    {"ActionCam, other ids", L"04FC", L"1234", Family::kEasyPic, "Orvian 1080P 07/09/2012 V1.10", nullptr, nullptr, 2,
+     0, 0, 0, "", 0xC00080, true},
+    {"#32S", L"0603", L"8611", Family::kTlcam, "TL808S 20140521 V1.2.3", nullptr, nullptr, 10, 0, 0, 0,
      "Orvian #32S 808", 0x000077, true},
-    {"#32S on vendor 0604", L"0604", L"8611", Family::Tlcam, "TL808S 20140521 V1.2.3", nullptr, nullptr, 11, 0, 0, 0,
+    {"#32S on vendor 0604", L"0604", L"8611", Family::kTlcam, "TL808S 20140521 V1.2.3", nullptr, nullptr, 11, 0, 0, 0,
      "Orvian #32S-D 808", 0x000077, true},
-    {"#32S-D", L"0603", L"8611", Family::Tlcam, "TL32SVD 20150101 V2.0", nullptr, nullptr, 11, 0, 0, 0,
+    {"#32S-D", L"0603", L"8611", Family::kTlcam, "TL32SVD 20150101 V2.0", nullptr, nullptr, 11, 0, 0, 0,
      "Orvian #32S-D 808", 0x000077, true},
-    {"Pirl2", L"0608", L"8681", Family::Tlcam, "OP02_V1.0.5_20150302", nullptr, nullptr, 12, 0, 0, 0, "Orvian Pirl2",
+    {"Pirl2", L"0608", L"8681", Family::kTlcam, "OP02_V1.0.5_20150302", nullptr, nullptr, 12, 0, 0, 0, "Orvian Pirl2",
      0x002580, true},
-    {"Orvian 1S", L"4255", L"1001", Family::Tlcam, "TLO1S 20160517 V1.023", nullptr, nullptr, 13, 0, 0, 0, "Orvian 1S",
+    {"Orvian 1S", L"4255", L"1001", Family::kTlcam, "TLO1S 20160517 V1.023", nullptr, nullptr, 13, 0, 0, 0, "Orvian 1S",
      0xE60099, true},
-    {"ZXQ1 by link", L"0603", L"7611", Family::Tlcam, "ZXQ01 20170301 V20", "DYITECHDYI-DSC", nullptr, 14, 0, 0, 0,
+    {"ZXQ1 by link", L"0603", L"7611", Family::kTlcam, "ZXQ01 20170301 V20", "DYITECHDYI-DSC", nullptr, 14, 0, 0, 0,
      "Orvian ZXQ1", 0xFF0064, true},
-    {"ZXQ1 by INQUIRY", L"0603", L"7611", Family::Plain, "", "dyitechdyi-dsc", nullptr, 14, 0, 0, 0, "Orvian ZXQ1",
-     NONE, true},
-    {"tlcam of no known model", L"0603", L"8611", Family::Tlcam, "XY99 20170301 V20", nullptr, nullptr, 0, 0, 0, 0,
-     NOVATEK, NONE, true},
-    {"#32S on 0603:1001", L"0603", L"1001", Family::Tlcam, "TL808S 20140521 V1.2.3", nullptr, nullptr, 10, 0, 0, 0,
+    {"ZXQ1 by INQUIRY", L"0603", L"7611", Family::kPlain, "", "dyitechdyi-dsc", nullptr, 14, 0, 0, 0, "Orvian ZXQ1",
+     kNone, true},
+    {"tlcam of no known model", L"0603", L"8611", Family::kTlcam, "XY99 20170301 V20", nullptr, nullptr, 0, 0, 0, 0,
+     kNovatek, kNone, true},
+    {"#32S on 0603:1001", L"0603", L"1001", Family::kTlcam, "TL808S 20140521 V1.2.3", nullptr, nullptr, 10, 0, 0, 0,
      "Orvian #32S 808", 0x000077, true},
-    {"counterfeit 0603:1001", L"0603", L"1001", Family::Plain, "", nullptr, nullptr, 0, 0, 2, 0, "", NONE, true},
-    {"Velk 5M card", L"0603", L"1001", Family::Tlcam, "TL808S 20140521 V1.2.3", nullptr, L"o2s_config.bin", 0, 8, 0, 1,
-     "", NONE, false},
-    {"Orvian2 card", L"0525", L"A4A5", Family::EasyPic, "x", nullptr, L"DvConfigs.bin", 0, 3, 0, 1, "", NONE, false},
-    {"#32 card", L"0525", L"a4a5", Family::EasyPic, "x", nullptr, L"tl808_config.bin", 0, 7, 0, 1, "", NONE, false},
-    {"#32 card, sys_config", L"0525", L"A4A5", Family::Plain, "", nullptr, L"sys_config.bin", 0, 7, 0, 1, "", NONE,
+    {"counterfeit 0603:1001", L"0603", L"1001", Family::kPlain, "", nullptr, nullptr, 0, 0, 2, 0, "", kNone, true},
+    {"Velk 5M card", L"0603", L"1001", Family::kTlcam, "TL808S 20140521 V1.2.3", nullptr, L"o2s_config.bin", 0, 8, 0, 1,
+     "", kNone, false},
+    {"Orvian2 card", L"0525", L"A4A5", Family::kEasyPic, "x", nullptr, L"DvConfigs.bin", 0, 3, 0, 1, "", kNone, false},
+    {"#32 card", L"0525", L"a4a5", Family::kEasyPic, "x", nullptr, L"tl808_config.bin", 0, 7, 0, 1, "", kNone, false},
+    {"#32 card, sys_config", L"0525", L"A4A5", Family::kPlain, "", nullptr, L"sys_config.bin", 0, 7, 0, 1, "", kNone,
      false},
-    {"#32 without files", L"0525", L"A4A5", Family::Plain, "", nullptr, nullptr, 0, 7, 0, 0, "", NONE, false},
-    {"Pirl disk", L"2AAD", L"6351", Family::Plain, "", nullptr, nullptr, 0, 4, 0, 0, "", NONE, true},
-    {"Velk disk", L"2AAD", L"635C", Family::Plain, "", nullptr, nullptr, 0, 5, 0, 0, "", NONE, true},
-    {"Velk 4K disk", L"2AAD", L"6371", Family::Plain, "", nullptr, nullptr, 0, 9, 0, 0, "", NONE, true},
-    {"counterfeit 05E1:0801", L"05E1", L"0801", Family::Plain, "", nullptr, nullptr, 0, 0, 2, 0, "", NONE, true},
-    {"#3", L"04FC", L"0171", Family::Plain, "", nullptr, nullptr, 0, 0, 0, 0, "Sunplus Co. Ltd. (#3)", NONE, true},
-    {"unknown vendor", L"0951", L"1666", Family::Plain, "", nullptr, nullptr, 0, 0, 0, 0, "", NONE, true},
+    {"#32 without files", L"0525", L"A4A5", Family::kPlain, "", nullptr, nullptr, 0, 7, 0, 0, "", kNone, false},
+    {"Pirl disk", L"2AAD", L"6351", Family::kPlain, "", nullptr, nullptr, 0, 4, 0, 0, "", kNone, true},
+    {"Velk disk", L"2AAD", L"635C", Family::kPlain, "", nullptr, nullptr, 0, 5, 0, 0, "", kNone, true},
+    {"Velk 4K disk", L"2AAD", L"6371", Family::kPlain, "", nullptr, nullptr, 0, 9, 0, 0, "", kNone, true},
+    {"counterfeit 05E1:0801", L"05E1", L"0801", Family::kPlain, "", nullptr, nullptr, 0, 0, 2, 0, "", kNone, true},
+    {"#3", L"04FC", L"0171", Family::kPlain, "", nullptr, nullptr, 0, 0, 0, 0, "Sunplus Co. Ltd. (#3)", kNone, true},
+    {"unknown vendor", L"0951", L"1666", Family::kPlain, "", nullptr, nullptr, 0, 0, 0, 0, "", kNone, true},
 };
 
 std::shared_ptr<sim::SimCamera> MakeCamera(const DriveCase& c) {
-  std::shared_ptr<sim::SimCamera> camera = c.family == Family::EasyPic ? sim::SimCamera::EasyPic(c.description)
-                                           : c.family == Family::Tlcam ? sim::SimCamera::Tlcam(c.description)
-                                                                       : sim::SimCamera::PlainDrive();
+  std::shared_ptr<sim::SimCamera> camera = c.family == Family::kEasyPic ? sim::SimCamera::EasyPic(c.description)
+                                           : c.family == Family::kTlcam ? sim::SimCamera::Tlcam(c.description)
+                                                                        : sim::SimCamera::PlainDrive();
   if (c.inquiry) camera->SetInquiryIdentification(c.inquiry);
   return camera;
 }
-
-void WriteFile(const std::wstring& path) { std::ofstream(path.c_str(), std::ios::binary) << "cfg"; }
 
 std::string UpperAscii(const wchar_t* psz) {
   std::string s;
@@ -104,7 +102,7 @@ TEST(IdentifyCamera, EverySimulatedDrive) {
     std::unique_ptr<sim::DriveFolder> drive;
     if (c.cardFile) {
       ::CreateDirectoryW(card.File(L"syscfg").c_str(), nullptr);
-      WriteFile(card.File(L"syscfg\\") + c.cardFile);
+      ASSERT_TRUE(testsupport::WriteFileBytes(card.File(L"syscfg\\") + c.cardFile, "cfg"));
       drive = std::make_unique<sim::DriveFolder>(L'E', card.Path());
       ASSERT_TRUE(drive->Ok());
     }
@@ -180,13 +178,13 @@ TEST(IdentifyCamera, FailedInquiryKeepsWhatWasFound) {
 TEST(IdentifyCamera, UnreadableDeviceInformationDecidesNothing) {
   sim::SimSystem system;
   auto camera = sim::SimCamera::EasyPic("MicroDVR 07/07/2012 V0.37");
-  camera->m_faults.push_back({true, 2, 1, sim::SimFault::Sense});
+  camera->m_faults.push_back({true, 2, 1, sim::SimFault::kSense});
   system.AddUsbDrive(L'E', L"0603", L"8611", 1, sim::SimVolumes::Drive(), camera);
   CameraInfo info = {};
   CMyCamLink().IdentifyCamera(L'E', info);
   EXPECT_EQ(info.nCameraType, 0);
-  EXPECT_EQ(info.crModelColor, CAMERA_COLOR_NONE);
-  EXPECT_STREQ(info.szModelName, NOVATEK);
+  EXPECT_EQ(info.crModelColor, kCameraColorNone);
+  EXPECT_STREQ(info.szModelName, kNovatek);
   EXPECT_STREQ(info.szVersion, "");
 }
 
@@ -200,7 +198,7 @@ TEST(IdentifyCamera, KeepsOnlyTheLastCameraFields) {
   CameraInfo expected = {};
   expected.nLastCameraType = CAMERA_TYPE_ZXQ1;
   expected.nLastFirmwareVersion = 1023;
-  expected.crModelColor = CAMERA_COLOR_NONE;
+  expected.crModelColor = kCameraColorNone;
   EXPECT_EQ(memcmp(&info, &expected, sizeof(info)), 0);
 }
 

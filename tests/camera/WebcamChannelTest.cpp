@@ -23,7 +23,7 @@ class WebcamChannel : public ::testing::Test {
   }
   std::unique_ptr<sys::IWebcamFilter> AddAndBind(sim::WebcamModel model) {
     m_pCamera = m_webcams.AddCamera(model);
-    return Bind(sim::WebcamDevicePath(L"2aad", model == sim::WebcamModel::Velk4K ? L"6373" : L"6353"));
+    return Bind(sim::WebcamDevicePath(L"2aad", model == sim::WebcamModel::kVelk4K ? L"6373" : L"6353"));
   }
 
   sim::SimSystem m_system;
@@ -122,7 +122,7 @@ TEST_F(WebcamChannel, ExchangesSendTheirPayloadsByteForByte) {
        4},
   };
   for (const auto& c : cases) {
-    auto filter = AddAndBind(sim::WebcamModel::Velk);
+    auto filter = AddAndBind(sim::WebcamModel::kVelk);
     EXPECT_EQ(c.run(filter.get()), c.nResult) << c.pszName;
     ASSERT_EQ(m_pCamera->m_requests.size(), c.requests.size()) << c.pszName;
     for (size_t i = 0; i < c.requests.size(); ++i) {
@@ -139,7 +139,7 @@ TEST_F(WebcamChannel, ExchangesSendTheirPayloadsByteForByte) {
 }
 
 TEST_F(WebcamChannel, ParameterBytesAreReadBackByRegister) {
-  auto filter = AddAndBind(sim::WebcamModel::Pirl);
+  auto filter = AddAndBind(sim::WebcamModel::kPirl);
   const BYTE write[5] = {0x21, 0x00, 0, 0, 0xC7};
   EXPECT_GE(SetXUProperty(filter.get(), 11, write, sizeof(write)), 0);
   WORD value = 0xFFFF;
@@ -158,7 +158,7 @@ TEST_F(WebcamChannel, ParameterBytesAreReadBackByRegister) {
 }
 
 TEST_F(WebcamChannel, ClockIsSetAndReadBack) {
-  auto filter = AddAndBind(sim::WebcamModel::Velk);
+  auto filter = AddAndBind(sim::WebcamModel::kVelk);
   EXPECT_EQ(SetWebcamDate(filter.get(), 2027, 2, 28, 0), 1);
   EXPECT_EQ(SetWebcamTime(filter.get(), 7, 8, 9, 0), 1);
   int clock[6] = {};
@@ -172,7 +172,7 @@ TEST_F(WebcamChannel, ClockIsSetAndReadBack) {
 }
 
 TEST_F(WebcamChannel, ClockReadWithAFailedTransferReportsFailureAndNoValues) {
-  auto filter = AddAndBind(sim::WebcamModel::Velk);
+  auto filter = AddAndBind(sim::WebcamModel::kVelk);
   for (size_t nFailing = 1; nFailing <= 4; ++nFailing) {
     m_pCamera->m_requests.clear();
     m_pCamera->m_nFailFromRequest = nFailing;
@@ -202,7 +202,7 @@ TEST_F(WebcamChannel, FormatFollowsTheCardState) {
       {7, 1, TRUE, -1, 0},   // an unknown state
   };
   for (const auto& c : cases) {
-    auto filter = AddAndBind(sim::WebcamModel::Pirl);
+    auto filter = AddAndBind(sim::WebcamModel::kPirl);
     m_pCamera->m_nCardState = c.nCardState;
     m_pCamera->m_nFormatResult = c.nFormatResult;
     EXPECT_EQ(FormatWebcamCard(filter.get(), 0, c.bCheckOnly), c.nResult) << c.nCardState << "/" << c.nFormatResult;
@@ -212,7 +212,7 @@ TEST_F(WebcamChannel, FormatFollowsTheCardState) {
 }
 
 TEST_F(WebcamChannel, FormatWithAFailedTransferOrNoAnswerGivesMinusOne) {
-  auto filter = AddAndBind(sim::WebcamModel::Pirl);
+  auto filter = AddAndBind(sim::WebcamModel::kPirl);
   for (ULONG nFailing : {25u, 9u, 31u, 15u}) {
     m_pCamera->m_nFailSelector = nFailing;
     EXPECT_EQ(FormatWebcamCard(filter.get(), 0, FALSE), -1) << nFailing;
@@ -231,8 +231,8 @@ class WebcamDevices : public WebcamChannel {
  protected:
   void SetUp() override {
     m_list = {L"stale"};
-    m_pPirl = sim::SimWebcam::Make(sim::WebcamModel::Pirl);
-    m_pVelk4K = sim::SimWebcam::Make(sim::WebcamModel::Velk4K);
+    m_pPirl = sim::SimWebcam::Make(sim::WebcamModel::kPirl);
+    m_pVelk4K = sim::SimWebcam::Make(sim::WebcamModel::kVelk4K);
     m_webcams.Add(L"Integrated Camera", L"\\\\?\\usb#vid_04f2&pid_b6d9&mi_00#6&1&0&0000" + std::wstring(kCategory),
                   L"");
     m_webcams.Add(L"USB Camera", m_strPirlPath, L"Orvian Pirl", m_pPirl);

@@ -47,7 +47,7 @@ Bytes Record(size_t nSize) {
 class WebcamQrAppConfig : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_pCamera = m_webcams.AddCamera(sim::WebcamModel::Velk4K);
+    m_pCamera = m_webcams.AddCamera(sim::WebcamModel::kVelk4K);
     m_webcams.Bind(sim::WebcamDevicePath(L"2aad", L"6373"), &m_filter);
     ASSERT_TRUE(m_filter);
   }

@@ -20,7 +20,7 @@ class WebcamVersion : public ::testing::Test {
   void Attach(sim::WebcamModel model) {
     m_webcams.Clear();
     m_pCamera = m_webcams.AddCamera(model);
-    m_webcams.Bind(sim::WebcamDevicePath(L"2aad", model == sim::WebcamModel::Velk4K ? L"6373" : L"6353"), &m_filter);
+    m_webcams.Bind(sim::WebcamDevicePath(L"2aad", model == sim::WebcamModel::kVelk4K ? L"6373" : L"6353"), &m_filter);
     ASSERT_TRUE(m_filter);
   }
 
@@ -56,7 +56,7 @@ TEST_F(WebcamVersion, AnswerPrefixGivesTheModel) {
       {"", 4, L"", 0},
   };
   for (const auto& c : cases) {
-    Attach(sim::WebcamModel::Velk);
+    Attach(sim::WebcamModel::kVelk);
     m_pCamera->m_strVersion = c.pszAnswer;
     ExpectRead(GetWebcamVersion, c);
   }
@@ -64,7 +64,7 @@ TEST_F(WebcamVersion, AnswerPrefixGivesTheModel) {
 
 TEST_F(WebcamVersion, UnreadableVersionGivesModel99AndNothingElse) {
   for (ULONG nFailing : {30u, 14u}) {
-    Attach(sim::WebcamModel::Velk);
+    Attach(sim::WebcamModel::kVelk);
     m_pCamera->m_nFailSelector = nFailing;
     EXPECT_EQ(GetWebcamVersion(m_filter.get(), &m_nModel, &m_strVersion, &m_nVersion, 0), 0) << nFailing;
     EXPECT_EQ(m_nModel, 99);
@@ -82,14 +82,14 @@ TEST_F(WebcamVersion, Answer6373NeedsEighteenCharactersAndATrailingVersion) {
       {"VELK4K-QRAPP-FW-BETA", 0, L"", 0},
   };
   for (const auto& c : cases) {
-    Attach(sim::WebcamModel::Velk4K);
+    Attach(sim::WebcamModel::kVelk4K);
     m_pCamera->m_strVersion6373 = c.pszAnswer;
     ExpectRead(GetWebcamVersion6373, c);
   }
 }
 
 TEST_F(WebcamVersion, Answer6373FillingTheWholeBlockStaysInsideIt) {
-  Attach(sim::WebcamModel::Velk4K);
+  Attach(sim::WebcamModel::kVelk4K);
   m_pCamera->m_strVersion6373 = std::string(58, 'A') + "1.2.34";  // 64 bytes, no NUL
   EXPECT_EQ(GetWebcamVersion6373(m_filter.get(), &m_nModel, &m_strVersion, &m_nVersion, 0), 1);
   EXPECT_EQ(m_strVersion, L"V1.2.34");
@@ -102,13 +102,13 @@ TEST_F(WebcamVersion, Answer6373FillingTheWholeBlockStaysInsideIt) {
 }
 
 TEST_F(WebcamVersion, OnlyThe6373ReaderClampsItsDelay) {
-  Attach(sim::WebcamModel::Velk4K);
+  Attach(sim::WebcamModel::kVelk4K);
   GetWebcamVersion6373(m_filter.get(), &m_nModel, &m_strVersion, &m_nVersion, 2000);
   GetWebcamVersion6373(m_filter.get(), &m_nModel, &m_strVersion, &m_nVersion, -1);
   GetWebcamVersion6373(m_filter.get(), &m_nModel, &m_strVersion, &m_nVersion, 1000);
   EXPECT_EQ(m_system.m_clock.m_waits, (std::vector<DWORD>{100, 100, 1000}));
   m_system.m_clock.m_waits.clear();
-  Attach(sim::WebcamModel::Velk);
+  Attach(sim::WebcamModel::kVelk);
   GetWebcamVersion(m_filter.get(), &m_nModel, &m_strVersion, &m_nVersion, 2000);
   EXPECT_EQ(m_system.m_clock.m_waits, (std::vector<DWORD>{2000, 2000}));
 }
@@ -127,16 +127,16 @@ struct IdentifyCase {
 
 TEST_F(WebcamVersion, IdentifiesEachModelWithItsClock) {
   const IdentifyCase cases[] = {
-      {sim::WebcamModel::Pirl, L"6353", 4, 0x810050, "Orvian Pirl ActionCam", "PL1.05", 1005},
-      {sim::WebcamModel::Velk, L"6353", 5, 0xD40050, "Orvian Velk ActionCam", "V2033", 2033},
-      {sim::WebcamModel::VelkPlus, L"6353", 6, 0xD40050, "Orvian Velk Plus", "V2011", 2011},
-      {sim::WebcamModel::Velk4K, L"6373", 9, 0x004BC0, "Orvian Velk 4K", "V2.0.4.4", 2000004004},
+      {sim::WebcamModel::kPirl, L"6353", 4, 0x810050, "Orvian Pirl ActionCam", "PL1.05", 1005},
+      {sim::WebcamModel::kVelk, L"6353", 5, 0xD40050, "Orvian Velk ActionCam", "V2033", 2033},
+      {sim::WebcamModel::kVelkPlus, L"6353", 6, 0xD40050, "Orvian Velk Plus", "V2011", 2011},
+      {sim::WebcamModel::kVelk4K, L"6373", 9, 0x004BC0, "Orvian Velk 4K", "V2.0.4.4", 2000004004},
   };
   for (const auto& c : cases) {
     Attach(c.model);
     int clock[6] = {2025, 12, 31, 23, 59, 58};
     std::copy(clock, clock + 6, m_pCamera->m_anClock);
-    if (c.model == sim::WebcamModel::Velk4K) m_pCamera->m_file = sim::QrAppRecord("20251231235958");
+    if (c.model == sim::WebcamModel::kVelk4K) m_pCamera->m_file = sim::QrAppRecord("20251231235958");
 
     CameraInfo info;
     memset(&info, 0xA5, sizeof(info));
@@ -160,7 +160,7 @@ TEST_F(WebcamVersion, IdentifiesEachModelWithItsClock) {
 
 TEST_F(WebcamVersion, UnknownOrUnreadableCamerasCountAsPirl) {
   CameraInfo info = {};
-  Attach(sim::WebcamModel::Velk);
+  Attach(sim::WebcamModel::kVelk);
   m_pCamera->m_nFailSelector = 30;
   IdentifyWebcamCamera(m_filter.get(), info, 0, L"2aad", L"6353");
   EXPECT_EQ(info.nCameraType, 4);
@@ -169,7 +169,7 @@ TEST_F(WebcamVersion, UnknownOrUnreadableCamerasCountAsPirl) {
   EXPECT_STREQ(info.szVersion, "");
 
   // A 6373 camera with a short answer, read the Pirl way.
-  Attach(sim::WebcamModel::Velk4K);
+  Attach(sim::WebcamModel::kVelk4K);
   m_pCamera->m_strVersion6373 = "QRAPP 1.0";
   IdentifyWebcamCamera(m_filter.get(), info, 0, L"2aad", L"6373");
   EXPECT_EQ(info.nCameraType, 4);
@@ -177,14 +177,14 @@ TEST_F(WebcamVersion, UnknownOrUnreadableCamerasCountAsPirl) {
   EXPECT_EQ(m_pCamera->Requests(28).size(), 2u);
 
   // The ids are compared as the device path spells them, in lower case.
-  Attach(sim::WebcamModel::Velk4K);
+  Attach(sim::WebcamModel::kVelk4K);
   IdentifyWebcamCamera(m_filter.get(), info, 0, L"2AAD", L"6373");
   EXPECT_EQ(info.nCameraType, 4);
   EXPECT_TRUE(m_pCamera->Requests(27).empty());
 }
 
 TEST_F(WebcamVersion, Velk4KWithoutAReadableFileHasNoClock) {
-  Attach(sim::WebcamModel::Velk4K);
+  Attach(sim::WebcamModel::kVelk4K);
   m_pCamera->m_file = sim::QrAppRecord("20251231235958");
   m_pCamera->m_file[1] = 'X';  // not a settings record
   CameraInfo info = {};
@@ -195,7 +195,7 @@ TEST_F(WebcamVersion, Velk4KWithoutAReadableFileHasNoClock) {
 }
 
 TEST_F(WebcamVersion, LongVersionTextsStayOutOfShortFields) {
-  Attach(sim::WebcamModel::Velk4K);
+  Attach(sim::WebcamModel::kVelk4K);
   m_pCamera->m_strVersion6373 = "VELK4K-QRAPP-FW-12345.67890.12";  // "V12345.67890.12": 15 characters
   CameraInfo info = {};
   IdentifyWebcamCamera(m_filter.get(), info, 0, L"2aad", L"6373");

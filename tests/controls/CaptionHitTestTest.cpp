@@ -67,27 +67,27 @@ TEST_F(CaptionHitTest, StaticTextFollowsItsAlignment) {
       {pLeft, 3, 4, 0, TRUE, "on the text"},
       {pLeft, w + 30, 4, 0, FALSE, "past the text"},
       {pLeft, 3, 0, 0, TRUE, "top row of the caption form"},
-      {pLeft, 3, 0, CAPTION_LOWERED, FALSE, "the lowered form starts 2 px down"},
+      {pLeft, 3, 0, kCaptionLowered, FALSE, "the lowered form starts 2 px down"},
       {pLeft, 3, h + 1, 0, FALSE, "the caption form is 2 px less than the text high"},
-      {pLeft, 3, h + 1, CAPTION_LOWERED, TRUE, "the lowered form is as high as the text, 2 px down"},
+      {pLeft, 3, h + 1, kCaptionLowered, TRUE, "the lowered form is as high as the text, 2 px down"},
       {pRight, 3, 4, 0, FALSE, "right-aligned: not at the left"},
       {pRight, 216, 4, 0, TRUE, "right-aligned: at the right"},
-      {pCenter, 3, 4, CAPTION_LOWERED, FALSE, "centred: not at the left"},
-      {pCenter, 110, 4, CAPTION_LOWERED, TRUE, "centred: in the middle"},
-      {pCenter, 217, 4, CAPTION_LOWERED, FALSE, "centred: not at the right"},
+      {pCenter, 3, 4, kCaptionLowered, FALSE, "centred: not at the left"},
+      {pCenter, 110, 4, kCaptionLowered, TRUE, "centred: in the middle"},
+      {pCenter, 217, 4, kCaptionLowered, FALSE, "centred: not at the right"},
       {pUpright, 4, 3, 0, TRUE, "upright text starts at the top"},
       {pUpright, 4, wUp + 30, 0, FALSE, "and ends with its length"},
       {pUprightEnd, 4, 3, 0, FALSE, "upright right-aligned: not at the top"},
       {pUprightEnd, 4, 146, 0, TRUE, "upright right-aligned: at the bottom"},
-      {pLeft, 200, 4, CAPTION_WHOLE_RECT, TRUE, "the whole window counts"},
+      {pLeft, 200, 4, kCaptionWholeRect, TRUE, "the whole window counts"},
   };
   for (const Case& c : cases) EXPECT_EQ(Hit(c.pCtrl, c.dx, c.dy, c.nFlags), c.bHit) << c.pszWhat;
 
   pLeft->ShowWindow(SW_HIDE);
-  EXPECT_FALSE(Hit(pLeft, 3, 4, CAPTION_VISIBLE_ONLY)) << "hidden";
+  EXPECT_FALSE(Hit(pLeft, 3, 4, kCaptionVisibleOnly)) << "hidden";
   EXPECT_TRUE(Hit(pLeft, 3, 4, 0)) << "hidden, visibility not tested";
   pRight->SetWindowText(L"");
-  EXPECT_FALSE(Hit(pRight, 216, 4, CAPTION_LOWERED)) << "no text to rest on";
+  EXPECT_FALSE(Hit(pRight, 216, 4, kCaptionLowered)) << "no text to rest on";
 }
 
 TEST_F(CaptionHitTest, ButtonCaptionStartsPastTheBox) {
@@ -109,14 +109,14 @@ TEST_F(CaptionHitTest, ButtonCaptionStartsPastTheBox) {
   };
   const Case cases[] = {
       {pBox, 5, 6, 0, TRUE, "caption form: the text from the left edge"},
-      {pBox, 5, 6, CAPTION_CHECKBOX_OFFSET, FALSE, "with the offset the box does not count"},
-      {pBox, 20, 6, CAPTION_CHECKBOX_OFFSET, TRUE, "but the text past it does"},
-      {pBox, 5, 6, CAPTION_LOWERED, FALSE, "lowered: the box does not count"},
-      {pBox, 20, 6, CAPTION_LOWERED, TRUE, "lowered: the text does"},
-      {pBox, 17 + w + 10, 6, CAPTION_LOWERED, FALSE, "lowered: past the text"},
-      {pTall, 20, 4, CAPTION_LOWERED, TRUE, "a tall button keeps its height"},
-      {pTall, 20, 4, CAPTION_LOWERED | CAPTION_NARROW_BUTTON, FALSE, "narrowed to the text height"},
-      {pTall, 20, 22, CAPTION_LOWERED | CAPTION_NARROW_BUTTON, TRUE, "its middle still counts"},
+      {pBox, 5, 6, kCaptionCheckBoxOffset, FALSE, "with the offset the box does not count"},
+      {pBox, 20, 6, kCaptionCheckBoxOffset, TRUE, "but the text past it does"},
+      {pBox, 5, 6, kCaptionLowered, FALSE, "lowered: the box does not count"},
+      {pBox, 20, 6, kCaptionLowered, TRUE, "lowered: the text does"},
+      {pBox, 17 + w + 10, 6, kCaptionLowered, FALSE, "lowered: past the text"},
+      {pTall, 20, 4, kCaptionLowered, TRUE, "a tall button keeps its height"},
+      {pTall, 20, 4, kCaptionLowered | kCaptionNarrowButton, FALSE, "narrowed to the text height"},
+      {pTall, 20, 22, kCaptionLowered | kCaptionNarrowButton, TRUE, "its middle still counts"},
   };
   for (const Case& c : cases) EXPECT_EQ(Hit(c.pCtrl, c.dx, c.dy, c.nFlags), c.bHit) << c.pszWhat;
 }

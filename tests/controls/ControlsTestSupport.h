@@ -38,15 +38,15 @@ class CHostDlg : public CDialogEx {
   LRESULT m_nSelChangingAnswer = 0;  // what the host answers to TCN_SELCHANGING
 
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CDialogEx::GetMessageMap(),
-                                {
-                                    Msg::Message(WM_LOCALFUNCS, &CHostDlg::OnLocalFuncs),
-                                    Msg::Message(WM_ITEMSELECTED, &CHostDlg::OnItemSelected),
-                                    Msg::MouseMove(&CHostDlg::OnMouseMove),
-                                    Msg::Notify(TCN_SELCHANGE, kTabId, &CHostDlg::OnSelChange),
-                                    Msg::Notify(TCN_SELCHANGING, kTabId, &CHostDlg::OnSelChanging),
-                                });
-    return &map;
+    static const MessageMap kMap(CDialogEx::GetMessageMap(),
+                                 {
+                                     msg::Message<WM_LOCALFUNCS>(&CHostDlg::OnLocalFuncs),
+                                     msg::Message<WM_ITEMSELECTED>(&CHostDlg::OnItemSelected),
+                                     msg::MouseMove(&CHostDlg::OnMouseMove),
+                                     msg::Notify(TCN_SELCHANGE, kTabId, &CHostDlg::OnSelChange),
+                                     msg::Notify(TCN_SELCHANGING, kTabId, &CHostDlg::OnSelChanging),
+                                 });
+    return &kMap;
   }
 
   void ClearRecords() {

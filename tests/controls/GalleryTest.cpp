@@ -36,11 +36,11 @@ class CGalleryPage : public CSettingsPage {
   CGalleryPage() : CSettingsPage(IDD_CT_GALLERY, Config()) {}
   static SettingsPageConfig Config() {
     SettingsPageConfig c;
-    c.nFonts = PAGE_FONTS_VIDEO_PLUS;
+    c.nFonts = kPageFontsVideoPlus;
     c.nHoverTimerId = 2;
-    c.nHitTest = CAPTION_LOWERED;
+    c.nHitTest = kCaptionLowered;
     c.arrCaptions = {kCaptionIdBase, kCaptionIdBase + 1, kCaptionIdBase + 2, kCaptionIdBase + 3};
-    for (int i = 0; i < 4; ++i) c.arrFonts.push_back({kCaptionIdBase + 10 + i, PAGE_FONT_BOLD});
+    for (int i = 0; i < 4; ++i) c.arrFonts.push_back({kCaptionIdBase + 10 + i, kPageFontBold});
     return c;
   }
 };

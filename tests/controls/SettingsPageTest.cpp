@@ -15,9 +15,9 @@ class CTestPage : public CSettingsPage {
 
   static SettingsPageConfig Config() {
     SettingsPageConfig c;
-    c.nFonts = PAGE_FONTS_BASIC;
+    c.nFonts = kPageFontsBasic;
     c.nHoverTimerId = 1;
-    c.nHitTest = CAPTION_VISIBLE_ONLY;
+    c.nHitTest = kCaptionVisibleOnly;
     c.arrCaptions = {IDC_CT_CAPTION1, IDC_CT_CAPTION2, IDC_CT_WIDE};
     c.arrHover = {
         {IDC_CT_CAPTION1, IDS_CT_HELP1},

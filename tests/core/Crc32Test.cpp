@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 #include "core/CCrc32Dynamic.h"
 #include "support/TestSupport.h"
-#include "tests/core/FileBytes.h"
-
-namespace {
-std::string Pattern(size_t size, int step) {
-  std::string s(size, '\0');
-  for (size_t i = 0; i < size; ++i) s[i] = static_cast<char>((i * step) & 0xFF);
-  return s;
-}
-}  // namespace
+#include "support/FileBytes.h"
 
 TEST(Crc32, FilesOfSeveralSizes) {
   testsupport::TempFolder temp;
@@ -21,14 +16,14 @@ TEST(Crc32, FilesOfSeveralSizes) {
   const Case cases[] = {
       {"abc", 0x352441C2},
       {"", 0},
-      {Pattern(4096, 1), 0xA2912082},  // exactly one block, then an empty read
-      {Pattern(10000, 7), 0xA0B70144},
+      {testsupport::BytePattern(4096, 1), 0xA2912082},  // exactly one block, then an empty read
+      {testsupport::BytePattern(10000, 7), 0xA0B70144},
   };
   CCrc32Dynamic crc;
   crc.BuildTable();
   for (const Case& c : cases) {
     std::wstring path = temp.File(L"data.bin");
-    ASSERT_TRUE(WriteFileBytes(path, c.content));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, c.content));
     DWORD value = 1;
     EXPECT_EQ(crc.CalcFileCrc32(path.c_str(), &value), 0u) << c.content.size();
     EXPECT_EQ(value, c.crc) << c.content.size();
@@ -38,7 +33,7 @@ TEST(Crc32, FilesOfSeveralSizes) {
 TEST(Crc32, ErrorsLeaveAZeroResult) {
   testsupport::TempFolder temp;
   std::wstring path = temp.File(L"abc.txt");
-  ASSERT_TRUE(WriteFileBytes(path, "abc"));
+  ASSERT_TRUE(testsupport::WriteFileBytes(path, "abc"));
   DWORD value = 1;
 
   CCrc32Dynamic noTable;
@@ -55,14 +50,31 @@ TEST(Crc32, ErrorsLeaveAZeroResult) {
   EXPECT_EQ(crc.CalcFileCrc32(path.c_str(), &value), 23u);
 }
 
-TEST(Crc32, ReadErrorIsAnErrorNotTheCrcOfFewerBytes) {
-  // Wine maps the root file system to Z:; reading a process's memory file from offset 0
-  // fails, which no other file offers so reliably.
-  const wchar_t kUnreadable[] = L"Z:\\proc\\self\\mem";
-  if (::GetFileAttributesW(kUnreadable) == INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << "no unreadable file here";
+TEST(Crc32, AReadErrorInTheMiddleIsAnErrorNotTheCrcOfTheBytesBefore) {
+  // A name that opens like a file and whose reads fail after some blocks: a pipe whose other
+  // end sends 300 KB (more than one read-ahead) and then goes away.
+  const wchar_t kPipe[] = L"\\\\.\\pipe\\kavrin_crc_read_error";
+  const DWORD nSent = 300 * 1024;
+  HANDLE hPipe =
+      ::CreateNamedPipeW(kPipe, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr);
+  ASSERT_NE(hPipe, INVALID_HANDLE_VALUE);
+  DWORD nDelivered = 0;
+  std::thread sender([&] {
+    if (!::ConnectNamedPipe(hPipe, nullptr) && ::GetLastError() != ERROR_PIPE_CONNECTED) return;
+    const std::string data = testsupport::BytePattern(nSent, 3);
+    DWORD n = 0;
+    if (::WriteFile(hPipe, data.data(), nSent, &n, nullptr)) nDelivered = n;
+    ::FlushFileBuffers(hPipe);  // returns once the reader has taken every byte
+    ::DisconnectNamedPipe(hPipe);
+  });
+
   CCrc32Dynamic crc;
   crc.BuildTable();
   DWORD value = 1;
-  EXPECT_NE(crc.CalcFileCrc32(kUnreadable, &value), 0u);
+  DWORD dwError = crc.CalcFileCrc32(kPipe, &value);
+  EXPECT_TRUE(dwError == ERROR_BROKEN_PIPE || dwError == ERROR_PIPE_NOT_CONNECTED) << dwError;
   EXPECT_EQ(value, 0u);
+  sender.join();
+  ::CloseHandle(hPipe);
+  EXPECT_EQ(nDelivered, nSent) << "the reads before the failure succeeded";
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/DebugLog.h"
-#include "tests/core/FileBytes.h"
+#include "support/FileBytes.h"
 #include "sim/SimSystem.h"
 #include "support/TestSupport.h"
 
@@ -20,7 +20,7 @@ struct LogFolder {
   sim::SimClock clock;
   testsupport::TempFolder temp;
   CString Folder() const { return CString(temp.Path()) + L"\\"; }
-  std::string Read() const { return ReadFileBytes(temp.File(kDebugLogFileName)); }
+  std::string Read() const { return testsupport::ReadFileBytes(temp.File(kDebugLogFileName)); }
 };
 
 const char kLinePattern[] = R"(\d{4}\.\d\d\.\d\d\t\d\d:\d\d:\d\d\t)";
@@ -91,7 +91,7 @@ TEST(DebugLog, LinesOfTwoThreadsStayWhole) {
   a.join();
   b.join();
 
-  std::istringstream lines(ReadFileBytes(temp.File(kDebugLogFileName)));
+  std::istringstream lines(testsupport::ReadFileBytes(temp.File(kDebugLogFileName)));
   std::regex pattern(std::string(kLinePattern) +
                      "thread [AB] line \\d{3} with some padding to make the write longer\r");
   int count = 0;

@@ -50,7 +50,7 @@ TEST(SystemUtils, DiskErrorBox) {
   std::wstring text, caption;
   BoxDriver driver({[&](HWND hBox) {
                       if (!hBox) return false;
-                      text = BoxDriver::Text(::GetDlgItem(hBox, XMB_IDMESSAGE));
+                      text = BoxDriver::Text(::GetDlgItem(hBox, kXmbIdMessage));
                       caption = BoxDriver::Text(hBox);
                       return true;
                     },

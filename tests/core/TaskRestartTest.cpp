@@ -102,42 +102,52 @@ std::wstring TakeRegisteredTask() {
   return xml;
 }
 
+struct Apartment {
+  const char* name;
+  bool bInit;
+  DWORD dwCoInit;
+};
+const Apartment kApartments[] = {
+    {"none", false, 0},
+    {"single-threaded, as on the user-interface thread", true, COINIT_APARTMENTTHREADED},
+    {"multithreaded", true, COINIT_MULTITHREADED},
+};
+
+// Registers the old task, restarts from a thread in the apartment and returns the result.
+int RestartIn(const Apartment& a) {
+  EXPECT_TRUE(RegisterOldTask());
+  int nResult = -1;
+  std::thread t([&] {
+    if (a.bInit) ::CoInitializeEx(nullptr, a.dwCoInit);
+    nResult = RestartAsLoggedOnUser(kProgram);
+    if (a.bInit) ::CoUninitialize();
+  });
+  t.join();
+  return nResult;
+}
+
 }  // namespace
 
-TEST(TaskRestart, ReplacesTheRestartTaskInAnyApartment) {
-  bool bSupported = SchedulerHasRegistrationTriggers();
-  if (!bSupported) std::printf("[ note ] no registration triggers here: the restart reports failure\n");
-  struct Case {
-    const char* apartment;
-    bool bInit;
-    DWORD dwCoInit;
-  };
-  const Case cases[] = {
-      {"none", false, 0},
-      {"single-threaded, as on the user-interface thread", true, COINIT_APARTMENTTHREADED},
-      {"multithreaded", true, COINIT_MULTITHREADED},
-  };
-  for (const Case& c : cases) {
-    ASSERT_TRUE(RegisterOldTask());
-    int nResult = -1;
-    std::thread t([&] {
-      if (c.bInit) ::CoInitializeEx(nullptr, c.dwCoInit);
-      nResult = RestartAsLoggedOnUser(kProgram);
-      if (c.bInit) ::CoUninitialize();
-    });
-    t.join();
+TEST(TaskRestart, FailsWhereTheSchedulerLacksRegistrationTriggers) {
+  if (SchedulerHasRegistrationTriggers()) GTEST_SKIP() << "this Task Scheduler has registration triggers";
+  for (const Apartment& a : kApartments) {
+    EXPECT_EQ(RestartIn(a), 1) << a.name;
+    // The old task is gone all the same: the call reached the scheduler; no new one came.
+    EXPECT_TRUE(TakeRegisteredTask().empty()) << a.name;
+  }
+}
 
-    // The old task is gone in every apartment: the call reached the scheduler.
+TEST(TaskRestart, RegistersTheRestartTaskInAnyApartment) {
+  if (!SchedulerHasRegistrationTriggers())
+    GTEST_SKIP() << "this Task Scheduler (Wine's) answers E_NOTIMPL for registration triggers and "
+                    "interactive-token principals: the restart task cannot be registered here";
+  for (const Apartment& a : kApartments) {
+    EXPECT_EQ(RestartIn(a), 0) << a.name;
     std::wstring xml = TakeRegisteredTask();
-    EXPECT_EQ(xml.find(L"an earlier update"), std::wstring::npos) << c.apartment;
-    EXPECT_EQ(nResult, bSupported ? 0 : 1) << c.apartment;
-    if (!bSupported) {
-      EXPECT_TRUE(xml.empty()) << c.apartment;
-      continue;
-    }
+    EXPECT_EQ(xml.find(L"an earlier update"), std::wstring::npos) << a.name;
     for (const wchar_t* part : {L"Quenzal", L"Principal1", L"InteractiveToken", L"LeastPrivilege",
                                 L"RegistrationTrigger", L"Trigger1", L"PT0S", kProgram}) {
-      EXPECT_NE(xml.find(part), std::wstring::npos) << c.apartment << ": " << std::string(part, part + wcslen(part));
+      EXPECT_NE(xml.find(part), std::wstring::npos) << a.name << ": " << std::string(part, part + wcslen(part));
     }
   }
   EXPECT_TRUE(TakeRegisteredTask().empty());

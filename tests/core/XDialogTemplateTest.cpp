@@ -26,7 +26,7 @@ int Width(const RECT& rc) { return rc.right - rc.left; }
 
 MsgBoxParams Look(bool bVista) {
   MsgBoxParams params;
-  if (bVista) params.nOptionBits |= XMB_OPT_VISTA_LOOK;
+  if (bVista) params.nOptionBits |= kXmbOptVistaLook;
   return params;
 }
 
@@ -40,18 +40,18 @@ TEST(XDialogTemplate, OneButtonCentredOrRightAligned) {
   EXPECT_EQ(Width(ok->m_rcPixels), m.ButtonWidth(false));
   EXPECT_EQ(ok->m_rcPixels.left, (classic.GetBoxSize().cx - Width(ok->m_rcPixels)) / 2);
   EXPECT_EQ(classic.GetBoxSize().cy, ok->m_rcPixels.bottom + 12);
-  ASSERT_NE(Item(classic, XMB_IDICON), nullptr);
-  EXPECT_EQ(Item(classic, XMB_IDICON)->m_rcPixels.left, 8);
+  ASSERT_NE(Item(classic, kXmbIdIcon), nullptr);
+  EXPECT_EQ(Item(classic, kXmbIdIcon)->m_rcPixels.left, 8);
 
   CXDialogTemplate vista(nullptr, L"Disk full", L"Kavrin", MB_OK | MB_ICONEXCLAMATION, Look(true), nullptr);
   ok = Item(vista, IDOK);
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(Width(ok->m_rcPixels), m.ButtonWidth(true));
   EXPECT_EQ(ok->m_rcPixels.right, vista.GetBoxSize().cx - 16);
-  EXPECT_EQ(Item(vista, XMB_IDICON)->m_rcPixels.left, 24);
+  EXPECT_EQ(Item(vista, kXmbIdIcon)->m_rcPixels.left, 24);
 
   MsgBoxParams right = Look(false);
-  right.nOptionBits |= XMB_OPT_RIGHT_ALIGN;
+  right.nOptionBits |= kXmbOptRightAlign;
   CXDialogTemplate aligned(nullptr, L"Disk full", L"Kavrin", MB_OKCANCEL, right, nullptr);
   EXPECT_EQ(Item(aligned, IDCANCEL)->m_rcPixels.right, aligned.GetBoxSize().cx - 16);
   EXPECT_EQ(Item(aligned, IDCANCEL)->m_rcPixels.left, Item(aligned, IDOK)->m_rcPixels.right + 6);
@@ -61,8 +61,8 @@ TEST(XDialogTemplate, MessageTextPlace) {
   // Several lines with the newer look start level with the icon.
   CXDialogTemplate lines(nullptr, L"First line\nSecond line\nThird line", L"Kavrin", MB_OK | MB_ICONEXCLAMATION,
                          Look(true), nullptr);
-  const CXDialogItem* text = Item(lines, XMB_IDMESSAGE);
-  const CXDialogItem* icon = Item(lines, XMB_IDICON);
+  const CXDialogItem* text = Item(lines, kXmbIdMessage);
+  const CXDialogItem* icon = Item(lines, kXmbIdIcon);
   ASSERT_TRUE(text && icon);
   EXPECT_EQ(text->m_rcPixels.top, icon->m_rcPixels.top);
   EXPECT_EQ(text->m_rcPixels.left, 24 + ::GetSystemMetrics(SM_CXICON) + 16);
@@ -70,11 +70,11 @@ TEST(XDialogTemplate, MessageTextPlace) {
 
   // One line keeps its own top; without an icon the text starts at 16.
   CXDialogTemplate one(nullptr, L"Disk full", L"Kavrin", MB_OK | MB_ICONEXCLAMATION, Look(true), nullptr);
-  EXPECT_EQ(Item(one, XMB_IDMESSAGE)->m_rcPixels.top, 32);
+  EXPECT_EQ(Item(one, kXmbIdMessage)->m_rcPixels.top, 32);
   CXDialogTemplate plain(nullptr, L"Disk full", L"Kavrin", MB_OK, Look(false), nullptr);
-  EXPECT_EQ(Item(plain, XMB_IDMESSAGE)->m_rcPixels.left, 16);
-  EXPECT_EQ(Item(plain, XMB_IDMESSAGE)->m_rcPixels.top, 16);
-  EXPECT_EQ(Item(plain, XMB_IDICON), nullptr);
+  EXPECT_EQ(Item(plain, kXmbIdMessage)->m_rcPixels.left, 16);
+  EXPECT_EQ(Item(plain, kXmbIdMessage)->m_rcPixels.top, 16);
+  EXPECT_EQ(Item(plain, kXmbIdIcon), nullptr);
   EXPECT_GE(plain.GetBoxSize().cy, 70);
 }
 
@@ -84,11 +84,11 @@ TEST(XDialogTemplate, CallerButtonsTakeTheFirstFour) {
   CXDialogTemplate box(nullptr, L"Disk full", L"Kavrin", MB_YESNO, params, nullptr);
   const wchar_t* captions[] = {L"A", L"B", L"C", L"D"};
   for (UINT i = 0; i < 4; ++i) {
-    const CXDialogItem* b = Item(box, XMB_IDCUSTOM1 + i);
+    const CXDialogItem* b = Item(box, kXmbIdCustom1 + i);
     ASSERT_NE(b, nullptr) << i;
     EXPECT_STREQ(b->m_strText, captions[i]);
   }
-  EXPECT_EQ(Item(box, XMB_IDCUSTOM1 + 4), nullptr);
+  EXPECT_EQ(Item(box, kXmbIdCustom1 + 4), nullptr);
   EXPECT_EQ(Item(box, IDYES), nullptr);
 }
 
@@ -96,9 +96,9 @@ TEST(XDialogTemplate, CheckBoxWiderThanTheRowWidensTheBox) {
   Metrics m;
   MsgBoxParams params = Look(false);
   params.bUseOwnCaptions = 1;
-  wcscpy_s(params.szOwnCaptions[XMB_SLOT_DONT_ASK], L"Never ask me this question again, whatever happens next");
-  CXDialogTemplate box(nullptr, L"Disk full", L"Kavrin", MB_OK | XMB_DONT_ASK_AGAIN, params, nullptr);
-  const CXDialogItem* check = Item(box, XMB_IDCHECKBOX);
+  wcscpy_s(params.szOwnCaptions[kXmbSlotDontAsk], L"Never ask me this question again, whatever happens next");
+  CXDialogTemplate box(nullptr, L"Disk full", L"Kavrin", MB_OK | kXmbDontAskAgain, params, nullptr);
+  const CXDialogItem* check = Item(box, kXmbIdCheckBox);
   ASSERT_NE(check, nullptr);
   EXPECT_EQ(check->m_rcPixels.left, 17);
   EXPECT_EQ(check->m_rcPixels.top, Item(box, IDOK)->m_rcPixels.bottom + 12);

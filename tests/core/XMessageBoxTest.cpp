@@ -7,6 +7,7 @@
 
 #include "core/CXDialogTemplate.h"
 #include "core/XMessageBox.h"
+#include "platform/system/GlobalMemory.h"
 #include "res/core_ids.h"
 #include "tests/core/BoxDriver.h"
 
@@ -23,7 +24,7 @@ struct Outcome {
 Outcome Show(std::vector<Step> steps, UINT nStyle, const MsgBoxParams* pParams = nullptr,
              const wchar_t* pszText = L"Disk full", const wchar_t* pszCaption = L"Kavrin") {
   BoxDriver driver(std::move(steps));
-  int nResult = XMessageBox(nullptr, pszText, pszCaption, nStyle | XMB_NO_SOUND, pParams);
+  int nResult = XMessageBox(nullptr, pszText, pszCaption, nStyle | kXmbNoSound, pParams);
   EXPECT_FALSE(driver.TimedOut());
   return {nResult, driver.Finished()};
 }
@@ -33,7 +34,7 @@ std::vector<int> ButtonIdsOf(UINT nStyle, const MsgBoxParams& params = MsgBoxPar
   CXDialogTemplate box(nullptr, L"Disk full", L"Kavrin", nStyle, params, nullptr);
   std::vector<int> ids;
   for (const auto& pItem : box.GetItems())
-    if (pItem->m_nKind == CXDialogItem::BUTTON && pItem->m_nId != XMB_IDCHECKBOX) ids.push_back(pItem->m_nId);
+    if (pItem->m_nKind == CXDialogItem::BUTTON && pItem->m_nId != kXmbIdCheckBox) ids.push_back(pItem->m_nId);
   return ids;
 }
 
@@ -54,6 +55,30 @@ Step Record(int nId, std::vector<std::wstring>* pTexts, size_t nWanted) {
     if (pTexts->empty() || pTexts->back() != text) pTexts->push_back(text);
     return pTexts->size() >= nWanted;
   };
+}
+
+// In place of the real lock while it lives: the first nGood locks work, every later one fails.
+class FailingLock : public sys::IGlobalMemory {
+ public:
+  explicit FailingLock(int nGood = 0) : m_nGood(nGood), m_pReal(sys::SetGlobalMemory(this)) {}
+  ~FailingLock() override { sys::SetGlobalMemory(m_pReal); }
+  void* Lock(HGLOBAL h) override { return m_nGood-- > 0 ? m_pReal->Lock(h) : nullptr; }
+  BOOL Unlock(HGLOBAL h) override { return m_pReal->Unlock(h); }
+
+ private:
+  int m_nGood;
+  sys::IGlobalMemory* m_pReal;
+};
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!::OpenClipboard(nullptr)) return text;
+  if (HANDLE h = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* p = static_cast<const wchar_t*>(::GlobalLock(h))) text = p;
+    ::GlobalUnlock(h);
+  }
+  ::CloseClipboard();
+  return text;
 }
 
 class RegistryKey {
@@ -77,21 +102,21 @@ TEST(XMessageBox, ButtonSetsAndTheirResults) {
       {MB_OK, {1}},
       {MB_OKCANCEL, {1, 2}},
       {MB_ABORTRETRYIGNORE, {3, 4, 5}},
-      {MB_YESNOCANCEL | XMB_YES_TO_ALL | XMB_NO_TO_ALL, {6, 19, 7, 20, 2}},
-      {MB_YESNO | XMB_YES_TO_ALL, {6, 19, 7}},
+      {MB_YESNOCANCEL | kXmbYesToAll | kXmbNoToAll, {6, 19, 7, 20, 2}},
+      {MB_YESNO | kXmbYesToAll, {6, 19, 7}},
       {MB_RETRYCANCEL, {4, 2}},
       {MB_CANCELTRYCONTINUE, {2, 10, 11}},
-      {XMB_CONTINUEABORT, {11, 3}},
-      {XMB_SKIPSKIPALLCANCEL | XMB_HELP, {14, 15, 2, 300}},
-      {XMB_IGNOREIGNOREALLCANCEL, {5, 16, 2}},
-      {MB_OKCANCEL | XMB_YES_TO_ALL, {1, 2}},  // the "to all" buttons belong to sets 3 and 4 only
-      {12, {1}},                               // an unknown set is one OK button
+      {kXmbContinueAbort, {11, 3}},
+      {kXmbSkipSkipAllCancel | kXmbHelp, {14, 15, 2, 300}},
+      {kXmbIgnoreIgnoreAllCancel, {5, 16, 2}},
+      {MB_OKCANCEL | kXmbYesToAll, {1, 2}},  // the "to all" buttons belong to sets 3 and 4 only
+      {12, {1}},                             // an unknown set is one OK button
   };
   for (const Case& c : cases) EXPECT_EQ(ButtonIdsOf(c.nStyle), c.buttons) << std::hex << c.nStyle;
 
-  Outcome o = Show({ExpectButtons({6, 19, 7, 20, 2}), BoxDriver::Click(XMB_IDNOTOALL)},
-                   MB_YESNOCANCEL | XMB_YES_TO_ALL | XMB_NO_TO_ALL | MB_ICONQUESTION);
-  EXPECT_EQ(o.nResult, XMB_IDNOTOALL);
+  Outcome o = Show({ExpectButtons({6, 19, 7, 20, 2}), BoxDriver::Click(kXmbIdNoToAll)},
+                   MB_YESNOCANCEL | kXmbYesToAll | kXmbNoToAll | MB_ICONQUESTION);
+  EXPECT_EQ(o.nResult, kXmbIdNoToAll);
 }
 
 TEST(XMessageBox, CallerButtonsReportAndCaptions) {
@@ -137,10 +162,10 @@ TEST(XMessageBox, CallerButtonsReportAndCaptions) {
   LoadMessageBoxButtonTexts(&own);
   EXPECT_EQ(own.bUseOwnCaptions, 1);
   CXDialogTemplate box(nullptr, L"Disk full", L"Kavrin", MB_YESNOCANCEL, own, nullptr);
-  EXPECT_STREQ(box.GetCaptionSlot(XMB_SLOT_YES), L"Yes");
-  EXPECT_STREQ(box.GetCaptionSlot(XMB_SLOT_CANCEL), L"Cancel");
-  EXPECT_STREQ(box.GetCaptionSlot(XMB_SLOT_HELP), L"Help");
-  EXPECT_STREQ(box.GetCaptionSlot(XMB_SLOT_YES_TO_ALL), L"Y&es to All");  // not among strings 2001-2010
+  EXPECT_STREQ(box.GetCaptionSlot(kXmbSlotYes), L"Yes");
+  EXPECT_STREQ(box.GetCaptionSlot(kXmbSlotCancel), L"Cancel");
+  EXPECT_STREQ(box.GetCaptionSlot(kXmbSlotHelp), L"Help");
+  EXPECT_STREQ(box.GetCaptionSlot(kXmbSlotYesToAll), L"Y&es to All");  // not among strings 2001-2010
 
   // The caption ids are looked up only in a strings module that a caller names; the
   // program's own string table leaves them to the built-in captions.
@@ -174,7 +199,7 @@ TEST(XMessageBox, DefaultButtonNumber) {
       {MB_YESNO, IDYES},
       {MB_YESNO | MB_DEFBUTTON2, IDNO},
       {MB_YESNO | 0x400, IDYES},  // the fifth of two buttons: the first
-      {MB_YESNO | XMB_HELP | MB_DEFBUTTON3, XMB_IDHELP},
+      {MB_YESNO | kXmbHelp | MB_DEFBUTTON3, kXmbIdHelp},
       {MB_CANCELTRYCONTINUE | MB_DEFBUTTON3, IDCONTINUE},
   };
   for (const Case& c : cases) {
@@ -248,22 +273,22 @@ TEST(XMessageBox, DontAskAgainAnswerIsStored) {
   wcscpy_s(params.szAnswerStoreVendor, L"KavrinTestVendor");
   params.pszAnswerSource = L"ProfileDialog.cpp";
   params.nAnswerLine = 42;
-  const UINT nStyle = MB_YESNO | XMB_DONT_ASK_AGAIN | XMB_DONT_SHOW_AGAIN;
+  const UINT nStyle = MB_YESNO | kXmbDontAskAgain | kXmbDontShowAgain;
   std::wstring checkCaption;
   Outcome o = Show({[&](HWND hBox) {
                       if (!hBox) return false;
-                      checkCaption = BoxDriver::Text(::GetDlgItem(hBox, XMB_IDCHECKBOX));
+                      checkCaption = BoxDriver::Text(::GetDlgItem(hBox, kXmbIdCheckBox));
                       return true;
                     },
-                    BoxDriver::Click(XMB_IDCHECKBOX), BoxDriver::Click(IDYES)},
+                    BoxDriver::Click(kXmbIdCheckBox), BoxDriver::Click(IDYES)},
                    nStyle, &params);
   EXPECT_EQ(checkCaption, L"Don't ask me again");  // the first of two check-box bits
-  EXPECT_EQ(o.nResult, IDYES | XMB_DONT_ASK_AGAIN);
+  EXPECT_EQ(o.nResult, IDYES | kXmbDontAskAgain);
 
   // Answered at once, without a box.
   o = Show({}, nStyle, &params);
-  EXPECT_EQ(o.nResult, IDYES | XMB_DONT_ASK_AGAIN);
-  EXPECT_EQ(CheckDontAskAgain(L"KavrinTestVendor", L"ProfileDialog.cpp", 42), IDYES | XMB_DONT_ASK_AGAIN);
+  EXPECT_EQ(o.nResult, IDYES | kXmbDontAskAgain);
+  EXPECT_EQ(CheckDontAskAgain(L"KavrinTestVendor", L"ProfileDialog.cpp", 42), IDYES | kXmbDontAskAgain);
   EXPECT_EQ(CheckDontAskAgain(L"KavrinTestVendor", L"ProfileDialog.cpp", 43), 0);
   EXPECT_EQ(CheckDontAskAgain(L"", L"ProfileDialog.cpp", 42), 0);
   CString name = DontAskValueName(L"ProfileDialog.cpp", 42);
@@ -275,8 +300,8 @@ TEST(XMessageBox, DontAskAgainAnswerIsStored) {
   o = Show({BoxDriver::Click(IDNO)}, nStyle, &params);
   EXPECT_EQ(o.nResult, IDNO);
   params.pszAnswerSource = nullptr;
-  o = Show({BoxDriver::Click(XMB_IDCHECKBOX), BoxDriver::Click(IDNO)}, XMB_DONT_TELL_AGAIN | MB_YESNO, &params);
-  EXPECT_EQ(o.nResult, IDNO | XMB_DONT_TELL_AGAIN);
+  o = Show({BoxDriver::Click(kXmbIdCheckBox), BoxDriver::Click(IDNO)}, kXmbDontTellAgain | MB_YESNO, &params);
+  EXPECT_EQ(o.nResult, IDNO | kXmbDontTellAgain);
   EXPECT_EQ(CheckDontAskAgain(L"KavrinTestVendor", L"ProfileDialog.cpp", 50), 0);
 }
 
@@ -316,7 +341,7 @@ TEST(XMessageBox, StopIconWithSystemModalIsTheSystemBox) {
   bool bSystemBox = false;
   Outcome o = Show({[&](HWND hBox) {
                       if (!hBox) return false;
-                      bSystemBox = ::GetDlgItem(hBox, XMB_IDMESSAGE) == nullptr;
+                      bSystemBox = ::GetDlgItem(hBox, kXmbIdMessage) == nullptr;
                       return true;
                     },
                     BoxDriver::Click(IDNO)},
@@ -331,9 +356,29 @@ TEST(XMessageBox, QuitEndsTheBoxAndStaysForTheCaller) {
     ::PostQuitMessage(5);
     return true;
   }});
-  XMessageBox(nullptr, L"Disk full", L"Kavrin", MB_OK | XMB_NO_SOUND);
+  XMessageBox(nullptr, L"Disk full", L"Kavrin", MB_OK | kXmbNoSound);
   MSG msg;
   ASSERT_TRUE(::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(msg.wParam, 5u);
   EXPECT_EQ(BoxDriver::FindBox(), nullptr);
+}
+
+TEST(XMessageBox, AFailedLockIsAFailureAndWritesNothing) {
+  ASSERT_TRUE(::OpenClipboard(nullptr));
+  ::EmptyClipboard();
+  EXPECT_TRUE(SetClipboardText(L"before"));
+  {
+    FailingLock lock;
+    EXPECT_FALSE(SetClipboardText(L"after"));
+  }
+  ::CloseClipboard();
+  EXPECT_EQ(ClipboardText(), L"before");
+
+  // The template's copy into its block, then the lock for showing it: no box either way.
+  for (int nGood : {0, 1}) {
+    FailingLock lock(nGood);
+    BoxDriver driver({BoxDriver::Click(IDOK)});  // ends a box that should not be there
+    EXPECT_EQ(XMessageBox(nullptr, L"Disk full", L"Kavrin", MB_OK | kXmbNoSound), 2) << nGood;
+    EXPECT_FALSE(driver.Finished()) << nGood;
+  }
 }

@@ -22,7 +22,7 @@ CameraInfo PreviousCamera() {
 
 TEST(CameraSelection, WebcamEntryIsIdentifiedOrTheRecordCleared) {
   sim::SimWebcams webcams;
-  webcams.AddCamera(sim::WebcamModel::Velk, L"1");
+  webcams.AddCamera(sim::WebcamModel::kVelk, L"1");
   webcams.Add(L"Velk", sim::WebcamDevicePath(L"2aad", L"6353", L"2"), L"", nullptr, true);  // cannot be bound
   std::vector<CString> entries;
   ListWebcamDevices(&entries);

@@ -212,8 +212,8 @@ TEST(DriveList, WebcamRows) {
 
 TEST(DriveList, WebcamRowsAskTheFamilyCameras) {
   sim::SimWebcams webcams;
-  webcams.AddCamera(sim::WebcamModel::Velk4K, L"1");
-  webcams.AddCamera(sim::WebcamModel::Pirl, L"2");
+  webcams.AddCamera(sim::WebcamModel::kVelk4K, L"1");
+  webcams.AddCamera(sim::WebcamModel::kPirl, L"2");
   webcams.Add(L"HD Webcam", sim::WebcamDevicePath(L"046d", L"0825"), L"");
   webcams.Add(L"Velk", sim::WebcamDevicePath(L"2aad", L"6353", L"3"), L"", nullptr, true);  // cannot be bound
   std::vector<CString> entries;

@@ -164,8 +164,8 @@ TEST(ProfileRules, SavedSettingsFollowTheNewFirmware) {
 }
 
 TEST(ProfileRules, CustomGainsGoToTheStopsInUse) {
-  WBGainEntry saved[WB_GAIN_TABLE_SIZE] = {};
-  WBGainEntry working[WB_GAIN_TABLE_SIZE] = {};
+  WBGainEntry saved[kWbGainTableSize] = {};
+  WBGainEntry working[kWbGainTableSize] = {};
   saved[7] = {1, 2, 3, 1};
   saved[8] = {4, 5, 6, 1};
   saved[9] = {9, 9, 9, 0};
@@ -211,7 +211,7 @@ TEST(ProfileRules, ProfileButtons) {
   }
   CString strName = L"Camera values";
   ToInternalProfileName(strName);
-  EXPECT_EQ(strName, CString(PROFILE_CAMERA_VALUES));
+  EXPECT_EQ(strName, CString(kProfileCameraValues));
   strName = L"camera values";  // not the translated name exactly
   ToInternalProfileName(strName);
   EXPECT_EQ(strName, CString(L"camera values"));
@@ -231,8 +231,8 @@ TEST(ProfileRules, ModelColor) {
       {"card kind 3 takes the kept type", 0, 3, 12, 5, 4, settings.ColorOrvianPirl2},
       {"then StartupCameraMan", 0, 3, 0, 5, 4, settings.ColorOrvianVelk},
       {"then StartupCamera", 0, 0, 0, 0, 1, settings.ColorRi16},
-      {"no model at all", 0, 0, 0, 0, 0, static_cast<int>(CAMERA_COLOR_NONE)},
-      {"type beyond the models", 20, 0, 0, 0, 0, static_cast<int>(CAMERA_COLOR_NONE)},
+      {"no model at all", 0, 0, 0, 0, 0, static_cast<int>(kCameraColorNone)},
+      {"type beyond the models", 20, 0, 0, 0, 0, static_cast<int>(kCameraColorNone)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -69,7 +69,7 @@ TEST(SimDrives, RemovingADriveDropsLetterVolumeAndDevice) {
   EXPECT_EQ(sys::DeviceTree().FirstChild(gone.usbDevice), 0u);
   ASSERT_EQ(sys::DeviceTree().ListInterfaces(GUID_DEVINTERFACE_DISK).size(), 1u);
   EXPECT_EQ(sys::DeviceTree().ListInterfaces(GUID_DEVINTERFACE_DISK)[0].devInst, kept.disk);
-  EXPECT_EQ(RemoveDrive(L'X'), REMOVE_DRIVE_NO_VOLUME);
+  EXPECT_EQ(RemoveDrive(L'X'), kRemoveDriveNoVolume);
 
   // The drive left behind is untouched.
   EXPECT_EQ(sys::DeviceTree().Locate(L"USB\\VID_0603&PID_8611\\SIM3"), kept.usbDevice);

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/CFile.h"
 #include "platform_ids.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -13,25 +15,17 @@ namespace {
 constexpr UINT kWriteNew = CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone | CFile::typeBinary;
 constexpr UINT kRead = CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary;
 
-std::vector<BYTE> Pattern(size_t n) {
-  std::vector<BYTE> v(n);
-  for (size_t i = 0; i < n; ++i) v[i] = static_cast<BYTE>(i * 7 + (i >> 8));
-  return v;
-}
-
-void WriteBytes(const std::wstring& path, const std::vector<BYTE>& data) {
-  CFile f(path.c_str(), kWriteNew);
-  f.Write(data.data(), static_cast<UINT>(data.size()));
-  f.Close();
-}
-
 }  // namespace
 
 TEST(File, RoundTripOfBytesWithPositions) {
   testsupport::TempFolder tmp;
   const std::wstring path = tmp.File(L"data.bin");
-  const std::vector<BYTE> data = Pattern(70000);  // more than one read block of most callers
-  WriteBytes(path, data);
+  const std::string data = testsupport::BytePattern(70000, 7);  // more than one read block of most callers
+  {
+    CFile f(path.c_str(), kWriteNew);
+    f.Write(data.data(), static_cast<UINT>(data.size()));
+    f.Close();
+  }
 
   CFile f;
   ASSERT_TRUE(f.Open(path.c_str(), kRead));
@@ -39,13 +33,13 @@ TEST(File, RoundTripOfBytesWithPositions) {
   std::vector<BYTE> back(data.size() + 10, 0xEE);
   EXPECT_EQ(f.Read(back.data(), static_cast<UINT>(back.size())), data.size());  // short read at the end
   back.resize(data.size());
-  EXPECT_EQ(back, data);
+  EXPECT_EQ(std::string(back.begin(), back.end()), data);
   EXPECT_EQ(f.Read(back.data(), 1), 0u);  // after the end: nothing, no error
 
   EXPECT_EQ(f.Seek(1000, CFile::begin), 1000u);
   BYTE b = 0;
   f.Read(&b, 1);
-  EXPECT_EQ(b, data[1000]);
+  EXPECT_EQ(b, static_cast<BYTE>(data[1000]));
   EXPECT_EQ(f.Seek(-2, CFile::current), 999u);
   EXPECT_EQ(f.SeekToEnd(), data.size());
   f.SeekToBegin();
@@ -60,7 +54,7 @@ TEST(File, RoundTripOfBytesWithPositions) {
 TEST(File, CreateTruncatesUnlessNoTruncateAndSetLengthCuts) {
   testsupport::TempFolder tmp;
   const std::wstring path = tmp.File(L"log.txt");
-  WriteBytes(path, {'a', 'b', 'c'});
+  ASSERT_TRUE(testsupport::WriteFileBytes(path, "abc"));
 
   {  // append, as a log writer does
     CFile f(path.c_str(), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyNone);
@@ -79,7 +73,7 @@ TEST(File, CreateTruncatesUnlessNoTruncateAndSetLengthCuts) {
     EXPECT_EQ(f.Read(buf, 8), 2u);
     EXPECT_STREQ(buf, "ab");
   }
-  WriteBytes(path, {'x'});  // modeCreate alone replaces the contents
+  ASSERT_TRUE(testsupport::WriteFileBytes(path, "x"));  // modeCreate alone replaces the contents
   CFileStatus st;
   ASSERT_TRUE(CFile::GetStatus(path.c_str(), st));
   EXPECT_EQ(st.m_size, 1u);
@@ -88,7 +82,7 @@ TEST(File, CreateTruncatesUnlessNoTruncateAndSetLengthCuts) {
 TEST(File, FailuresRaiseFileExceptionsWithTheirCause) {
   testsupport::TempFolder tmp;
   const std::wstring existing = tmp.File(L"there.bin");
-  WriteBytes(existing, Pattern(16));
+  ASSERT_TRUE(testsupport::WriteFileBytes(existing, testsupport::BytePattern(16, 7)));
   const std::wstring missing = tmp.File(L"missing.bin");
   const std::wstring badPath = tmp.File(L"no such folder\\file.bin");
 
@@ -206,7 +200,7 @@ TEST(File, OsErrorsMapToCauses) {
 TEST(File, StatusOfFilesFoldersAndMissingNames) {
   testsupport::TempFolder tmp;
   const std::wstring path = tmp.File(L"s.bin");
-  WriteBytes(path, Pattern(300));
+  ASSERT_TRUE(testsupport::WriteFileBytes(path, testsupport::BytePattern(300, 7)));
   CFileStatus st;
   ASSERT_TRUE(CFile::GetStatus(path.c_str(), st));
   EXPECT_EQ(st.m_size, 300u);
@@ -233,7 +227,7 @@ TEST(File, StatusOfFilesFoldersAndMissingNames) {
 TEST(File, RemoveAndRenameWorkOnClosedFiles) {
   testsupport::TempFolder tmp;
   const std::wstring a = tmp.File(L"a.bin"), b = tmp.File(L"b.bin");
-  WriteBytes(a, Pattern(4));
+  ASSERT_TRUE(testsupport::WriteFileBytes(a, testsupport::BytePattern(4, 7)));
   CFile::Rename(a.c_str(), b.c_str());
   CFileStatus st;
   EXPECT_FALSE(CFile::GetStatus(a.c_str(), st));

@@ -18,13 +18,13 @@ class CRecordingWnd : public CWnd {
   std::vector<UINT_PTR> m_timers;
 
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CWnd::GetMessageMap(), {
-                                                           Msg::Message(WM_USER - 1, &CRecordingWnd::OnBelowUser),
-                                                           Msg::Message(WM_USER, &CRecordingWnd::OnUser),
-                                                           Msg::Message(WM_USER + 1, &CRecordingWnd::OnAboveUser),
-                                                           Msg::Timer(&CRecordingWnd::OnTimer),
-                                                       });
-    return &map;
+    static const MessageMap kMap(CWnd::GetMessageMap(), {
+                                                            msg::Message<WM_USER - 1>(&CRecordingWnd::OnBelowUser),
+                                                            msg::Message<WM_USER>(&CRecordingWnd::OnUser),
+                                                            msg::Message<WM_USER + 1>(&CRecordingWnd::OnAboveUser),
+                                                            msg::Timer(&CRecordingWnd::OnTimer),
+                                                        });
+    return &kMap;
   }
 
   BOOL Create() { return CreateEx(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr); }
@@ -124,11 +124,11 @@ class CHostDlg : public CDialogEx {
   }
 
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                                Msg::Message(WM_TEST_START, &CHostDlg::OnStart),
-                                                                Msg::Message(WM_TEST_FINISH, &CHostDlg::OnFinish),
-                                                            });
-    return &map;
+    static const MessageMap kMap(CDialogEx::GetMessageMap(), {
+                                                                 msg::Message<WM_TEST_START>(&CHostDlg::OnStart),
+                                                                 msg::Message<WM_TEST_FINISH>(&CHostDlg::OnFinish),
+                                                             });
+    return &kMap;
   }
 
  private:

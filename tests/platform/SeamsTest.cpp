@@ -6,14 +6,13 @@
 #include <winioctl.h>
 #include <ntddscsi.h>
 
-#include <fstream>
-
 #include "platform/system/Clock.h"
 #include "platform/system/DeviceIo.h"
 #include "platform/system/DeviceTree.h"
 #include "platform/system/Volumes.h"
 #include "platform/system/Webcams.h"
 #include "sim/SimSystem.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 TEST(RealSeams, NoCaptureDevicesMeansAnEmptyList) {
@@ -39,7 +38,7 @@ TEST(RealSeams, NoCameraDrivesOrPassThrough) {
   GUID disk = {0x53f56307, 0xb6bf, 0x11d0, {0x94, 0xf2, 0x00, 0xa0, 0xc9, 0x1e, 0xfb, 0x8b}};
   for (const auto& i : sys::DeviceTree().ListInterfaces(disk)) EXPECT_FALSE(i.strDevicePath.empty());
   sys::DeviceTree().ListDeviceIds();
-  EXPECT_EQ(sys::DeviceTree().Locate(L"USB\\VID_FFFF&PID_FFFF\\NONE"), 0u);
+  EXPECT_EQ(sys::DeviceTree().Locate(L"USB\\VID_FFFF&PID_FFFF\\kNone"), 0u);
   EXPECT_NE(sys::Volumes().LogicalDrives(), 0u);  // C: and Z: at least
 }
 
@@ -109,9 +108,7 @@ TEST(SimSystem, RealSeamsComeBackAfterwards) {
 
 TEST(DriveFolder, LetterShowsTheFolderFiles) {
   testsupport::TempFolder folder;
-  {
-    std::ofstream(folder.File(L"marker.txt").c_str()) << "card";
-  }
+  { ASSERT_TRUE(testsupport::WriteFileBytes(folder.File(L"marker.txt"), "card")); }
   sim::DriveFolder drive(L'R', folder.Path());
   ASSERT_TRUE(drive.Ok());
   EXPECT_NE(::GetFileAttributesW(L"R:\\marker.txt"), INVALID_FILE_ATTRIBUTES);

@@ -22,10 +22,10 @@ class CResultWnd : public CWnd {
   DWORD m_nHandlerThread = 0;
 
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CWnd::GetMessageMap(), {
-                                                           Msg::Message(WM_TEST_RESULT, &CResultWnd::OnResult),
-                                                       });
-    return &map;
+    static const MessageMap kMap(CWnd::GetMessageMap(), {
+                                                            msg::Message<WM_TEST_RESULT>(&CResultWnd::OnResult),
+                                                        });
+    return &kMap;
   }
 
  private:

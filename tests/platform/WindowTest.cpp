@@ -2,12 +2,14 @@
 // reflection and child dialogs.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "PlatformTestIds.h"
 #include "platform/CDC.h"
 #include "platform/CDialogEx.h"
 #include "platform/CWinApp.h"
+#include "platform/DebugLogHook.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -19,10 +21,10 @@ class CReflectingEdit : public CWnd {
  public:
   int m_nChanges = 0;
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CWnd::GetMessageMap(), {
-        Msg::ReflectCommand(EN_CHANGE, &CReflectingEdit::OnChange),
-    });
-    return &map;
+    static const MessageMap kMap(CWnd::GetMessageMap(), {
+                                                            msg::ReflectCommand(EN_CHANGE, &CReflectingEdit::OnChange),
+                                                        });
+    return &kMap;
   }
 
  private:
@@ -49,13 +51,14 @@ class CTestDlg : public CDialogEx {
   }
 
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map(CDialogEx::GetMessageMap(), {
-        Msg::Message(WM_SETFONT, &CTestDlg::OnSetFont),
-        Msg::Command(IDC_TEST_BUTTON_A, &CTestDlg::OnButtonA),
-        Msg::CommandRange(IDC_TEST_BUTTON_B, IDC_TEST_BUTTON_C, &CTestDlg::OnButtonRange),
-        Msg::Message(WM_TEST_PRIVATE, &CTestDlg::OnPrivate),
-    });
-    return &map;
+    static const MessageMap kMap(CDialogEx::GetMessageMap(),
+                                 {
+                                     msg::Message<WM_SETFONT>(&CTestDlg::OnSetFont),
+                                     msg::Command(IDC_TEST_BUTTON_A, &CTestDlg::OnButtonA),
+                                     msg::CommandRange(IDC_TEST_BUTTON_B, IDC_TEST_BUTTON_C, &CTestDlg::OnButtonRange),
+                                     msg::Message<WM_TEST_PRIVATE>(&CTestDlg::OnPrivate),
+                                 });
+    return &kMap;
   }
 
  private:
@@ -226,4 +229,52 @@ TEST(Window, ModalDialogWithoutParentWaitsOnTheMainWindowWhenNothingIsActive) {
   EXPECT_TRUE(main.IsWindowEnabled());
   app.m_pMainWnd = nullptr;
   main.DestroyWindow();
+}
+
+namespace {
+
+constexpr UINT WM_TEST_THROW = WM_USER + 7;
+constexpr UINT WM_TEST_THROW_OTHER = WM_USER + 8;
+constexpr UINT WM_TEST_ALIVE = WM_USER + 9;
+
+// A static control whose handlers throw.
+class CThrowingStatic : public CWnd {
+ public:
+  const MessageMap* GetMessageMap() const override {
+    static const MessageMap kMap(CWnd::GetMessageMap(),
+                                 {
+                                     msg::Message<WM_TEST_THROW>(&CThrowingStatic::OnThrow),
+                                     msg::Message<WM_TEST_THROW_OTHER>(&CThrowingStatic::OnThrowOther),
+                                     msg::Message<WM_TEST_ALIVE>(&CThrowingStatic::OnAlive),
+                                 });
+    return &kMap;
+  }
+
+ private:
+  LRESULT OnThrow(WPARAM, LPARAM) { throw std::runtime_error("no such camera"); }
+  LRESULT OnThrowOther(WPARAM, LPARAM) { throw 42; }
+  LRESULT OnAlive(WPARAM, LPARAM) { return 7; }
+};
+
+}  // namespace
+
+TEST(Window, AnExceptionInAHandlerIsLoggedAndTheWindowGoesOn) {
+  std::vector<CString> lines;
+  DebugLogWriter previous = SetDebugLogWriter([&lines](const CString& s) { lines.push_back(s); });
+  HWND hWnd = ::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  CThrowingStatic wnd;
+  ASSERT_TRUE(wnd.SubclassWindow(hWnd));
+
+  EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_THROW, 0, 0), 0);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_THROW_OTHER, 0, 0), 0);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_ALIVE, 0, 0), 7);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], CString(L"Exception in a window procedure: message 0x0407, window class Static: no such camera"));
+  EXPECT_EQ(lines[1], CString(L"Exception in a window procedure: message 0x0408, window class Static"));
+
+  // Without a writer the exception is still caught.
+  SetDebugLogWriter(previous);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_THROW, 0, 0), 0);
+  EXPECT_EQ(lines.size(), 2u);
+  ::DestroyWindow(hWnd);
 }

@@ -6,11 +6,11 @@
 namespace sim {
 namespace {
 
-constexpr BYTE SENSE_ILLEGAL_REQUEST = 0x05;
-constexpr BYTE SENSE_ABORTED = 0x0B;
-constexpr BYTE ASC_INVALID_OPCODE = 0x20;
-constexpr BYTE ASC_INVALID_FIELD = 0x24;
-constexpr BYTE ASC_SEQUENCE_ERROR = 0x2C;
+constexpr BYTE kSenseIllegalRequest = 0x05;
+constexpr BYTE kSenseAborted = 0x0B;
+constexpr BYTE kAscInvalidOpcode = 0x20;
+constexpr BYTE kAscInvalidField = 0x24;
+constexpr BYTE kAscSequenceError = 0x2C;
 
 void PutWord(BYTE* p, UINT32 v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<BYTE>(v >> (8 * i));
@@ -132,17 +132,17 @@ BOOL SimCamera::PassThrough(SCSI_PASS_THROUGH_DIRECT* pSpt, DWORD nInSize, DWORD
   }
 
   SimFaultRule* f = MatchFault(c);
-  if (f && f->fault != SimFault::SenseAnyway) {
-    if (f->fault == SimFault::NoAnswer) {
+  if (f && f->fault != SimFault::kSenseAnyway) {
+    if (f->fault == SimFault::kNoAnswer) {
       ::SetLastError(ERROR_SEM_TIMEOUT);
       return FALSE;
     }
-    if (f->fault == SimFault::Refuse && c.IsControl()) {
+    if (f->fault == SimFault::kRefuse && c.IsControl()) {
       memset(pSpt->DataBuffer, 0, pSpt->DataTransferLength);
       pSpt->SenseInfoLength = 0;
       return TRUE;
     }
-    SetSense(pSpt, SENSE_ABORTED, 0);
+    SetSense(pSpt, kSenseAborted, 0);
     return TRUE;
   }
 
@@ -159,11 +159,11 @@ BOOL SimCamera::PassThrough(SCSI_PASS_THROUGH_DIRECT* pSpt, DWORD nInSize, DWORD
   else
     bOk = false;
   if (bOk && f)
-    SetSense(pSpt, SENSE_ABORTED, 0);
+    SetSense(pSpt, kSenseAborted, 0);
   else if (bOk)
     pSpt->SenseInfoLength = 0;
   else if (pSpt->ScsiStatus == 0)  // no sense set by the handler
-    SetSense(pSpt, SENSE_ILLEGAL_REQUEST, c.IsVendor() ? ASC_INVALID_FIELD : ASC_INVALID_OPCODE);
+    SetSense(pSpt, kSenseIllegalRequest, c.IsVendor() ? kAscInvalidField : kAscInvalidOpcode);
   return TRUE;
 }
 
@@ -230,7 +230,7 @@ bool SimCamera::ControlCommand(SCSI_PASS_THROUGH_DIRECT* pSpt, BYTE nOp) {
 
 bool SimCamera::DataCommand(SCSI_PASS_THROUGH_DIRECT* pSpt, BYTE nOp, BYTE nKind) {
   if (!m_bOpen) {
-    SetSense(pSpt, SENSE_ILLEGAL_REQUEST, ASC_SEQUENCE_ERROR);
+    SetSense(pSpt, kSenseIllegalRequest, kAscSequenceError);
     return false;
   }
   const bool bIn = pSpt->DataIn == SCSI_IOCTL_DATA_IN;
@@ -243,7 +243,7 @@ bool SimCamera::DataCommand(SCSI_PASS_THROUGH_DIRECT* pSpt, BYTE nOp, BYTE nKind
     const bool bAsked = m_nPendingKind == nKind && m_nPendingLength == pSpt->DataTransferLength;
     m_nPendingKind = -1;
     if (!bAsked) {
-      SetSense(pSpt, SENSE_ILLEGAL_REQUEST, ASC_SEQUENCE_ERROR);
+      SetSense(pSpt, kSenseIllegalRequest, kAscSequenceError);
       return false;
     }
     return ReadData(pSpt, nKind);

@@ -41,10 +41,10 @@ struct SimScsiCommand {
 };
 
 enum class SimFault {
-  NoAnswer,     // the request fails (the driver's time-out)
-  Sense,        // the request succeeds with sense data
-  SenseAnyway,  // the command is carried out, yet sense data come back
-  Refuse        // a control reply that is not 16, 1 (data commands: sense data)
+  kNoAnswer,     // the request fails (the driver's time-out)
+  kSense,        // the request succeeds with sense data
+  kSenseAnyway,  // the command is carried out, yet sense data come back
+  kRefuse        // a control reply that is not 16, 1 (data commands: sense data)
 };
 
 // A fault for the commands it matches: control or data, operation (-1 any), kind (-1 any).
@@ -52,7 +52,7 @@ struct SimFaultRule {
   bool bData = false;
   int nOp = -1;
   int nKind = -1;
-  SimFault fault = SimFault::NoAnswer;
+  SimFault fault = SimFault::kNoAnswer;
   int nSkip = 0;    // matching commands that still pass first
   int nTimes = -1;  // how often it strikes; -1 always
 };

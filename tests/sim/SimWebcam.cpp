@@ -84,16 +84,16 @@ class SimFilter : public sys::IWebcamFilter {
 std::shared_ptr<SimWebcam> SimWebcam::Make(WebcamModel model) {
   auto p = std::make_shared<SimWebcam>();
   switch (model) {
-    case WebcamModel::Pirl:
+    case WebcamModel::kPirl:
       p->m_strVersion = "PL1.05";
       break;
-    case WebcamModel::Velk:
+    case WebcamModel::kVelk:
       p->m_strVersion = "XI2033";
       break;
-    case WebcamModel::VelkPlus:
+    case WebcamModel::kVelkPlus:
       p->m_strVersion = "S2011";
       break;
-    case WebcamModel::Velk4K:
+    case WebcamModel::kVelk4K:
       p->m_bFileTransfer = true;
       p->m_strVersion6373 = "VELK4K-QRAPP-FW-2.0.4.4";
       p->m_file = QrAppRecord("20260601120000");
@@ -152,7 +152,7 @@ HRESULT SimWebcam::Set(ULONG nSelector, const BYTE* p, ULONG n) {
     }
     case 25:  // "FC" and the check flag
       if (!IsFormatRequest(p) || p[4] > 1) return E_INVALIDARG;
-      m_format = Format::Checked;
+      m_format = Format::kChecked;
       return S_OK;
     case 26:
       if (n == 16) return Command(p, n);
@@ -161,8 +161,8 @@ HRESULT SimWebcam::Set(ULONG nSelector, const BYTE* p, ULONG n) {
       return S_OK;
     case 27:
       if (!m_bFileTransfer) return kUnknown;
-      if (m_transfer == Transfer::Opened) return FileBlock(p);
-      if (m_transfer != Transfer::Data || !RecordSize(m_nLengthWord)) return E_UNEXPECTED;
+      if (m_transfer == Transfer::kOpened) return FileBlock(p);
+      if (m_transfer != Transfer::kData || !RecordSize(m_nLengthWord)) return E_UNEXPECTED;
       m_incoming.insert(m_incoming.end(), p, p + n);
       return S_OK;
     case 28: {  // part, six zero bytes
@@ -177,9 +177,9 @@ HRESULT SimWebcam::Set(ULONG nSelector, const BYTE* p, ULONG n) {
       return S_OK;
     case 31:  // "FC" and 0: format now, only after a request that found the card ready
       if (!IsFormatRequest(p) || p[4]) return E_INVALIDARG;
-      if (m_format != Format::Checked || m_nCardState != 2) return E_UNEXPECTED;
+      if (m_format != Format::kChecked || m_nCardState != 2) return E_UNEXPECTED;
       if (m_nFormatResult == 1) ++m_nFormats;
-      m_format = Format::Formatted;
+      m_format = Format::kFormatted;
       return S_OK;
   }
   return E_INVALIDARG;
@@ -189,7 +189,7 @@ HRESULT SimWebcam::Get(ULONG nSelector, BYTE* p, ULONG n, ULONG* pnReturned) {
   memset(p, 0, n);
   switch (nSelector) {
     case 9:
-      if (m_format != Format::Checked) return E_UNEXPECTED;
+      if (m_format != Format::kChecked) return E_UNEXPECTED;
       p[0] = static_cast<BYTE>(m_nCardState);
       break;
     case 10:
@@ -205,9 +205,9 @@ HRESULT SimWebcam::Get(ULONG nSelector, BYTE* p, ULONG n, ULONG* pnReturned) {
       memcpy(p, m_strVersion.data(), std::min<size_t>(m_strVersion.size(), n));
       break;
     case 15:
-      if (m_format != Format::Formatted) return E_UNEXPECTED;
+      if (m_format != Format::kFormatted) return E_UNEXPECTED;
       p[0] = static_cast<BYTE>(m_nFormatResult);
-      m_format = Format::Idle;
+      m_format = Format::kIdle;
       break;
     case 27: {
       HRESULT hr = GetBlock(p);
@@ -226,15 +226,15 @@ HRESULT SimWebcam::Command(const BYTE* p, ULONG n) {
   if (!AllAre(p + 1, n - 1, 0)) return E_INVALIDARG;
   switch (p[0]) {
     case 0x10:  // begin a read: forget any transfer in progress
-      m_transfer = Transfer::Idle;
+      m_transfer = Transfer::kIdle;
       return S_OK;
     case 0x13:  // open: a file block follows
-      m_transfer = Transfer::Opened;
+      m_transfer = Transfer::kOpened;
       m_incoming.clear();
       return S_OK;
     case 0x12:  // data phase
-      if (m_transfer != Transfer::Named) return E_UNEXPECTED;
-      m_transfer = Transfer::Data;
+      if (m_transfer != Transfer::kNamed) return E_UNEXPECTED;
+      m_transfer = Transfer::kData;
       m_nChunk = 0;
       return S_OK;
     case 0x11:
@@ -253,18 +253,18 @@ HRESULT SimWebcam::FileBlock(const BYTE* p) {
   bool bTail = nLengthWord == 134 ? AllAre(p + 36, 20, 0xCC) && AllAre(p + 56, 8, 0xCD) : AllAre(p + 36, 28, 0);
   if (!bTail) return E_INVALIDARG;
   m_nLengthWord = nLengthWord;
-  m_transfer = Transfer::Named;
+  m_transfer = Transfer::kNamed;
   return S_OK;
 }
 
 HRESULT SimWebcam::Commit() {
   size_t nSize = RecordSize(m_nLengthWord);
   size_t nChunks = (nSize + 63) / 64;
-  if (m_transfer != Transfer::Data || !nSize) return E_UNEXPECTED;
+  if (m_transfer != Transfer::kData || !nSize) return E_UNEXPECTED;
   if (m_incoming.size() != nChunks * 64 || !AllAre(m_incoming.data() + nSize, nChunks * 64 - nSize, 0)) return E_FAIL;
   m_file.assign(m_incoming.begin(), m_incoming.begin() + nSize);
   ++m_nFileWrites;
-  m_transfer = Transfer::Idle;
+  m_transfer = Transfer::kIdle;
   return S_OK;
 }
 
@@ -276,12 +276,12 @@ HRESULT SimWebcam::GetBlock(BYTE* p) {
   }
   if (!m_bFileTransfer) return kUnknown;
   if (m_nLengthWord != 48) return E_UNEXPECTED;
-  if (m_transfer == Transfer::Named) {  // acknowledges the file block with the file's size
+  if (m_transfer == Transfer::kNamed) {  // acknowledges the file block with the file's size
     p[0] = static_cast<BYTE>(m_file.size());
     p[1] = static_cast<BYTE>(m_file.size() >> 8);
     return S_OK;
   }
-  if (m_transfer != Transfer::Data) return E_UNEXPECTED;
+  if (m_transfer != Transfer::kData) return E_UNEXPECTED;
   for (size_t i = 0, at = 64 * m_nChunk; i < 64 && at + i < m_file.size(); ++i) p[i] = m_file[at + i];
   ++m_nChunk;
   return S_OK;
@@ -300,7 +300,7 @@ void SimWebcams::Add(const std::wstring& strFriendlyName, const std::wstring& st
 
 std::shared_ptr<SimWebcam> SimWebcams::AddCamera(WebcamModel model, const wchar_t* pszInstance) {
   auto pCamera = SimWebcam::Make(model);
-  const wchar_t* pszPid = model == WebcamModel::Velk4K ? L"6373" : L"6353";
+  const wchar_t* pszPid = model == WebcamModel::kVelk4K ? L"6373" : L"6353";
   Add(L"USB Camera", WebcamDevicePath(L"2aad", pszPid, pszInstance), L"", pCamera);
   return pCamera;
 }

@@ -14,7 +14,7 @@
 
 namespace sim {
 
-enum class WebcamModel { Pirl, Velk, VelkPlus, Velk4K };
+enum class WebcamModel { kPirl, kVelk, kVelkPlus, kVelk4K };
 
 // One extension-unit request as the camera received it.
 struct XuRequest {
@@ -53,7 +53,7 @@ class SimWebcam {
   HRESULT Request(const void* pProperty, ULONG nPropertySize, void* pData, ULONG nLength, ULONG* pnReturned);
 
  private:
-  enum class Transfer { Idle, Opened, Named, Data };
+  enum class Transfer { kIdle, kOpened, kNamed, kData };
   HRESULT Set(ULONG nSelector, const BYTE* p, ULONG n);
   HRESULT Get(ULONG nSelector, BYTE* p, ULONG n, ULONG* pnReturned);
   HRESULT Command(const BYTE* p, ULONG n);
@@ -65,8 +65,8 @@ class SimWebcam {
   int m_nClockPart = -1;  // 0 date, 1 time
   bool m_bVersionAsked = false;
   bool m_bVersion6373Asked = false;
-  enum class Format { Idle, Checked, Formatted } m_format = Format::Idle;
-  Transfer m_transfer = Transfer::Idle;
+  enum class Format { kIdle, kChecked, kFormatted } m_format = Format::kIdle;
+  Transfer m_transfer = Transfer::kIdle;
   UINT32 m_nLengthWord = 0;
   size_t m_nChunk = 0;
   std::vector<BYTE> m_incoming;

@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 #include "platform/CProgressCtrl.h"
 #include "support/TestSupport.h"
 #include "updates/CMyFWLib.h"

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 #include "support/TestSupport.h"
 #include "updates/CMyFWLib.h"
 #include "updates/FWAddresses.h"

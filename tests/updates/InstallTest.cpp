@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 #include "core/ZipArchive.h"
 #include "sim/SimSystem.h"
 #include "support/TestSupport.h"
@@ -53,9 +55,9 @@ class Install : public testing::Test {
   std::string Item(const std::wstring& fixture, int nIndex) const {
     testsupport::TempFolder folder;
     std::wstring target = folder.File(L"item");
-    ZipHandle* h = OpenZipHandle(updatestest::FixturePath(L"packages/" + fixture).c_str(), 0, ZIP_FILE_NAME);
+    ZipHandle* h = OpenZipHandle(updatestest::FixturePath(L"packages/" + fixture).c_str(), 0, kZipFileName);
     if (!h) return std::string();
-    UnzipZipItem(h, nIndex, const_cast<wchar_t*>(target.c_str()), 0, ZIP_FILE_NAME);
+    UnzipZipItem(h, nIndex, const_cast<wchar_t*>(target.c_str()), 0, kZipFileName);
     CloseZipHandle(h);
     return ReadFileBytes(target);
   }

@@ -1,7 +1,9 @@
 // The library object, its entries, its log switch and the file test.
 #include <gtest/gtest.h>
 
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 #include "support/TestSupport.h"
 #include "updates/CMyFWLib.h"
 

@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 #include "support/TestSupport.h"
 #include "updates/CMyFWLib.h"
 #include "updates/FWAddresses.h"

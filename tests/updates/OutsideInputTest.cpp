@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 #include "platform/AfxParseURL.h"
 #include "updates/FWForumParser.h"
 #include "updates/FWImageMarkers.h"

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 namespace updatestest {
 namespace {

@@ -117,15 +117,15 @@ CColorPickerCtrl::~CColorPickerCtrl() = default;
 
 const MessageMap* CColorPickerCtrl::GetMessageMap() const {
   static const MessageMap map(CWnd::GetMessageMap(), {
-                                                         Msg::Paint(&CColorPickerCtrl::OnPaint),
-                                                         Msg::Message(WM_ERASEBKGND, &CColorPickerCtrl::OnEraseBkgnd),
-                                                         Msg::Message(WM_GETDLGCODE, &CColorPickerCtrl::OnGetDlgCode),
-                                                         Msg::Message(WM_SETFOCUS, &CColorPickerCtrl::OnFocusChange),
-                                                         Msg::Message(WM_KILLFOCUS, &CColorPickerCtrl::OnFocusChange),
-                                                         Msg::Message(WM_KEYDOWN, &CColorPickerCtrl::OnKeyDown),
-                                                         Msg::Mouse(WM_LBUTTONDOWN, &CColorPickerCtrl::OnLButtonDown),
-                                                         Msg::Mouse(WM_MOUSEMOVE, &CColorPickerCtrl::OnMouseMove),
-                                                         Msg::Mouse(WM_LBUTTONUP, &CColorPickerCtrl::OnLButtonUp),
+                                                         msg::Paint(&CColorPickerCtrl::OnPaint),
+                                                         msg::Message<WM_ERASEBKGND>(&CColorPickerCtrl::OnEraseBkgnd),
+                                                         msg::Message<WM_GETDLGCODE>(&CColorPickerCtrl::OnGetDlgCode),
+                                                         msg::Message<WM_SETFOCUS>(&CColorPickerCtrl::OnFocusChange),
+                                                         msg::Message<WM_KILLFOCUS>(&CColorPickerCtrl::OnFocusChange),
+                                                         msg::Message<WM_KEYDOWN>(&CColorPickerCtrl::OnKeyDown),
+                                                         msg::Mouse<WM_LBUTTONDOWN>(&CColorPickerCtrl::OnLButtonDown),
+                                                         msg::Mouse<WM_MOUSEMOVE>(&CColorPickerCtrl::OnMouseMove),
+                                                         msg::Mouse<WM_LBUTTONUP>(&CColorPickerCtrl::OnLButtonUp),
                                                      });
   return &map;
 }

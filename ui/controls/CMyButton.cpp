@@ -32,14 +32,15 @@ CMyButton::CMyButton() { m_brNull.CreateStockObject(NULL_BRUSH); }
 CMyButton::~CMyButton() = default;
 
 const MessageMap* CMyButton::GetMessageMap() const {
-  static const MessageMap map(CButton::GetMessageMap(), {
-                                                            ForwardMouseEntry(WM_MOUSEMOVE, false),
-                                                            ForwardMouseEntry(WM_MOUSEHOVER, false),
-                                                            Msg::ReflectNotify(NM_CUSTOMDRAW, &CMyButton::OnCustomDraw),
-                                                            Msg::Message(WM_TRACK_CHANGES, &CMyButton::OnTrackChanges),
-                                                            Msg::ReflectCtlColor(&CMyButton::CtlColor),
-                                                        });
-  return &map;
+  static const MessageMap kMap(CButton::GetMessageMap(),
+                               {
+                                   ForwardMouseEntry(WM_MOUSEMOVE, false),
+                                   ForwardMouseEntry(WM_MOUSEHOVER, false),
+                                   msg::ReflectNotify(NM_CUSTOMDRAW, &CMyButton::OnCustomDraw),
+                                   msg::Message<WM_TRACK_CHANGES>(&CMyButton::OnTrackChanges),
+                                   msg::ReflectCtlColor(&CMyButton::CtlColor),
+                               });
+  return &kMap;
 }
 
 BOOL CMyButton::IsModified() const {
@@ -97,13 +98,13 @@ void CMyButton::DrawThemedGlyph(HTHEME hTheme, const NMCUSTOMDRAW* pDraw) {
   }
   const int nPart = bRadio ? BP_RADIOBUTTON : BP_CHECKBOX;
   SIZE size = {13, 13};
-  UxThemeApi::GetThemePartSize(hTheme, pDraw->hdc, nPart, nState, &size);
+  uxtheme::GetThemePartSize(hTheme, pDraw->hdc, nPart, nState, &size);
   RECT rcBox;
   rcBox.left = pDraw->rc.left;
   rcBox.top = pDraw->rc.top + (pDraw->rc.bottom - pDraw->rc.top - size.cy) / 2;
   rcBox.right = rcBox.left + size.cx;
   rcBox.bottom = rcBox.top + size.cy;
-  UxThemeApi::DrawThemeBackground(hTheme, pDraw->hdc, nPart, nState, &rcBox, nullptr);
+  uxtheme::DrawThemeBackground(hTheme, pDraw->hdc, nPart, nState, &rcBox, nullptr);
 }
 
 void CMyButton::DrawThemedCaption(const NMCUSTOMDRAW* pDraw) {
@@ -120,7 +121,7 @@ void CMyButton::DrawThemedCaption(const NMCUSTOMDRAW* pDraw) {
 
 void CMyButton::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = CDRF_DODEFAULT;
-  HTHEME hTheme = UxThemeApi::OpenThemeData(m_hWnd, L"BUTTON");
+  HTHEME hTheme = uxtheme::OpenThemeData(m_hWnd, L"BUTTON");
   if (!hTheme) return;  // classic look: the colour handler supplies the text colour
   auto* pDraw = reinterpret_cast<NMCUSTOMDRAW*>(pNMHDR);
   if (pDraw->dwDrawStage == CDDS_PREPAINT) {
@@ -133,7 +134,7 @@ void CMyButton::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult) {
       *pResult = CDRF_SKIPDEFAULT;
     }
   }
-  UxThemeApi::CloseThemeData(hTheme);
+  uxtheme::CloseThemeData(hTheme);
 }
 
 HBRUSH CMyButton::CtlColor(CDC* pDC, UINT) {

@@ -1,11 +1,11 @@
 #include "ui/controls/CMyComboBox.h"
 
 const MessageMap* CMyComboBox::GetMessageMap() const {
-  static const MessageMap map(CComboBox::GetMessageMap(), {
-                                                              Msg::Destroy(&CMyComboBox::OnDestroy),
-                                                              Msg::ReflectCtlColor(&CMyComboBox::CtlColor),
-                                                          });
-  return &map;
+  static const MessageMap kMap(CComboBox::GetMessageMap(), {
+                                                               msg::Destroy(&CMyComboBox::OnDestroy),
+                                                               msg::ReflectCtlColor(&CMyComboBox::CtlColor),
+                                                           });
+  return &kMap;
 }
 
 void CMyComboBox::OnDestroy() {

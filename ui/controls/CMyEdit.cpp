@@ -2,36 +2,24 @@
 
 #include <cwchar>
 
+#include "core/DigitGroups.h"
+#include "core/XMessageBox.h"
 #include "platform/CDC.h"
 
 namespace {
 
 bool IsAsciiLetterOrDigit(wchar_t ch) {
-  return (ch >= L'0' && ch <= L'9') || (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z');
+  return IsDigit(ch) || (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z');
 }
 
-bool IsHexDigit(wchar_t ch) {
-  return (ch >= L'0' && ch <= L'9') || (ch >= L'a' && ch <= L'f') || (ch >= L'A' && ch <= L'F');
-}
+bool IsHexDigit(wchar_t ch) { return IsDigit(ch) || (ch >= L'a' && ch <= L'f') || (ch >= L'A' && ch <= L'F'); }
 
 bool IsCtrlDown() { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 // Puts the text on the clipboard as Unicode text (an empty text too).
 void CopyToClipboard(HWND hOwner, const CString& strText) {
   if (!::OpenClipboard(hOwner)) return;
-  if (::EmptyClipboard()) {
-    const size_t nBytes = (static_cast<size_t>(strText.GetLength()) + 1) * sizeof(wchar_t);
-    HGLOBAL hMem = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, nBytes);
-    if (hMem) {
-      if (void* p = ::GlobalLock(hMem)) {
-        memcpy(p, strText.GetString(), nBytes);
-        ::GlobalUnlock(hMem);
-        if (!::SetClipboardData(CF_UNICODETEXT, hMem)) ::GlobalFree(hMem);
-      } else {
-        ::GlobalFree(hMem);
-      }
-    }
-  }
+  if (::EmptyClipboard()) SetClipboardText(strText);
   ::CloseClipboard();
 }
 
@@ -52,15 +40,15 @@ BOOL ReadClipboardText(HWND hOwner, CString& strText) {
 }  // namespace
 
 const MessageMap* CMyEdit::GetMessageMap() const {
-  static const MessageMap map(CEdit::GetMessageMap(), {
-                                                          Msg::Message(WM_CUT, &CMyEdit::OnCut),
-                                                          Msg::Message(WM_PASTE, &CMyEdit::OnPaste),
-                                                          Msg::Message(WM_CLEAR, &CMyEdit::OnClear),
-                                                          Msg::ReflectCtlColor(&CMyEdit::CtlColor),
-                                                          Msg::Message(WM_TRACK_CHANGES, &CMyEdit::OnTrackChanges),
-                                                          Msg::Message(WM_KILLFOCUS, &CMyEdit::OnKillFocus),
-                                                      });
-  return &map;
+  static const MessageMap kMap(CEdit::GetMessageMap(), {
+                                                           msg::Message<WM_CUT>(&CMyEdit::OnCut),
+                                                           msg::Message<WM_PASTE>(&CMyEdit::OnPaste),
+                                                           msg::Message<WM_CLEAR>(&CMyEdit::OnClear),
+                                                           msg::ReflectCtlColor(&CMyEdit::CtlColor),
+                                                           msg::Message<WM_TRACK_CHANGES>(&CMyEdit::OnTrackChanges),
+                                                           msg::Message<WM_KILLFOCUS>(&CMyEdit::OnKillFocus),
+                                                       });
+  return &kMap;
 }
 
 BOOL CMyEdit::IsValidText(const CString& strText, BOOL bTyping) const {
@@ -90,7 +78,7 @@ BOOL CMyEdit::PassesFilter(wchar_t ch) const {
     if (ch == L'=' || ch == L'\'' || ch == L'"') return FALSE;
     if (m_bIdentifier && ch != L'_') return FALSE;
   }
-  if (m_bDecimal && !((ch >= L'0' && ch <= L'9') || (ch == L'-' && m_bAllowSign))) return FALSE;
+  if (m_bDecimal && !(IsDigit(ch) || (ch == L'-' && m_bAllowSign))) return FALSE;
   if (m_bHex && !IsHexDigit(ch)) return FALSE;
   return TRUE;
 }

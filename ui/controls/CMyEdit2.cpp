@@ -3,9 +3,9 @@
 #include "ui/controls/MouseForward.h"
 
 const MessageMap* CMyEdit2::GetMessageMap() const {
-  static const MessageMap map(CEdit::GetMessageMap(), {
-                                                          ForwardMouseEntry(WM_LBUTTONDOWN, true),
-                                                          ForwardMouseEntry(WM_LBUTTONUP, true),
-                                                      });
-  return &map;
+  static const MessageMap kMap(CEdit::GetMessageMap(), {
+                                                           ForwardMouseEntry(WM_LBUTTONDOWN, true),
+                                                           ForwardMouseEntry(WM_LBUTTONUP, true),
+                                                       });
+  return &kMap;
 }

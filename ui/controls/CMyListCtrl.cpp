@@ -1,15 +1,15 @@
 #include "ui/controls/CMyListCtrl.h"
 
 const MessageMap* CMyListCtrl::GetMessageMap() const {
-  static const MessageMap map(CListCtrl::GetMessageMap(),
-                              {
-                                  Msg::ReflectNotify(NM_CLICK, &CMyListCtrl::OnClick),
-                                  Msg::ReflectNotify(NM_DBLCLK, &CMyListCtrl::OnDblClick),
-                                  Msg::ReflectNotify(NM_RCLICK, &CMyListCtrl::OnRClick),
-                                  Msg::Message(WM_KEYDOWN, &CMyListCtrl::OnKeyDown),
-                                  Msg::ReflectNotify(NM_CUSTOMDRAW, &CMyListCtrl::OnCustomDraw),
-                              });
-  return &map;
+  static const MessageMap kMap(CListCtrl::GetMessageMap(),
+                               {
+                                   msg::ReflectNotify(NM_CLICK, &CMyListCtrl::OnClick),
+                                   msg::ReflectNotify(NM_DBLCLK, &CMyListCtrl::OnDblClick),
+                                   msg::ReflectNotify(NM_RCLICK, &CMyListCtrl::OnRClick),
+                                   msg::Message<WM_KEYDOWN>(&CMyListCtrl::OnKeyDown),
+                                   msg::ReflectNotify(NM_CUSTOMDRAW, &CMyListCtrl::OnCustomDraw),
+                               });
+  return &kMap;
 }
 
 void CMyListCtrl::ReportToParent(LPARAM lParam) {

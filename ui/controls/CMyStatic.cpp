@@ -8,14 +8,14 @@ CMyStatic::CMyStatic() { m_brNull.CreateStockObject(NULL_BRUSH); }
 CMyStatic::~CMyStatic() = default;
 
 const MessageMap* CMyStatic::GetMessageMap() const {
-  static const MessageMap map(CStatic::GetMessageMap(), {
-                                                            ForwardMouseEntry(WM_MOUSEMOVE, true),
-                                                            ForwardMouseEntry(WM_LBUTTONDOWN, true),
-                                                            ForwardMouseEntry(WM_LBUTTONUP, true),
-                                                            Msg::ReflectCtlColor(&CMyStatic::CtlColor),
-                                                            Msg::Message(WM_TRACK_CHANGES, &CMyStatic::OnTrackChanges),
-                                                        });
-  return &map;
+  static const MessageMap kMap(CStatic::GetMessageMap(), {
+                                                             ForwardMouseEntry(WM_MOUSEMOVE, true),
+                                                             ForwardMouseEntry(WM_LBUTTONDOWN, true),
+                                                             ForwardMouseEntry(WM_LBUTTONUP, true),
+                                                             msg::ReflectCtlColor(&CMyStatic::CtlColor),
+                                                             msg::Message<WM_TRACK_CHANGES>(&CMyStatic::OnTrackChanges),
+                                                         });
+  return &kMap;
 }
 
 int CMyStatic::CurrentFontWeight() const {

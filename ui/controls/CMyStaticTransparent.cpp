@@ -9,14 +9,14 @@ CMyStaticTransparent::CMyStaticTransparent() { m_brNull.CreateStockObject(NULL_B
 CMyStaticTransparent::~CMyStaticTransparent() = default;
 
 const MessageMap* CMyStaticTransparent::GetMessageMap() const {
-  static const MessageMap map(CStatic::GetMessageMap(),
-                              {
-                                  Msg::Message(WM_SETTEXT, &CMyStaticTransparent::OnSetText),
-                                  Msg::ReflectCtlColor(&CMyStaticTransparent::CtlColor),
-                                  Msg::Message(WM_ERASEBKGND, &CMyStaticTransparent::OnEraseBkgnd),
-                                  Msg::Paint(&CMyStaticTransparent::OnPaint),
-                              });
-  return &map;
+  static const MessageMap kMap(CStatic::GetMessageMap(),
+                               {
+                                   msg::Message<WM_SETTEXT>(&CMyStaticTransparent::OnSetText),
+                                   msg::ReflectCtlColor(&CMyStaticTransparent::CtlColor),
+                                   msg::Message<WM_ERASEBKGND>(&CMyStaticTransparent::OnEraseBkgnd),
+                                   msg::Paint(&CMyStaticTransparent::OnPaint),
+                               });
+  return &kMap;
 }
 
 LRESULT CMyStaticTransparent::OnSetText(WPARAM, LPARAM) {

@@ -41,22 +41,22 @@ void FillTriangle(HDC hDC, const POINT (&pts)[3], COLORREF clr) {
 
 CMyTabCtrl::CMyTabCtrl() {
   // Visual styles need XP or later, which the program requires anyway.
-  m_bThemed = UxThemeApi::IsThemeActive() ? 1 : 0;
+  m_bThemed = uxtheme::IsThemeActive() ? 1 : 0;
   m_brFace.CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
 }
 
 CMyTabCtrl::~CMyTabCtrl() = default;
 
 const MessageMap* CMyTabCtrl::GetMessageMap() const {
-  static const MessageMap map(CTabCtrl::GetMessageMap(),
-                              {
-                                  Msg::ReflectNotifyEx(TCN_SELCHANGING, &CMyTabCtrl::OnSelChanging),
-                                  Msg::Message(WM_CREATE, &CMyTabCtrl::OnCreate),
-                                  Msg::Paint(&CMyTabCtrl::OnPaint),
-                                  Msg::Message(WM_SETFOCUS, &CMyTabCtrl::OnSetFocus),
-                                  Msg::ReflectMessage(WM_DRAWITEM, &CMyTabCtrl::OnReflectDrawItem),
-                              });
-  return &map;
+  static const MessageMap kMap(CTabCtrl::GetMessageMap(),
+                               {
+                                   msg::ReflectNotifyEx(TCN_SELCHANGING, &CMyTabCtrl::OnSelChanging),
+                                   msg::Message<WM_CREATE>(&CMyTabCtrl::OnCreate),
+                                   msg::Paint(&CMyTabCtrl::OnPaint),
+                                   msg::Message<WM_SETFOCUS>(&CMyTabCtrl::OnSetFocus),
+                                   msg::ReflectMessage<WM_DRAWITEM>(&CMyTabCtrl::OnReflectDrawItem),
+                               });
+  return &kMap;
 }
 
 void CMyTabCtrl::PreSubclassWindow() {

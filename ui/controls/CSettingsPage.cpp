@@ -19,48 +19,46 @@ CSettingsPage::CSettingsPage(UINT nIdTemplate, SettingsPageConfig config)
 
 CSettingsPage::~CSettingsPage() {
   if (m_nTipTimer && m_hWnd && KillTimer(m_nTipTimer)) m_nTipTimer = 0;
-  delete m_pLayout;
-  m_pLayout = nullptr;
 }
 
 const MessageMap* CSettingsPage::GetMessageMap() const {
-  static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                              Msg::Size(&CSettingsPage::OnSize),
-                                                              Msg::CtlColor(&CSettingsPage::OnCtlColor),
-                                                              Msg::MouseMove(&CSettingsPage::OnMouseMove),
-                                                              Msg::Timer(&CSettingsPage::OnTimer),
-                                                              Msg::NcMouseMove(&CSettingsPage::OnNcMouseMove),
-                                                              Msg::Message(WM_PAGE_FOCUS, &CSettingsPage::OnPageFocus),
-                                                          });
-  return &map;
+  static const MessageMap kMap(CDialogEx::GetMessageMap(), {
+                                                               msg::Size(&CSettingsPage::OnSize),
+                                                               msg::CtlColor(&CSettingsPage::OnCtlColor),
+                                                               msg::MouseMove(&CSettingsPage::OnMouseMove),
+                                                               msg::Timer(&CSettingsPage::OnTimer),
+                                                               msg::NcMouseMove(&CSettingsPage::OnNcMouseMove),
+                                                               msg::Message<WM_PAGE_FOCUS>(&CSettingsPage::OnPageFocus),
+                                                           });
+  return &kMap;
 }
 
 void CSettingsPage::SetPageFonts(const PageFonts& fonts) {
   const UINT n = m_config.nFonts;
-  m_pFontTitle = (n & PAGE_FONT_TITLE) ? fonts.pTitle : nullptr;
-  m_pFont = (n & PAGE_FONT_NORMAL) ? fonts.pNormal : nullptr;
-  m_pFontSmall = (n & PAGE_FONT_SMALL) ? fonts.pSmall : nullptr;
-  m_pFontBold = (n & PAGE_FONT_BOLD) ? fonts.pBold : nullptr;
-  m_pFontStop = (n & PAGE_FONT_STOP) ? fonts.pStop : nullptr;
-  m_pFontStopBold = (n & PAGE_FONT_STOP_BOLD) ? fonts.pStopBold : nullptr;
-  m_pFontRange = (n & PAGE_FONT_RANGE) ? fonts.pRange : nullptr;
+  m_pFontTitle = (n & kPageFontTitle) ? fonts.pTitle : nullptr;
+  m_pFont = (n & kPageFontNormal) ? fonts.pNormal : nullptr;
+  m_pFontSmall = (n & kPageFontSmall) ? fonts.pSmall : nullptr;
+  m_pFontBold = (n & kPageFontBold) ? fonts.pBold : nullptr;
+  m_pFontStop = (n & kPageFontStop) ? fonts.pStop : nullptr;
+  m_pFontStopBold = (n & kPageFontStopBold) ? fonts.pStopBold : nullptr;
+  m_pFontRange = (n & kPageFontRange) ? fonts.pRange : nullptr;
 }
 
 CFont* CSettingsPage::FontOfKind(UINT nFont) const {
   switch (nFont) {
-    case PAGE_FONT_TITLE:
+    case kPageFontTitle:
       return m_pFontTitle;
-    case PAGE_FONT_NORMAL:
+    case kPageFontNormal:
       return m_pFont;
-    case PAGE_FONT_SMALL:
+    case kPageFontSmall:
       return m_pFontSmall;
-    case PAGE_FONT_BOLD:
+    case kPageFontBold:
       return m_pFontBold;
-    case PAGE_FONT_STOP:
+    case kPageFontStop:
       return m_pFontStop;
-    case PAGE_FONT_STOP_BOLD:
+    case kPageFontStopBold:
       return m_pFontStopBold;
-    case PAGE_FONT_RANGE:
+    case kPageFontRange:
       return m_pFontRange;
     default:
       return nullptr;
@@ -81,8 +79,7 @@ BOOL CSettingsPage::OnInitDialog() {
 }
 
 BOOL CSettingsPage::SetUpLayoutHelper() {
-  delete m_pLayout;
-  m_pLayout = new CLayoutHelper();
+  m_pLayout = std::make_unique<CLayoutHelper>();
   m_pLayout->m_pOwner = this;
   RECT rc;
   GetClientRect(&rc);
@@ -182,7 +179,7 @@ BOOL CSettingsPage::IsCursorOverText(CWnd* pCtrl, const POINT* pPoint, RECT* pRe
   if (!pPoint || !pRect) return FALSE;
   if (m_config.bNeedsSetting && !IsShowToolTips()) return FALSE;
   UINT nFlags = m_config.nHitTest;
-  if (bOption) nFlags |= (nFlags & CAPTION_NARROW_BUTTON) ? CAPTION_WHOLE_RECT : CAPTION_CHECKBOX_OFFSET;
+  if (bOption) nFlags |= (nFlags & kCaptionNarrowButton) ? kCaptionWholeRect : kCaptionCheckBoxOffset;
   return IsCursorOverCaption(pCtrl, *pPoint, pRect, nFlags);
 }
 

@@ -6,6 +6,7 @@
 // A page class adds its template, its controls and its handlers; what differs between
 // page kinds is data (SettingsPageConfig).
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,22 +19,22 @@
 
 // The fonts a page can receive from the main dialog.
 enum : UINT {
-  PAGE_FONT_TITLE = 0x01,      // bold italic: group captions
-  PAGE_FONT_NORMAL = 0x02,     // the base font: every control
-  PAGE_FONT_SMALL = 0x04,      // three units smaller: sub-captions
-  PAGE_FONT_BOLD = 0x08,       // the tick label of the selected slider stop
-  PAGE_FONT_STOP = 0x10,       // white-balance stop labels
-  PAGE_FONT_STOP_BOLD = 0x20,  // the selected white-balance stop label
-  PAGE_FONT_RANGE = 0x40,      // range labels
+  kPageFontTitle = 0x01,     // bold italic: group captions
+  kPageFontNormal = 0x02,    // the base font: every control
+  kPageFontSmall = 0x04,     // three units smaller: sub-captions
+  kPageFontBold = 0x08,      // the tick label of the selected slider stop
+  kPageFontStop = 0x10,      // white-balance stop labels
+  kPageFontStopBold = 0x20,  // the selected white-balance stop label
+  kPageFontRange = 0x40,     // range labels
 };
 
 // The font sets of the page kinds.
-constexpr UINT PAGE_FONTS_BASIC = PAGE_FONT_TITLE | PAGE_FONT_NORMAL | PAGE_FONT_SMALL;
-constexpr UINT PAGE_FONTS_PHOTO = PAGE_FONT_TITLE | PAGE_FONT_NORMAL;
-constexpr UINT PAGE_FONTS_VIDEO = PAGE_FONT_BOLD | PAGE_FONT_TITLE | PAGE_FONT_NORMAL;
-constexpr UINT PAGE_FONTS_VIDEO_PLUS = PAGE_FONTS_VIDEO | PAGE_FONT_SMALL;
-constexpr UINT PAGE_FONTS_ADVANCED = PAGE_FONTS_VIDEO | PAGE_FONT_STOP | PAGE_FONT_STOP_BOLD;
-constexpr UINT PAGE_FONTS_RANGE = PAGE_FONTS_VIDEO | PAGE_FONT_RANGE;
+constexpr UINT kPageFontsBasic = kPageFontTitle | kPageFontNormal | kPageFontSmall;
+constexpr UINT kPageFontsPhoto = kPageFontTitle | kPageFontNormal;
+constexpr UINT kPageFontsVideo = kPageFontBold | kPageFontTitle | kPageFontNormal;
+constexpr UINT kPageFontsVideoPlus = kPageFontsVideo | kPageFontSmall;
+constexpr UINT kPageFontsAdvanced = kPageFontsVideo | kPageFontStop | kPageFontStopBold;
+constexpr UINT kPageFontsRange = kPageFontsVideo | kPageFontRange;
 
 // All fonts of the main dialog; a page takes those of its kind.
 struct PageFonts {
@@ -58,7 +59,7 @@ struct HoverEntry {
 };
 
 struct SettingsPageConfig {
-  UINT nFonts = PAGE_FONTS_BASIC;  // PAGE_FONT_* of the page kind
+  UINT nFonts = kPageFontsBasic;   // PAGE_FONT_* of the page kind
   UINT nHoverTimerId = 0;          // 1, 2 or 3; 0: no hover help
   UINT nHitTest = 0;               // CAPTION_* flags of the page's caption hit test
   bool bNeedsSetting = true;       // the hit test fails while ShowToolTips is off
@@ -74,21 +75,24 @@ class CSettingsPage : public CDialogEx {
   CSettingsPage(UINT nIdTemplate, SettingsPageConfig config);
   ~CSettingsPage() override;
 
-  // The header, filled by the main dialog before the window is made.
-  CWnd* m_pMainDlg = nullptr;                    // receives WM_LOCALFUNCS; bounds the tips
-  CWnd* m_pFocusCtrl = nullptr;                  // the control that last had the focus
-  const COLORREF* m_pModelColor = nullptr;       // the current camera's model colour
-  const LONGLONG* m_pFirmwareVersion = nullptr;  // the current camera's firmware version number
+  // The header, filled by the main dialog before the window is made. Every pointer of it is
+  // borrowed: the main dialog owns what it points at and outlives its pages.
+  CWnd* m_pMainDlg = nullptr;                    // borrowed; receives WM_LOCALFUNCS; bounds the tips
+  const COLORREF* m_pModelColor = nullptr;       // borrowed; the current camera's model colour
+  const LONGLONG* m_pFirmwareVersion = nullptr;  // borrowed; the current camera's firmware version number
   LOGFONTW m_lfPage = {};                        // the main dialog's base font when the page was made
-  CFont* m_pFontTitle = nullptr;
+  CFont* m_pFontTitle = nullptr;                 // borrowed, as all the fonts (SetPageFonts)
   CFont* m_pFont = nullptr;
   CFont* m_pFontSmall = nullptr;
   CFont* m_pFontBold = nullptr;
   CFont* m_pFontStop = nullptr;
   CFont* m_pFontStopBold = nullptr;
   CFont* m_pFontRange = nullptr;
-  BOOL* m_pbShowToolTips = nullptr;
-  CLayoutHelper* m_pLayout = nullptr;
+  BOOL* m_pbShowToolTips = nullptr;  // borrowed; the main dialog's tool-tip setting
+
+  // The page's own.
+  CWnd* m_pFocusCtrl = nullptr;              // borrowed from this page: the control that last had the focus
+  std::unique_ptr<CLayoutHelper> m_pLayout;  // owned; made by SetUpLayoutHelper
   CTipWnd m_wndTip;
   RECT m_rcTip = {0, 0, 0, 0};  // screen rectangle of the caption whose tip shows
   UINT_PTR m_nTipTimer = 0;
@@ -105,7 +109,7 @@ class CSettingsPage : public CDialogEx {
   // Fonts for every child, the title font for the captions; called after every resize.
   void SetFonts();
   // The page's caption hit test; bOption is the check-box offset, or with
-  // CAPTION_NARROW_BUTTON pages the whole-rectangle test.
+  // kCaptionNarrowButton pages the whole-rectangle test.
   BOOL IsCursorOverText(CWnd* pCtrl, const POINT* pPoint, RECT* pRect, BOOL bOption = FALSE);
   // Shows the text above the caption rectangle (screen); nLift 1 to 3 lifts it by as
   // many caption heights.

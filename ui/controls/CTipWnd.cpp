@@ -29,11 +29,11 @@ CTipWnd::~CTipWnd() {
 }
 
 const MessageMap* CTipWnd::GetMessageMap() const {
-  static const MessageMap map(CWnd::GetMessageMap(), {
-                                                         Msg::Paint(&CTipWnd::OnPaint),
-                                                         Msg::Plain(WM_CLOSE, &CTipWnd::OnClose),
-                                                     });
-  return &map;
+  static const MessageMap kMap(CWnd::GetMessageMap(), {
+                                                          msg::Paint(&CTipWnd::OnPaint),
+                                                          msg::Plain<WM_CLOSE>(&CTipWnd::OnClose),
+                                                      });
+  return &kMap;
 }
 
 BOOL CTipWnd::Create(CWnd* pOwner) {

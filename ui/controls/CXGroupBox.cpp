@@ -15,10 +15,10 @@ namespace {
 class SharedButtonTheme {
  public:
   ~SharedButtonTheme() {
-    if (m_hTheme) UxThemeApi::CloseThemeData(m_hTheme);
+    if (m_hTheme) uxtheme::CloseThemeData(m_hTheme);
   }
   HTHEME Open() {
-    if (!m_hTheme) m_hTheme = UxThemeApi::OpenThemeData(nullptr, L"BUTTON");
+    if (!m_hTheme) m_hTheme = uxtheme::OpenThemeData(nullptr, L"BUTTON");
     return m_hTheme;
   }
   HTHEME Get() const { return m_hTheme; }
@@ -51,20 +51,20 @@ CXGroupBox::CXGroupBox() : m_clrCaption(::GetSysColor(COLOR_BTNTEXT)), m_clrBack
 CXGroupBox::~CXGroupBox() = default;
 
 const MessageMap* CXGroupBox::GetMessageMap() const {
-  static const MessageMap map(CStatic::GetMessageMap(), {
-                                                            Msg::Message(WM_ERASEBKGND, &CXGroupBox::OnEraseBkgnd),
-                                                            Msg::Paint(&CXGroupBox::OnPaint),
-                                                        });
-  return &map;
+  static const MessageMap kMap(CStatic::GetMessageMap(), {
+                                                             msg::Message<WM_ERASEBKGND>(&CXGroupBox::OnEraseBkgnd),
+                                                             msg::Paint(&CXGroupBox::OnPaint),
+                                                         });
+  return &kMap;
 }
 
 void CXGroupBox::PreSubclassWindow() {
   ModifyStyle(WS_BORDER | SS_SUNKEN, 0);
   ModifyStyleEx(WS_EX_STATICEDGE | WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME, 0);
-  m_bThemed = UxThemeApi::IsThemeActive() && UxThemeApi::IsAppThemed() && Theme().Open() ? 1 : 0;
+  m_bThemed = uxtheme::IsThemeActive() && uxtheme::IsAppThemed() && Theme().Open() ? 1 : 0;
   if (m_bThemed) {
     COLORREF clr = 0;
-    if (FAILED(UxThemeApi::GetThemeColor(Theme().Get(), BP_GROUPBOX, GBS_NORMAL, TMT_TEXTCOLOR, &clr)) || !clr)
+    if (FAILED(uxtheme::GetThemeColor(Theme().Get(), BP_GROUPBOX, GBS_NORMAL, TMT_TEXTCOLOR, &clr)) || !clr)
       clr = ::GetSysColor(COLOR_HIGHLIGHT);
     m_clrCaption = clr;
   } else {
@@ -159,7 +159,7 @@ void CXGroupBox::OnPaint() {
 
 void CXGroupBox::DrawFrame(HDC hDC, RECT rcFrame) {
   if (m_clrFrame == static_cast<COLORREF>(-1) && m_bUseTheme && Theme().Get()) {
-    UxThemeApi::DrawThemeBackground(Theme().Get(), hDC, BP_GROUPBOX, GBS_NORMAL, &rcFrame, nullptr);
+    uxtheme::DrawThemeBackground(Theme().Get(), hDC, BP_GROUPBOX, GBS_NORMAL, &rcFrame, nullptr);
     return;
   }
   COLORREF clr = m_clrFrame;

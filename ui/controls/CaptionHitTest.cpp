@@ -59,18 +59,18 @@ void NarrowStatic(RECT& rc, DWORD dwStyle, int nLength, int nThick) {
 
 BOOL IsCursorOverCaption(CWnd* pCtrl, POINT pt, RECT* pRect, UINT nFlags) {
   if (!pCtrl || !::IsWindow(pCtrl->m_hWnd) || !pRect) return FALSE;
-  if ((nFlags & CAPTION_VISIBLE_ONLY) && !pCtrl->IsWindowVisible()) return FALSE;
+  if ((nFlags & kCaptionVisibleOnly) && !pCtrl->IsWindowVisible()) return FALSE;
   RECT rc;
   pCtrl->GetWindowRect(&rc);
-  if (nFlags & CAPTION_WHOLE_RECT) {
+  if (nFlags & kCaptionWholeRect) {
     *pRect = rc;
     return ::PtInRect(&rc, pt);
   }
   const CString strText = pCtrl->GetWindowText();
   if (strText.IsEmpty()) return FALSE;  // no drawn text to rest on
-  const bool bLowered = (nFlags & CAPTION_LOWERED) != 0;
+  const bool bLowered = (nFlags & kCaptionLowered) != 0;
   if (bLowered) ::OffsetRect(&rc, 0, kLowered);
-  if (!bLowered && (nFlags & CAPTION_CHECKBOX_OFFSET)) rc.left += kCheckBoxOffset;
+  if (!bLowered && (nFlags & kCaptionCheckBoxOffset)) rc.left += kCheckBoxOffset;
   *pRect = rc;
   if (!::PtInRect(&rc, pt)) return FALSE;
 
@@ -88,7 +88,7 @@ BOOL IsCursorOverCaption(CWnd* pCtrl, POINT pt, RECT* pRect, UINT nFlags) {
     rc.left = rc.right - static_cast<LONG>(SendTrackChanges(pCtrl->m_hWnd, TRACK_GET_TEXT_WIDTH));
     rc.right = rc.left + ts.text.cx;
     const int nExcess = (rc.bottom - rc.top) - ts.bar.cy;
-    if ((nFlags & CAPTION_NARROW_BUTTON) && nExcess > 2) {
+    if ((nFlags & kCaptionNarrowButton) && nExcess > 2) {
       rc.top += nExcess / 2 + 1;
       rc.bottom -= nExcess / 2 + 1;
     }

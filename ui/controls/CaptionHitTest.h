@@ -4,11 +4,11 @@
 #include "platform/CWnd.h"
 
 enum : UINT {
-  CAPTION_LOWERED = 0x01,          // the window rectangle counts 2 px lower; no "|" allowance
-  CAPTION_VISIBLE_ONLY = 0x02,     // hidden controls are never hit
-  CAPTION_CHECKBOX_OFFSET = 0x08,  // the text starts 18 px right (past a check box)
-  CAPTION_WHOLE_RECT = 0x10,       // the whole window rectangle, no text test
-  CAPTION_NARROW_BUTTON = 0x20,    // lowered: a button's area is narrowed to the text height
+  kCaptionLowered = 0x01,         // the window rectangle counts 2 px lower; no "|" allowance
+  kCaptionVisibleOnly = 0x02,     // hidden controls are never hit
+  kCaptionCheckBoxOffset = 0x08,  // the text starts 18 px right (past a check box)
+  kCaptionWholeRect = 0x10,       // the whole window rectangle, no text test
+  kCaptionNarrowButton = 0x20,    // lowered: a button's area is narrowed to the text height
 };
 
 // TRUE when pt (screen) lies on the caption text; *pRect receives the area tested.

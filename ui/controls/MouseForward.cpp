@@ -10,7 +10,7 @@ void ForwardMouseToParent(HWND hWnd, UINT message, UINT nFlags, POINT point) {
 }
 
 MsgEntry ForwardMouseEntry(UINT message, bool bThenDefault) {
-  return Msg::Entry(message, 0, 0, 0, [message, bThenDefault](CWnd* w, WPARAM wp, LPARAM lp, LRESULT* pResult) {
+  return msg::Entry(message, 0, 0, 0, [message, bThenDefault](CWnd* w, WPARAM wp, LPARAM lp, LRESULT* pResult) {
     ForwardMouseToParent(w->m_hWnd, message, static_cast<UINT>(wp), CPoint(lp));
     if (bThenDefault) *pResult = w->Default();
     return TRUE;

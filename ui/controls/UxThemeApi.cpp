@@ -1,11 +1,13 @@
 #include "ui/controls/UxThemeApi.h"
 
+#include "platform/SystemLibrary.h"
+
 namespace {
 
 // The library is loaded once and released when the program ends.
 class ThemeLibrary {
  public:
-  ThemeLibrary() : m_hModule(::LoadLibraryW(L"UxTheme.dll")) {}
+  ThemeLibrary() : m_hModule(LoadSystemLibrary(L"UxTheme.dll")) {}
   ~ThemeLibrary() {
     if (m_hModule) ::FreeLibrary(m_hModule);
   }
@@ -36,7 +38,7 @@ HRESULT WINAPI NoSize(HTHEME, HDC, int, int, LPCRECT, THEMESIZE, SIZE*) { return
 
 }  // namespace
 
-namespace UxThemeApi {
+namespace uxtheme {
 
 BOOL IsThemeActive() {
   static auto pfn = Lookup<BOOL(WINAPI*)()>("IsThemeActive", NoQuery);
@@ -74,4 +76,4 @@ HRESULT GetThemePartSize(HTHEME hTheme, HDC hDC, int nPart, int nState, SIZE* pS
   return pfn(hTheme, hDC, nPart, nState, nullptr, TS_DRAW, pSize);
 }
 
-}  // namespace UxThemeApi
+}  // namespace uxtheme

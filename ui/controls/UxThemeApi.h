@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <uxtheme.h>
 
-namespace UxThemeApi {
+namespace uxtheme {
 
 BOOL IsThemeActive();
 BOOL IsAppThemed();
@@ -14,4 +14,4 @@ HRESULT GetThemeColor(HTHEME hTheme, int nPart, int nState, int nProp, COLORREF*
 HRESULT DrawThemeBackground(HTHEME hTheme, HDC hDC, int nPart, int nState, const RECT* pRect, const RECT* pClip);
 HRESULT GetThemePartSize(HTHEME hTheme, HDC hDC, int nPart, int nState, SIZE* pSize);
 
-}  // namespace UxThemeApi
+}  // namespace uxtheme

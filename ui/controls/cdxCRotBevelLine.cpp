@@ -47,13 +47,13 @@ cdxCRotBevelLine::cdxCRotBevelLine() : m_clrText(::GetSysColor(COLOR_BTNTEXT)) {
 cdxCRotBevelLine::~cdxCRotBevelLine() = default;
 
 const MessageMap* cdxCRotBevelLine::GetMessageMap() const {
-  static const MessageMap map(CStatic::GetMessageMap(),
-                              {
-                                  Msg::Paint(&cdxCRotBevelLine::OnPaint),
-                                  Msg::Message(WM_ENABLE, &cdxCRotBevelLine::OnEnable),
-                                  Msg::Message(WM_ERASEBKGND, &cdxCRotBevelLine::OnEraseBkgnd),
-                              });
-  return &map;
+  static const MessageMap kMap(CStatic::GetMessageMap(),
+                               {
+                                   msg::Paint(&cdxCRotBevelLine::OnPaint),
+                                   msg::Message<WM_ENABLE>(&cdxCRotBevelLine::OnEnable),
+                                   msg::Message<WM_ERASEBKGND>(&cdxCRotBevelLine::OnEraseBkgnd),
+                               });
+  return &kMap;
 }
 
 LRESULT cdxCRotBevelLine::OnEnable(WPARAM, LPARAM) {

@@ -14,8 +14,8 @@ constexpr LONG kBoldWeight = FW_BOLD;
 const MessageMap* CDlgFinalOK::GetMessageMap() const {
   static const MessageMap map(CDialogEx::GetMessageMap(),
                               {
-                                  Msg::Size(&CDlgFinalOK::OnSize),
-                                  Msg::Message(WM_DRIVE_CHANGED, &CDlgFinalOK::OnDriveChanged),
+                                  msg::Size(&CDlgFinalOK::OnSize),
+                                  msg::Message<WM_DRIVE_CHANGED>(&CDlgFinalOK::OnDriveChanged),
                               });
   return &map;
 }

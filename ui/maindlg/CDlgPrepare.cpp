@@ -39,11 +39,11 @@ bool FindLinkText(const CString& strText, CString* pLink) {
 const MessageMap* CDlgPrepare::GetMessageMap() const {
   static const MessageMap map(CDialogEx::GetMessageMap(),
                               {
-                                  Msg::MouseMove(&CDlgPrepare::OnMouseMove),
-                                  Msg::Destroy(&CDlgPrepare::OnDestroy),
-                                  Msg::Size(&CDlgPrepare::OnSize),
-                                  Msg::Message(WM_DRIVE_CHANGED, &CDlgPrepare::OnDriveChanged),
-                                  Msg::Plain(WM_CLOSE, &CDlgPrepare::OnClose),
+                                  msg::MouseMove(&CDlgPrepare::OnMouseMove),
+                                  msg::Destroy(&CDlgPrepare::OnDestroy),
+                                  msg::Size(&CDlgPrepare::OnSize),
+                                  msg::Message<WM_DRIVE_CHANGED>(&CDlgPrepare::OnDriveChanged),
+                                  msg::Plain<WM_CLOSE>(&CDlgPrepare::OnClose),
                               });
   return &map;
 }

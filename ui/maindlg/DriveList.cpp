@@ -46,7 +46,7 @@ CString LoadText(UINT nId) {
   return s;
 }
 
-bool IsFat(int nFileSystem) { return nFileSystem == FILE_SYSTEM_FAT || nFileSystem == FILE_SYSTEM_FAT32; }
+bool IsFat(int nFileSystem) { return nFileSystem == kFileSystemFat || nFileSystem == kFileSystemFat32; }
 
 CString DriveText(wchar_t cLetter) {
   CString s;
@@ -113,7 +113,7 @@ BOOL IsUsbDrive(wchar_t cLetter) {
 
 bool IsCameraCandidate(BOOL bUsb, const CString& strDescription, int nCapacity, int nFileSystem) {
   return bUsb && !strDescription.IsEmpty() && nCapacity <= kMaxCapacityGB &&
-         (IsFat(nFileSystem) || nFileSystem == FILE_SYSTEM_EXFAT);
+         (IsFat(nFileSystem) || nFileSystem == kFileSystemExFat);
 }
 
 CString OrvianActionCamDisplayName() {
@@ -153,7 +153,7 @@ bool DescribeListedDrive(wchar_t cLetter, CString* pDescription, int* pnFileSyst
   if (sys::Volumes().DriveType(strRoot) != DRIVE_REMOVABLE) return false;
   const BOOL bUsb = IsUsbDrive(cLetter);
   int nCapacity = 0;
-  *pnFileSystem = FILE_SYSTEM_OTHER;
+  *pnFileSystem = kFileSystemOther;
   *pDescription = GetDriveDescription(strRoot, nullptr, pnFileSystem, &nCapacity);
   return IsCameraCandidate(bUsb, *pDescription, nCapacity, *pnFileSystem);
 }
@@ -173,7 +173,7 @@ std::vector<DriveRow> ListDriveRows(CMyCamLink& link, const EngineTable& engines
   const DWORD nMask = sys::Volumes().LogicalDrives();
   for (wchar_t c = kFirstListedLetter; c <= L'Z'; ++c) {
     CString strDescription;
-    int nFileSystem = FILE_SYSTEM_OTHER;
+    int nFileSystem = kFileSystemOther;
     if (!(nMask & (1u << (c - L'A'))) || !DescribeListedDrive(c, &strDescription, &nFileSystem)) continue;
     CameraInfo info = {};
     link.IdentifyCamera(c, info);

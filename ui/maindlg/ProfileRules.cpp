@@ -118,7 +118,7 @@ bool NamesAModel(int nType) { return nType > CAMERA_TYPE_NONE && nType < CAMERA_
 // The colour setting of each camera type.
 int ColorOfType(int nType, const ProgramSettings& s) {
   const int kColors[CAMERA_TYPE_COUNT] = {
-      static_cast<int>(CAMERA_COLOR_NONE),
+      static_cast<int>(kCameraColorNone),
       s.ColorRi16,
       s.ColorOrvian,
       s.ColorOrvian2,
@@ -176,10 +176,10 @@ void AdjustSavedProfileForNewFirmware(int nCameraType, long long nSavedFirmware,
 
 void CarryCustomWBGains(const WBGainEntry* pSaved, WBGainEntry* pWorking) {
   int nNext = 0;
-  for (int i = 0; i < WB_GAIN_TABLE_SIZE; ++i) {
+  for (int i = 0; i < kWbGainTableSize; ++i) {
     if (pWorking[i].enabled != 1) continue;
-    while (nNext < WB_GAIN_TABLE_SIZE && pSaved[nNext].enabled != 1) ++nNext;
-    if (nNext >= WB_GAIN_TABLE_SIZE) return;
+    while (nNext < kWbGainTableSize && pSaved[nNext].enabled != 1) ++nNext;
+    if (nNext >= kWbGainTableSize) return;
     pWorking[i].r = pSaved[nNext].r;
     pWorking[i].g = pSaved[nNext].g;
     pWorking[i].b = pSaved[nNext].b;
@@ -190,7 +190,7 @@ void CarryCustomWBGains(const WBGainEntry* pSaved, WBGainEntry* pWorking) {
 void ToInternalProfileName(CString& strName) {
   CString strTranslated;
   strTranslated.LoadString(IDS_CAMERA_VALUES);
-  if (strName == strTranslated) strName = PROFILE_CAMERA_VALUES;
+  if (strName == strTranslated) strName = kProfileCameraValues;
 }
 
 ProfileButtonStates EnableProfileButtonsRule(int nCameraType, bool bHasEngine, bool bComboEnabled, bool bHasSelection,
@@ -204,7 +204,7 @@ ProfileButtonStates EnableProfileButtonsRule(int nCameraType, bool bHasEngine, b
   strMarker.LoadString(IDS_PROFILE_MODIFIED);
   if (!strMarker.IsEmpty()) strName.Replace(strMarker, L"");
   ToInternalProfileName(strName);
-  const bool bStored = bComboEnabled && bHasSelection && strName != PROFILE_CAMERA_VALUES;
+  const bool bStored = bComboEnabled && bHasSelection && strName != kProfileCameraValues;
   states.bDelete = bStored;
   states.bSave = bStored;
   return states;

@@ -1,9 +1,12 @@
 #pragma once
-// Whole-file reads and writes for the tests of this folder.
+// Whole files and byte patterns for tests of every folder.
 #include <windows.h>
 
 #include <string>
 
+namespace testsupport {
+
+// The whole file, or nothing when it cannot be opened.
 inline std::string ReadFileBytes(const std::wstring& path) {
   std::string bytes;
   HANDLE h =
@@ -16,6 +19,7 @@ inline std::string ReadFileBytes(const std::wstring& path) {
   return bytes;
 }
 
+// Creates or replaces the file with exactly these bytes.
 inline bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
   HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
@@ -24,3 +28,12 @@ inline bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
   ::CloseHandle(h);
   return ok;
 }
+
+// nSize bytes that repeat only every 256 / gcd(nStep, 256) bytes: byte i is i * nStep.
+inline std::string BytePattern(size_t nSize, int nStep) {
+  std::string s(nSize, '\0');
+  for (size_t i = 0; i < nSize; ++i) s[i] = static_cast<char>((i * nStep) & 0xFF);
+  return s;
+}
+
+}  // namespace testsupport
