@@ -3,6 +3,7 @@
 #include <exdispid.h>
 #include <mshtmdid.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/PumpMessages.h"
@@ -72,21 +73,6 @@ std::vector<BYTE> PostDataOf(const VARIANT& v) {
   }
   ::SafeArrayUnlock(psa);
   return data;
-}
-
-// Page text from the bytes of an RT_HTML resource.
-CString TextFromResourceBytes(const BYTE* p, DWORD nSize) {
-  const DWORD n = nSize / 2;
-  const auto* pUnits = reinterpret_cast<const wchar_t*>(p);
-  if (n >= 1 && pUnits[0] == 0xFEFF) return CString(pUnits + 1, static_cast<int>(n - 1));
-  if (n >= 5 && pUnits[0] == L'<' && ::towupper(pUnits[1]) == L'H' && ::towupper(pUnits[2]) == L'T' &&
-      ::towupper(pUnits[3]) == L'M' && ::towupper(pUnits[4]) == L'L')
-    return CString(pUnits, static_cast<int>(n));
-  if (nSize == 0) return CString();
-  std::vector<wchar_t> buffer(nSize + 1);
-  const int nChars = ::MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(p), static_cast<int>(nSize),
-                                           buffer.data(), static_cast<int>(buffer.size()));
-  return CString(buffer.data(), nChars > 0 ? nChars : 0);
 }
 
 }  // namespace
@@ -226,6 +212,22 @@ BOOL SimpleBrowser::LoadFromResource(UINT nId, CString* pstrText) {
     Write(strText);
   }
   return bFound;
+}
+
+CString SimpleBrowser::TextFromResourceBytes(const BYTE* p, DWORD nSize) {
+  if (!p || nSize == 0 || nSize > 0x7FFFFFFE) return CString();
+  // 16-bit units copied out: a resource's bytes need not be aligned for them.
+  std::vector<wchar_t> units(nSize / 2);
+  memcpy(units.data(), p, units.size() * sizeof(wchar_t));
+  const size_t n = units.size();
+  if (n >= 1 && units[0] == 0xFEFF) return CString(units.data() + 1, static_cast<int>(n - 1));
+  if (n >= 5 && units[0] == L'<' && ::towupper(units[1]) == L'H' && ::towupper(units[2]) == L'T' &&
+      ::towupper(units[3]) == L'M' && ::towupper(units[4]) == L'L')
+    return CString(units.data(), static_cast<int>(n));
+  std::vector<wchar_t> buffer(nSize + 1);
+  const int nChars = ::MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(p), static_cast<int>(nSize),
+                                           buffer.data(), static_cast<int>(buffer.size()));
+  return CString(buffer.data(), nChars > 0 ? nChars : 0);
 }
 
 void SimpleBrowser::Write(const wchar_t* pszHtml) {

@@ -52,6 +52,9 @@ class SimpleBrowser : public CWnd {
   // The RT_HTML resource as text: into *pstrText when given, else written into a cleared
   // document. FALSE when the resource is missing (the empty text is still delivered).
   BOOL LoadFromResource(UINT nId, CString* pstrText = nullptr);
+  // The text of an RT_HTML resource's bytes: UTF-16 after a byte-order mark, UTF-16 when it
+  // starts with "<html" in any case, else 8-bit text of the ANSI code page.
+  static CString TextFromResourceBytes(const BYTE* pBytes, DWORD nSize);
   void Write(const wchar_t* pszHtml);
   void Clear();
   void Print();
