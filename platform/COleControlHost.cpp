@@ -195,6 +195,8 @@ class COleControlHost::Sink : public InvokeOnly, private RefCounted {
 COleControlHost::~COleControlHost() {
   ReleaseControl();
   if (m_hWnd) DestroyWindow();
+  // Last: owners may still hold interfaces of the control until they go.
+  if (m_bOleInitialized) ::OleUninitialize();
 }
 
 const MessageMap* COleControlHost::GetMessageMap() const {
@@ -225,8 +227,7 @@ BOOL COleControlHost::CreateControl(REFCLSID clsid, DWORD dwStyle, const RECT& r
 }
 
 BOOL COleControlHost::Embed(REFCLSID clsid) {
-  const HRESULT hrInit = ::OleInitialize(nullptr);
-  m_bOleInitialized = SUCCEEDED(hrInit);
+  if (!m_bOleInitialized) m_bOleInitialized = SUCCEEDED(::OleInitialize(nullptr));
   if (FAILED(::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
                                 reinterpret_cast<void**>(&m_pObject))))
     return FALSE;
@@ -286,10 +287,6 @@ void COleControlHost::ReleaseControl() {
     m_pSite->Detach();
     m_pSite->Release();
     m_pSite = nullptr;
-  }
-  if (m_bOleInitialized) {
-    ::OleUninitialize();
-    m_bOleInitialized = false;
   }
 }
 

@@ -368,3 +368,19 @@ TEST(BrowserHostEvents, WindowWithoutParentSendsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlHost, ControlThatCannotBeMadeLeavesNothing) {
+  const CLSID kNoSuchControl = {0x6b1c0a3e, 0x1d2f, 0x4b55, {0x9a, 0x01, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}};
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr));
+  COleControlHost host;
+  EXPECT_FALSE(host.CreateControl(kNoSuchControl, WS_VISIBLE, CRect(0, 0, 50, 50), &parent, 7));
+  EXPECT_EQ(host.m_hWnd, nullptr);
+  EXPECT_EQ(host.GetControlUnknown(), nullptr);
+  EXPECT_EQ(::GetWindow(parent.m_hWnd, GW_CHILD), nullptr);
+  parent.DestroyWindow();
+}
+
+}  // namespace
