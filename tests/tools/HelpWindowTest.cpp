@@ -245,6 +245,23 @@ TEST_F(HelpWindow, ButtonsAndListChangeThePage) {
   }});
 }
 
+TEST(HelpWindowClosing, CloseButtonAndCloseRequestEndTheDialog) {
+  DocumentRecorder document;
+  struct Case {
+    UINT nMessage;
+    WPARAM wParam;
+    INT_PTR nResult;
+  };
+  const Case cases[] = {{WM_COMMAND, IDOK, IDOK}, {WM_CLOSE, 0, IDCANCEL}};
+  for (const Case& c : cases) {
+    HelpDlg dlg;
+    // The dialog answers a close request with a posted Cancel: one idle step lets it through.
+    dlg.m_steps = {[&c](HelpDlg& d) { d.PostMessage(c.nMessage, c.wParam); }, [](HelpDlg&) {},
+                   [](HelpDlg& d) { d.EndDialog(-5); }};
+    EXPECT_EQ(dlg.DoModal(), c.nResult) << c.nMessage;
+  }
+}
+
 TEST_F(HelpWindow, HandCursorOverTheCaptionOnInstructionsAndCredits) {
   HCURSOR hHand = ::LoadCursorW(nullptr, IDC_HAND), hArrow = ::LoadCursorW(nullptr, IDC_ARROW);
   HCURSOR hCross = ::LoadCursorW(nullptr, IDC_CROSS);
