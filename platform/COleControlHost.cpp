@@ -2,20 +2,11 @@
 
 #include <olectl.h>
 
+#include "platform/WindowClass.h"
+
 namespace {
 
 constexpr wchar_t kHostClass[] = L"KavrinControlHost";
-
-void RegisterHostClass() {
-  static const bool bRegistered = [] {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = ::DefWindowProcW;
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.lpszClassName = kHostClass;
-    return ::RegisterClassW(&wc) != 0;
-  }();
-  (void)bRegistered;
-}
 
 // Reference counting of the two small COM objects below; they delete themselves.
 class RefCounted {
@@ -216,7 +207,7 @@ IDispatch* COleControlHost::GetEventSink() const { return m_pSink; }
 
 BOOL COleControlHost::CreateControl(REFCLSID clsid, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nId) {
   if (m_hWnd || !pParentWnd) return FALSE;
-  RegisterHostClass();
+  AfxRegisterPlainWindowClass(kHostClass);
   if (!CreateEx(0, kHostClass, L"", (dwStyle | WS_CHILD | WS_CLIPCHILDREN) & ~WS_TABSTOP, rect.left, rect.top,
                 rect.right - rect.left, rect.bottom - rect.top, pParentWnd->m_hWnd,
                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nId))))

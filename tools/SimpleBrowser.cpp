@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/PumpMessages.h"
+#include "platform/WindowClass.h"
 #include "platform/system/Clock.h"
 #include "platform/system/HtmlDocument.h"
 
@@ -24,18 +25,6 @@ const CLSID kClsidWebBrowser = {0x8856F961, 0x340A, 0x11D0, {0xA9, 0x6B, 0x00, 0
 // downloaded language library, which is data).
 constexpr LONG kDownloadControl = DLCTL_DLIMAGES | DLCTL_VIDEOS | DLCTL_BGSOUNDS | DLCTL_NO_SCRIPTS | DLCTL_NO_JAVA |
                                   DLCTL_NO_RUNACTIVEXCTLS | DLCTL_NO_DLACTIVEXCTLS;
-
-void RegisterHostClass() {
-  static const bool bRegistered = [] {
-    WNDCLASSW wc = {};
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = ::DefWindowProcW;
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.lpszClassName = kHostClass;
-    return ::RegisterClassW(&wc) != 0;
-  }();
-  (void)bRegistered;
-}
 
 // Argument i of an event in declaration order (the dispatch array holds them backwards),
 // with a by-reference variant followed to what it refers to.
@@ -117,7 +106,7 @@ const MessageMap* SimpleBrowser::GetMessageMap() const {
 BOOL SimpleBrowser::Create(const RECT& rect, CWnd* pParentWnd) {
   ReleaseBrowser();
   m_bNoDocument = false;
-  RegisterHostClass();
+  AfxRegisterPlainWindowClass(kHostClass, CS_HREDRAW | CS_VREDRAW);
   if (!pParentWnd || !CreateEx(0, kHostClass, L"", WS_CHILD | WS_VISIBLE, rect.left, rect.top, rect.right - rect.left,
                                rect.bottom - rect.top, pParentWnd->m_hWnd,
                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPlaceholderId))))

@@ -83,29 +83,19 @@ struct Ref {
   ~Ref() { ::VariantClear(&value); }
 };
 
-VARIANT Dispatch(IDispatch* p) {
+// A variant of one type with one member of its union set.
+template <class T>
+VARIANT Variant(VARTYPE vt, T VARIANT::*pMember, T value) {
   VARIANT v;
   ::VariantInit(&v);
-  v.vt = VT_DISPATCH;
-  v.pdispVal = p;
+  v.vt = vt;
+  v.*pMember = value;
   return v;
 }
 
-VARIANT Long(LONG n) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = n;
-  return v;
-}
-
-VARIANT Bstr(BSTR b) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_BSTR;
-  v.bstrVal = b;
-  return v;
-}
+VARIANT Dispatch(IDispatch* p) { return Variant(VT_DISPATCH, &VARIANT::pdispVal, p); }
+VARIANT Long(LONG n) { return Variant(VT_I4, &VARIANT::lVal, n); }
+VARIANT Bstr(BSTR b) { return Variant(VT_BSTR, &VARIANT::bstrVal, b); }
 
 // Calls the sink with the arguments in declaration order (the dispatch array runs backwards).
 void Fire(IDispatch* pSink, DISPID nId, std::vector<VARIANT> args) {
