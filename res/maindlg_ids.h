@@ -1,7 +1,7 @@
 #pragma once
 // Resource ids of this subsystem; unique across the program.
 
-#define IDD_KAVRIN_PLACEHOLDER 100
+#define IDD_KAVRIN_PLACEHOLDER 101
 #define IDC_PLACEHOLDER_TEXT 1000
 
 #define IDR_MAINFRAME 128
