@@ -192,8 +192,8 @@ COleControlHost::~COleControlHost() {
 
 const MessageMap* COleControlHost::GetMessageMap() const {
   static const MessageMap map(CWnd::GetMessageMap(), {
-                                                         Msg::Size(&COleControlHost::OnSize),
-                                                         Msg::Destroy(&COleControlHost::OnDestroy),
+                                                         msg::Size(&COleControlHost::OnSize),
+                                                         msg::Destroy(&COleControlHost::OnDestroy),
                                                      });
   return &map;
 }

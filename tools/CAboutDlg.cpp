@@ -78,13 +78,13 @@ CAboutDlg::~CAboutDlg() = default;
 const MessageMap* CAboutDlg::GetMessageMap() const {
   static const MessageMap map(CDialogEx::GetMessageMap(),
                               {
-                                  Msg::Command(IDC_HELP_INSTRUCTIONS, &CAboutDlg::OnBnClickedInstructions),
-                                  Msg::Command(IDC_HELP_CREDITS, &CAboutDlg::OnBnClickedCredits),
-                                  Msg::Command(IDC_HELP_PRINT, &CAboutDlg::OnBnClickedPrint),
-                                  Msg::Control(CBN_SELCHANGE, IDC_HELP_MODEL, &CAboutDlg::OnSelChangeModel),
-                                  Msg::Size(&CAboutDlg::OnSize),
-                                  Msg::Plain(WM_CLOSE, &CAboutDlg::OnClose),
-                                  Msg::MouseMove(&CAboutDlg::OnMouseMove),
+                                  msg::Command(IDC_HELP_INSTRUCTIONS, &CAboutDlg::OnBnClickedInstructions),
+                                  msg::Command(IDC_HELP_CREDITS, &CAboutDlg::OnBnClickedCredits),
+                                  msg::Command(IDC_HELP_PRINT, &CAboutDlg::OnBnClickedPrint),
+                                  msg::Control(CBN_SELCHANGE, IDC_HELP_MODEL, &CAboutDlg::OnSelChangeModel),
+                                  msg::Size(&CAboutDlg::OnSize),
+                                  msg::Plain<WM_CLOSE>(&CAboutDlg::OnClose),
+                                  msg::MouseMove(&CAboutDlg::OnMouseMove),
                               });
   return &map;
 }
@@ -261,7 +261,7 @@ void CAboutDlg::OnMouseMove(UINT nFlags, CPoint point) {
 
 BOOL CAboutDlg::IsPointOverCaption(CWnd* pCtrl, POINT pt) {
   RECT rc;
-  return IsCursorOverCaption(pCtrl, pt, &rc, CAPTION_LOWERED | CAPTION_VISIBLE_ONLY);
+  return IsCursorOverCaption(pCtrl, pt, &rc, kCaptionLowered | kCaptionVisibleOnly);
 }
 
 void CAboutDlg::SetFontOnAllControls() {

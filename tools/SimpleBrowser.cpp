@@ -98,7 +98,7 @@ SimpleBrowser::~SimpleBrowser() {
 
 const MessageMap* SimpleBrowser::GetMessageMap() const {
   static const MessageMap map(CWnd::GetMessageMap(), {
-                                                         Msg::Size(&SimpleBrowser::OnSize),
+                                                         msg::Size(&SimpleBrowser::OnSize),
                                                      });
   return &map;
 }
