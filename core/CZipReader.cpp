@@ -277,6 +277,9 @@ int CZipReader::FindCentralDirectory() {
   m_nCentralSize = Get32(rec + 12);
   m_nCentralOffset = Get32(rec + 16);
   if (nDisk != 0 || nCentralDisk != 0 || nItemsHere != nItemsTotal) return ZIP_ERR_HEADER;
+  // A count the directory has no room for: listing it would walk the directory again from
+  // its start for every missing item.
+  if (static_cast<ULONGLONG>(nItemsTotal) * kCentralRecordSize > m_nCentralSize) return ZIP_ERR_HEADER;
   if (nRecordPos < m_nCentralOffset + m_nCentralSize) return ZIP_ERR_HEADER;
   m_nBytesBefore = nRecordPos - m_nCentralOffset - m_nCentralSize;
   m_nItems = nItemsTotal;
