@@ -11,6 +11,9 @@ constexpr size_t kShortSeed = 512;
 constexpr uint64_t kTruncationEvery = 4;
 constexpr size_t kMaxStack = 4;
 constexpr size_t kMaxRun = 64;
+// Headers sit at the start of many formats and a zip archive's end record near its end:
+// one position in four is taken from the first, one from the last bytes of this many.
+constexpr size_t kEdge = 64;
 
 const BYTE kBoundaryBytes[] = {0x00, 0x01, 0x20, 0x2E, 0x30, 0x39, 0x7E, 0x7F, 0x80, 0x81, 0xFE, 0xFF};
 const uint32_t kBoundaryWords[] = {
@@ -22,6 +25,19 @@ struct MutationContext {
   const std::vector<FuzzBytes>& seeds;
   FuzzRandom& rng;
 };
+
+// Where a mutation strikes in data of nSize bytes (nSize > 0).
+size_t Position(FuzzRandom& rng, size_t nSize) {
+  const size_t nEdge = std::min(kEdge, nSize);
+  switch (rng.Below(4)) {
+    case 0:
+      return rng.Below(nEdge);
+    case 1:
+      return nSize - 1 - rng.Below(nEdge);
+    default:
+      return rng.Below(nSize);
+  }
+}
 
 void PutLittleEndian(FuzzBytes& data, size_t nAt, uint32_t nValue, size_t nWidth) {
   for (size_t i = 0; i < nWidth && nAt + i < data.size(); ++i) data[nAt + i] = static_cast<BYTE>(nValue >> (8 * i));
@@ -35,11 +51,11 @@ uint32_t GetLittleEndian(const FuzzBytes& data, size_t nAt, size_t nWidth) {
 
 void FlipBits(MutationContext& c) {
   if (c.data.empty()) return;
-  for (size_t n = 1 + c.rng.Below(4); n > 0; --n) c.data[c.rng.Below(c.data.size())] ^= 1 << c.rng.Below(8);
+  for (size_t n = 1 + c.rng.Below(4); n > 0; --n) c.data[Position(c.rng, c.data.size())] ^= 1 << c.rng.Below(8);
 }
 
 void SetBoundaryByte(MutationContext& c) {
-  if (!c.data.empty()) c.data[c.rng.Below(c.data.size())] = kBoundaryBytes[c.rng.Below(std::size(kBoundaryBytes))];
+  if (!c.data.empty()) c.data[Position(c.rng, c.data.size())] = kBoundaryBytes[c.rng.Below(std::size(kBoundaryBytes))];
 }
 
 // A 16- or 32-bit field set to a boundary, to the input's own length or to an offset in it.
@@ -58,7 +74,7 @@ void SetBoundaryWord(MutationContext& c) {
     default:
       nValue = static_cast<uint32_t>(c.rng.Below(nSize + 1));
   }
-  PutLittleEndian(c.data, c.rng.Below(nSize), nValue, nWidth);
+  PutLittleEndian(c.data, Position(c.rng, nSize), nValue, nWidth);
 }
 
 // A length or offset moved a little off what it was.
@@ -66,7 +82,7 @@ void NudgeField(MutationContext& c) {
   if (c.data.empty()) return;
   static const size_t kWidths[] = {1, 2, 4};
   const size_t nWidth = kWidths[c.rng.Below(3)];
-  const size_t nAt = c.rng.Below(c.data.size());
+  const size_t nAt = Position(c.rng, c.data.size());
   const int nDelta = static_cast<int>(c.rng.Below(33)) - 16;
   PutLittleEndian(c.data, nAt, GetLittleEndian(c.data, nAt, nWidth) + nDelta, nWidth);
 }
