@@ -1,6 +1,7 @@
-// What a camera in webcam mode answers through its extension unit: the version texts of
-// every model, the clock, the card state and the Velk 4K settings file (128 or 190 bytes),
-// from a simulated webcam that answers with the input.
+// What a camera in webcam mode gives: its device name and description, and what it answers
+// through its extension unit: the version texts of every model, the clock, the card state
+// and the Velk 4K settings file (128 or 190 bytes), from a simulated webcam that answers
+// with the input. Whatever its name, the camera is listed and can be bound.
 #include <cstring>
 
 #include "camera/WebcamChannel.h"
@@ -17,8 +18,23 @@ enum : BYTE {
   LONG_FILE = 0x04,     // the settings file in its 190-byte form
 };
 
+constexpr size_t kNameChars = 12;
 constexpr size_t kVersionSize = 6;
 constexpr size_t kVersion6373Size = 64;
+
+std::wstring Name(FuzzReader& in) {
+  wchar_t szName[kNameChars + 1] = {};
+  in.Take(szName, kNameChars * sizeof(wchar_t));
+  return szName;
+}
+
+void AppendName(FuzzBytes& seed, const wchar_t* pszName) {
+  for (size_t i = 0, n = wcslen(pszName); i < kNameChars; ++i) {
+    const wchar_t c = i < n ? pszName[i] : 0;
+    seed.push_back(static_cast<BYTE>(c));
+    seed.push_back(static_cast<BYTE>(c >> 8));
+  }
+}
 
 std::string Text(FuzzReader& in, size_t n) {
   std::string text(n, '\0');
@@ -31,6 +47,8 @@ FuzzBytes Seed(sim::WebcamModel model, BYTE nFlags, const char* pszVersion = nul
   if (pszVersion) camera->m_strVersion = pszVersion;
   if (nFlags & LONG_FILE) camera->m_file = sim::QrAppRecord("20260601120000", QRAPP_RECORD_SIZE_LONG);
   FuzzBytes seed = {nFlags};
+  AppendName(seed, L"USB Camera");
+  AppendName(seed, model == sim::WebcamModel::Velk4K ? L"Velk 4K" : L"");
   const auto append = [&seed](const std::string& text, size_t n) {
     for (size_t i = 0; i < n; ++i) seed.push_back(i < text.size() ? static_cast<BYTE>(text[i]) : 0);
   };
@@ -54,7 +72,9 @@ void FuzzWebcam(const FuzzBytes& input) {
   const bool bVelk4K = (nFlags & MODEL_VELK4K) != 0;
   sim::SimSystem system;  // the clock: waits are recorded, not slept
   sim::SimWebcams webcams;
-  auto camera = webcams.AddCamera(bVelk4K ? sim::WebcamModel::Velk4K : sim::WebcamModel::Velk);
+  auto camera = sim::SimWebcam::Make(bVelk4K ? sim::WebcamModel::Velk4K : sim::WebcamModel::Velk);
+  const std::wstring name = Name(in), description = Name(in);
+  webcams.Add(name, sim::WebcamDevicePath(L"2aad", bVelk4K ? L"6373" : L"6353"), description, camera);
   camera->m_bSilent = (nFlags & SILENT) != 0;
   camera->m_strVersion = Text(in, kVersionSize);
   camera->m_strVersion6373 = Text(in, kVersion6373Size);
@@ -67,7 +87,7 @@ void FuzzWebcam(const FuzzBytes& input) {
   std::vector<CString> devices;
   std::unique_ptr<sys::IWebcamFilter> pFilter;
   if (ListWebcamDevices(&devices) != 1 || !BindWebcamDevice(devices[0], &pFilter))
-    FuzzFail("the simulated webcam was not found");
+    FuzzFail("the webcam named \"%ls\" (\"%ls\") was not listed and bound", name.c_str(), description.c_str());
   CameraInfo info = {};
   IdentifyWebcamCamera(pFilter.get(), info, 0, L"2aad", bVelk4K ? L"6373" : L"6353");
   CheckCameraTextFields(info);
