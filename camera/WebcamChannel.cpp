@@ -136,7 +136,8 @@ int ListWebcamDevices(std::vector<CString>* pList) {
 BOOL BindWebcamDevice(const CString& strEntry, std::unique_ptr<sys::IWebcamFilter>* ppFilter) {
   if (!ppFilter) return FALSE;
   ppFilter->reset();
-  int nTab = strEntry.Find(L'\t');
+  // The name comes from the device and may hold a tab itself; a device path never does.
+  int nTab = strEntry.ReverseFind(L'\t');
   CString path = nTab >= 0 ? strEntry.Mid(nTab + 1) : strEntry;
   if (FAILED(sys::Webcams().Bind(path.str(), ppFilter))) ppFilter->reset();
   return *ppFilter ? TRUE : FALSE;

@@ -288,6 +288,9 @@ int CZipReader::FindCentralDirectory() {
   m_nCentralSize = Get32(rec + 12);
   m_nCentralOffset = Get32(rec + 16);
   if (nDisk != 0 || nCentralDisk != 0 || nItemsHere != nItemsTotal) return kZipErrHeader;
+  // A count the directory has no room for: listing it would walk the directory again from
+  // its start for every missing item.
+  if (static_cast<ULONGLONG>(nItemsTotal) * kCentralRecordSize > m_nCentralSize) return kZipErrHeader;
   if (nRecordPos < m_nCentralOffset + m_nCentralSize) return kZipErrHeader;
   m_nBytesBefore = nRecordPos - m_nCentralOffset - m_nCentralSize;
   m_nItems = nItemsTotal;

@@ -287,6 +287,15 @@ TEST_F(WebcamDevices, BindsTheDeviceOfAnEntryAndLeavesTheEntryAsItWas) {
   EXPECT_EQ(m_webcams.OpenFilters(), 0);
 }
 
+TEST_F(WebcamDevices, ADeviceNameWithATabStillBinds) {
+  m_webcams.Clear();
+  m_webcams.Add(L"USB\tCamera", m_strPirlPath, L"", m_pPirl);
+  ASSERT_EQ(ListWebcamDevices(&m_list), 1);
+  std::unique_ptr<sys::IWebcamFilter> filter;
+  EXPECT_TRUE(BindWebcamDevice(m_list[0], &filter));
+  EXPECT_TRUE(filter);
+}
+
 TEST_F(WebcamDevices, BindFailuresLeaveNoFilter) {
   m_webcams.Add(L"Broken", sim::WebcamDevicePath(L"2aad", L"6353", L"9"), L"", m_pPirl, true);
   const CString entries[] = {

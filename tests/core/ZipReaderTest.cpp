@@ -152,11 +152,15 @@ TEST(ZipReader, RefusesWhatIsNoArchive) {
   longComment[nEnd + 20] = '\xFF';
   longComment[nEnd + 21] = '\xFF';
   longComment.append(65535, 'c');
+  // The end record claims more items than its central directory has room for.
+  std::string manyItems = basic;
+  for (size_t at : {nEnd + 8, nEnd + 9, nEnd + 10, nEnd + 11}) manyItems[at] = '\xFF';
 
   EXPECT_EQ(OpenZipHandle(Fixture(L"empty.zip").c_str(), 0, kZipFileName), nullptr);
   EXPECT_EQ(OpenZipHandle(temp.File(L"plain.txt").c_str(), 0, kZipFileName), nullptr);
   EXPECT_EQ(OpenZipHandle(temp.File(L"missing.zip").c_str(), 0, kZipFileName), nullptr);
   EXPECT_EQ(OpenZipHandle(longComment.data(), static_cast<unsigned>(longComment.size()), kZipMemory), nullptr);
+  EXPECT_EQ(OpenZipHandle(manyItems.data(), static_cast<unsigned>(manyItems.size()), kZipMemory), nullptr);
   EXPECT_EQ(OpenZipHandle(basic.data(), 0, kZipMemory), nullptr);
   EXPECT_EQ(OpenZipHandle(basic.data(), static_cast<unsigned>(basic.size()), 7), nullptr);
   HANDLE hRead, hWrite;
