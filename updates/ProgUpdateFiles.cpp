@@ -52,8 +52,11 @@ struct ZipCloser {
 CString HandleSha256(HANDLE hFile) {
   LARGE_INTEGER zero = {};
   if (!::SetFilePointerEx(hFile, zero, nullptr, FILE_BEGIN)) return CString();
-  return Sha256Of(
-      [hFile](void* p, DWORD n, DWORD& nRead) { return ::ReadFile(hFile, p, n, &nRead, nullptr) != FALSE; });
+  CString strHash =
+      Sha256Of([hFile](void* p, DWORD n, DWORD& nRead) { return ::ReadFile(hFile, p, n, &nRead, nullptr) != FALSE; });
+  // The next reader starts at the beginning again.
+  if (!::SetFilePointerEx(hFile, zero, nullptr, FILE_BEGIN)) strHash.Empty();
+  return strHash;
 }
 
 CString FileSha256(const CString& strPath) {

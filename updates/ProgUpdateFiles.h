@@ -11,7 +11,7 @@ constexpr wchar_t kUpdateListName[] = L"kUpdates.tmp";
 constexpr wchar_t kProgramFileName[] = L"Kavrin.exe";
 
 // Lower-case hex SHA-256 of a file's bytes; empty when the file cannot be read. With an
-// open handle, the hash is taken from its start.
+// open handle, the hash is taken from its start, and the handle is left at its start.
 CString FileSha256(const CString& strPath);
 CString HandleSha256(HANDLE hFile);
 
