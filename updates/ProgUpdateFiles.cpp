@@ -14,6 +14,7 @@ namespace {
 
 constexpr DWORD kHashBlock = 65536;
 constexpr DWORD kSha256Bytes = 32;
+constexpr size_t kMaxListBytes = 1 << 20;
 
 // The hash of what read() delivers until it gives 0 bytes; empty when a step fails.
 template <typename Reader>
@@ -57,6 +58,13 @@ CString HandleSha256(HANDLE hFile) {
   // The next reader starts at the beginning again.
   if (!::SetFilePointerEx(hFile, zero, nullptr, FILE_BEGIN)) strHash.Empty();
   return strHash;
+}
+
+bool HashListed(const CString& strHash, const std::vector<CString>& arrHashes) {
+  if (strHash.IsEmpty()) return false;
+  for (const CString& str : arrHashes)
+    if (Lower(str) == strHash) return true;
+  return false;
 }
 
 CString FileSha256(const CString& strPath) {
@@ -133,6 +141,34 @@ int WriteUpdateList(const CString& strPath, const std::vector<CString>& arrPaths
   if (bWritten) return 1;
   ::DeleteFileW(strPath);
   return PROGUPD_LIST_WRITE;
+}
+
+int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages) {
+  arrPackages.clear();
+  if (::GetFileAttributesW(strPath) == INVALID_FILE_ATTRIBUTES) return 0;
+  HANDLE hList = ::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hList == INVALID_HANDLE_VALUE) return INSTALL_NO_OPEN;
+  if (::SetFilePointer(hList, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
+    ::CloseHandle(hList);
+    return INSTALL_NO_SEEK;
+  }
+  std::string bytes;
+  char block[4096];
+  DWORD nRead = 0;
+  bool bReadFailed = false;
+  for (;;) {
+    if (!::ReadFile(hList, block, sizeof(block), &nRead, nullptr) || bytes.size() + nRead > kMaxListBytes) {
+      bReadFailed = true;
+      break;
+    }
+    if (nRead == 0) break;
+    bytes.append(block, nRead);
+  }
+  ::CloseHandle(hList);
+  if (bReadFailed) return INSTALL_NO_READ;
+  arrPackages = ParseUpdateListBuffer(bytes.data(), bytes.size());
+  return 1;
 }
 
 std::vector<CString> ParseUpdateListBuffer(const void* pData, size_t nSize) {

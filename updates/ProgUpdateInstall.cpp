@@ -17,7 +17,6 @@ namespace {
 
 constexpr wchar_t kStagingName[] = L"kUpdates.stage\\";
 constexpr wchar_t kOldBackupsName[] = L"kUpdates.old\\";
-constexpr DWORD kMaxListBytes = 1 << 20;
 
 // One file of a package on its way in, and what undoing it needs.
 struct CommitStep {
@@ -107,13 +106,6 @@ class CPackageInstall {
   std::vector<CommitStep> m_steps;
 };
 
-bool HashListed(const CString& strHash, const std::vector<CString>& arrHashes) {
-  if (strHash.IsEmpty()) return false;
-  for (const CString& str : arrHashes)
-    if (Lower(str) == strHash) return true;
-  return false;
-}
-
 // The package opened so that nobody writes it while it is checked and installed.
 int InstallOpenPackage(HANDLE hPackage, const CString& strFolder, const std::vector<CString>* pHashes) {
   if (pHashes && !HashListed(HandleSha256(hPackage), *pHashes)) return UNZIP_HASH_MISMATCH;
@@ -141,30 +133,11 @@ int CMyProgUpdate::UnzipPackage(const CString& strPackage, const CString& strPro
 
 int CMyProgUpdate::InstallUpdates(const CString& strListFile, const CString& strProgramFolder,
                                   const std::vector<CString>* pHashes) {
-  if (::GetFileAttributesW(strListFile) == INVALID_FILE_ATTRIBUTES) return 0;
-  HANDLE hList = ::CreateFileW(strListFile, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hList == INVALID_HANDLE_VALUE) return INSTALL_NO_OPEN;
-  if (::SetFilePointer(hList, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
-    ::CloseHandle(hList);
-    return INSTALL_NO_SEEK;
-  }
-  std::string bytes;
-  char block[4096];
-  DWORD nRead = 0;
-  bool bReadFailed = false;
-  for (;;) {
-    if (!::ReadFile(hList, block, sizeof(block), &nRead, nullptr) || bytes.size() + nRead > kMaxListBytes) {
-      bReadFailed = true;
-      break;
-    }
-    if (nRead == 0) break;
-    bytes.append(block, nRead);
-  }
-  ::CloseHandle(hList);
-  if (bReadFailed) return INSTALL_NO_READ;
+  std::vector<CString> packages;
+  const int nRead = ReadUpdateListFile(strListFile, packages);
+  if (nRead != 1) return nRead;
   int nHandled = 0, nFailed = 0;
-  for (const CString& strPackage : ParseUpdateListBuffer(bytes.data(), bytes.size())) {
+  for (const CString& strPackage : packages) {
     if (UnzipPackage(strPackage, strProgramFolder, pHashes) < 0) ++nFailed;
     ++nHandled;
   }
