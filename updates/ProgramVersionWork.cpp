@@ -64,3 +64,11 @@ bool ShowProgramVersionFailure(LPARAM lParam, int& bErrorShown, HWND hWndOwner, 
   ShowUpdateMessage(hWndOwner, VersionCheckFailureText(static_cast<int>(lParam)), pParams, pFont);
   return true;
 }
+
+PromptFollowUp FollowUpAfterPrompt(int bRestartElevated, int bRestart, BOOL bProcessElevated) {
+  PromptFollowUp next;
+  next.bElevatedRestart = bRestartElevated && !bProcessElevated;
+  next.bRestart = bRestart != 0;
+  next.bFirmwareList = !bRestartElevated && !bRestart;
+  return next;
+}

@@ -49,3 +49,14 @@ bool StartProgramVersionThread(const std::shared_ptr<CProgramVersionWork>& pWork
 // once per run (bErrorShown is set then). True when it was shown now.
 bool ShowProgramVersionFailure(LPARAM lParam, int& bErrorShown, HWND hWndOwner, const MsgBoxParams* pParams,
                                CFont* pFont);
+
+// What the main dialog does once the update prompt has ended (after its 500 ms wait): an
+// elevated restart that installs the update when the prompt asks for one and the process
+// is not elevated already; a plain restart when the update was installed; the firmware-list
+// check (under its settings) only when the prompt asked for neither.
+struct PromptFollowUp {
+  bool bElevatedRestart = false;
+  bool bRestart = false;
+  bool bFirmwareList = false;
+};
+PromptFollowUp FollowUpAfterPrompt(int bRestartElevated, int bRestart, BOOL bProcessElevated);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "updates/CMyProgUpdate.h"
 #include "updates/ProgUpdateFiles.h"
 #include "updates/ProgUpdateManifest.h"
+#include "updates/ProgUpdateTestSupport.h"
+#include "updates/UpdatesTestSupport.h"
 
 namespace {
 
@@ -117,6 +120,34 @@ TEST(ManifestRules, LanguagePackagesOffered) {
     engine.m_arrLangDlls.push_back(std::move(pInfo));
     engine.ReadDllVersions(CString("<Kavrin_de.dll> ") + CString(c.pszPackage));
     EXPECT_EQ(engine.m_arrLangDlls[0]->bUpdate, c.bUpdate) << c.pszInstalled << " " << c.pszPackage;
+  }
+}
+
+// The libraries of a program folder, read as resource images: one of another program
+// version, and a file that is no library.
+TEST(ManifestRules, LanguageLibrariesOfTheProgramFolder) {
+  updatestest::UpdateFolders folders;
+  for (const wchar_t* pszName : {L"Kavrin_it.dll", L"Kavrin_xx.dll"})
+    ASSERT_TRUE(::CopyFileW(updatestest::FixturePath(std::wstring(L"libraries/") + pszName).c_str(),
+                            folders.m_program.File(pszName).c_str(), FALSE));
+  CMyProgUpdate engine;
+  engine.m_strProgramFile = folders.ProgramFile().c_str();
+  engine.FindLanguageDlls();
+  std::map<std::wstring, std::wstring> versions;
+  for (const auto& p : engine.m_arrLangDlls) versions[p->strFileName.GetString()] = p->strVersion.GetString();
+  const std::map<std::wstring, std::wstring> expected = {
+      {L"Kavrin_de.dll", L"1.2.3.4"}, {L"Kavrin_fr.dll", L"1.2.3.4"}, {L"Kavrin_it.dll", L"0.0.0.0"}};
+  EXPECT_EQ(versions, expected);
+  // A library of another version takes the package made for the running version.
+  struct Case {
+    const char* pszManifest;
+    int bUpdate;
+  };
+  const Case cases[] = {{"<kavrin_it.dll>Kavrin_it_1.2.3.7.zip", 1}, {"<kavrin_it.dll>Kavrin_it_1.2.4.0.zip", 0}};
+  for (const Case& c : cases) {
+    engine.ReadDllVersions(CString(c.pszManifest));
+    for (const auto& p : engine.m_arrLangDlls)
+      EXPECT_EQ(p->bUpdate, p->strFileName == L"Kavrin_it.dll" ? c.bUpdate : 0) << c.pszManifest;
   }
 }
 

@@ -27,6 +27,24 @@ TEST(ProgramVersionWork, ResultParameters) {
     EXPECT_EQ(ProgramVersionResultParam(c.nResult, c.nLangUpdates), c.lParam) << c.nResult << " " << c.nLangUpdates;
 }
 
+TEST(ProgramVersionWork, FollowUpAfterThePrompt) {
+  struct Case {
+    int bRestartElevated, bRestart;
+    BOOL bElevated;
+    bool bElevatedRestart, bPlainRestart, bFirmwareList;
+  };
+  const Case cases[] = {
+      {1, 0, FALSE, true, false, false}, {1, 0, TRUE, false, false, false}, {0, 1, FALSE, false, true, false},
+      {0, 1, TRUE, false, true, false},  {0, 0, FALSE, false, false, true},
+  };
+  for (const Case& c : cases) {
+    const PromptFollowUp next = FollowUpAfterPrompt(c.bRestartElevated, c.bRestart, c.bElevated);
+    EXPECT_EQ(next.bElevatedRestart, c.bElevatedRestart);
+    EXPECT_EQ(next.bRestart, c.bPlainRestart);
+    EXPECT_EQ(next.bFirmwareList, c.bFirmwareList);
+  }
+}
+
 TEST(ProgramVersionWork, UpdateFolderIsBesideTheFirmwareFolder) {
   updatestest::LoopbackHosts hosts;
   EXPECT_STREQ(ProgramUpdateAddress(), updatestest::UpdateFolderAddress(L"ok").c_str());
