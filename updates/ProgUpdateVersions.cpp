@@ -2,6 +2,8 @@
 // language libraries.
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -237,7 +239,7 @@ ProgManifest ParseManifestBuffer(const void* pData, size_t nSize, const std::vec
   ProgManifest m;
   const char* p = static_cast<const char*>(pData);
   const size_t nText = p ? strnlen(p, nSize) : 0;
-  m.strText = AnsiToWide(p, static_cast<int>(nText));
+  m.strText = AnsiToWide(p, static_cast<int>(std::min<size_t>(nText, INT_MAX)));
   CMyProgUpdate::ParseManifest(m.strText, m.strVersion, m.strPackageName, m.strDescription);
   for (const CString& strLibrary : arrLibraries) {
     CString strTag;
