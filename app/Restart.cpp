@@ -16,10 +16,11 @@ BOOL IsProcessElevated() {
 
 namespace restart {
 
-CString ElevatedUpdateParameters(const CString& strDataFolder, int nMode) {
+CString ElevatedUpdateParameters(const CString& strDataFolder, int nMode, const std::vector<CString>& arrHashes) {
   CString strParameters;
-  strParameters.Format(nMode == MODE_LANGUAGES ? L"update=\"%s%s\" /DLLOnly" : L"update=\"%s%s\"",
-                       strDataFolder.GetString(), kUpdateListFile);
+  strParameters.Format(L"update=\"%s%s\"", strDataFolder.GetString(), kUpdateListFile);
+  for (const CString& strHash : arrHashes) strParameters += L" " + strHash;
+  if (nMode == MODE_LANGUAGES) strParameters += L" /DLLOnly";
   return strParameters;
 }
 
@@ -42,8 +43,9 @@ CString RestartProgramPath(const CString& strProgramFolder, int nMode) {
   return strPath;
 }
 
-BOOL StartElevatedForUpdate(HWND hWndOwner, const CString& strDataFolder, int nMode) {
-  const CString strParameters = ElevatedUpdateParameters(strDataFolder, nMode);
+BOOL StartElevatedForUpdate(HWND hWndOwner, const CString& strDataFolder, int nMode,
+                            const std::vector<CString>& arrHashes) {
+  const CString strParameters = ElevatedUpdateParameters(strDataFolder, nMode, arrHashes);
   CString strModule;
   if (!GetOwnModulePath(strModule)) return FALSE;
   SHELLEXECUTEINFOW sei = {};

@@ -5,6 +5,8 @@
 // when the start succeeded; a failed start is silent and the program runs on.
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/CString.h"
 
 // TRUE when the process runs elevated; FALSE also when its token cannot be read.
@@ -19,9 +21,11 @@ constexpr wchar_t kRestartCommandLine[] = L"Restart";
 // Modes of a restart: a program update, or language libraries only.
 enum : int { MODE_PROGRAM = 1, MODE_LANGUAGES = 2 };
 
-// update="<data folder>kUpdates.tmp", with " /DLLOnly" for a language-only update. The
-// quotes keep the list path apart from the switch.
-CString ElevatedUpdateParameters(const CString& strDataFolder, int nMode);
+// update="<data folder>kUpdates.tmp", then the SHA-256 of each listed package (the
+// elevated instance installs only these), with " /DLLOnly" for a language-only update.
+// The quotes keep the list path apart from the hashes and the switch.
+CString ElevatedUpdateParameters(const CString& strDataFolder, int nMode,
+                                 const std::vector<CString>& arrHashes = std::vector<CString>());
 
 // The running program's file; FALSE when its path cannot be read whole.
 BOOL GetOwnModulePath(CString& strPath);
@@ -32,7 +36,8 @@ CString RestartProgramPath(const CString& strProgramFolder, int nMode);
 
 // Asks the system to start the running file elevated with the update parameters, owned
 // by hWndOwner. TRUE when the request succeeded.
-BOOL StartElevatedForUpdate(HWND hWndOwner, const CString& strDataFolder, int nMode);
+BOOL StartElevatedForUpdate(HWND hWndOwner, const CString& strDataFolder, int nMode,
+                            const std::vector<CString>& arrHashes = std::vector<CString>());
 
 // Starts RestartProgramPath with the command line "Restart". TRUE when the process was
 // created; its handles are closed at once.

@@ -58,3 +58,8 @@ std::vector<ForumPost> ForumPostAddresses() {
   }
   return posts;
 }
+
+CString ProgramUpdateAddress() {
+  const CString strBase = sys::WebHosts().MakerBase().c_str();
+  return strBase.Left(strBase.ReverseFind(L'/') + 1) + L"orvian/";
+}

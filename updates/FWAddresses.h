@@ -10,6 +10,9 @@ CString MakerListingAddress();
 // A package or description in the maker's firmware folder: "%s/%s/%s" of base, "fw", name.
 CString MakerFileAddress(const CString& strFileName);
 CString ForumBaseAddress();
+// The program update folder "orvian/" on the maker's host, beside the firmware folder,
+// ending with "/".
+CString ProgramUpdateAddress();
 
 struct ForumPost {
   int nKind;

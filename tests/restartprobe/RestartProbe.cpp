@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Restart.h"
+#include "ProbeLog.h"
 
 namespace {
 
@@ -20,15 +21,6 @@ std::wstring OwnFolder() {
   if (!restart::GetOwnModulePath(strPath)) return std::wstring();
   std::wstring path(strPath.GetString());
   return path.substr(0, path.find_last_of(L'\\') + 1);
-}
-
-void Append(const std::wstring& file, const std::wstring& text) {
-  HANDLE h = ::CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return;
-  DWORD nWritten = 0;
-  ::WriteFile(h, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &nWritten, nullptr);
-  ::CloseHandle(h);
 }
 
 BOOL RunCall(const std::wstring& what, int nMode, const CString& strFolder) {
@@ -43,13 +35,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const std::wstring folder = OwnFolder();
   CString strModule;
   restart::GetOwnModulePath(strModule);
-  Append(folder + L"started.txt", std::wstring(strModule.GetString()) + L"|" + ::GetCommandLineW() + L"\r\n");
+  AppendProbeNote(folder + L"started.txt", std::wstring(strModule.GetString()) + L"|" + ::GetCommandLineW() + L"\r\n");
 
   int argc = 0;
   wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
   if (argv && argc == 5 && std::wstring(argv[1]) == L"call") {
     const BOOL bStarted = RunCall(argv[2], _wtoi(argv[3]), CString(argv[4]));
-    Append(folder + L"result.txt", bStarted ? L"1" : L"0");
+    AppendProbeNote(folder + L"result.txt", bStarted ? L"1" : L"0");
   }
   ::LocalFree(argv);
   return 0;

@@ -1,0 +1,197 @@
+// The check and download runs against the loopback server's update folder, over WinINet
+// (parameter 1) and WinHTTP (0), on a program folder of 1.2.3.4 stand-ins.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+#include <wininet.h>
+
+#include "core/FileBytes.h"
+#include "platform/CProgressCtrl.h"
+#include "updates/CMyProgUpdate.h"
+#include "updates/ProgUpdateFiles.h"
+#include "updates/ProgUpdateTestSupport.h"
+#include "updates/UpdatesTestSupport.h"
+
+namespace {
+
+using updatestest::FolderContents;
+
+class UpdateRun : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(updatestest::ServerAddress(L"ok").empty()) << "the loopback server did not start";
+    m_engine.m_strProgramFile = m_folders.ProgramFile().c_str();
+    m_programBefore = FolderContents(m_folders.m_program.Path());
+    ASSERT_EQ(m_programBefore.size(), 3u);
+  }
+
+  int Run(int nMode, const std::wstring& manifest, const std::wstring& fault = L"ok") {
+    m_folders.FillJob(m_job, nMode, manifest, fault);
+    return m_engine.CheckForUpdate(&m_job, GetParam());
+  }
+
+  std::wstring DataFile(const std::wstring& name) const { return m_folders.Data() + name; }
+
+  // The lines of the list file as the run wrote them.
+  std::string ListBytes() const { return ReadFileBytes(DataFile(kUpdateListName)); }
+  std::string ExpectedList(const std::vector<std::wstring>& packages) const {
+    std::string text;
+    for (const std::wstring& name : packages)
+      text += (text.empty() ? "" : "\r\n") + CString(DataFile(name).c_str()).ToAnsi();
+    return text;
+  }
+  // The language packages in the order the engine found the libraries.
+  std::vector<std::wstring> LanguagePackages() const {
+    std::vector<std::wstring> names;
+    for (const auto& p : m_engine.m_arrLangDlls)
+      if (p->bUpdate) names.push_back(p->strManifestValue.GetString());
+    return names;
+  }
+
+  updatestest::UpdateFolders m_folders;
+  CMyProgUpdate m_engine;
+  CProgUpdateJob m_job;
+  std::map<std::wstring, std::string> m_programBefore;
+};
+
+TEST_P(UpdateRun, CheckOnlyReportsWithoutDownloading) {
+  struct Case {
+    const wchar_t* pszManifest;
+    int nResult;
+    int nLangUpdates;
+    const wchar_t* pszVersion;
+  };
+  const Case cases[] = {
+      {L"kVers.txt", 1, 2, L"1.2.3.5"},
+      {L"kVers_lang.txt", 0, 2, L"1.2.3.4"},
+      {L"kVers_same.txt", 0, 0, L"1.2.3.4"},
+      {L"kVers_big.txt", 1, 0, L"1.2.3.5"},  // the tags stand after the first 4096 bytes
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(0, c.pszManifest), c.nResult) << c.pszManifest;
+    EXPECT_EQ(m_job.m_nLangUpdates, c.nLangUpdates) << c.pszManifest;
+    EXPECT_STREQ(m_job.m_strNewVersion, c.pszVersion) << c.pszManifest;
+    EXPECT_TRUE(FolderContents(m_folders.m_data.Path()).empty()) << c.pszManifest;
+    EXPECT_EQ(m_engine.m_hInternet, nullptr);
+  }
+  EXPECT_STREQ(m_job.m_strPackageName, L"Kavrin_1.2.3.5.zip");
+  EXPECT_STREQ(m_job.m_strDescription, L"Camera settings for the new models.\r\nFixes.");
+}
+
+TEST_P(UpdateRun, DownloadListsTheVerifiedPackagesProgramFirst) {
+  struct Case {
+    const wchar_t* pszManifest;
+    bool bProgram;
+    size_t nLanguages;
+  };
+  const Case cases[] = {{L"kVers.txt", true, 2}, {L"kVers_prog.txt", true, 0}, {L"kVers_lang.txt", false, 2}};
+  for (const Case& c : cases) {
+    updatestest::ClearFolder(m_folders.m_data.Path());
+    ASSERT_EQ(Run(1, c.pszManifest), 1) << c.pszManifest;
+    std::vector<std::wstring> packages;
+    if (c.bProgram) packages.push_back(L"Kavrin_1.2.3.5.zip");
+    for (const std::wstring& name : LanguagePackages()) packages.push_back(name);
+    EXPECT_EQ(packages.size(), (c.bProgram ? 1 : 0) + c.nLanguages);
+    EXPECT_EQ(ListBytes(), ExpectedList(packages)) << c.pszManifest;
+    EXPECT_STREQ(m_job.m_strListFile, DataFile(kUpdateListName).c_str());
+    ASSERT_EQ(m_job.m_arrPackageHashes.size(), packages.size());
+    for (size_t i = 0; i < packages.size(); ++i) {
+      EXPECT_EQ(ReadFileBytes(DataFile(packages[i])),
+                ReadFileBytes(updatestest::FixturePath(L"www/orvian/" + packages[i])));
+      EXPECT_STREQ(m_job.m_arrPackageHashes[i], FileSha256(DataFile(packages[i]).c_str()));
+    }
+    EXPECT_EQ(FolderContents(m_folders.m_data.Path()).size(), packages.size() + 1) << "no scratch files left";
+    EXPECT_EQ(FolderContents(m_folders.m_program.Path()), m_programBefore);
+  }
+}
+
+TEST_P(UpdateRun, OnePercentageCoversAllFiles) {
+  CProgressCtrl bar;
+  CWnd text;
+  ASSERT_TRUE(bar.CreateEx(0, PROGRESS_CLASSW, L"", WS_POPUP, 0, 0, 200, 20, nullptr, nullptr));
+  ASSERT_TRUE(text.CreateEx(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 20, nullptr, nullptr));
+  bar.SetRange32(0, 100);
+  m_job.m_pProgressBar = &bar;
+  m_job.m_pProgressText = &text;
+  wchar_t szText[16] = {};
+  ASSERT_EQ(Run(1, L"kVers.txt"), 1);
+  EXPECT_EQ(bar.GetPos(), 100);
+  ::GetWindowTextW(text.GetSafeHwnd(), szText, 16);
+  EXPECT_STREQ(szText, L"100%");
+  // Without lengths there is no total: the bar stays at 0 and the text empty.
+  bar.SetPos(0);
+  ASSERT_EQ(Run(1, L"kVers.txt", L"nolength"), 1);
+  EXPECT_EQ(bar.GetPos(), 0);
+  ::GetWindowTextW(text.GetSafeHwnd(), szText, 16);
+  EXPECT_STREQ(szText, L"");
+  bar.DestroyWindow();
+  text.DestroyWindow();
+}
+
+// Every failure leaves no package, no list and the program as it was.
+TEST_P(UpdateRun, FailuresLeaveNothingBehind) {
+  const bool bWinInet = GetParam() == 1;
+  struct Case {
+    const wchar_t* pszFault;
+    const wchar_t* pszManifest;
+    int nWinInet, nWinHttp;
+  };
+  const Case cases[] = {
+      {L"cut", L"kVers.txt", -3, -1},        {L"status404", L"kVers.txt", -2, -1},
+      {L"error200", L"kVers.txt", 0, 0},  // an error page holds no version
+      {L"ok", L"kVers_damaged.txt", -8, -8}, {L"ok", L"kVers_lie.txt", -8, -8},
+      {L"ok", L"kVers_dotdot.txt", -5, -5},  {L"ok", L"kVers_langdotdot.txt", -6, -6},
+      {L"ok", L"kVers_missing.txt", -5, -5}, {L"ok", L"kVers_langdamaged.txt", -9, -9},
+      {L"ok", L"kVers_langlie.txt", -9, -9},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(1, c.pszManifest, c.pszFault), bWinInet ? c.nWinInet : c.nWinHttp)
+        << c.pszFault << " " << c.pszManifest;
+    EXPECT_TRUE(FolderContents(m_folders.m_data.Path()).empty()) << c.pszFault << " " << c.pszManifest;
+    EXPECT_TRUE(m_job.m_strListFile.IsEmpty());
+    EXPECT_EQ(FolderContents(m_folders.m_program.Path()), m_programBefore);
+  }
+  EXPECT_EQ(updatestest::ServerLog().find(".."), std::string::npos) << "no request for a name with ..";
+}
+
+TEST_P(UpdateRun, AnOlderListGoesWhenADownloadRunFails) {
+  ASSERT_TRUE(WriteFileBytes(DataFile(kUpdateListName), "C:\\old.zip"));
+  EXPECT_EQ(Run(1, L"kVers_damaged.txt"), -8);
+  EXPECT_TRUE(FolderContents(m_folders.m_data.Path()).empty());
+}
+
+TEST_P(UpdateRun, ProgramWithoutVersionFails) {
+  ASSERT_TRUE(WriteFileBytes(m_folders.ProgramFile(), "MZ no version"));
+  EXPECT_EQ(Run(0, L"kVers.txt"), -4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, UpdateRun, testing::Values(1, 0),
+                         [](const testing::TestParamInfo<int>& info) { return info.param ? "WinInet" : "WinHttp"; });
+
+// A package transfer that stops short of its announced length does not count.
+TEST(UpdateDownload, CutTransferFailsOverBothTransports) {
+  updatestest::UpdateFolders folders;
+  CMyProgUpdate engine;
+  const CString strTarget = (folders.Data() + L"p.zip").c_str();
+  ULONGLONG nDone = 0;
+  EXPECT_EQ(engine.DownloadFileWinHTTP((updatestest::UpdateFolderAddress(L"cut") + L"Kavrin_1.2.3.5.zip").c_str(),
+                                       strTarget, nullptr, nullptr, 0, nDone),
+            -2);
+  EXPECT_EQ(engine.DownloadFileWinHTTP((updatestest::UpdateFolderAddress(L"status404") + L"Kavrin_1.2.3.5.zip").c_str(),
+                                       strTarget, nullptr, nullptr, 0, nDone),
+            -1);
+  engine.m_hInternet = ::InternetOpenW(L"AutoUpdateAgent", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+  ASSERT_NE(engine.m_hInternet, nullptr);
+  CString strUrl = (updatestest::UpdateFolderAddress(L"cut") + L"Kavrin_1.2.3.5.zip").c_str();
+  HINTERNET hRequest = engine.OpenUrl(strUrl);
+  ASSERT_NE(hRequest, nullptr);
+  DWORD nDone32 = 0;
+  EXPECT_EQ(engine.DownloadFile(hRequest, strTarget, nullptr, nullptr, 0, nDone32), -2);
+  ::InternetCloseHandle(hRequest);
+  strUrl = (updatestest::UpdateFolderAddress(L"status404") + L"Kavrin_1.2.3.5.zip").c_str();
+  EXPECT_EQ(engine.OpenUrl(strUrl), nullptr);
+  ::InternetCloseHandle(engine.m_hInternet);
+  engine.m_hInternet = nullptr;
+}
+
+}  // namespace

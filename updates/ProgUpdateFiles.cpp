@@ -1,0 +1,190 @@
+#include "updates/ProgUpdateFiles.h"
+
+#include <bcrypt.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ZipArchive.h"
+#include "updates/CMyProgUpdate.h"
+#include "updates/FWPaths.h"
+
+namespace {
+
+constexpr DWORD kHashBlock = 65536;
+constexpr DWORD kSha256Bytes = 32;
+constexpr size_t kMaxListBytes = 1 << 20;
+
+// The hash of what read() delivers until it gives 0 bytes; empty when a step fails.
+template <typename Reader>
+CString Sha256Of(Reader read) {
+  BCRYPT_ALG_HANDLE hAlg = nullptr;
+  BCRYPT_HASH_HANDLE hHash = nullptr;
+  CString strHex;
+  if (!BCRYPT_SUCCESS(::BCryptOpenAlgorithmProvider(&hAlg, BCRYPT_SHA256_ALGORITHM, nullptr, 0))) return strHex;
+  bool bOk = BCRYPT_SUCCESS(::BCryptCreateHash(hAlg, &hHash, nullptr, 0, nullptr, 0, 0));
+  std::vector<BYTE> block(kHashBlock);
+  while (bOk) {
+    DWORD nRead = 0;
+    if (!read(block.data(), kHashBlock, nRead)) bOk = false;
+    if (!bOk || nRead == 0) break;
+    bOk = BCRYPT_SUCCESS(::BCryptHashData(hHash, block.data(), nRead, 0));
+  }
+  BYTE digest[kSha256Bytes] = {};
+  if (bOk && BCRYPT_SUCCESS(::BCryptFinishHash(hHash, digest, kSha256Bytes, 0))) {
+    for (BYTE b : digest) strHex.AppendFormat(L"%02x", b);
+  }
+  if (hHash) ::BCryptDestroyHash(hHash);
+  ::BCryptCloseAlgorithmProvider(hAlg, 0);
+  return strHex;
+}
+
+// Closes a zip handle when it goes away.
+struct ZipCloser {
+  ZipHandle* h;
+  ~ZipCloser() {
+    if (h) CloseZipHandle(h);
+  }
+};
+
+}  // namespace
+
+CString HandleSha256(HANDLE hFile) {
+  LARGE_INTEGER zero = {};
+  if (!::SetFilePointerEx(hFile, zero, nullptr, FILE_BEGIN)) return CString();
+  CString strHash =
+      Sha256Of([hFile](void* p, DWORD n, DWORD& nRead) { return ::ReadFile(hFile, p, n, &nRead, nullptr) != FALSE; });
+  // The next reader starts at the beginning again.
+  if (!::SetFilePointerEx(hFile, zero, nullptr, FILE_BEGIN)) strHash.Empty();
+  return strHash;
+}
+
+bool HashListed(const CString& strHash, const std::vector<CString>& arrHashes) {
+  if (strHash.IsEmpty()) return false;
+  for (const CString& str : arrHashes)
+    if (Lower(str) == strHash) return true;
+  return false;
+}
+
+CString FileSha256(const CString& strPath) {
+  HANDLE hFile =
+      ::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hFile == INVALID_HANDLE_VALUE) return CString();
+  CString strHash = HandleSha256(hFile);
+  ::CloseHandle(hFile);
+  return strHash;
+}
+
+CString FlattenedName(const CString& strItemName) {
+  int nCut = std::max(strItemName.ReverseFind(L'/'), strItemName.ReverseFind(L'\\'));
+  return strItemName.Mid(nCut + 1);
+}
+
+void RemoveFlatFolder(const CString& strFolder) {
+  CString strBase(strFolder);
+  if (strBase.Right(1) != L"\\") strBase += L"\\";
+  WIN32_FIND_DATAW fd = {};
+  HANDLE hFind = ::FindFirstFileW(strBase + L"*", &fd);
+  if (hFind != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        ::SetFileAttributesW(strBase + fd.cFileName, FILE_ATTRIBUTE_NORMAL);
+        ::DeleteFileW(strBase + fd.cFileName);
+      }
+    } while (::FindNextFileW(hFind, &fd));
+    ::FindClose(hFind);
+  }
+  ::RemoveDirectoryW(strBase);
+}
+
+bool MakeEmptyFolder(const CString& strFolder) {
+  RemoveFlatFolder(strFolder);
+  return ::CreateDirectoryW(strFolder, nullptr) != FALSE;
+}
+
+bool VerifyPackage(const CString& strPackage, const CString& strScratch, const CString& strRequired,
+                   const CString& strVersion) {
+  if (!MakeEmptyFolder(strScratch)) return false;
+  ZipCloser zip{OpenZipHandle(strPackage.GetString(), 0, ZIP_FILE_NAME)};
+  bool bSound = zip.h != nullptr;
+  bool bFound = false;
+  ZipEntryInfo info = {};
+  if (bSound && GetZipItemInfo(zip.h, -1, &info) != ZIP_OK) bSound = false;
+  const int nItems = bSound ? info.nIndex : 0;
+  for (int i = 0; i < nItems && bSound; ++i) {
+    bSound = GetZipItemInfo(zip.h, i, &info) == ZIP_OK;
+    if (!bSound || info.nCompressedSize <= 0) continue;
+    const CString strName = FlattenedName(info.szName);
+    const CString strTarget = strScratch + strName;
+    bSound = IsPlainFileName(strName) &&
+             UnzipZipItem(zip.h, i, const_cast<wchar_t*>(strTarget.GetString()), 0, ZIP_FILE_NAME) == ZIP_OK;
+    if (bSound && Lower(strName) == Lower(strRequired))
+      bFound = SameVersion(CMyProgUpdate::GetFileVersion(strTarget), strVersion);
+  }
+  RemoveFlatFolder(strScratch);
+  return bSound && bFound;
+}
+
+int WriteUpdateList(const CString& strPath, const std::vector<CString>& arrPaths) {
+  std::string text;
+  for (const CString& strLine : arrPaths) {
+    if (!text.empty()) text += "\r\n";
+    text += strLine.ToAnsi();
+  }
+  HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hFile == INVALID_HANDLE_VALUE) return PROGUPD_LIST_CREATE;
+  DWORD nWritten = 0;
+  const bool bWritten = ::WriteFile(hFile, text.data(), static_cast<DWORD>(text.size()), &nWritten, nullptr) &&
+                        nWritten == text.size() && ::FlushFileBuffers(hFile);
+  ::CloseHandle(hFile);
+  if (bWritten) return 1;
+  ::DeleteFileW(strPath);
+  return PROGUPD_LIST_WRITE;
+}
+
+int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages) {
+  arrPackages.clear();
+  if (::GetFileAttributesW(strPath) == INVALID_FILE_ATTRIBUTES) return 0;
+  HANDLE hList = ::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hList == INVALID_HANDLE_VALUE) return INSTALL_NO_OPEN;
+  if (::SetFilePointer(hList, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
+    ::CloseHandle(hList);
+    return INSTALL_NO_SEEK;
+  }
+  std::string bytes;
+  char block[4096];
+  DWORD nRead = 0;
+  bool bReadFailed = false;
+  for (;;) {
+    if (!::ReadFile(hList, block, sizeof(block), &nRead, nullptr) || bytes.size() + nRead > kMaxListBytes) {
+      bReadFailed = true;
+      break;
+    }
+    if (nRead == 0) break;
+    bytes.append(block, nRead);
+  }
+  ::CloseHandle(hList);
+  if (bReadFailed) return INSTALL_NO_READ;
+  arrPackages = ParseUpdateListBuffer(bytes.data(), bytes.size());
+  return 1;
+}
+
+std::vector<CString> ParseUpdateListBuffer(const void* pData, size_t nSize) {
+  std::vector<CString> lines;
+  const char* p = static_cast<const char*>(pData);
+  std::string line;
+  auto flush = [&] {
+    if (!line.empty()) lines.push_back(AnsiToWide(line.data(), static_cast<int>(line.size())));
+    line.clear();
+  };
+  for (size_t i = 0; p && i < nSize; ++i) {
+    if (p[i] == '\r' || p[i] == '\n')
+      flush();
+    else if (p[i] != 0)
+      line += p[i];
+  }
+  flush();
+  return lines;
+}

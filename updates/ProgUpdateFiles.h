@@ -1,0 +1,44 @@
+#pragma once
+// Files of an update run: package checks, hashes, the list file and scratch folders.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/CString.h"
+
+constexpr wchar_t kUpdateListName[] = L"kUpdates.tmp";
+constexpr wchar_t kProgramFileName[] = L"Kavrin.exe";
+
+// Lower-case hex SHA-256 of a file's bytes; empty when the file cannot be read. With an
+// open handle, the hash is taken from its start, and the handle is left at its start.
+CString FileSha256(const CString& strPath);
+CString HandleSha256(HANDLE hFile);
+// The hash is not empty and one of the list (in any letter case).
+bool HashListed(const CString& strHash, const std::vector<CString>& arrHashes);
+
+// A package is sound when it opens as a zip, every item of a size above 0 has a plain
+// flattened name and extracts with its CRC-32 right into the scratch folder, and it holds
+// strRequired (any letter case) whose file version equals strVersion.
+bool VerifyPackage(const CString& strPackage, const CString& strScratch, const CString& strRequired,
+                   const CString& strVersion);
+
+// An item's name without its folders (cut after the last '/' or '\').
+CString FlattenedName(const CString& strItemName);
+
+// Removes the files of a flat folder and the folder itself.
+void RemoveFlatFolder(const CString& strFolder);
+// A fresh, empty folder; false when it cannot be made.
+bool MakeEmptyFolder(const CString& strFolder);
+
+// Writes the paths, CR LF between them, as 8-bit text; 1, or the run's -10 or -11 (a
+// partly written file is removed).
+int WriteUpdateList(const CString& strPath, const std::vector<CString>& arrPaths);
+
+// Reads the package paths of a list file: 1, 0 when there is no list file, or -1 to -3
+// of InstallUpdates when it cannot be opened, positioned or read.
+int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages);
+
+// The package paths of a list file's bytes: runs of CR and LF separate lines, empty lines
+// are skipped, zero bytes dropped. The parsing entry point for outside input.
+std::vector<CString> ParseUpdateListBuffer(const void* pData, size_t nSize);

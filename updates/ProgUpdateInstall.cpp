@@ -1,0 +1,146 @@
+// The installation of downloaded packages over the program folder. Each package goes in
+// whole or not at all: its items are first extracted into a staging folder (CRC-32
+// checked), then every target moves to its ".bak" copy and the new file in; a failed step
+// puts every file of the package back as it was.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ZipArchive.h"
+#include "updates/CMyFWLib.h"
+#include "updates/CMyProgUpdate.h"
+#include "updates/FWPaths.h"
+#include "updates/ProgUpdateFiles.h"
+
+namespace {
+
+constexpr wchar_t kStagingName[] = L"kUpdates.stage\\";
+constexpr wchar_t kOldBackupsName[] = L"kUpdates.old\\";
+
+// One file of a package on its way in, and what undoing it needs.
+struct CommitStep {
+  CString strTarget, strBackup, strSavedBackup;
+  bool bHadOld = false;
+  bool bPlaced = false;
+};
+
+class CPackageInstall {
+ public:
+  explicit CPackageInstall(const CString& strFolder)
+      : m_strFolder(strFolder), m_strStaging(strFolder + kStagingName), m_strOld(strFolder + kOldBackupsName) {}
+  ~CPackageInstall() {
+    RemoveFlatFolder(m_strStaging);
+    RemoveFlatFolder(m_strOld);
+  }
+
+  // Every item of a size above 0 into the staging folder under its flattened name.
+  int Stage(ZipHandle* pZip) {
+    if (!MakeEmptyFolder(m_strStaging) || !MakeEmptyFolder(m_strOld)) return UNZIP_EXTRACT_FAILED;
+    ZipEntryInfo info = {};
+    if (GetZipItemInfo(pZip, -1, &info) != ZIP_OK) return UNZIP_NO_PACKAGE;
+    const int nItems = info.nIndex;
+    for (int i = 0; i < nItems; ++i) {
+      if (GetZipItemInfo(pZip, i, &info) != ZIP_OK) return UNZIP_EXTRACT_FAILED;
+      if (info.nCompressedSize <= 0) continue;
+      const CString strName = FlattenedName(info.szName);
+      if (!IsPlainFileName(strName)) return UNZIP_BAD_NAME;
+      const CString strTarget = m_strStaging + strName;
+      if (UnzipZipItem(pZip, i, const_cast<wchar_t*>(strTarget.GetString()), 0, ZIP_FILE_NAME) != ZIP_OK)
+        return UNZIP_EXTRACT_FAILED;
+      AddName(strName);
+    }
+    return 0;
+  }
+
+  int Commit() {
+    for (size_t i = 0; i < m_arrNames.size(); ++i) {
+      int nResult = CommitOne(m_arrNames[i], i);
+      if (nResult != 0) {
+        Undo();
+        return nResult;
+      }
+    }
+    return 0;
+  }
+
+ private:
+  void AddName(const CString& strName) {
+    for (const CString& str : m_arrNames)
+      if (Lower(str) == Lower(strName)) return;
+    m_arrNames.push_back(strName);
+  }
+
+  int CommitOne(const CString& strName, size_t nIndex) {
+    m_steps.push_back(CommitStep());
+    CommitStep& step = m_steps.back();
+    step.strTarget = m_strFolder + strName;
+    step.strBackup = step.strTarget + L".bak";
+    if (CMyFWLib::FileExists(step.strBackup)) {
+      // The older copy is kept aside until the package is in, so that undoing restores it.
+      CString strSaved;
+      strSaved.Format(L"%s%u", m_strOld.GetString(), static_cast<unsigned>(nIndex));
+      if (!::MoveFileExW(step.strBackup, strSaved, MOVEFILE_COPY_ALLOWED)) return UNZIP_BACKUP_FAILED;
+      step.strSavedBackup = strSaved;
+    }
+    if (CMyFWLib::FileExists(step.strTarget)) {
+      if (!::MoveFileExW(step.strTarget, step.strBackup, MOVEFILE_COPY_ALLOWED)) return UNZIP_BACKUP_FAILED;
+      step.bHadOld = true;
+    }
+    if (!::MoveFileExW(m_strStaging + strName, step.strTarget, MOVEFILE_COPY_ALLOWED)) return UNZIP_BACKUP_FAILED;
+    step.bPlaced = true;
+    return CMyFWLib::FileExists(step.strTarget) ? 0 : UNZIP_MISSING_AFTER;
+  }
+
+  void Undo() {
+    for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it) {
+      if (it->bPlaced) ::DeleteFileW(it->strTarget);
+      if (it->bHadOld) ::MoveFileExW(it->strBackup, it->strTarget, MOVEFILE_COPY_ALLOWED);
+      if (!it->strSavedBackup.IsEmpty()) ::MoveFileExW(it->strSavedBackup, it->strBackup, MOVEFILE_COPY_ALLOWED);
+    }
+    m_steps.clear();
+  }
+
+  CString m_strFolder, m_strStaging, m_strOld;
+  std::vector<CString> m_arrNames;
+  std::vector<CommitStep> m_steps;
+};
+
+// The package opened so that nobody writes it while it is checked and installed.
+int InstallOpenPackage(HANDLE hPackage, const CString& strFolder, const std::vector<CString>* pHashes) {
+  if (pHashes && !HashListed(HandleSha256(hPackage), *pHashes)) return UNZIP_HASH_MISMATCH;
+  ZipHandle* pZip = OpenZipHandle(hPackage, 0, ZIP_FILE_HANDLE);
+  if (!pZip) return UNZIP_NO_PACKAGE;
+  CPackageInstall install(strFolder);
+  int nResult = install.Stage(pZip);
+  CloseZipHandle(pZip);
+  return nResult == 0 ? install.Commit() : nResult;
+}
+
+}  // namespace
+
+int CMyProgUpdate::UnzipPackage(const CString& strPackage, const CString& strProgramFolder,
+                                const std::vector<CString>* pHashes) {
+  CMyFWLib::FileExists(strPackage);  // clears a read-only mark, so that the package can go
+  HANDLE hPackage =
+      ::CreateFileW(strPackage, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hPackage == INVALID_HANDLE_VALUE) return UNZIP_NO_PACKAGE;
+  int nResult = InstallOpenPackage(hPackage, strProgramFolder, pHashes);
+  ::CloseHandle(hPackage);
+  ::DeleteFileW(strPackage);
+  return nResult;
+}
+
+int CMyProgUpdate::InstallUpdates(const CString& strListFile, const CString& strProgramFolder,
+                                  const std::vector<CString>* pHashes) {
+  std::vector<CString> packages;
+  const int nRead = ReadUpdateListFile(strListFile, packages);
+  if (nRead != 1) return nRead;
+  int nHandled = 0, nFailed = 0;
+  for (const CString& strPackage : packages) {
+    if (UnzipPackage(strPackage, strProgramFolder, pHashes) < 0) ++nFailed;
+    ++nHandled;
+  }
+  ::DeleteFileW(strListFile);
+  return nFailed ? INSTALL_PACKAGE_FAILED : nHandled;
+}

@@ -1,0 +1,211 @@
+#include "updates/ProgUpdateRun.h"
+
+#include <vector>
+
+#include "platform/CProgressCtrl.h"
+#include "updates/FWDownloadSteps.h"
+#include "updates/FWPaths.h"
+#include "updates/ProgUpdateFiles.h"
+#include "updates/ProgUpdateManifest.h"
+
+namespace {
+
+constexpr wchar_t kScratchName[] = L"kUpdates.chk\\";
+
+// The downloads of one run: removed again unless the run ends with its list written.
+class CRunFiles {
+ public:
+  ~CRunFiles() {
+    if (m_bKeep) return;
+    for (const CString& strPath : m_arrPaths) ::DeleteFileW(strPath);
+  }
+  void Add(const CString& strPath) { m_arrPaths.push_back(strPath); }
+  const std::vector<CString>& Paths() const { return m_arrPaths; }
+  void Keep() { m_bKeep = true; }
+
+ private:
+  std::vector<CString> m_arrPaths;
+  bool m_bKeep = false;
+};
+
+struct RunContext {
+  CMyProgUpdate& engine;
+  CProgUpdateJob& job;
+  IProgTransport& transport;
+  CRunFiles files;
+  std::vector<CString> hashes;
+  ULONGLONG nTotal = 0, nDone = 0;
+
+  int Fail(int nCode, int nState = -1) {
+    job.m_nResult = nState;
+    transport.End();
+    return nCode;
+  }
+  CString Url(const CString& strName) const { return job.m_strBaseUrl + strName; }
+  CString LocalPath(const CString& strName) const { return job.m_strLocalFolder + strName; }
+};
+
+bool ProgramNewer(const CProgUpdateJob& job) { return job.m_nResult == 1; }
+
+// Names from the manifest become local paths: only plain file names, before any request.
+int CheckNames(RunContext& run) {
+  if (ProgramNewer(run.job) && !IsPlainFileName(run.job.m_strPackageName)) return run.Fail(PROGUPD_PROGRAM_SIZE);
+  for (const auto& pInfo : run.engine.m_arrLangDlls)
+    if (pInfo->bUpdate && !IsPlainFileName(pInfo->strManifestValue)) return run.Fail(PROGUPD_LANGUAGE_SIZE);
+  return 1;
+}
+
+int QuerySizes(RunContext& run) {
+  ULONGLONG nSize = 0;
+  if (ProgramNewer(run.job)) {
+    if (!run.transport.QuerySize(run.Url(run.job.m_strPackageName), true, nSize)) return run.Fail(PROGUPD_PROGRAM_SIZE);
+    run.nTotal += nSize;
+  }
+  for (const auto& pInfo : run.engine.m_arrLangDlls) {
+    if (!pInfo->bUpdate) continue;
+    if (!run.transport.QuerySize(run.Url(pInfo->strManifestValue), false, nSize))
+      return run.Fail(PROGUPD_LANGUAGE_SIZE);
+    run.nTotal += nSize;
+  }
+  return 1;
+}
+
+// Downloads one package and checks it; 1, or the transport's failure as it came.
+int FetchPackage(RunContext& run, const CString& strName, const CString& strRequired, const CString& strVersion,
+                 bool& bVerified) {
+  const CString strPath = run.LocalPath(strName);
+  run.files.Add(strPath);
+  int nResult = run.transport.Download(run.Url(strName), strPath, run.job.m_pProgressBar, run.job.m_pProgressText,
+                                       run.nTotal, run.nDone);
+  if (nResult < 1) return nResult;
+  const CString strScratch = run.LocalPath(kScratchName);
+  bVerified = VerifyPackage(strPath, strScratch, strRequired, strVersion);
+  if (bVerified) run.hashes.push_back(FileSha256(strPath));
+  return 1;
+}
+
+int DownloadProgram(RunContext& run) {
+  if (!ProgramNewer(run.job)) return 1;
+  bool bVerified = false;
+  int nResult = FetchPackage(run, run.job.m_strPackageName, kProgramFileName, run.job.m_strNewVersion, bVerified);
+  if (nResult == IProgTransport::kRequestFailed) return run.Fail(run.transport.ProgramRequestFailed());
+  if (nResult == PROGUPD_ACCESS_DENIED) return run.Fail(PROGUPD_ACCESS_DENIED);
+  if (nResult < 1 || !bVerified) return run.Fail(PROGUPD_PROGRAM_FAILED);
+  return 1;
+}
+
+// A language package that fails fails the whole run: no list names only part of an update.
+int DownloadLanguages(RunContext& run) {
+  for (const auto& pInfo : run.engine.m_arrLangDlls) {
+    if (!pInfo->bUpdate) continue;
+    bool bVerified = false;
+    int nResult = FetchPackage(run, pInfo->strManifestValue, pInfo->strFileName, pInfo->strNewVersion, bVerified);
+    if (nResult < 1 || !bVerified) return run.Fail(PROGUPD_LANGUAGE_FAILED, 255);
+  }
+  return 1;
+}
+
+int DownloadAndList(RunContext& run) {
+  int nResult = CheckNames(run);
+  if (nResult != 1) return nResult;
+  // An older list names packages of another run: it goes before anything is fetched.
+  const CString strListPath = run.LocalPath(kUpdateListName);
+  ::DeleteFileW(strListPath);
+  if ((nResult = QuerySizes(run)) != 1) return nResult;
+  if ((nResult = DownloadProgram(run)) != 1) return nResult;
+  if ((nResult = DownloadLanguages(run)) != 1) return nResult;
+  run.transport.End();
+  nResult = WriteUpdateList(strListPath, run.files.Paths());
+  if (nResult != 1) return nResult;
+  run.files.Keep();
+  run.job.m_strListFile = strListPath;
+  run.job.m_arrPackageHashes = run.hashes;
+  return 1;
+}
+
+}  // namespace
+
+int RunUpdateCheck(CMyProgUpdate& engine, CProgUpdateJob& job, IProgTransport& transport) {
+  job.ClearResults();
+  int nResult = transport.Begin();
+  if (nResult != 1) return nResult;
+  RunContext run{engine, job, transport, {}, {}};
+  std::string bytes;
+  nResult = transport.ReadManifest(run.Url(job.m_strManifestName), bytes);
+  if (nResult != 1) return run.Fail(nResult);
+  const CString strOwnVersion = CMyProgUpdate::GetFileVersion(engine.m_strProgramFile);
+  if (strOwnVersion.IsEmpty()) return run.Fail(PROGUPD_NO_OWN_VERSION);
+  const ProgManifest manifest = ParseManifestBuffer(bytes.data(), bytes.size());
+  engine.FindLanguageDlls();
+  engine.ReadDllVersions(manifest.strText);
+  for (const auto& pInfo : engine.m_arrLangDlls) job.m_nLangUpdates += pInfo->bUpdate ? 1 : 0;
+  job.m_strNewVersion = manifest.strVersion;
+  job.m_strPackageName = manifest.strPackageName;
+  job.m_strDescription = manifest.strDescription;
+  if (CMyProgUpdate::CompareVersions(job.m_strNewVersion, strOwnVersion, 4) == 1) {
+    job.m_nResult = 1;
+  } else if (job.m_nMode == 0 || job.m_nLangUpdates < 1) {
+    return run.Fail(PROGUPD_NOTHING, 0);
+  }
+  if (job.m_nMode == 0) {
+    transport.End();
+    return PROGUPD_NEWER;
+  }
+  return DownloadAndList(run);
+}
+
+void CProgUpdateProgress::Piece(ULONGLONG nDone, ULONGLONG nTotal) {
+  if (!m_pBar) return;
+  const ULONGLONG p = nTotal ? nDone * 100 / nTotal : 0;
+  CString strText;
+  if (nTotal && m_bWinInet) strText.Format(L"%d%%", static_cast<int>(p));
+  if (nTotal && !m_bWinInet) strText.Format(L"%I64u%%", p);
+  m_display.Show(static_cast<long long>(p), strText);
+  if (m_bWinInet && nTotal) {
+    m_pBar->SetPos(static_cast<int>(p));
+    if (m_pText) m_pText->SetWindowText(strText);
+  }
+}
+
+bool TransferComplete(ULONGLONG nRead, DWORD nAnnounced) { return nAnnounced == kNoLength || nRead == nAnnounced; }
+
+int CopyResponseToFile(const ResponseReader& read, DWORD nAnnounced, const CString& strPath,
+                       CProgUpdateProgress& progress, ULONGLONG nTotal, ULONGLONG& nDone, int nShortWrite) {
+  HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hFile == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_ACCESS_DENIED ? PROGUPD_ACCESS_DENIED : 0;
+  std::vector<BYTE> block(kReadBlock);
+  ULONGLONG nRead = 0;
+  int nResult = 1;
+  for (;;) {
+    DWORD nPiece = 0, nWritten = 0;
+    if (!read(block.data(), kReadBlock, nPiece)) {
+      nResult = -2;
+      break;
+    }
+    if (nPiece == 0) break;
+    if (!::WriteFile(hFile, block.data(), nPiece, &nWritten, nullptr) || nWritten < nPiece) {
+      nResult = nShortWrite;
+      break;
+    }
+    nRead += nPiece;
+    nDone += nPiece;
+    progress.Piece(nDone, nTotal);
+  }
+  ::CloseHandle(hFile);
+  // A transfer cut short of its announced length is no package.
+  if (nResult == 1 && !TransferComplete(nRead, nAnnounced)) nResult = -2;
+  return nResult;
+}
+
+bool ReadWholeResponse(const ResponseReader& read, DWORD nAnnounced, std::string& bytes) {
+  std::vector<char> block(kReadBlock);
+  for (;;) {
+    DWORD nRead = 0;
+    if (!read(block.data(), kReadBlock, nRead)) return false;
+    if (nRead == 0) break;
+    bytes.append(block.data(), nRead);
+    if (bytes.size() > kMaxManifestBytes) return false;
+  }
+  return TransferComplete(bytes.size(), nAnnounced);
+}

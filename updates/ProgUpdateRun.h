@@ -1,0 +1,65 @@
+#pragma once
+// The check and download run, written once over the two web transports.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/CString.h"
+#include "updates/CMyProgUpdate.h"
+#include "updates/FWProgress.h"
+
+// What the run needs of a transport. Each request opens and closes its own handles.
+class IProgTransport {
+ public:
+  virtual ~IProgTransport() = default;
+  // 1, or the run's result when the transport cannot start.
+  virtual int Begin() = 0;
+  virtual void End() = 0;
+  // 1 with the whole manifest, or the run's result.
+  virtual int ReadManifest(const CString& strUrl, std::string& bytes) = 0;
+  // False when the request failed; a length the server does not report counts as 0.
+  virtual bool QuerySize(const CString& strUrl, bool bProgram, ULONGLONG& nSize) = 0;
+  // The download's result (Download* of CMyProgUpdate), or kRequestFailed.
+  virtual int Download(const CString& strUrl, const CString& strPath, CProgressCtrl* pBar, CWnd* pText,
+                       ULONGLONG nTotal, ULONGLONG& nDone) = 0;
+  // The run's result when the program package's download request fails.
+  virtual int ProgramRequestFailed() const = 0;
+
+  static constexpr int kRequestFailed = -1000;
+};
+
+int RunUpdateCheck(CMyProgUpdate& engine, CProgUpdateJob& job, IProgTransport& transport);
+
+// The longest manifest read; a longer one is refused as garbage.
+constexpr size_t kMaxManifestBytes = 1 << 20;
+constexpr DWORD kReadBlock = 4096;
+
+// The progress of one download: p percent of the whole run, an empty text without a total.
+// The WinINet variant moves the bar and sets the text again after every piece.
+class CProgUpdateProgress {
+ public:
+  CProgUpdateProgress(CProgressCtrl* pBar, CWnd* pText, bool bWinInet)
+      : m_display(pBar, pText), m_pBar(pBar), m_pText(pText), m_bWinInet(bWinInet) {}
+  void Piece(ULONGLONG nDone, ULONGLONG nTotal);
+
+ private:
+  CDownloadProgress m_display;
+  CProgressCtrl* m_pBar;
+  CWnd* m_pText;
+  bool m_bWinInet;
+};
+
+// How a transfer of an announced length ended: kNoLength accepts any count.
+bool TransferComplete(ULONGLONG nRead, DWORD nAnnounced);
+
+// Reads a response into a new file (replacing an older one) in blocks of kReadBlock: 1
+// complete, 0 the file could not be created, -255 access to it refused, -2 a failed read or
+// a transfer short of its announced length, nShortWrite a short write.
+using ResponseReader = std::function<bool(void* pBuffer, DWORD nSize, DWORD& nRead)>;
+int CopyResponseToFile(const ResponseReader& read, DWORD nAnnounced, const CString& strPath,
+                       CProgUpdateProgress& progress, ULONGLONG nTotal, ULONGLONG& nDone, int nShortWrite);
+
+// Reads a whole response of at most kMaxManifestBytes; false when a read fails, the text
+// is longer, or it stops short of its announced length.
+bool ReadWholeResponse(const ResponseReader& read, DWORD nAnnounced, std::string& bytes);

@@ -1,0 +1,79 @@
+// The update run over WinHTTP: every request opens its own session, connection and request.
+#include <windows.h>
+#include <winhttp.h>
+
+#include <vector>
+
+#include "updates/CMyFWLib.h"
+#include "updates/CMyProgUpdate.h"
+#include "updates/FWDownloadSteps.h"
+#include "updates/ProgUpdateRun.h"
+
+namespace {
+
+struct Handles {
+  HINTERNET hSession = nullptr, hConnect = nullptr, hRequest = nullptr;
+  ~Handles() { CMyFWLib::CloseWinHTTP(hSession, hConnect, hRequest); }
+};
+
+class CWinHttpTransport : public IProgTransport {
+ public:
+  explicit CWinHttpTransport(CMyProgUpdate& engine) : m_engine(engine) {}
+
+  int Begin() override { return 1; }
+  void End() override {}
+
+  int ReadManifest(const CString& strUrl, std::string& bytes) override {
+    Handles h;
+    if (m_engine.PrepareWinHTTP(strUrl, h.hSession, h.hConnect, h.hRequest) != 1) return PROGUPD_NO_SESSION;
+    HINTERNET hRequest = h.hRequest;
+    const bool bRead = ReadWholeResponse(
+        [hRequest](void* p, DWORD n, DWORD& nRead) { return ::WinHttpReadData(hRequest, p, n, &nRead) != FALSE; },
+        CMyFWLib::QueryFileSize(hRequest), bytes);
+    return bRead ? 1 : PROGUPD_NO_SESSION;
+  }
+
+  bool QuerySize(const CString& strUrl, bool bProgram, ULONGLONG& nSize) override {
+    Handles h;
+    if (m_engine.PrepareWinHTTP(strUrl, h.hSession, h.hConnect, h.hRequest) != 1) return false;
+    const DWORD nLength = CMyFWLib::QueryFileSize(h.hRequest);
+    nSize = nLength == kNoLength ? 0 : nLength;
+    DWORD nAvailable = 0;
+    return !bProgram || ::WinHttpQueryDataAvailable(h.hRequest, &nAvailable);
+  }
+
+  int Download(const CString& strUrl, const CString& strPath, CProgressCtrl* pBar, CWnd* pText, ULONGLONG nTotal,
+               ULONGLONG& nDone) override {
+    return m_engine.DownloadFileWinHTTP(strUrl, strPath, pBar, pText, nTotal, nDone);
+  }
+
+  int ProgramRequestFailed() const override { return PROGUPD_PROGRAM_FAILED; }
+
+ private:
+  CMyProgUpdate& m_engine;
+};
+
+}  // namespace
+
+int CMyProgUpdate::CheckForUpdateWinHTTP(CProgUpdateJob* pJob) {
+  CWinHttpTransport transport(*this);
+  return RunUpdateCheck(*this, *pJob, transport);
+}
+
+int CMyProgUpdate::PrepareWinHTTP(const CString& strUrl, HINTERNET& hSession, HINTERNET& hConnect,
+                                  HINTERNET& hRequest) {
+  // The firmware library's request with its log off: the same calls, status 200 required.
+  const CMyFWLib lib;
+  return lib.PrepareWinHTTP(strUrl, hSession, hConnect, hRequest) == 1 ? 1 : -1;
+}
+
+int CMyProgUpdate::DownloadFileWinHTTP(const CString& strUrl, const CString& strPath, CProgressCtrl* pBar, CWnd* pText,
+                                       ULONGLONG nTotal, ULONGLONG& nDone) {
+  Handles h;
+  if (PrepareWinHTTP(strUrl, h.hSession, h.hConnect, h.hRequest) != 1) return -1;
+  CProgUpdateProgress progress(pBar, pText, false);
+  HINTERNET hRequest = h.hRequest;
+  return CopyResponseToFile(
+      [hRequest](void* p, DWORD n, DWORD& nRead) { return ::WinHttpReadData(hRequest, p, n, &nRead) != FALSE; },
+      CMyFWLib::QueryFileSize(hRequest), strPath, progress, nTotal, nDone, -3);
+}
