@@ -10,8 +10,8 @@
 
 const MessageMap* CDlgAutoProgUpdate::GetMessageMap() const {
   static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                              Msg::Command(IDOK, &CDlgAutoProgUpdate::OnBnClickedOk),
-                                                              Msg::Size(&CDlgAutoProgUpdate::OnSize),
+                                                              msg::Command(IDOK, &CDlgAutoProgUpdate::OnBnClickedOk),
+                                                              msg::Size(&CDlgAutoProgUpdate::OnSize),
                                                           });
   return &map;
 }

@@ -106,19 +106,19 @@ bool MakeEmptyFolder(const CString& strFolder) {
 bool VerifyPackage(const CString& strPackage, const CString& strScratch, const CString& strRequired,
                    const CString& strVersion) {
   if (!MakeEmptyFolder(strScratch)) return false;
-  ZipCloser zip{OpenZipHandle(strPackage.GetString(), 0, ZIP_FILE_NAME)};
+  ZipCloser zip{OpenZipHandle(strPackage.GetString(), 0, kZipFileName)};
   bool bSound = zip.h != nullptr;
   bool bFound = false;
   ZipEntryInfo info = {};
-  if (bSound && GetZipItemInfo(zip.h, -1, &info) != ZIP_OK) bSound = false;
+  if (bSound && GetZipItemInfo(zip.h, -1, &info) != kZipOk) bSound = false;
   const int nItems = bSound ? info.nIndex : 0;
   for (int i = 0; i < nItems && bSound; ++i) {
-    bSound = GetZipItemInfo(zip.h, i, &info) == ZIP_OK;
+    bSound = GetZipItemInfo(zip.h, i, &info) == kZipOk;
     if (!bSound || info.nCompressedSize <= 0) continue;
     const CString strName = FlattenedName(info.szName);
     const CString strTarget = strScratch + strName;
     bSound = IsPlainFileName(strName) &&
-             UnzipZipItem(zip.h, i, const_cast<wchar_t*>(strTarget.GetString()), 0, ZIP_FILE_NAME) == ZIP_OK;
+             UnzipZipItem(zip.h, i, const_cast<wchar_t*>(strTarget.GetString()), 0, kZipFileName) == kZipOk;
     if (bSound && Lower(strName) == Lower(strRequired))
       bFound = SameVersion(CMyProgUpdate::GetFileVersion(strTarget), strVersion);
   }

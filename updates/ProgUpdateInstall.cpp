@@ -38,15 +38,15 @@ class CPackageInstall {
   int Stage(ZipHandle* pZip) {
     if (!MakeEmptyFolder(m_strStaging) || !MakeEmptyFolder(m_strOld)) return UNZIP_EXTRACT_FAILED;
     ZipEntryInfo info = {};
-    if (GetZipItemInfo(pZip, -1, &info) != ZIP_OK) return UNZIP_NO_PACKAGE;
+    if (GetZipItemInfo(pZip, -1, &info) != kZipOk) return UNZIP_NO_PACKAGE;
     const int nItems = info.nIndex;
     for (int i = 0; i < nItems; ++i) {
-      if (GetZipItemInfo(pZip, i, &info) != ZIP_OK) return UNZIP_EXTRACT_FAILED;
+      if (GetZipItemInfo(pZip, i, &info) != kZipOk) return UNZIP_EXTRACT_FAILED;
       if (info.nCompressedSize <= 0) continue;
       const CString strName = FlattenedName(info.szName);
       if (!IsPlainFileName(strName)) return UNZIP_BAD_NAME;
       const CString strTarget = m_strStaging + strName;
-      if (UnzipZipItem(pZip, i, const_cast<wchar_t*>(strTarget.GetString()), 0, ZIP_FILE_NAME) != ZIP_OK)
+      if (UnzipZipItem(pZip, i, const_cast<wchar_t*>(strTarget.GetString()), 0, kZipFileName) != kZipOk)
         return UNZIP_EXTRACT_FAILED;
       AddName(strName);
     }
@@ -109,7 +109,7 @@ class CPackageInstall {
 // The package opened so that nobody writes it while it is checked and installed.
 int InstallOpenPackage(HANDLE hPackage, const CString& strFolder, const std::vector<CString>* pHashes) {
   if (pHashes && !HashListed(HandleSha256(hPackage), *pHashes)) return UNZIP_HASH_MISMATCH;
-  ZipHandle* pZip = OpenZipHandle(hPackage, 0, ZIP_FILE_HANDLE);
+  ZipHandle* pZip = OpenZipHandle(hPackage, 0, kZipFileHandle);
   if (!pZip) return UNZIP_NO_PACKAGE;
   CPackageInstall install(strFolder);
   int nResult = install.Stage(pZip);

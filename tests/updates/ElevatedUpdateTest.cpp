@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/Restart.h"
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 #include "updates/ElevatedUpdate.h"
 #include "updates/ProgUpdateFiles.h"
 #include "updates/ProgUpdateTestSupport.h"

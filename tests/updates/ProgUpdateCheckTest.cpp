@@ -5,7 +5,9 @@
 #include <commctrl.h>
 #include <wininet.h>
 
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 #include "platform/CProgressCtrl.h"
 #include "updates/CMyProgUpdate.h"
 #include "updates/ProgUpdateFiles.h"

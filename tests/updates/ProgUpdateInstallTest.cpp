@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 #include "updates/CMyProgUpdate.h"
 #include "updates/ProgUpdateFiles.h"
 #include "updates/ProgUpdateTestSupport.h"

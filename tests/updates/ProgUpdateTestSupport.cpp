@@ -1,6 +1,8 @@
 #include "updates/ProgUpdateTestSupport.h"
 
-#include "core/FileBytes.h"
+#include "support/FileBytes.h"
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 #include "updates/UpdatesTestSupport.h"
 
 namespace updatestest {
