@@ -200,4 +200,8 @@ void CKavrinDlg::ShowUpdateHint(BOOL bHide) {
   m_btnSetDefaults.GetWindowRect(&rcButton);
   ScreenToClient(&rcButton);
   m_wndHintBalloon.ShowTip(strText, 0, FALSE, (rcClient.Width() - size.cx) / 2, rcButton.top);
+  // A tip knows its margins only once it has painted: centre it again with its real width.
+  const SIZE sizeShown = m_wndHintBalloon.GetTipSize();
+  if (sizeShown.cx != size.cx)
+    m_wndHintBalloon.ShowTip(strText, 0, FALSE, (rcClient.Width() - sizeShown.cx) / 2, rcButton.top);
 }

@@ -11,6 +11,7 @@
 #include "platform/CDC.h"
 #include "platform/CWaitCursor.h"
 #include "platform/PumpMessages.h"
+#include "platform/system/Clock.h"
 #include "platform/CWinApp.h"
 #include "ui/maindlg/CKavrinDlg.h"
 #include "ui/maindlg/StartupSteps.h"
@@ -175,7 +176,7 @@ BOOL CKavrinDlg::RunCommandLine(const CommandLine& cmd) {
 void CKavrinDlg::WaitForPreviousInstance() {
   const CString strPrefix = BuildWindowTitle(L"Kavrin  $", L"Vers.", CString(), m_bOemBuild, m_strProgramFile);
   for (DWORD dwWaited = 0; dwWaited < kWaitMaxMs;) {
-    ::Sleep(kWaitStepMs);
+    sys::Clock().Wait(kWaitStepMs);
     dwWaited += kWaitStepMs;
     InstanceSearch search = {m_hWnd, nullptr, &strPrefix};
     ::EnumWindows(FindRunningInstanceProc, reinterpret_cast<LPARAM>(&search));
