@@ -178,6 +178,7 @@ class CKavrinDlg : public CDialogEx {
   BOOL m_bDragFullOff = FALSE;      // switched off by us while sizing
 
   HICON m_hIcon = nullptr;
+  HICON m_hIconSmall = nullptr;  // owned
 
   // ---- Fonts and layout state ----
   CFont* m_pDialogFont = nullptr;  // borrowed: the font of control 1071

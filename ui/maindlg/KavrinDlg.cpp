@@ -47,6 +47,7 @@ CKavrinDlg::~CKavrinDlg() {
   if (m_hWnd) DestroyWindow();
   delete m_pLayout;
   m_pLayout = nullptr;
+  if (m_hIconSmall) ::DestroyIcon(m_hIconSmall);
 }
 
 void CKavrinDlg::DoDataExchange(CDataExchange* pDX) {

@@ -116,8 +116,10 @@ void CKavrinDlg::LayoutAllPages() {
   if (!m_staticMeasure.m_hWnd) return;
   CreateFonts();
   // The dialog itself keeps its template font: the system frees a dialog's font with it.
+  // A hidden window is drawn whole when it shows, so its children need not redraw now.
+  const BOOL bRedraw = IsWindowVisible();
   for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h && ::IsWindow(h); h = ::GetWindow(h, GW_HWNDNEXT))
-    ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_fontNormal)), TRUE);
+    ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_fontNormal)), bRedraw);
 
   m_btnLanguage.SetFont(&m_fontRange);
   const CString strInfo = m_staticInfo.GetWindowText();

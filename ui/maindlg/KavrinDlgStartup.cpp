@@ -78,7 +78,10 @@ BOOL CKavrinDlg::InitFirstHalf() {
     ::AppendMenuW(hMenu, MF_STRING, IDM_ABOUTBOX, strAbout);
   }
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-  SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+  // The small icon from its own image in the icon resource, so that the system need not shrink it.
+  m_hIconSmall = static_cast<HICON>(::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                                 ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0));
+  SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIconSmall ? m_hIconSmall : m_hIcon));
   PrepareFixedControls();
   m_crOriginal = RGB(0, 128, 0);
   GetWindowRect(&m_rcInitial);
