@@ -349,6 +349,17 @@ TEST_F(MainDlgTest, EnterMovesOnAndEscapeIsIgnored) {
   EXPECT_TRUE(d.IsWindowVisible());
 }
 
+TEST_F(MainDlgTest, FocusGoesToTheFirstTabStop) {
+  Start();
+  Show();
+  CKavrinDlg& d = *m_dlg;
+  // The first child, the legend, takes no tab stop: the language button is the next one.
+  d.m_btnLanguage.ShowWindow(SW_SHOW);
+  EXPECT_EQ(FocusFirstTabStop(&d), &d.m_btnLanguage);
+  EXPECT_EQ(CWnd::GetFocus(), &d.m_btnLanguage);
+  EXPECT_EQ(FocusFirstTabStop(nullptr), nullptr);
+}
+
 TEST_F(MainDlgTest, StatusTextFillsInModelOrFirmware) {
   Start();
   CKavrinDlg& d = *m_dlg;
@@ -454,6 +465,17 @@ TEST_F(MainDlgTest, ToolTipButtonsSwitchTheSettingAndSayIt) {
   EXPECT_TRUE(d.m_wndTip.IsWindowVisible());
   EXPECT_EQ(d.m_wndTip.m_strTip, LoadText(IDS_TIPS_DISABLED));
   EXPECT_NE(d.m_nTipTimer, 0u);
+  // The hover timer hides the hint once the cursor has left the button it belongs to.
+  CRect rc;
+  d.m_btnShowToolTips.GetWindowRect(&rc);
+  ::SetCursorPos(rc.CenterPoint().x, rc.CenterPoint().y);
+  d.SendMessage(WM_TIMER, d.m_nTipTimer);
+  EXPECT_TRUE(d.m_wndTip.IsWindowVisible());
+  d.m_listDrives.GetWindowRect(&rc);
+  ::SetCursorPos(rc.CenterPoint().x, rc.CenterPoint().y);
+  d.SendMessage(WM_TIMER, d.m_nTipTimer);
+  EXPECT_FALSE(d.m_wndTip.IsWindowVisible());
+  EXPECT_NE(d.m_nTipTimer, 0u);  // it keeps running
 
   d.m_btnShowToolTips.SendMessage(BM_CLICK);
   EXPECT_TRUE(d.m_bShowToolTips);

@@ -322,3 +322,7 @@ class CKavrinDlg : public CDialogEx {
   void ShowModelList(const RECT& rcHit);
   void ShowClockHint(RECT* pRect);
 };
+
+// Gives the focus to the page's first child, or to the first tab stop after it when the
+// child takes no tab stop; the control that got the focus, or null.
+CWnd* FocusFirstTabStop(CWnd* pPage);

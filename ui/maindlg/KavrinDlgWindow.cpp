@@ -438,6 +438,16 @@ void CKavrinDlg::PositionHintControls() {
 
 void CKavrinDlg::PumpMessagesAndRefreshCursor() { RefreshCursor(); }
 
+CWnd* FocusFirstTabStop(CWnd* pPage) {
+  if (!pPage || !pPage->m_hWnd) return nullptr;
+  HWND hCtrl = ::GetWindow(pPage->m_hWnd, GW_CHILD);
+  if (hCtrl && !(::GetWindowLongPtrW(hCtrl, GWL_STYLE) & WS_TABSTOP))
+    hCtrl = ::GetNextDlgTabItem(pPage->m_hWnd, hCtrl, FALSE);
+  if (!hCtrl) return nullptr;
+  ::SetFocus(hCtrl);
+  return CWnd::FromHandle(hCtrl);
+}
+
 void CKavrinDlg::OnTimer(UINT_PTR nIdEvent) {
   if (nIdEvent != 0 && nIdEvent == m_nTipTimer) {
     OnHoverTimer();
