@@ -235,6 +235,46 @@ TEST_F(MainDlgTest, SwitchWhileScaledKeepsTheScaleAndAMissingLibraryEndsInEnglis
   EXPECT_FALSE(d.IsLanguageAvailable(L"Klingon"));
 }
 
+namespace {
+
+// Chooses a row of the open "Select Language" dialog and presses OK, from a timer that the
+// dialog's own loop runs.
+CString g_chooseRow;
+
+void CALLBACK ChooseLanguage(HWND, UINT, UINT_PTR nId, DWORD) {
+  HWND hDlg = ::FindWindowW(nullptr, L"Select Language");
+  if (!hDlg) return;
+  ::KillTimer(nullptr, nId);
+  HWND hList = ::GetDlgItem(hDlg, IDC_LANGUAGE_LIST);
+  const LRESULT nRow = ::SendMessageW(hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>(g_chooseRow.GetString()));
+  ::SendMessageW(hList, LB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
+  ::SendMessageW(hDlg, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace
+
+TEST_F(MainDlgTest, LanguageButtonSwitchesToTheChosenLanguage) {
+  AddLanguage(L"Kavrin_tt.dll");
+  Start();
+  Show();
+  CKavrinDlg& d = *m_dlg;
+  ASSERT_TRUE(d.m_btnLanguage.GetStyle() & WS_VISIBLE);
+  g_chooseRow = L"Testish (tt)";
+  ::SetTimer(nullptr, 0, 50, ChooseLanguage);
+  d.m_btnLanguage.SendMessage(BM_CLICK);
+  EXPECT_EQ(d.m_settings.Language, CString(L"Testish"));
+  EXPECT_EQ(d.m_btnExit.GetWindowText(), CString(L"[tt] Ende"));
+  EXPECT_FALSE(d.m_bSelectionPending);
+
+  g_chooseRow = L"English";
+  ::SetTimer(nullptr, 0, 50, ChooseLanguage);
+  d.m_btnLanguage.SendMessage(BM_CLICK);
+  EXPECT_EQ(d.m_settings.Language, CString(L"English"));
+  EXPECT_EQ(d.m_hLanguageDll, nullptr);
+  EXPECT_EQ(d.m_btnExit.GetWindowText(), CString(L"Exit"));
+}
+
 TEST_F(MainDlgTest, StoredLanguageWithoutItsLibraryStaysEnglish) {
   AddLanguage(L"Kavrin_tx.dll");  // the wrong version is never listed
   WriteUtf16File(CfgPath(), L"Language=Otherish\r\n");

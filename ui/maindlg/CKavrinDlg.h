@@ -249,6 +249,8 @@ class CKavrinDlg : public CDialogEx {
   void SetUpLayoutHelper();
   void LayoutAllPages();
   void MeasureListText();
+  // Template 102 of a module (null: the program) in pixels of this window's font.
+  SIZE TemplateSizeInPixels(HINSTANCE hModule) const;
 
   // ---- Hints (KavrinDlgHints.cpp) ----
   BOOL GetStaticUnderCursor(CWnd* pCtrl, POINT* pPt, RECT* pRect, BOOL bNeedTips);

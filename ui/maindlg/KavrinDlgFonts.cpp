@@ -41,11 +41,10 @@ void RemakeFont(CFont* pFont, const LOGFONTW& lf) {
 
 }  // namespace
 
-// The template of the current resource module in pixels of this window's font.
-static SIZE TemplateSizeInPixels(CWnd* pDlg, HINSTANCE hModule) {
+SIZE CKavrinDlg::TemplateSizeInPixels(HINSTANCE hModule) const {
   const SIZE units = TemplateSizeInUnits(hModule, IDD_KAVRIN_DIALOG);
   RECT rc = {0, 0, units.cx, units.cy};
-  ::MapDialogRect(pDlg->m_hWnd, &rc);
+  ::MapDialogRect(m_hWnd, &rc);
   return {rc.right, rc.bottom};
 }
 
@@ -102,7 +101,7 @@ void CKavrinDlg::SetUpLayoutHelper() {
   delete m_pLayout;
   m_pLayout = new CLayoutHelper;
   m_pLayout->m_pOwner = this;
-  const SIZE size = TemplateSizeInPixels(this, AfxGetResourceHandle());
+  const SIZE size = TemplateSizeInPixels(AfxGetResourceHandle());
   m_pLayout->m_nOrigCx = size.cx;
   m_pLayout->m_nOrigCy = size.cy;
   CRect rcClient;

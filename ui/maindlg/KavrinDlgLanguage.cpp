@@ -140,11 +140,8 @@ void CKavrinDlg::SwitchLanguage(CString& strName, int) {
   }
   SetWindowTitle();
   ApplyLanguageLayout();
-  if (m_bLayoutReady) {
-    const int nTab = static_cast<int>(m_tabCtrl.SendMessage(TCM_GETCURFOCUS));
-    (void)nTab;  // reselected with the pages of the tab-set
-    CreateSubDialogs(TRUE);
-  }
+  // The pages are made again from the new language's templates.
+  if (m_bLayoutReady) CreateSubDialogs(TRUE);
   MeasureListText();
   m_btnShowToolTips.ShowWindow(m_bShowToolTips ? SW_HIDE : SW_SHOW);
   m_btnHideToolTips.ShowWindow(m_bShowToolTips ? SW_SHOW : SW_HIDE);
@@ -168,7 +165,7 @@ void CKavrinDlg::ApplyLanguageLayout() {
 
   CRect rcClient;
   GetClientRect(&rcClient);
-  const SIZE sizeOwn = {m_pLayout ? m_pLayout->m_nOrigCx : 0, m_pLayout ? m_pLayout->m_nOrigCy : 0};
+  const SIZE sizeOwn = TemplateSizeInPixels(AfxGetInstanceHandle());
   m_bWindowBelowTemplate = rcClient.Width() < sizeOwn.cx || rcClient.Height() < sizeOwn.cy;
 
   for (const LayoutControl& c : kLayoutControls) {
