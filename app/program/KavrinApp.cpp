@@ -1,48 +1,35 @@
 // The program's entry point and application object.
-#include <memory>
-
-#include "maindlg_ids.h"
-#include "platform/CDialogEx.h"
+#include "platform/CWaitCursor.h"
 #include "platform/CWinApp.h"
+#include "ui/maindlg/CKavrinDlg.h"
 
 namespace {
 
-// Product version of this executable as "major.minor.patch".
-CString ReadProductVersion() {
-  wchar_t path[MAX_PATH] = {};
-  ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-  DWORD dummy = 0;
-  DWORD size = ::GetFileVersionInfoSizeW(path, &dummy);
-  if (!size) return CString();
-  std::unique_ptr<BYTE[]> data(new BYTE[size]);
-  VS_FIXEDFILEINFO* pInfo = nullptr;
-  UINT len = 0;
-  if (!::GetFileVersionInfoW(path, 0, size, data.get()) ||
-      !::VerQueryValueW(data.get(), L"\\", reinterpret_cast<void**>(&pInfo), &len) || !pInfo)
-    return CString();
-  CString s;
-  s.Format(L"%u.%u.%u", HIWORD(pInfo->dwProductVersionMS), LOWORD(pInfo->dwProductVersionMS),
-           HIWORD(pInfo->dwProductVersionLS));
-  return s;
-}
-
-class CPlaceholderDlg : public CDialogEx {
- public:
-  CPlaceholderDlg() : CDialogEx(IDD_KAVRIN_PLACEHOLDER) {}
-
-  BOOL OnInitDialog() override {
-    CDialogEx::OnInitDialog();
-    SetWindowText(L"Kavrin  Vers. " + ReadProductVersion());
-    return TRUE;
-  }
-};
+// Only one instance runs; a second one brings the first to the front.
+constexpr wchar_t kInstanceMutex[] = L"Orvian-98654281837862352";
+// An instance that has just asked for a restart gets this long to end.
+constexpr DWORD kStartDelayMs = 200;
 
 class CKavrinApp : public CWinApp {
  public:
   BOOL InitInstance() override {
-    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), 0xFF};
     ::InitCommonControlsEx(&icc);
-    CPlaceholderDlg dlg;
+    CWinApp::InitInstance();
+    BOOL bAlreadyRunning = FALSE;
+    {
+      CWaitCursor wait;
+      ::Sleep(kStartDelayMs);
+      HANDLE hMutex = ::CreateMutexW(nullptr, FALSE, kInstanceMutex);
+      if (hMutex && ::GetLastError() == ERROR_ALREADY_EXISTS) {
+        ::CloseHandle(hMutex);
+        bAlreadyRunning = TRUE;
+      }
+      // The first instance keeps its handle open until the process ends.
+    }
+    CKavrinDlg dlg;
+    dlg.m_bAlreadyRunning = bAlreadyRunning;
+    dlg.m_strCommandLine = ::GetCommandLineW();
     m_pMainWnd = &dlg;
     dlg.DoModal();
     m_pMainWnd = nullptr;

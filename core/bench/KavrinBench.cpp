@@ -1,9 +1,12 @@
 // kavrin_bench crc32 FILE            CRC-32 of a file with CCrc32Dynamic
 // kavrin_bench unzip ZIPFILE OUTDIR  extracts every item of an archive into OUTDIR
 // Both print what they did and, last, the throughput as "<number> MB/s" (MB = 10^6 bytes).
+// kavrin_bench startup [ROUNDS]      the main dialog until shown and idle, against a bare dialog;
+//                                    prints both times and, last, their ratio
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/CCrc32Dynamic.h"
@@ -89,6 +92,8 @@ int BenchUnzip(const wchar_t* pszZip, const wchar_t* pszOutDir) {
 
 }  // namespace
 
+int BenchStartup(int nRounds);
+
 int main() {
   int argc = 0;
   wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
@@ -97,8 +102,11 @@ int main() {
     nResult = BenchCrc32(argv[2]);
   else if (argc == 4 && CString(argv[1]) == L"unzip")
     nResult = BenchUnzip(argv[2], argv[3]);
+  else if ((argc == 2 || argc == 3) && CString(argv[1]) == L"startup")
+    nResult = BenchStartup(argc == 3 ? std::max(1, _wtoi(argv[2])) : 20);
   else
-    std::fprintf(stderr, "usage: kavrin_bench crc32 FILE | kavrin_bench unzip ZIPFILE OUTDIR\n");
+    std::fprintf(
+        stderr, "usage: kavrin_bench crc32 FILE | kavrin_bench unzip ZIPFILE OUTDIR | kavrin_bench startup [ROUNDS]\n");
   ::LocalFree(argv);
   return nResult;
 }

@@ -22,7 +22,7 @@ struct KindNote {
   UINT nStringId;
 };
 constexpr KindNote kKindNotes[] = {
-    {3, IDS_INFO_ORVIAN2_UNSUPPORTED},   {7, IDS_INFO_RA32_UNSUPPORTED},   {10, IDS_INFO_RA32S_UNSUPPORTED},
+    {3, IDS_ORVIAN2_FW_NOT_SUPPORTED},   {7, IDS_INFO_RA32_UNSUPPORTED},   {10, IDS_INFO_RA32S_UNSUPPORTED},
     {11, IDS_INFO_RA32S_D_UNSUPPORTED},  {8, IDS_INFO_VELK5M_UNSUPPORTED}, {12, IDS_INFO_PIRL2_UNSUPPORTED},
     {13, IDS_INFO_ORVIAN1S_UNSUPPORTED}, {14, IDS_INFO_ZXQ1_UNSUPPORTED},
 };
@@ -67,10 +67,10 @@ CString UnidentifiedLine(const CameraInfo& info) {
     if (k.nKind == info.nConfigKind) return LoadText(k.nStringId);
   if (strcmp(info.szVid, "2AAD") == 0)
     for (const char* pszPid : kDiskModePids)
-      if (strcmp(info.szPid, pszPid) == 0) return LoadText(IDS_INFO_PRESS_SHUTTER);
+      if (strcmp(info.szPid, pszPid) == 0) return LoadText(IDS_PRESS_SHUTTER);
   CString s;
   s.Format(L"VID=%s, PID=%s.  %s", CString(info.szVid).GetString(), CString(info.szPid).GetString(),
-           LoadText(IDS_INFO_NOT_SUPPORTED).GetString());
+           LoadText(IDS_DEVICE_NOT_SUPPORTED).GetString());
   return s;
 }
 

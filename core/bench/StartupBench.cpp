@@ -1,0 +1,93 @@
+// kavrin_bench startup [ROUNDS]: the real main dialog from creation until it is shown and
+// idle, without a camera, in a temporary program and data folder, against a bare dialog
+// made from the same template (as many controls, no start-up work).
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "maindlg_ids.h"
+#include "platform/CDialog.h"
+#include "ui/maindlg/CKavrinDlg.h"
+
+namespace {
+
+double Now() {
+  LARGE_INTEGER freq, now;
+  ::QueryPerformanceFrequency(&freq);
+  ::QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
+}
+
+// Dispatches until no message waits: the window has painted and handled what it posted.
+void PumpUntilIdle() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
+double TimeShown(CDialog* pDlg) {
+  const double t0 = Now();
+  if (!pDlg->Create(IDD_KAVRIN_DIALOG)) return -1;
+  // As the modal loop does: show, then dispatch; the first paint comes with the messages.
+  pDlg->ShowWindow(SW_SHOW);
+  PumpUntilIdle();
+  const double t = Now() - t0;
+  pDlg->DestroyWindow();
+  PumpUntilIdle();
+  return t;
+}
+
+CString MakeTempFolder() {
+  wchar_t base[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, base);
+  CString folder;
+  folder.Format(L"%skavrin_bench_%lu", base, ::GetCurrentProcessId());
+  ::CreateDirectoryW(folder, nullptr);
+  return folder;
+}
+
+void RemoveTempFolder(const CString& folder) {
+  for (const wchar_t* file : {L"Kavrin.cfg", L"Kavrin.dbg", L"Kavrin.tmp"}) ::DeleteFileW(folder + L"\\" + file);
+  ::RemoveDirectoryW(folder);
+}
+
+// The median: a round that another process slowed down does not move it.
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int BenchStartup(int nRounds) {
+  const CString folder = MakeTempFolder();
+  std::vector<double> bare, real;
+  // One untimed round of each: the first window of a process pays for loading classes and fonts.
+  for (int i = -1; i < nRounds; ++i) {
+    CDialog dlgBare(IDD_KAVRIN_DIALOG);
+    const double tBare = TimeShown(&dlgBare);
+    CKavrinDlg dlgMain;
+    dlgMain.m_strModulePath = folder + L"\\Kavrin.exe";
+    const double tReal = TimeShown(&dlgMain);
+    if (tBare < 0 || tReal < 0) {
+      std::fprintf(stderr, "the dialog could not be made\n");
+      RemoveTempFolder(folder);
+      return 1;
+    }
+    if (i < 0) continue;
+    bare.push_back(tBare);
+    real.push_back(tReal);
+  }
+  RemoveTempFolder(folder);
+  const double mBare = Median(bare), mReal = Median(real);
+  std::printf("%d rounds, medians\n", nRounds);
+  std::printf("bare dialog: %.1f ms\n", mBare * 1000.0);
+  std::printf("main dialog: %.1f ms\n", mReal * 1000.0);
+  std::printf("ratio %.2f\n", mBare > 0 ? mReal / mBare : 0.0);
+  return 0;
+}

@@ -1,0 +1,330 @@
+#pragma once
+// The program's main window: the drive list, the tab pages of the selected camera, the
+// profile controls and the command hub (WM_LOCALFUNCS) through which every other window
+// and the worker threads reach it. It owns nearly all of the program's state for the run.
+//
+// Its members are split over several files by theme: KavrinDlg.cpp (object, bindings,
+// message map, end), KavrinDlgHub.cpp (the hub), KavrinDlgStartup.cpp (OnInitDialog),
+// KavrinDlgWindow.cpp (window behaviour), KavrinDlgFonts.cpp (fonts and layout),
+// KavrinDlgHints.cpp (hover help and update hints), KavrinDlgLanguage.cpp (languages).
+#include <memory>
+#include <vector>
+
+#include "app/CProfileList.h"
+#include "app/LanguageDlls.h"
+#include "app/ProfileRecord.h"
+#include "app/ProgramSettings.h"
+#include "camera/CMyCamLink.h"
+#include "camera/CameraInfo.h"
+#include "core/MsgBoxParams.h"
+#include "platform/CDialogEx.h"
+#include "platform/CFont.h"
+#include "ui/controls/CLayoutHelper.h"
+#include "ui/controls/CMyButton.h"
+#include "ui/controls/CMyComboBox.h"
+#include "ui/controls/CMyListCtrl.h"
+#include "ui/controls/CMyStatic.h"
+#include "ui/controls/CMyStaticTransparent.h"
+#include "ui/controls/CMyTabCtrl.h"
+#include "ui/controls/CSubDlgCollection.h"
+#include "ui/controls/CTipWnd.h"
+#include "ui/controls/LocalFuncs.h"
+#include "ui/maindlg/MainDlgRules.h"
+#include "updates/CFWEntry.h"
+#include "updates/CMyFWLib.h"
+
+struct CommandLine;
+
+class CKavrinDlg : public CDialogEx {
+ public:
+  explicit CKavrinDlg(CWnd* pParent = nullptr);
+  ~CKavrinDlg() override;
+
+  const MessageMap* GetMessageMap() const override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  BOOL OnInitDialog() override;
+
+  // ---- Start-up flags, set before the dialog runs ----
+  BOOL m_bAlreadyRunning = FALSE;  // the single-instance mutex already existed
+  BOOL m_bImmediateExit = FALSE;   // only record the layout of the current template and end
+  CString m_strCommandLine;        // the process command line as the system gives it
+  CString m_strModulePath;         // the program file; empty: the running module's
+
+  // ---- Fonts (CreateFonts) ----
+  CFont m_fontNormal;
+  CFont m_fontStop;
+  CFont m_fontStopBold;
+  CFont m_fontUnderline;
+  CFont m_fontSmall;
+  CFont m_fontRange;
+  CFont m_fontBoldSmall2;
+  CFont m_fontBoldSmall1;
+  CFont m_fontBold;
+  CFont m_fontTitle;
+  CFont m_fontBoldSmall3;
+  CFont m_fontLarge;
+  CFont m_fontHeavy;
+  CFont m_fontStatus;
+  CFont m_fontStatusFit;  // m_fontStatus shrunk until the overlay text fits
+  CFont m_fontTip;        // the tip windows' font
+  CFont m_fontHint;       // the update hint's font
+
+  CMyCamLink m_camLink;
+  MsgBoxParams m_msgBox = {};
+  CMyFWLib m_fwLib;
+  CLayoutHelper* m_pLayout = nullptr;  // owned; made by SetUpLayoutHelper
+
+  // ---- Tip windows ----
+  CTipWnd m_wndTip;          // hover help of the main window's controls
+  CTipWnd m_wndHintBalloon;  // the update hint
+  CTipWnd m_wndTip2;         // the supported models over the title
+
+  std::vector<CString> m_arrWebcams;
+  std::vector<CString> m_arrWebcamsPrev;
+  CStatic m_staticMeasure;  // hidden; the fonts are fitted to its scaled size
+  RECT m_rcMeasure = {0, 0, 0, 0};
+
+  HINSTANCE m_hLanguageDll = nullptr;  // the loaded language library, null in English
+  CSubDlgCollection m_subDlgs;
+  int m_nTabSet = 0;  // the tab set now built; 0 none
+
+  // The firmware lists. Both belong to the user-interface thread: the list worker fills a
+  // list of its own and hands it over with WM_FW_LISTS_READY.
+  CFWEntryArray m_arrFirmwareCheck;
+  CFWEntryArray m_arrFirmware;
+
+  // ---- Folders ----
+  CString m_strProgFolder;   // ends with "\"
+  CString m_strProgramFile;  // file name of the program, without folder
+  CString m_strDataFolder;   // ends with "\"
+  CString m_strLanguageDll;  // file name of the loaded language library
+
+  // ---- Geometry recorded at start-up ----
+  RECT m_rcOriginal = {0, 0, 0, 0};  // window, screen coordinates, before the stored size
+  RECT m_rcInitial = {0, 0, 0, 0};   // window, screen coordinates, when the fixed controls stood
+  RECT m_rcMaxTrack = {0, 0, 0, 0};  // window in client coordinates after the settings were read
+  RECT m_rcMinTrack = {0, 0, 0, 0};  // frame 1518, client coordinates
+  int m_nStartWidth = 0;
+  int m_nStartHeight = 0;
+
+  // The two idle texts of the information line.
+  CString m_strSelectDrivePrompt;  // the template text of 1071
+  CString m_strConnectPrompt;      // string 2000
+  CString m_strCameraValuesName;   // "Camera values"
+
+  ProgramSettings m_settings;
+  ProfileRecord m_profileSaved = {};
+  long long m_llSavedFirmware = 0;
+
+  CString m_strProgVersion;  // "Vers. a.b.c.d"
+  CString m_strDllVersion;   // the library's version, digits and dots; empty in English
+  CString m_strTitleTemplate;
+
+  CProfileList m_arrProfiles;
+  LanguageDllList m_arrLanguageDlls;
+
+  // ---- Run-time flags ----
+  BOOL m_bLayoutReady = FALSE;
+  BOOL m_bShowToolTips = TRUE;
+  BOOL m_bSizingByProgram = FALSE;
+  BOOL m_bVersionThreadBusy = FALSE;
+  BOOL m_bFwListThreadBusy = FALSE;
+  BOOL m_bSizeChanged = FALSE;
+  BOOL m_bSelectionPending = FALSE;
+  BOOL m_bOemBuild = FALSE;
+  BOOL m_bDKeyDown = FALSE;
+  int m_nWinVersion = 0;
+
+  // ---- Camera clock and cursor ----
+  BOOL m_bClockDiffers = FALSE;
+  BOOL m_bShowCameraClock = FALSE;
+  int m_nClockStatusId = 0;
+  BOOL m_bClockOffsetValid = FALSE;
+  BOOL m_bHandCursor = FALSE;
+  BOOL m_bBusyCursor = FALSE;
+  long long m_llClockOffset = 0;
+
+  CString m_strDrive;  // the selected camera's key (a drive letter or device number); empty: none
+  CString m_strPrevDrive;
+  ProfileRecord m_profCamera = {};  // the live "Camera values" profile
+  int m_nShownCameraType = -1;      // the type and firmware whose values the pages show
+  long long m_llShownFirmware = -1;
+
+  CameraInfo m_CameraInfo = {};
+  SavedCameraVersion m_savedCameraVersion;
+
+  COLORREF m_clrLegend = RGB(0, 128, 0);  // the legend names the colour of original values
+  COLORREF m_crOriginal = RGB(0, 128, 0);
+  RECT m_rcTip = {0, 0, 0, 0};
+  UINT_PTR m_nTipTimer = 0;
+  BOOL m_bModelTipShown = FALSE;
+  UINT_PTR m_nPollTimer = 0;
+  BOOL m_bClockPaused = FALSE;
+  BOOL m_bClockTick = TRUE;
+  BOOL m_bPollBusy = FALSE;
+  BOOL m_bClockBusy = FALSE;
+  BOOL m_bUpdateErrorShown = FALSE;
+
+  // Open modal dialogs, null while closed.
+  CWnd* m_pDlgHelp = nullptr;
+  CWnd* m_pDlgTools = nullptr;
+  CWnd* m_pDlgPrepare = nullptr;
+  CWnd* m_pDlgFinalOK = nullptr;
+  BOOL m_bInDeviceChange = FALSE;
+  BOOL m_bInItemSelected = FALSE;
+
+  BOOL m_bDragFullWindows = FALSE;  // the system setting at start-up
+  BOOL m_bDragFullOff = FALSE;      // switched off by us while sizing
+
+  HICON m_hIcon = nullptr;
+  HICON m_hIconSmall = nullptr;  // owned
+
+  // ---- Fonts and layout state ----
+  CFont* m_pDialogFont = nullptr;  // borrowed: the font of control 1071
+  LOGFONTW m_lfDialog = {};
+  LOGFONTW m_lfCurrent = {};
+  BOOL m_bFontsMade = FALSE;
+  BOOL m_bInCreateFonts = FALSE;
+  BOOL m_bWindowBelowTemplate = FALSE;
+  int m_nScreenHeight = 0;  // 0: the real screen; tests set a height
+
+  // ---- Language layout record (made by a temporary dialog) ----
+  static constexpr int kLayoutRects = 22;
+  static constexpr int kLayoutTexts = 16;
+  RECT m_rcLangLayout[kLayoutRects] = {};
+  CString m_strLangTexts[kLayoutTexts];
+  HINSTANCE m_hExeResources = nullptr;
+
+  // ---- Controls (template 102) ----
+  CMyStatic m_staticLegend;
+  CMyButton m_btnLanguage;
+  CMyListCtrl m_listDrives;
+  CMyStatic m_staticInfo;
+  CMyButton m_btnSetParameters;
+  CMyButton m_btnExit;
+  CMyButton m_btnSetDefaults;
+  CMyButton m_btnResetFirmware;
+  CMyButton m_btnTipPlaceA;  // run time: the place of 1384 beside Reset Firmware
+  CMyButton m_btnTipPlaceB;  // run time: the place of 1380
+  CMyButton m_btnHelp;
+  CMyButton m_btnHideToolTips;
+  CMyButton m_btnShowToolTips;
+  CMyButton m_btnCreateProfile;
+  CMyButton m_btnDeleteProfile;
+  CMyButton m_btnSaveProfile;
+  CMyStatic m_staticProfile;
+  CMyComboBox m_comboProfiles;
+  CMyTabCtrl m_tabCtrl;
+  CMyButton m_btnTools;
+  CMyStatic m_staticTitle;
+  CMyStatic m_staticPageArea;
+  CMyStatic m_staticMinFrame;
+  CMyStatic m_staticCover;
+  CStatic m_staticBitmap1;
+  CStatic m_staticBitmap2;
+  CStatic m_staticDiag;
+  CMyStaticTransparent m_staticStatus;  // run time: the status overlay
+
+  // ---- Hub (KavrinDlgHub.cpp) ----
+  LRESULT OnLocalFuncs(WPARAM wParam, LPARAM lParam);
+  // A line for the debug log through the hub, as every window writes it.
+  void WriteLog(const CString& strText);
+  // The log line only when the D key was held at start-up.
+  void WriteLogD(const CString& strText);
+
+  // ---- Window (KavrinDlgWindow.cpp) ----
+  BOOL SetStatusText(UINT nStringId);
+  void FitStatusText(const wchar_t* pszText);
+  void GetScaleFactors(float* pfX, float* pfY) const;
+  void GetWorkAreaSize(int* pnWidth, int* pnHeight) const;
+  BOOL CreateRuntimeControls(CWnd* pTemplate, CWnd* pNew);
+  void PositionHintControls();
+  void PumpMessagesAndRefreshCursor();
+  void WriteProgramSettings(BOOL bStoreSize);
+  void ReadProgramSettings();
+
+  // ---- Fonts and layout (KavrinDlgFonts.cpp) ----
+  void CreateFonts();
+  void SetUpLayoutHelper();
+  void LayoutAllPages();
+  void MeasureListText();
+  // Template 102 of a module (null: the program) in pixels of this window's font.
+  SIZE TemplateSizeInPixels(HINSTANCE hModule) const;
+
+  // ---- Hints (KavrinDlgHints.cpp) ----
+  BOOL GetStaticUnderCursor(CWnd* pCtrl, POINT* pPt, RECT* pRect, BOOL bNeedTips);
+  void StartTipTimer(RECT* pRect, const CString& strText, int nPlace, CWnd* pOwnerCtrl);
+  void ShowToolTipStateHint(CWnd* pButton);
+  void ShowUpdateHint(BOOL bHide);
+  int IsNewFirmwareAvailable();
+  BOOL IsLocalFirmwareOutdated();
+
+  // ---- Start-up and languages (KavrinDlgStartup.cpp, KavrinDlgLanguage.cpp) ----
+  BOOL GetVersionInfo(HMODULE hModule, CString* pVersion, CString* pInternalName);
+  void SetWindowTitle();
+  void SaveControlRect(CWnd* pCtrl, RECT* pRect);
+  void ScanLanguageDlls();
+  BOOL IsEnglishLanguage(const CString& strName);
+  BOOL IsLanguageAvailable(const CString& strName);
+  void SwitchLanguage(CString& strName, int nUnused = 0);
+  void RecordLanguageLayout();
+  // The engines and pages of later parts are built here when they exist.
+  void CreateSubDialogs(BOOL bForce);
+  void SelectTab(int nTab);
+  // The cursor in the selection, after long work: arrow, pending messages, a nudge.
+  static void RefreshCursor();
+
+ protected:
+  // ---- Handlers ----
+  void OnDestroy();
+  void OnSysCommand(WPARAM nId, LPARAM lParam);
+  LRESULT OnSysCommandMsg(WPARAM wParam, LPARAM lParam);
+  void OnPaint();
+  LRESULT OnQueryDragIcon(WPARAM, LPARAM);
+  void OnSize(UINT nType, int cx, int cy);
+  LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
+  void OnMove(int x, int y);
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  void OnBnClickedHideToolTips();
+  void OnBnClickedShowToolTips();
+  void OnBnClickedLanguage();
+  void OnMouseMove(UINT nFlags, CPoint point);
+  void OnClose();
+  void OnBnClickedExit();
+  LRESULT OnExitSizeMove(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+  void OnTimer(UINT_PTR nIdEvent);
+  void OnHoverTimer();
+  void WriteCameraSettingsUSB();
+
+ private:
+  // Start-up steps.
+  BOOL InitFirstHalf();
+  void InitSecondHalf();
+  BOOL RunCommandLine(const CommandLine& cmd);
+  void ChooseFolders();
+  void PrepareFixedControls();
+  void WaitForPreviousInstance();
+  void ActivateOtherInstance();
+  void CreateMeasureStatic();
+  void CreateStatusOverlay();
+  void CreateTipWindows();
+  void ApplyStoredSize();
+  void InsertDriveListColumns();
+  void StartPollTimer();
+  BOOL IsBusyClosing() const { return m_bVersionThreadBusy || m_bFwListThreadBusy; }
+  void ApplyLanguageLayout();
+  CDialog* VisiblePage() const;
+  void SendToVisiblePage(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  void MakeTipFont(CFont* pFont);
+  void HideHoverTip();
+  COLORREF InfoTextColor() const;
+  void ShowModelList(const RECT& rcHit);
+  void ShowClockHint(RECT* pRect);
+};
+
+// Gives the focus to the page's first child, or to the first tab stop after it when the
+// child takes no tab stop; the control that got the focus, or null.
+CWnd* FocusFirstTabStop(CWnd* pPage);
