@@ -11,7 +11,7 @@
 #include "engines/webcam/VelkLayouts.h"
 
 class CFont;
-class CDialog;
+class CVelkPage;
 class CDlgVelk1Frame1;
 class CDlgVelk1Frame2;
 class CDlgVelk1Vid1;
@@ -73,7 +73,7 @@ class CMySettingsVelk : public CWebcamEngine {
   long long Firmware() const { return m_pCameraInfo ? m_pCameraInfo->nFirmwareVersion : 0; }
   bool HasSecondSetPages() const;
   // The first set's page by its place in the binding tables (Frame1, Frame2, Vid1, Photo, Adv).
-  CDialog* FirstSetPage(int nPage) const;
+  CVelkPage* FirstSetPage(int nPage) const;
 
   // Pieces of the first set's binding with rules beyond a plain radio group.
   void ShowRecordLed(const ProfileRecord& p);
