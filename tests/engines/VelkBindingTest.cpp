@@ -14,7 +14,14 @@ namespace {
 
 class VelkBinding : public ::testing::Test {
  protected:
+  // The pages read the camera's firmware when they are used: one set serves every case.
   void Make(long long nFirmware) {
+    if (m_pSet) {
+      m_pSet->m_info.nFirmwareVersion = nFirmware;
+      m_pSet->m_frame1.m_bLegacyPowerOff = 0;
+      for (int n : {4, 3, 2, 1, 0}) m_pSet->Show(n);
+      return;
+    }
     m_pSet = std::make_unique<VelkPageSet>(nFirmware);
     m_engine.m_pCameraInfo = &m_pSet->m_info;
     m_engine.m_pVelk1Frame1 = &m_pSet->m_frame1;

@@ -64,8 +64,8 @@ class VelkPageSet {
     m_fontSmall.CreateFontIndirect(&lf);
     m_fonts = {&m_fontTitle, &m_fontNormal, &m_fontSmall, &m_fontBold};
 
-    m_host.Create(IDD_VPH_HOST);
-    m_host.SetWindowPos(HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    m_host.m_localFuncs.clear();
+    m_host.m_onCheckModified = nullptr;
     Add(m_frame1, IDD_VELK1_FRAME1);
     Add(m_frame2, IDD_VELK1_FRAME2);
     Add(m_vid1, IDD_VELK1_VID1);
@@ -79,7 +79,7 @@ class VelkPageSet {
   }
   ~VelkPageSet() {
     for (CVelkPage* p : Pages()) p->DestroyWindow();
-    m_host.DestroyWindow();
+    m_host.m_onCheckModified = nullptr;
   }
 
   std::vector<CVelkPage*> Pages() { return {&m_frame1, &m_frame2, &m_vid1, &m_photo, &m_adv}; }
@@ -113,7 +113,7 @@ class VelkPageSet {
 
   CameraInfo m_info = {};
   BOOL m_bShowToolTips = TRUE;
-  CVelkPageHost m_host;
+  CVelkPageHost& m_host = Host();
   CDlgVelk1Frame1 m_frame1;
   CDlgVelk1Frame2 m_frame2;
   CDlgVelk1Vid1 m_vid1;
@@ -121,6 +121,19 @@ class VelkPageSet {
   CDlgVelk1Adv m_adv;
 
  private:
+  // One shown host for the whole run: hiding a shown top-level window costs seconds under
+  // Wine without a window manager.
+  static CVelkPageHost& Host() {
+    static CVelkPageHost* pHost = nullptr;
+    if (!pHost) {
+      pHost = new CVelkPageHost();
+      pHost->Create(IDD_VPH_HOST);
+      pHost->SetWindowPos(HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    }
+    ::SetForegroundWindow(pHost->m_hWnd);
+    return *pHost;
+  }
+
   void Add(CVelkPage& page, UINT nTemplate) {
     page.m_pMainDlg = &m_host;
     page.SetCameraInfo(&m_info);
