@@ -317,6 +317,23 @@ TEST_F(VelkBinding, WarningMarksShowTheStabilizerConflicts) {
   }
 }
 
+TEST_F(VelkBinding, EnablingEveryFieldRunsTheRulesAgain) {
+  Make(1086);
+  ProfileRecord p;
+  p.DateFormat = 1;
+  m_engine.SetScreenDataFromProfile(&p);
+  EXPECT_EQ(m_engine.GetDateFormatChoice(), 1);
+  m_engine.EnableAllFields(FALSE, TRUE);
+  EXPECT_FALSE(m_pSet->Enabled(m_pSet->m_photo, IDC_V1_BURST_5));
+  EXPECT_FALSE(m_pSet->Enabled(m_pSet->m_adv, IDC_V1_SHARP_SLIDER));
+  m_engine.EnableAllFields(TRUE, FALSE);
+  EXPECT_TRUE(m_pSet->Enabled(m_pSet->m_photo, IDC_V1_BURST_5));
+  EXPECT_FALSE(m_pSet->Enabled(m_pSet->m_frame2, IDC_V1_SENSITIVITY_LOW)) << "the rules ran after enabling";
+  m_pSet->m_info.nCameraType = 0;
+  m_engine.EnableAllFields(TRUE, FALSE);
+  EXPECT_TRUE(m_pSet->Enabled(m_pSet->m_frame2, IDC_V1_SENSITIVITY_LOW)) << "no camera: no rules";
+}
+
 TEST_F(VelkBinding, PagesOfTheOtherSetOrNoneAreLeftAlone) {
   Make(2040);  // the first set's pages were built: they decide
   EXPECT_FALSE(m_engine.UsesSecondSet());
