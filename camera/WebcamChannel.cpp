@@ -41,7 +41,12 @@ HRESULT XuRequest(sys::IWebcamFilter* pFilter, ULONG nSelector, ULONG nFlags, vo
   node.Property.Flags = nFlags | KSPROPERTY_TYPE_TOPOLOGY;
   node.NodeId = kWebcamXuNode;
   ULONG returned = 0;
-  return pFilter->KsProperty(&node, sizeof(node), pData, nLength, &returned);
+  HRESULT hr = pFilter->KsProperty(&node, sizeof(node), pData, nLength, &returned);
+  // A reply shorter than asked leaves the rest of the buffer as it was: a camera that did
+  // not answer would read as zeros.
+  if (SUCCEEDED(hr) && (nFlags & KSPROPERTY_TYPE_GET) && returned < nLength)
+    return HRESULT_FROM_WIN32(ERROR_BAD_LENGTH);
+  return hr;
 }
 
 bool IsFamilyCamera(const CString& strPath) {

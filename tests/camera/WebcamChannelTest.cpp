@@ -34,10 +34,11 @@ class WebcamChannel : public ::testing::Test {
 // Records the raw request instead of answering it.
 class RecordingFilter : public sys::IWebcamFilter {
  public:
-  HRESULT KsProperty(void* pProperty, ULONG nPropertySize, void* pData, ULONG nDataSize, ULONG*) override {
+  HRESULT KsProperty(void* pProperty, ULONG nPropertySize, void* pData, ULONG nDataSize, ULONG* pnReturned) override {
     m_property.assign(static_cast<BYTE*>(pProperty), static_cast<BYTE*>(pProperty) + nPropertySize);
     m_pData = pData;
     m_nDataSize = nDataSize;
+    if (pnReturned) *pnReturned = nDataSize;
     return S_OK;
   }
   Bytes m_property;
@@ -223,6 +224,20 @@ TEST_F(WebcamChannel, FormatWithAFailedTransferOrNoAnswerGivesMinusOne) {
   m_pCamera->m_bSilent = true;
   EXPECT_EQ(FormatWebcamCard(filter.get(), 0, FALSE), -1);
   EXPECT_TRUE(m_pCamera->Requests(31).empty());
+}
+
+TEST_F(WebcamChannel, AReplyShorterThanAskedIsAFailedStep) {
+  auto filter = AddAndBind(sim::WebcamModel::Velk);
+  m_pCamera->m_params[5] = 7;
+  m_pCamera->m_bSilent = true;  // answers every GET with no bytes
+  WORD nValue = 99;
+  EXPECT_EQ(ReadWebcamRegister(filter.get(), 5, &nValue, 0), 0);
+  EXPECT_EQ(nValue, 99);
+  int clock[6];
+  EXPECT_EQ(ReadWebcamDateTime(filter.get(), clock, 0), 0);
+  m_pCamera->m_bSilent = false;
+  EXPECT_EQ(ReadWebcamRegister(filter.get(), 5, &nValue, 0), 1);
+  EXPECT_EQ(nValue, 7);
 }
 
 // --- device list and binding ---

@@ -59,6 +59,53 @@ bool IsFormatRequest(const BYTE* p) { return p[0] == 'F' && p[1] == 0 && p[2] ==
 // Bytes of the settings file a transfer carries, by the length word of its file block.
 size_t RecordSize(UINT32 nLengthWord) { return nLengthWord == 113 ? 128 : nLengthWord == 134 ? 190 : 0; }
 
+// The parameter ids a Velk firmware knows, with the byte a fresh camera holds. The video
+// sizes are filled per firmware; everything else starts at a value the pages offer.
+struct VelkId {
+  WORD nId;
+  BYTE nValue;
+};
+const VelkId kVelkIdsEarly[] = {
+    {1, 3},  {2, 1},  {3, 0},  {4, 0},  {5, 0},  {6, 0},  {7, 0},  {10, 0},  {11, 1},  {12, 1},
+    {13, 2}, {14, 6}, {15, 1}, {16, 6}, {17, 2}, {18, 0}, {19, 0}, {20, 1},  {21, 1},  {22, 2},
+    {23, 0}, {24, 1}, {25, 2}, {26, 0}, {27, 0}, {28, 1}, {29, 0}, {30, 0},  {31, 0},  {32, 0},
+    {35, 2}, {41, 0}, {42, 0}, {43, 0}, {44, 1}, {54, 0}, {67, 1}, {114, 1}, {115, 3},
+};
+const VelkId kVelkIdsLate[] = {
+    {1, 3},     {2, 1},     {3, 0},    {4, 0},     {5, 0},     {6, 0},     {7, 0},     {24, 0},   {25, 1},
+    {26, 2},    {29, 1},    {32, 0},   {33, 0},    {36, 2},    {42, 0},    {43, 0},    {44, 0},   {45, 1},
+    {55, 0},    {68, 1},    {114, 1},  {115, 3},   {116, 0},   {117, 0},   {122, 0},   {123, 1},  {124, 0},
+    {125, 0},   {129, 0},   {130, 0},  {131, 0},   {132, 1},   {134, 0},   {135, 2},   {136, 0},  {137, 0},
+    {138, 1},   {139, 2},   {140, 0},  {141, 0},   {142, 1},   {143, 1},   {144, 1},   {145, 0},  {146, 0},
+    {147, 1},   {148, 0},   {149, 0},  {153, 0},   {154, 0},   {155, 0},   {156, 1},   {158, 0},  {159, 2},
+    {160, 0},   {161, 0},   {162, 1},  {163, 2},   {164, 0},   {165, 0},   {166, 0},   {167, 1},  {168, 1},
+    {169, 0},   {170, 0},   {171, 0},  {172, 0},   {173, 0},   {174, 1},   {175, 254}, {176, 0},  {177, 100},
+    {178, 100}, {179, 100}, {180, 90}, {181, 100}, {182, 110}, {183, 120}, {184, 100}, {185, 80}, {186, 0},
+};
+
+// Sizes of the video-size tables of a firmware and the codes of 1080p at 30 and 720p at 60 fps.
+struct VideoCodes {
+  BYTE n1080p30;
+  BYTE n720p60;
+};
+VideoCodes VelkVideoCodes(long long nFirmware) {
+  if (nFirmware == 0 || nFirmware >= 2033) return {6, 11};
+  if (nFirmware >= 1065) return {6, 11};
+  return {4, 9};
+}
+
+ULONGLONG FileTimeOf(const SYSTEMTIME& t) {
+  FILETIME ft;
+  ::SystemTimeToFileTime(&t, &ft);
+  return (static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+}
+
+ULONGLONG LocalNow() {
+  SYSTEMTIME t;
+  sys::Clock().LocalTime(&t);
+  return FileTimeOf(t);
+}
+
 class SimFilter : public sys::IWebcamFilter {
  public:
   SimFilter(std::shared_ptr<SimWebcam> pCamera, std::shared_ptr<int> pOpen)
@@ -69,6 +116,7 @@ class SimFilter : public sys::IWebcamFilter {
   HRESULT KsProperty(void* pProperty, ULONG nPropertySize, void* pData, ULONG nDataSize, ULONG* pnReturned) override {
     if (pnReturned) *pnReturned = 0;
     if (!m_pCamera) return HRESULT_FROM_WIN32(ERROR_SET_NOT_FOUND);
+    if (m_pCamera->m_bUnplugged) return HRESULT_FROM_WIN32(ERROR_DEVICE_NOT_CONNECTED);
     return m_pCamera->Request(pProperty, nPropertySize, pData, nDataSize, pnReturned);
   }
 
@@ -102,6 +150,65 @@ std::shared_ptr<SimWebcam> SimWebcam::Make(WebcamModel model) {
   return p;
 }
 
+long long SimWebcam::VelkFirmware(const char* pszVersionAnswer) {
+  std::string s(pszVersionAnswer ? pszVersionAnswer : "");
+  size_t nStart = s.find_first_of("0123456789.");
+  if (nStart == std::string::npos) return 0;
+  std::string digits = s.substr(nStart);
+  if (digits[0] == '.') digits = "2" + digits;
+  long long nVersion = 0, nGroup = 0;
+  for (char c : digits) {
+    if (c == '.') {
+      nVersion = nVersion * 1000 + nGroup;
+      nGroup = 0;
+    } else if (c >= '0' && c <= '9') {
+      nGroup = nGroup * 10 + (c - '0');
+    }
+  }
+  return nVersion * 1000 + nGroup;
+}
+
+std::shared_ptr<SimWebcam> SimWebcam::MakeVelk(const char* pszVersionAnswer) {
+  auto p = std::make_shared<SimWebcam>();
+  p->m_strVersion = pszVersionAnswer;
+  p->m_bKnownIdsOnly = true;
+  p->m_bClockRuns = true;
+  p->m_nClockSetAt = LocalNow();
+  const long long nFirmware = VelkFirmware(pszVersionAnswer);
+  const bool bLate = nFirmware >= 2033;
+  if (bLate) {
+    for (const VelkId& id : kVelkIdsLate) p->m_params[id.nId] = id.nValue;
+  } else {
+    for (const VelkId& id : kVelkIdsEarly) p->m_params[id.nId] = id.nValue;
+    // Later early firmware knows the WiFi ids and moves the recording-on-power id.
+    p->m_params[nFirmware >= 2016 ? 118 : 116] = 0;
+    if (nFirmware >= 2016) p->m_params[116] = p->m_params[117] = 0;
+  }
+  const VideoCodes codes = VelkVideoCodes(nFirmware);
+  p->m_params[8] = codes.n1080p30;
+  p->m_params[9] = codes.n720p60;
+  return p;
+}
+
+void SimWebcam::CameraClock(int* pnValues) const {
+  if (!m_bClockRuns) {
+    std::copy(m_anClock, m_anClock + 6, pnValues);
+    return;
+  }
+  SYSTEMTIME t = {};
+  t.wYear = static_cast<WORD>(m_anClock[0]);
+  t.wMonth = static_cast<WORD>(m_anClock[1]);
+  t.wDay = static_cast<WORD>(m_anClock[2]);
+  t.wHour = static_cast<WORD>(m_anClock[3]);
+  t.wMinute = static_cast<WORD>(m_anClock[4]);
+  t.wSecond = static_cast<WORD>(m_anClock[5]);
+  const ULONGLONG nNow = FileTimeOf(t) + (LocalNow() - m_nClockSetAt);
+  FILETIME ft = {static_cast<DWORD>(nNow), static_cast<DWORD>(nNow >> 32)};
+  ::FileTimeToSystemTime(&ft, &t);
+  const int values[6] = {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+  std::copy(values, values + 6, pnValues);
+}
+
 std::vector<XuRequest> SimWebcam::Requests(ULONG nSelector) const {
   std::vector<XuRequest> out;
   for (const auto& r : m_requests)
@@ -129,7 +236,14 @@ HRESULT SimWebcam::Request(const void* pProperty, ULONG nPropertySize, void* pDa
   if (bSet) request.data.assign(static_cast<BYTE*>(pData), static_cast<BYTE*>(pData) + nLength);
   m_requests.push_back(request);
 
-  if (nSelector == m_nFailSelector || (m_nFailFromRequest && m_requests.size() >= m_nFailFromRequest)) return kRefused;
+  if (m_bUnplugged) return HRESULT_FROM_WIN32(ERROR_DEVICE_NOT_CONNECTED);
+  if (m_nUnplugAfterRequests && m_requests.size() > m_nUnplugAfterRequests) {
+    m_bUnplugged = true;
+    return HRESULT_FROM_WIN32(ERROR_DEVICE_NOT_CONNECTED);
+  }
+  const size_t nOnSelector = ++m_selectorCounts[nSelector];
+  if (nSelector == m_nFailSelector && nOnSelector >= m_nFailSelectorFrom) return kRefused;
+  if (m_nFailFromRequest && m_requests.size() >= m_nFailFromRequest) return kRefused;
   if (!KnownSelector(nSelector)) return kUnknown;
   if (!LengthAllowed(nSelector, bSet, nLength)) return E_INVALIDARG;
   BYTE* p = static_cast<BYTE*>(pData);
@@ -140,14 +254,23 @@ HRESULT SimWebcam::Request(const void* pProperty, ULONG nPropertySize, void* pDa
 
 HRESULT SimWebcam::Set(ULONG nSelector, const BYTE* p, ULONG n) {
   switch (nSelector) {
-    case 11:  // parameter id, 0, value
+    case 11: {  // parameter id, 0, value
+      const WORD nId = static_cast<WORD>(Word(p));
       if (p[2] || p[3]) return E_INVALIDARG;
-      m_params[static_cast<WORD>(Word(p))] = p[4];
+      if (m_bKnownIdsOnly && !m_params.count(nId)) return kUnknown;
+      if (m_ignoreWrites.count(nId)) return S_OK;
+      auto it = m_storeInstead.find(nId);
+      m_params[nId] = it != m_storeInstead.end() ? it->second : p[4];
       return S_OK;
+    }
     case 13: {  // part, three values, four reserved zero bytes
       int nPart = ClockPart(p);
       if (nPart < 0 || !AllAre(p + 10, 4, 0)) return E_INVALIDARG;
-      for (int i = 0; i < 3; ++i) m_anClock[3 * nPart + i] = Word(p + 4 + 2 * i);
+      int now[6];
+      CameraClock(now);
+      for (int i = 0; i < 3; ++i) now[3 * nPart + i] = Word(p + 4 + 2 * i);
+      std::copy(now, now + 6, m_anClock);
+      m_nClockSetAt = LocalNow();
       return S_OK;
     }
     case 25:  // "FC" and the check flag
@@ -157,6 +280,7 @@ HRESULT SimWebcam::Set(ULONG nSelector, const BYTE* p, ULONG n) {
     case 26:
       if (n == 16) return Command(p, n);
       if (p[2] || p[3] || p[4]) return E_INVALIDARG;
+      if (m_bKnownIdsOnly && !m_params.count(static_cast<WORD>(Word(p)))) return kUnknown;
       m_nAddress = Word(p);
       return S_OK;
     case 27:
@@ -198,7 +322,11 @@ HRESULT SimWebcam::Get(ULONG nSelector, BYTE* p, ULONG n, ULONG* pnReturned) {
       break;
     case 12:
       if (m_nClockPart < 0) return E_UNEXPECTED;
-      for (int i = 0; i < 3; ++i) PutWord(p + 2 * i, m_anClock[3 * m_nClockPart + i]);
+      {
+        int now[6];
+        CameraClock(now);
+        for (int i = 0; i < 3; ++i) PutWord(p + 2 * i, now[3 * m_nClockPart + i]);
+      }
       break;
     case 14:
       if (!m_bVersionAsked) return E_UNEXPECTED;
@@ -308,8 +436,9 @@ std::shared_ptr<SimWebcam> SimWebcams::AddCamera(WebcamModel model, const wchar_
 HRESULT SimWebcams::Enumerate(std::vector<sys::WebcamEntry>* pEntries) {
   pEntries->clear();
   if (FAILED(m_hrEnumerate)) return m_hrEnumerate;
-  for (const auto& d : m_devices) pEntries->push_back(d.entry);
-  return m_devices.empty() ? S_FALSE : S_OK;
+  for (const auto& d : m_devices)
+    if (!d.pCamera || !d.pCamera->m_bUnplugged) pEntries->push_back(d.entry);
+  return pEntries->empty() ? S_FALSE : S_OK;
 }
 
 HRESULT SimWebcams::Bind(const std::wstring& strDevicePath, std::unique_ptr<sys::IWebcamFilter>* pFilter) {
@@ -318,7 +447,7 @@ HRESULT SimWebcams::Bind(const std::wstring& strDevicePath, std::unique_ptr<sys:
   if (FAILED(m_hrEnumerate)) return m_hrEnumerate;
   for (const auto& d : m_devices) {
     if (d.entry.strDevicePath != strDevicePath) continue;
-    if (d.bBindFails) return E_FAIL;
+    if (d.bBindFails || (d.pCamera && d.pCamera->m_bUnplugged)) return E_FAIL;
     pFilter->reset(new SimFilter(d.pCamera, m_pOpenFilters));
     return S_OK;
   }

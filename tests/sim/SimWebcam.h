@@ -7,9 +7,11 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/system/Clock.h"
 #include "platform/system/Webcams.h"
 
 namespace sim {
@@ -28,6 +30,11 @@ class SimWebcam {
  public:
   // A camera of the model with the answers and files of its current firmware.
   static std::shared_ptr<SimWebcam> Make(WebcamModel model);
+  // A Velk whose version answer is the text ("XI1054", "XI2032", "XI.33"): it knows only
+  // the parameter ids of that firmware's layout, each with a plausible value.
+  static std::shared_ptr<SimWebcam> MakeVelk(const char* pszVersionAnswer);
+  // The firmware number of a Velk version answer ("XI1086" 1086, "XI.33" 2033).
+  static long long VelkFirmware(const char* pszVersionAnswer);
 
   // The request log, and the requests on one selector.
   std::vector<XuRequest> m_requests;
@@ -38,17 +45,34 @@ class SimWebcam {
   std::string m_strVersion6373;               // the 64-byte answer to command 0x50
   bool m_bFileTransfer = false;               // knows the command blocks and the settings file (PID 6373)
   std::map<WORD, BYTE> m_params;              // parameter bytes by id
+  bool m_bKnownIdsOnly = false;               // ids missing from m_params are refused
+  std::set<WORD> m_ignoreWrites;              // ids that take a write and keep their value
+  std::map<WORD, BYTE> m_storeInstead;        // ids that store this byte whatever is written
   int m_anClock[6] = {2026, 6, 1, 12, 0, 0};  // year, month, day, hour, minute, second
-  std::vector<BYTE> m_file;                   // the settings file (128 or 190 bytes)
-  int m_nFileWrites = 0;                      // settings files committed
-  int m_nCardState = 2;                       // answer to the format request: 0 no card, 1 locked, 2 ready
-  int m_nFormatResult = 1;                    // answer after the full format: 1 done, 0 failed
-  int m_nFormats = 0;                         // full formats run
+  // With a clock that runs, m_anClock is the camera's time at m_nClockSetAt on the
+  // simulated local clock (100 ns units), and the camera's time moves on with it.
+  bool m_bClockRuns = false;
+  ULONGLONG m_nClockSetAt = 0;
+  // The camera's clock now, as year, month, day, hour, minute, second.
+  void CameraClock(int* pnValues) const;
+  std::vector<BYTE> m_file;  // the settings file (128 or 190 bytes)
+  int m_nFileWrites = 0;     // settings files committed
+  int m_nCardState = 2;      // answer to the format request: 0 no card, 1 locked, 2 ready
+  int m_nFormatResult = 1;   // answer after the full format: 1 done, 0 failed
+  int m_nFormats = 0;        // full formats run
 
   // Faults.
-  ULONG m_nFailSelector = 0;      // every request on this selector fails
-  size_t m_nFailFromRequest = 0;  // requests from this one (1-based) on fail
-  bool m_bSilent = false;         // GETs succeed but deliver nothing
+  ULONG m_nFailSelector = 0;          // requests on this selector fail
+  size_t m_nFailSelectorFrom = 0;     // ... from its n-th request on (1-based; 0 every one)
+  size_t m_nFailFromRequest = 0;      // requests from this one (1-based) on fail
+  bool m_bSilent = false;             // GETs succeed but deliver nothing
+  size_t m_nUnplugAfterRequests = 0;  // after this many requests the camera is unplugged
+  bool m_bUnplugged = false;          // gone from the enumeration; its requests fail
+  // Plugs an unplugged camera in again, with the state it had.
+  void Replug() {
+    m_bUnplugged = false;
+    m_nUnplugAfterRequests = 0;
+  }
 
   HRESULT Request(const void* pProperty, ULONG nPropertySize, void* pData, ULONG nLength, ULONG* pnReturned);
 
@@ -70,6 +94,7 @@ class SimWebcam {
   UINT32 m_nLengthWord = 0;
   size_t m_nChunk = 0;
   std::vector<BYTE> m_incoming;
+  std::map<ULONG, size_t> m_selectorCounts;
 };
 
 class SimWebcams : public sys::IWebcams {

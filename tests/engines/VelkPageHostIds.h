@@ -1,0 +1,2 @@
+#pragma once
+#define IDD_VPH_HOST 9720

@@ -1,0 +1,42 @@
+#include "ui/pages/velk_a/CDlgVelk1Frame2.h"
+
+#include "pages_ids.h"
+
+namespace {
+
+// Older firmware has no WiFi.
+constexpr LONGLONG kWiFiFirmware = 1087;
+const int kWiFiControls[] = {IDC_V1_WIFIAUTO_CAPTION, IDC_V1_WIFIAUTO_OFF, IDC_V1_WIFIAUTO_ON,
+                             IDC_V1_WIFIKEEP_CAPTION, IDC_V1_WIFIKEEP_OFF, IDC_V1_WIFIKEEP_ON};
+
+SettingsPageConfig Frame2Config() {
+  SettingsPageConfig c;
+  c.nFonts = PAGE_FONTS_BASIC;
+  c.nHoverTimerId = 1;
+  c.nHitTest = CAPTION_VISIBLE_ONLY;
+  c.arrCaptions = {IDC_V1_MOTION_CAPTION,   IDC_V1_SENSITIVITY_CAPTION, IDC_V1_TIMEOUT_CAPTION, IDC_V1_GSENSOR_CAPTION,
+                   IDC_V1_WIFIAUTO_CAPTION, IDC_V1_WIFIKEEP_CAPTION,    IDC_V1_BEEPER_CAPTION,  IDC_V1_EXTMIC_CAPTION};
+  return c;
+}
+
+}  // namespace
+
+CDlgVelk1Frame2::CDlgVelk1Frame2()
+    : CVelkPage(IDD_VELK1_FRAME2, Frame2Config(),
+                {IDC_V1_MOTION_OFF,      IDC_V1_MOTION_ON,      IDC_V1_SENSITIVITY_HIGH, IDC_V1_SENSITIVITY_NORMAL,
+                 IDC_V1_SENSITIVITY_LOW, IDC_V1_TIMEOUT_5S,     IDC_V1_TIMEOUT_15S,      IDC_V1_TIMEOUT_30S,
+                 IDC_V1_TIMEOUT_60S,     IDC_V1_TIMEOUT_3M,     IDC_V1_TIMEOUT_5M,       IDC_V1_GSENSOR_OFF,
+                 IDC_V1_GSENSOR_LOW,     IDC_V1_GSENSOR_MEDIUM, IDC_V1_GSENSOR_HIGH,     IDC_V1_WIFIAUTO_OFF,
+                 IDC_V1_WIFIAUTO_ON,     IDC_V1_WIFIKEEP_OFF,   IDC_V1_WIFIKEEP_ON,      IDC_V1_BEEPER_OFF,
+                 IDC_V1_BEEPER_ON,       IDC_V1_EXTMIC_DISABLE, IDC_V1_EXTMIC_ENABLE}) {}
+
+const MessageMap* CDlgVelk1Frame2::GetMessageMap() const {
+  static const MessageMap map(CVelkPage::GetMessageMap(), {Msg::Message(WM_PAGE_FOCUS, &CDlgVelk1Frame2::OnPageFocus)});
+  return &map;
+}
+
+LRESULT CDlgVelk1Frame2::OnPageFocus(WPARAM wParam, LPARAM lParam) {
+  const bool bWiFi = GetFirmwareVersion() >= kWiFiFirmware;
+  for (int nId : kWiFiControls) ShowControl(nId, bWiFi);
+  return CSettingsPage::OnPageFocus(wParam, lParam);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Misc settings of the Velk with firmware below 2033.
+#include "ui/pages/velk_a/CVelkPage.h"
+
+class CDlgVelk1Frame2 : public CVelkPage {
+ public:
+  CDlgVelk1Frame2();
+  const MessageMap* GetMessageMap() const override;
+
+ private:
+  LRESULT OnPageFocus(WPARAM wParam, LPARAM lParam);
+};

@@ -1,0 +1,50 @@
+#include "ui/pages/velk_a/CDlgVelk1Photo.h"
+
+#include "pages_ids.h"
+
+namespace {
+
+// Older firmware takes its largest photo at 2688x1512.
+constexpr LONGLONG kFullSizeFirmware = 1084;
+
+SettingsPageConfig PhotoConfig() {
+  SettingsPageConfig c;
+  c.nFonts = PAGE_FONTS_PHOTO;
+  c.nHoverTimerId = 2;
+  c.nHitTest = CAPTION_LOWERED | CAPTION_VISIBLE_ONLY;
+  c.arrCaptions = {IDC_V1_PHOTOSIZE_CAPTION, IDC_V1_PHOTOQ_CAPTION,  IDC_V1_TLAPSE_CAPTION,  IDC_V1_TLDUR_CAPTION,
+                   IDC_V1_BURST_CAPTION,     IDC_V1_SHUTTER_CAPTION, IDC_V1_PHOTOOSD_CAPTION};
+  return c;
+}
+
+}  // namespace
+
+CDlgVelk1Photo::CDlgVelk1Photo()
+    : CVelkPage(IDD_VELK1_PHOTO, PhotoConfig(),
+                {IDC_V1_PHOTOSIZE_2704, IDC_V1_PHOTOSIZE_2048, IDC_V1_PHOTOSIZE_1600,  IDC_V1_PHOTOSIZE_1920,
+                 IDC_V1_PHOTOSIZE_1280, IDC_V1_PHOTOQ_NORMAL,  IDC_V1_PHOTOQ_FINE,     IDC_V1_PHOTOQ_SUPER,
+                 IDC_V1_TLAPSE_OFF,     IDC_V1_TLAPSE_3S,      IDC_V1_TLAPSE_5S,       IDC_V1_TLAPSE_10S,
+                 IDC_V1_TLAPSE_30S,     IDC_V1_TLAPSE_1M,      IDC_V1_TLDUR_UNLIMITED, IDC_V1_TLDUR_5M,
+                 IDC_V1_TLDUR_10M,      IDC_V1_TLDUR_15M,      IDC_V1_TLDUR_20M,       IDC_V1_TLDUR_30M,
+                 IDC_V1_TLDUR_60M,      IDC_V1_BURST_OFF,      IDC_V1_BURST_3,         IDC_V1_BURST_5,
+                 IDC_V1_BURST_10,       IDC_V1_SHUTTER_OFF,    IDC_V1_SHUTTER_2S,      IDC_V1_SHUTTER_10S,
+                 IDC_V1_SHUTTER_WAIT,   IDC_V1_PHOTOOSD_OFF,   IDC_V1_PHOTOOSD_ON}) {}
+
+const MessageMap* CDlgVelk1Photo::GetMessageMap() const {
+  static const MessageMap map(CVelkPage::GetMessageMap(), {Msg::ShowWindow(&CDlgVelk1Photo::OnShowWindow)});
+  return &map;
+}
+
+void CDlgVelk1Photo::OnInitPage() { GetDlgItem(IDC_V1_PHOTOSIZE_2704)->GetWindowText(m_strFirstSizeCaption); }
+
+void CDlgVelk1Photo::OnShowWindow(BOOL bShow, UINT nStatus) {
+  if (bShow) {
+    CString strCaption = m_strFirstSizeCaption;
+    if (GetFirmwareVersion() < kFullSizeFirmware) {
+      strCaption.Replace(L"2704", L"2688");
+      strCaption.Replace(L"1524", L"1512");
+    }
+    GetDlgItem(IDC_V1_PHOTOSIZE_2704)->SetWindowText(strCaption);
+  }
+  CVelkPage::OnShowWindow(bShow, nStatus);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Photo mode of the Velk with firmware below 2033.
+#include "ui/pages/velk_a/CVelkPage.h"
+
+class CDlgVelk1Photo : public CVelkPage {
+ public:
+  CDlgVelk1Photo();
+  const MessageMap* GetMessageMap() const override;
+
+ protected:
+  void OnInitPage() override;
+
+ private:
+  void OnShowWindow(BOOL bShow, UINT nStatus);
+  CString m_strFirstSizeCaption;  // the template's caption of the first photo size
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Both video modes of the Velk with firmware below 2033 on one page.
+#include "ui/controls/cdxCRotBevelLine.h"
+#include "ui/pages/velk_a/CVelkPage.h"
+
+class CDlgVelk1Vid1 : public CVelkPage {
+ public:
+  CDlgVelk1Vid1();
+
+  // 1: stabilizer with 4K or 2.7K; 2: stabilizer with the time stamp. Written by the engine.
+  int m_nStabilizerWarnings = 0;
+
+  const MessageMap* GetMessageMap() const override;
+  void DoDataExchange(CDataExchange* pDX) override;
+
+ protected:
+  void OnInitPage() override;
+  void OnFontsSet() override;
+
+ private:
+  LRESULT OnPageFocus(WPARAM wParam, LPARAM lParam);
+
+  cdxCRotBevelLine m_lineMode1, m_lineMode2;
+  CString m_strAudioLowCaption;
+};

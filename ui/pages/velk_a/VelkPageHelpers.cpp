@@ -1,0 +1,55 @@
+#include "ui/pages/velk_a/VelkPageHelpers.h"
+
+#include "platform/CDC.h"
+
+void CenterVertically(CWnd* pDlg, CWnd* pRef, CWnd* pWnd) {
+  if (!pDlg || !pRef || !pWnd) return;
+  RECT rcRef, rc;
+  pRef->GetWindowRect(&rcRef);
+  pWnd->GetWindowRect(&rc);
+  const int nRef = rcRef.bottom - rcRef.top;
+  // An odd reference height centres one pixel higher.
+  const int nCentre = rcRef.top + nRef / 2 - (nRef > 0 && nRef % 2 ? 1 : 0);
+  const int nHeight = rc.bottom - rc.top;
+  rc.top = nCentre - nHeight / 2;
+  rc.bottom = rc.top + nHeight;
+  pDlg->ScreenToClient(&rc);
+  pWnd->MoveWindow(&rc, TRUE);
+}
+
+BOOL HasStartupMarker(const CString& strCaption) {
+  for (int i = 0; i < strCaption.GetLength(); ++i)
+    if (strCaption[i] != L' ') return strCaption[i] == L'*';
+  return FALSE;
+}
+
+void StripStartupMarker(CString& strCaption) {
+  int n = 0;
+  while (n < strCaption.GetLength() && strCaption[n] == L' ') ++n;
+  while (strCaption.GetLength() > 1 && n < strCaption.GetLength() && strCaption[n] == L'*') strCaption.Delete(n, 1);
+}
+
+void PlaceWarningMark(CWnd* pPage, CWnd* pCaption, CWnd* pMark) {
+  if (!pPage || !pCaption || !pMark || !pCaption->m_hWnd || !pMark->m_hWnd) return;
+  CString strText;
+  pCaption->GetWindowText(strText);
+  HDC hdc = ::GetDC(pCaption->m_hWnd);
+  HGDIOBJ hOld = ::SelectObject(hdc, reinterpret_cast<HFONT>(pCaption->SendMessage(WM_GETFONT)));
+  auto width = [hdc](const wchar_t* psz, int n) {
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32W(hdc, psz, n, &size);
+    return static_cast<int>(size.cx);
+  };
+  const int nWidth = width(strText.GetString(), strText.GetLength()) + width(L"|", 1) + width(L"..", 2);
+  ::SelectObject(hdc, hOld);
+  ::ReleaseDC(pCaption->m_hWnd, hdc);
+  RECT rcCaption, rc;
+  pCaption->GetWindowRect(&rcCaption);
+  pMark->GetWindowRect(&rc);
+  const int nMarkWidth = rc.right - rc.left;
+  rc.left = rcCaption.left + nWidth;
+  rc.right = rc.left + nMarkWidth;
+  pPage->ScreenToClient(&rc);
+  pMark->MoveWindow(&rc, TRUE);
+  CenterVertically(pPage, pCaption, pMark);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Helpers of the Velk pages that other pages and dialogs use too.
+#include "platform/CString.h"
+#include "platform/CWnd.h"
+
+// Moves pWnd up or down so that its vertical centre lies on pRef's (pDlg's client coordinates).
+void CenterVertically(CWnd* pDlg, CWnd* pRef, CWnd* pWnd);
+
+// The "*" that marks the start-up choice of a "Rotate Image" caption, after leading blanks.
+BOOL HasStartupMarker(const CString& strCaption);
+void StripStartupMarker(CString& strCaption);
+
+// Puts the picture right behind the caption's drawn text, centred on it.
+void PlaceWarningMark(CWnd* pPage, CWnd* pCaption, CWnd* pMark);
