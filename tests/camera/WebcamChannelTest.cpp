@@ -227,7 +227,7 @@ TEST_F(WebcamChannel, FormatWithAFailedTransferOrNoAnswerGivesMinusOne) {
 }
 
 TEST_F(WebcamChannel, AReplyShorterThanAskedIsAFailedStep) {
-  auto filter = AddAndBind(sim::WebcamModel::Velk);
+  auto filter = AddAndBind(sim::WebcamModel::kVelk);
   m_pCamera->m_params[5] = 7;
   m_pCamera->m_bSilent = true;  // answers every GET with no bytes
   WORD nValue = 99;

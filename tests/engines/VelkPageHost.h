@@ -32,7 +32,7 @@ class CVelkPageHost : public CDialogEx {
 
   const MessageMap* GetMessageMap() const override {
     static const MessageMap map(CDialogEx::GetMessageMap(),
-                                {Msg::Message(WM_LOCALFUNCS, &CVelkPageHost::OnLocalFuncs)});
+                                {msg::Message<WM_LOCALFUNCS>(&CVelkPageHost::OnLocalFuncs)});
     return &map;
   }
 

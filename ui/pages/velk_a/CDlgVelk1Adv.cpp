@@ -23,9 +23,9 @@ const int kSharpness = 0;
 
 SettingsPageConfig AdvConfig() {
   SettingsPageConfig c;
-  c.nFonts = PAGE_FONTS_VIDEO;
+  c.nFonts = kPageFontsVideo;
   c.nHoverTimerId = 3;
-  c.nHitTest = CAPTION_LOWERED | CAPTION_VISIBLE_ONLY;
+  c.nHitTest = kCaptionLowered | kCaptionVisibleOnly;
   c.arrCaptions = {IDC_V1_SHARP_CAPTION, IDC_V1_EXPOSURE_CAPTION, IDC_V1_SATURATION_CAPTION,
                    IDC_V1_WB_CAPTION,    IDC_V1_LOCK_CAPTION,     IDC_V1_METERING_CAPTION};
   return c;
@@ -77,10 +77,10 @@ const MessageMap* CDlgVelk1Adv::GetMessageMap() const {
   static const MessageMap map(
       CVelkPage::GetMessageMap(),
       {
-          Msg::VScroll(&CDlgVelk1Adv::OnScroll),
-          Msg::HScroll(&CDlgVelk1Adv::OnScroll),
-          Msg::ShowWindow(&CDlgVelk1Adv::OnShowWindow),
-          Msg::ControlRange(STN_CLICKED, IDC_V1_EXPOSURE_STOP0, IDC_V1_SHARP_STOP4, &CDlgVelk1Adv::OnStopLabel),
+          msg::VScroll(&CDlgVelk1Adv::OnScroll),
+          msg::HScroll(&CDlgVelk1Adv::OnScroll),
+          msg::ShowWindow(&CDlgVelk1Adv::OnShowWindow),
+          msg::ControlRange(STN_CLICKED, IDC_V1_EXPOSURE_STOP0, IDC_V1_SHARP_STOP4, &CDlgVelk1Adv::OnStopLabel),
       });
   return &map;
 }

@@ -14,13 +14,13 @@ const int kRecordRow[] = {IDC_V1_LED_OFF, IDC_V1_LED_TOP, IDC_V1_LED_REAR};
 
 SettingsPageConfig Frame1Config() {
   SettingsPageConfig c;
-  c.nFonts = PAGE_FONTS_BASIC;
+  c.nFonts = kPageFontsBasic;
   c.nHoverTimerId = 1;
-  c.nHitTest = CAPTION_VISIBLE_ONLY;
+  c.nHitTest = kCaptionVisibleOnly;
   c.arrCaptions = {IDC_V1_SYNC_CAPTION,    IDC_V1_LED_CAPTION,     IDC_V1_STAMP_CAPTION,      IDC_V1_ROTATE_CAPTION,
                    IDC_V1_FREQ_CAPTION,    IDC_V1_TVOUT_CAPTION,   IDC_V1_TVFULL_CAPTION,     IDC_V1_DATEFMT_CAPTION,
                    IDC_V1_STANDBY_CAPTION, IDC_V1_AUTOREC_CAPTION, IDC_V1_DISCONNECT_CAPTION, IDC_V1_LANG_CAPTION};
-  c.arrFonts = {{IDC_V1_TVOUT_NOTE, PAGE_FONT_SMALL}};
+  c.arrFonts = {{IDC_V1_TVOUT_NOTE, kPageFontSmall}};
   return c;
 }
 
@@ -91,12 +91,12 @@ const MessageMap* CDlgVelk1Frame1::GetMessageMap() const {
   static const MessageMap map(
       CVelkPage::GetMessageMap(),
       {
-          Msg::Message(WM_PAGE_FOCUS, &CDlgVelk1Frame1::OnPageFocus),
-          Msg::Control(EN_CHANGE, IDC_V1_DISCONNECT_SECONDS, &CDlgVelk1Frame1::OnEnChangePowerOffTime),
-          Msg::Control(BN_CLICKED, IDC_V1_LED_OFF, &CDlgVelk1Frame1::OnBnClickedRecordOff),
-          Msg::Control(BN_CLICKED, IDC_V1_LED_TOP, &CDlgVelk1Frame1::OnBnClickedRecordTopRear),
-          Msg::Control(BN_CLICKED, IDC_V1_LED_REAR, &CDlgVelk1Frame1::OnBnClickedRecordTopRear),
-          Msg::Control(BN_CLICKED, IDC_V1_LED_ON, &CDlgVelk1Frame1::OnBnClickedRecordOn),
+          msg::Message<WM_PAGE_FOCUS>(&CDlgVelk1Frame1::OnPageFocus),
+          msg::Control(EN_CHANGE, IDC_V1_DISCONNECT_SECONDS, &CDlgVelk1Frame1::OnEnChangePowerOffTime),
+          msg::Control(BN_CLICKED, IDC_V1_LED_OFF, &CDlgVelk1Frame1::OnBnClickedRecordOff),
+          msg::Control(BN_CLICKED, IDC_V1_LED_TOP, &CDlgVelk1Frame1::OnBnClickedRecordTopRear),
+          msg::Control(BN_CLICKED, IDC_V1_LED_REAR, &CDlgVelk1Frame1::OnBnClickedRecordTopRear),
+          msg::Control(BN_CLICKED, IDC_V1_LED_ON, &CDlgVelk1Frame1::OnBnClickedRecordOn),
       });
   return &map;
 }

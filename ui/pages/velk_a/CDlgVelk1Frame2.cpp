@@ -11,9 +11,9 @@ const int kWiFiControls[] = {IDC_V1_WIFIAUTO_CAPTION, IDC_V1_WIFIAUTO_OFF, IDC_V
 
 SettingsPageConfig Frame2Config() {
   SettingsPageConfig c;
-  c.nFonts = PAGE_FONTS_BASIC;
+  c.nFonts = kPageFontsBasic;
   c.nHoverTimerId = 1;
-  c.nHitTest = CAPTION_VISIBLE_ONLY;
+  c.nHitTest = kCaptionVisibleOnly;
   c.arrCaptions = {IDC_V1_MOTION_CAPTION,   IDC_V1_SENSITIVITY_CAPTION, IDC_V1_TIMEOUT_CAPTION, IDC_V1_GSENSOR_CAPTION,
                    IDC_V1_WIFIAUTO_CAPTION, IDC_V1_WIFIKEEP_CAPTION,    IDC_V1_BEEPER_CAPTION,  IDC_V1_EXTMIC_CAPTION};
   return c;
@@ -31,7 +31,7 @@ CDlgVelk1Frame2::CDlgVelk1Frame2()
                  IDC_V1_BEEPER_ON,       IDC_V1_EXTMIC_DISABLE, IDC_V1_EXTMIC_ENABLE}) {}
 
 const MessageMap* CDlgVelk1Frame2::GetMessageMap() const {
-  static const MessageMap map(CVelkPage::GetMessageMap(), {Msg::Message(WM_PAGE_FOCUS, &CDlgVelk1Frame2::OnPageFocus)});
+  static const MessageMap map(CVelkPage::GetMessageMap(), {msg::Message<WM_PAGE_FOCUS>(&CDlgVelk1Frame2::OnPageFocus)});
   return &map;
 }
 

@@ -9,9 +9,9 @@ constexpr LONGLONG kFullSizeFirmware = 1084;
 
 SettingsPageConfig PhotoConfig() {
   SettingsPageConfig c;
-  c.nFonts = PAGE_FONTS_PHOTO;
+  c.nFonts = kPageFontsPhoto;
   c.nHoverTimerId = 2;
-  c.nHitTest = CAPTION_LOWERED | CAPTION_VISIBLE_ONLY;
+  c.nHitTest = kCaptionLowered | kCaptionVisibleOnly;
   c.arrCaptions = {IDC_V1_PHOTOSIZE_CAPTION, IDC_V1_PHOTOQ_CAPTION,  IDC_V1_TLAPSE_CAPTION,  IDC_V1_TLDUR_CAPTION,
                    IDC_V1_BURST_CAPTION,     IDC_V1_SHUTTER_CAPTION, IDC_V1_PHOTOOSD_CAPTION};
   return c;
@@ -31,7 +31,7 @@ CDlgVelk1Photo::CDlgVelk1Photo()
                  IDC_V1_SHUTTER_WAIT,   IDC_V1_PHOTOOSD_OFF,   IDC_V1_PHOTOOSD_ON}) {}
 
 const MessageMap* CDlgVelk1Photo::GetMessageMap() const {
-  static const MessageMap map(CVelkPage::GetMessageMap(), {Msg::ShowWindow(&CDlgVelk1Photo::OnShowWindow)});
+  static const MessageMap map(CVelkPage::GetMessageMap(), {msg::ShowWindow(&CDlgVelk1Photo::OnShowWindow)});
   return &map;
 }
 

@@ -8,9 +8,9 @@ namespace {
 
 SettingsPageConfig Vid1Config() {
   SettingsPageConfig c;
-  c.nFonts = PAGE_FONTS_BASIC;
+  c.nFonts = kPageFontsBasic;
   c.nHoverTimerId = 2;
-  c.nHitTest = CAPTION_LOWERED | CAPTION_VISIBLE_ONLY;
+  c.nHitTest = kCaptionLowered | kCaptionVisibleOnly;
   c.arrCaptions = {IDC_V1_AUDIO_CAPTION,    IDC_V1_STAB_CAPTION, IDC_V1_LOOP_CAPTION, IDC_V1_VIDOSD_CAPTION,
                    IDC_V1_FILETYPE_CAPTION, IDC_V1_RES1_CAPTION, IDC_V1_FPS1_CAPTION, IDC_V1_RES2_CAPTION,
                    IDC_V1_FPS2_CAPTION,     IDC_V1_VIDQ_CAPTION, IDC_V1_CLIP_CAPTION, IDC_V1_FOV_CAPTION};
@@ -42,7 +42,7 @@ CDlgVelk1Vid1::CDlgVelk1Vid1() : CVelkPage(IDD_VELK1_VID1, Vid1Config(), Vid1But
 }
 
 const MessageMap* CDlgVelk1Vid1::GetMessageMap() const {
-  static const MessageMap map(CVelkPage::GetMessageMap(), {Msg::Message(WM_PAGE_FOCUS, &CDlgVelk1Vid1::OnPageFocus)});
+  static const MessageMap map(CVelkPage::GetMessageMap(), {msg::Message<WM_PAGE_FOCUS>(&CDlgVelk1Vid1::OnPageFocus)});
   return &map;
 }
 
