@@ -275,6 +275,24 @@ TEST_F(OrvianFW2Engine, FirmwareRowsOfTheMiscAndBasicPages) {
   }
 }
 
+TEST_F(OrvianFW2Engine, EnableAllFieldsOffDisablesEveryControlAndRunsNoRule) {
+  SetFirmware(2030);
+  ProfileRecord p = Plain();
+  p.VideoLength1 = 3;
+  p.LoopRecord1 = 1;
+  m_engine.SetScreenDataFromProfile(&p);
+  m_engine.EnableAllFields(FALSE, TRUE);
+  EXPECT_TRUE(Checked(m_mode1, IDC_CLIP_15_MINS));  // no rule ran
+  CWnd* pages[] = {&m_basic, &m_misc, &m_mode1, &m_mode2, &m_photo, &m_page4};
+  for (CWnd* pPage : pages)
+    for (HWND h = ::GetWindow(pPage->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+      EXPECT_FALSE(::IsWindowEnabled(h)) << ::GetDlgCtrlID(h);
+  m_engine.EnableAllFields(TRUE, TRUE);
+  EXPECT_TRUE(Checked(m_mode1, IDC_CLIP_5_MINS));
+  EXPECT_TRUE(Enabled(m_basic, IDC_SYNC_NO));
+  EXPECT_FALSE(m_mode1.m_aCopyRate[5].IsWindowEnabled());
+}
+
 TEST_F(OrvianFW2Engine, AValueKeptForOneProfileNeverLandsInTheNext) {
   SetFirmware(2043);
   ProfileRecord first = Plain();
