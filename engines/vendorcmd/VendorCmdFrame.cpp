@@ -161,6 +161,24 @@ void CVendorCmdFrame::EnablePageChildren(CWnd* pPage, BOOL bEnable) {
     ::EnableWindow(h, bEnable);
 }
 
+// Held values
+
+void RememberFieldValue(HeldValueGroup& group, const ProfileRecord& screen, HeldFields fields) {
+  if (!group.bRequest) return;
+  group.bHeld = 1;
+  group.bRequest = 0;
+  group.nValue1 = screen.*fields.pFirst;
+  if (fields.pSecond) group.nValue2 = screen.*fields.pSecond;
+}
+
+bool RestoreFieldValue(HeldValueGroup& group, ProfileRecord& screen, HeldFields fields) {
+  if (!group.bHeld) return false;
+  group.bHeld = 0;
+  screen.*fields.pFirst = group.nValue1;
+  if (fields.pSecond) screen.*fields.pSecond = group.nValue2;
+  return true;
+}
+
 // The compare text
 
 const wchar_t* CParamCompareText::NextSeparator() {

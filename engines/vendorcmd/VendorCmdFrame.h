@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/ProfileRecord.h"
 #include "camera/CMyCamLink.h"
 #include "core/MsgBoxParams.h"
 #include "platform/CString.h"
@@ -32,6 +33,21 @@ struct HeldValueGroup {
   INT32 nValue1 = 0;
   INT32 nValue2 = 0;
 };
+
+// The fields a held group keeps: one or two of the profile.
+struct HeldFields {
+  int ProfileRecord::*pFirst;
+  int ProfileRecord::*pSecond;
+};
+
+// The first screen value of a group that is about to be forced is kept: only a group whose
+// request flag is set takes the screen's value(s).
+void RememberFieldValue(HeldValueGroup& group, const ProfileRecord& screen, HeldFields fields);
+// A held group gives its value(s) back into the screen profile and is released; false
+// when nothing was held (the caller then shows nothing).
+bool RestoreFieldValue(HeldValueGroup& group, ProfileRecord& screen, HeldFields fields);
+// Forgets what the group holds, as Init does.
+inline void ReleaseHeldValue(HeldValueGroup& group) { group.bHeld = group.bRequest = 0; }
 
 // The record an engine built for a write: its bytes, or none when the layout number has
 // no layout.

@@ -222,3 +222,30 @@ TEST(ParamCompareTextTest, EqualRecordsGiveOneAndAnEmptyText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeldValueGroupTest, FirstScreenValueStaysHeldUntilRestored) {
+  const HeldFields fields = {&ProfileRecord::PowerOnRecordExt, &ProfileRecord::PowerOnRecord};
+  HeldValueGroup group;
+  ProfileRecord screen;
+  screen.PowerOnRecordExt = 1, screen.PowerOnRecord = 0;
+  RememberFieldValue(group, screen, fields);
+  EXPECT_EQ(group.bHeld, 0);  // nobody asked
+  group.bRequest = 1;
+  RememberFieldValue(group, screen, fields);
+  screen.PowerOnRecordExt = 0, screen.PowerOnRecord = 1;
+  RememberFieldValue(group, screen, fields);  // no new request: the first value stays
+  EXPECT_EQ(group.nValue1, 1);
+  EXPECT_EQ(group.nValue2, 0);
+  ASSERT_TRUE(RestoreFieldValue(group, screen, fields));
+  EXPECT_EQ(screen.PowerOnRecordExt, 1);
+  EXPECT_EQ(screen.PowerOnRecord, 0);
+  EXPECT_FALSE(RestoreFieldValue(group, screen, fields));
+  group.bRequest = 1;
+  RememberFieldValue(group, screen, {&ProfileRecord::PowerOff, nullptr});
+  ReleaseHeldValue(group);
+  EXPECT_FALSE(RestoreFieldValue(group, screen, fields));
+}
+
+}  // namespace
