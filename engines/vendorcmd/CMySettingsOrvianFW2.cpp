@@ -49,7 +49,7 @@ const RadioRow kRadioRows[] = {
   {kMisc, &P::MotionSensitivity, nullptr, {{0, IDC_MOTIONSENS_HIGH}, {2, IDC_MOTIONSENS_LOW}, {1, IDC_MOTIONSENS_NORMAL}}, IDC_MOTIONSENS_NORMAL, 1},
   {kMisc, &P::MotionTimeout, nullptr, {{0, IDC_MOTIONTIME_5S}, {1, IDC_MOTIONTIME_15S}, {3, IDC_MOTIONTIME_60S}, {2, IDC_MOTIONTIME_30S}}, IDC_MOTIONTIME_5S, 2},
   {kMisc, &P::VideoOut, nullptr, {{1, IDC_TVOUT_PAL}, {0, IDC_TVOUT_NTSC}}, IDC_TVOUT_NTSC, 0},
-  {kMisc, &P::VideoOutRatio, nullptr, {{0, IDC_TVOUT_4_3}, {1, IDC_TVOUT_16_9}}, IDC_TVOUT_16_9, 1},
+  {kMisc, &P::VideoOutRatio, nullptr, {{0, IDC_TVOUT_4_3}, {1, IDC_TVOUT_16_9}}, IDC_TVOUT_4_3, 1},
   {kMisc, &P::Webcam, nullptr, {{1, IDC_WEBCAM_H_264_PLUS_AUDIO}, {0, IDC_WEBCAM_MJPG}}, IDC_WEBCAM_MJPG, 0},
   {kMisc, &P::WebcamFlip, nullptr, {{1, IDC_WEBCAMFLIP_YES}, {0, IDC_WEBCAMFLIP_NO}}, IDC_WEBCAMFLIP_NO, 0},
   {kPhoto, &P::PhotoStamp, nullptr, {{1, IDC_PHOTOSTAMP_ON}, {0, IDC_PHOTOSTAMP_OFF}}, IDC_PHOTOSTAMP_OFF, 0},

@@ -8,6 +8,7 @@
 #include "sim/SimOrvianFW2.h"
 #include "tests/engines/EngineBoxes.h"
 #include "tests/support/Gallery.h"
+#include "ui/controls/CMyButton.h"
 
 namespace {
 
@@ -224,6 +225,9 @@ TEST_F(OrvianFW2Engine, MotionDetectionTurnsStandbyAndPhotoTimeLapseOff) {
   Choose(m_basic, {IDC_DISCONNECT_IMMEDIATE, IDC_DISCONNECT_MOTION_DETECT}, IDC_DISCONNECT_MOTION_DETECT);
   EXPECT_TRUE(Enabled(m_misc, IDC_MOTIONSENS_HIGH));
   EXPECT_TRUE(Enabled(m_misc, IDC_MOTIONTIME_60S));
+  EXPECT_EQ(m_misc.Button(IDC_MOTIONSENS_HIGH)->m_clrNormal, RGB(0x42, 0x42, 0x42));
+  Choose(m_misc, {IDC_MOTION_OFF, IDC_MOTION_ON}, IDC_MOTION_ON);
+  EXPECT_EQ(m_misc.Button(IDC_MOTIONSENS_HIGH)->m_clrNormal, RGB(0, 0, 0));
 }
 
 TEST_F(OrvianFW2Engine, LongCustomIntervalsDisableTheSmallerFields) {
