@@ -99,6 +99,29 @@ TEST_F(OrvianFW2Engine, ScreenMappingGivesBackWhatItShows) {
   EXPECT_STREQ(q.CustomID, "Cam 7");
 }
 
+TEST_F(OrvianFW2Engine, ValuesOutsideTheChoicesShowTheirGroupsFallback) {
+  SetFirmware(2043);
+  ProfileRecord p = Plain();
+  p.TimeSync = 5, p.DateFormat = 9, p.RecordLED = 7, p.PowerOff = 9, p.PowerOffExtDelay = 9, p.VideoOutRatio = 7;
+  p.MotionSensitivity = 9, p.MotionTimeout = 9, p.VideoLength1 = 9, p.VideoQuality1 = 9, p.TimeLapse = 13;
+  p.VideoTimeLapse1 = 13, p.VideoFrameRate1 = 9, p.ImgColorSetting = 9, p.ImgWhiteBal = 9;
+  m_engine.SetScreenDataFromProfile(&p);
+  struct Case {
+    CWnd* pPage;
+    int nId;
+  };
+  const Case cases[] = {
+      {&m_basic, IDC_SYNC_YES},          {&m_basic, IDC_DATEFMT_YYYY_MM_DD},   {&m_basic, IDC_RECLED_ON},
+      {&m_basic, IDC_STANDBY_OFF},       {&m_basic, IDC_DISCONNECT_IMMEDIATE}, {&m_misc, IDC_TVOUT_4_3},
+      {&m_misc, IDC_MOTIONSENS_NORMAL},  {&m_misc, IDC_MOTIONTIME_5S},         {&m_mode1, IDC_CLIP_MAX},
+      {&m_mode1, IDC_DATARATE_STANDARD}, {&m_photo, IDC_PHOTOTL_OFF},          {&m_mode1, IDC_VIDTL_OFF},
+      {&m_mode1, IDC_VIDFPS_30_FPS},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(Checked(*c.pPage, c.nId)) << c.nId;
+  EXPECT_EQ(m_page4.SliderPos(IDC_COLOR_SLIDER), 4);
+  EXPECT_EQ(m_page4.SliderPos(IDC_WB_SLIDER), 0);
+}
+
 TEST_F(OrvianFW2Engine, FileNameIsFilledWithZerosAndFramerateFormatZeroKeepsTheOldRates) {
   SetFirmware(2043);
   ::SetDlgItemTextW(m_misc.m_hWnd, IDC_FILENAME_EDIT, L"AB");
