@@ -147,3 +147,50 @@ TEST(DigitsToIntTest, OnlyDigitsCountAndAMinusSignsWhereverItStands) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdvancedPage, InformationIconExplainsCustomWhiteBalanceEvenWithTipsOff) {
+  m_host.m_bShowToolTips = FALSE;
+  m_page.m_wndTip.m_pClampWnd = nullptr;
+  RECT rcIcon;
+  ::GetWindowRect(::GetDlgItem(m_page.m_hWnd, IDC_ADV_INFO), &rcIcon);
+  ::SetCursorPos((rcIcon.left + rcIcon.right) / 2, (rcIcon.top + rcIcon.bottom) / 2);
+  m_page.SendMessage(WM_MOUSEMOVE, 0, 0);
+  testsupport::PumpPending();
+  ASSERT_TRUE(m_page.m_wndTip.IsWindowVisible());
+  EXPECT_EQ(m_page.m_wndTip.m_strTip.Find(L"Additional information for Custom White Balance"), 0);
+  RECT rcTip;
+  m_page.m_wndTip.GetWindowRect(&rcTip);
+  EXPECT_LT(rcTip.left, rcIcon.left - (rcTip.right - rcTip.left) / 2);  // it opens to the left
+  ::SetCursorPos(0, 0);
+}
+
+TEST_F(AdvancedPage, CustomStopTipTellsTheGainsOfTheStop) {
+  SetFirmware(1020);
+  m_page.SetSliderPos(IDC_WB_SLIDER, 6);
+  m_page.m_aWBGains[5].r = 250;
+  RECT rc;
+  ::GetWindowRect(::GetDlgItem(m_page.m_hWnd, IDC_WB_STOP_5), &rc);
+  ::SetCursorPos(rc.left + 6, (rc.top + rc.bottom) / 2);
+  m_page.SendMessage(WM_MOUSEMOVE, 0, 0);
+  testsupport::PumpPending();
+  CString strExpected;
+  strExpected.LoadString(IDS_HELP_WB_CUSTOM_GAIN);
+  CString strLine;
+  strLine.LoadString(IDS_HELP_WB_OTHER_GAINS);
+  strLine.Replace(L"$", L"250,256,305");
+  strExpected += strLine;
+  CString strRightClick;
+  strRightClick.LoadString(IDS_HELP_WB_RIGHT_CLICK);
+  strExpected += strRightClick;
+  EXPECT_EQ(m_page.m_wndTip.m_strTip, strExpected);
+  m_page.SetSliderPos(IDC_WB_SLIDER, 0);
+  m_page.SendMessage(WM_MOUSEMOVE, 0, 0);
+  CString strAlone;
+  strAlone.LoadString(IDS_HELP_WB_CUSTOM1);
+  EXPECT_EQ(m_page.m_wndTip.m_strTip, strAlone);
+  ::SetCursorPos(0, 0);
+}
+
+}  // namespace

@@ -107,6 +107,7 @@ const MessageMap* CDlgFrame4::GetMessageMap() const {
   static const MessageMap map(
       CTrackedPage::GetMessageMap(),
       {
+          Msg::MouseMove(&CDlgFrame4::OnMouseMove),
           Msg::HScroll(&CDlgFrame4::OnScroll),
           Msg::VScroll(&CDlgFrame4::OnVScroll),
           Msg::ShowWindow(&CDlgFrame4::OnShowWindow),
@@ -525,6 +526,7 @@ BOOL CDlgFrame4::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {
   }
   ::SetCursor(::LoadCursorW(nullptr, bHand ? IDC_HAND : IDC_ARROW));
 
+  m_bTipLeft = true;
   if (::PtInRect(&rcIcon, ptScreen)) {
     for (UINT nId : {IDS_HELP_WB_INFO1, IDS_HELP_WB_INFO2, IDS_HELP_WB_INFO3, IDS_HELP_WB_INFO4, IDS_HELP_WB_INFO5,
                      IDS_HELP_WB_INFO6, IDS_HELP_WB_INFO7})
@@ -552,12 +554,51 @@ BOOL CDlgFrame4::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {
        {std::pair<int, UINT>{IDC_EXPO_LOCK, IDS_HELP_EXPO_LOCK}, {IDC_WB_LOCK, IDS_HELP_WB_LOCK}}) {
     if (!IsCursorOverCaption(GetDlgItem(nBox), ptScreen, &rcHit, CAPTION_LOWERED | CAPTION_CHECKBOX_OFFSET)) continue;
     strText = pages::LoadText(nText);
+    m_bTipLeft = false;
     if (Firmware() < 2028) {
       strText += pages::FirmwareNote(IDS_HELP_NEEDS_FIRMWARE, L"2.28");
     }
     return TRUE;
   }
   return FALSE;
+}
+
+// Unlike the other pages this one looks again on every move, also inside the caption whose
+// tip shows, and the icon's help shows whatever the tip setting.
+void CDlgFrame4::OnMouseMove(UINT, CPoint) {
+  POINT pt;
+  ::GetCursorPos(&pt);
+  RECT rcPage;
+  GetWindowRect(&rcPage);
+  if (!::PtInRect(&rcPage, pt)) {
+    HideTip();
+    Default();
+    return;
+  }
+  RECT rcHit = {};
+  CString strText;
+  FindHoverTip(pt, rcHit, strText);
+  if (!strText.IsEmpty()) {
+    ShowTipAt(rcHit, strText, m_bTipLeft);
+  } else if (IsShowToolTips()) {
+    HideTip();
+  }
+  Default();
+}
+
+void CDlgFrame4::ShowTipAt(const RECT& rcCaption, const CString& strText, bool bLeft) {
+  if (!m_wndTip.m_hWnd) return;
+  POINT pt = {rcCaption.left, rcCaption.top - 2};
+  ScreenToClient(&pt);
+  if (bLeft) {
+    m_wndTip.ShowTip(strText, 0, TRUE, pt.x, pt.y);
+    const SIZE size = m_wndTip.GetTipSize();
+    pt.x -= size.cx;
+    pt.y += size.cy / 2;
+  }
+  m_wndTip.ShowTip(strText, 0, FALSE, pt.x, pt.y);
+  m_rcTip = rcCaption;
+  if (!m_nTipTimer) m_nTipTimer = SetTimer(GetConfig().nHoverTimerId, 100);
 }
 
 void CDlgFrame4::AppendGainsToTip(int nStop, CString& strTip) {

@@ -41,6 +41,7 @@ class CDlgFrame4 : public CTrackedPage {
   void OnFontsSet() override;
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
 
+  void OnMouseMove(UINT nFlags, CPoint point);
   void OnScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void OnShowWindow(BOOL bShow, UINT nStatus);
@@ -55,6 +56,9 @@ class CDlgFrame4 : public CTrackedPage {
   void PlaceMarker(int nStopLabel, CMyStatic& marker);
   void AppendGainsToTip(int nStop, CString& strTip);
   bool IsGainBad(int nEdit) const;
+  // The tip at the caption; left placement puts it left of the caption, half a tip lower.
+  void ShowTipAt(const RECT& rcCaption, const CString& strText, bool bLeft);
+  bool m_bTipLeft = false;  // where the tip FindHoverTip found goes
   // The slider and position a stop label stands for; false when the id is no stop.
   bool FindStop(int nLabel, int& nSlider, int& nPos) const;
   LONGLONG Firmware() const { return GetFirmwareVersion(); }
