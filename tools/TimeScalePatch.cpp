@@ -138,6 +138,22 @@ bool IsAllZero(const BYTE* p, UINT nCount) {
   return true;
 }
 
+// A fresh temporary file in place of any earlier one. Created, not cut to 0: some file
+// systems write a file cut to 0 out to disk when it is closed, which costs as much as
+// the copy itself.
+bool OpenTemporaryFile(CFile& out, const CString& strTemp) {
+  ::DeleteFileW(strTemp);
+  if (!out.Open(strTemp, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyNone))
+    return false;
+  try {
+    if (out.GetLength() != 0) out.SetLength(0);  // one that could not be deleted
+  } catch (const CFileException&) {
+    out.Abort();
+    return false;
+  }
+  return true;
+}
+
 bool FileExists(const CString& strPath) { return ::GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES; }
 
 void DeleteIfThere(const CString& strPath) { ::DeleteFileW(strPath); }
@@ -273,29 +289,31 @@ int CTimeScalePatcher::Copy(const CString& strInput, const CString& strTemp, DWO
   }
 
   CFile out;
-  if (!out.Open(strTemp, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone)) return PATCH_OPEN_OUTPUT_FAILED;
-  std::vector<BYTE> block(kBlockSize);
+  if (!OpenTemporaryFile(out, strTemp)) return PATCH_OPEN_OUTPUT_FAILED;
+  constexpr UINT kReadSize = kBlockSize * kBlocksPerRead;
+  std::vector<BYTE> buffer(kReadSize);
+  BYTE* pBuffer = buffer.data();
   ULONGLONG nDone = 0;
-  UINT nBlocks = 0;
   bool bHoleAtEnd = false;
   try {
     for (;;) {
-      const UINT n = ReadBlock(in, block.data(), kBlockSize);
+      const UINT n = ReadBlock(in, pBuffer, kReadSize);
       if (n == 0) break;
-      if (!OnBlockRead(nDone + n, nSize, ++nBlocks)) {
+      const UINT nBlocks = static_cast<UINT>((nDone + n + kBlockSize - 1) / kBlockSize);
+      if (!OnBlockRead(nDone + n, nSize, nBlocks)) {
         in.Abort();
         out.Abort();
         DeleteIfThere(strTemp);
         return PATCH_ABORTED;
       }
-      PutField(block.data(), nDone, n, fields.nMovie, nTimeScale);
-      PutField(block.data(), nDone, n, fields.nMedia, nTimeScale);
-      // Zero blocks are skipped, so that a sparse input gives a sparse copy.
-      bHoleAtEnd = IsAllZero(block.data(), n);
+      PutField(pBuffer, nDone, n, fields.nMovie, nTimeScale);
+      PutField(pBuffer, nDone, n, fields.nMedia, nTimeScale);
+      // Zeros are skipped, so that a sparse input gives a sparse copy.
+      bHoleAtEnd = IsAllZero(pBuffer, n);
       if (bHoleAtEnd)
         out.Seek(n, CFile::current);
       else
-        out.Write(block.data(), n);
+        out.Write(pBuffer, n);
       nDone += n;
     }
     if (bHoleAtEnd) out.SetLength(nDone);

@@ -79,7 +79,9 @@ int FuzzMediaBoxes(const unsigned char* pData, size_t nSize);
 
 class CTimeScalePatcher {
  public:
-  enum { kBlockSize = 102400, kMaxBackupNumber = 998, kProgressEveryBlocks = 100 };
+  // Blocks count the progress; reads take several at once (fewer, larger calls keep the
+  // copy as fast as a plain file copy).
+  enum { kBlockSize = 102400, kBlocksPerRead = 5, kMaxBackupNumber = 998, kProgressEveryBlocks = 100 };
   enum { BOX_MVHD = 1, BOX_MDHD = 2 };
 
   virtual ~CTimeScalePatcher() = default;
@@ -95,7 +97,7 @@ class CTimeScalePatcher {
   static CString FindBackupName(const CString& strPath);
 
  protected:
-  // After every block read, with the bytes read so far: false aborts the patch.
+  // After every read, with the bytes and blocks read so far: false aborts the patch.
   virtual bool OnBlockRead(ULONGLONG /*nDone*/, ULONGLONG /*nTotal*/, UINT /*nBlocks*/) { return true; }
   // A message for the user (the rename failures).
   virtual void ShowMessage(const CString& /*strText*/) {}

@@ -227,7 +227,7 @@ TEST(TimeScalePatch, FailuresLeaveNoTemporaryFileAndTheInputAsItWas) {
     int nExpected;
   };
   const Case cases[] = {
-      {"aborted at the second block", L"size_409601.mp4", L"", [](UINT n) { return n < 2; }, PATCH_ABORTED},
+      {"aborted after the first read", L"size_409601.mp4", L"", [](UINT) { return false; }, PATCH_ABORTED},
       {"no mvhd", L"no_mvhd.mp4", L"", nullptr, PATCH_BOXES_NOT_FOUND},
       {"destination cannot be written", L"camera.mp4", L"\\missing", nullptr, PATCH_OPEN_OUTPUT_FAILED},
       {"no destination", L"camera.mp4", L"-", nullptr, PATCH_NO_DESTINATION},
@@ -250,14 +250,19 @@ TEST(TimeScalePatch, FailuresLeaveNoTemporaryFileAndTheInputAsItWas) {
 
 TEST(TimeScalePatch, FileCutWhileCopyingIsNotPutInPlace) {
   testsupport::TempFolder tmp;
-  const std::wstring input = CopyClip(L"size_409601.mp4", tmp.Path());
+  const std::wstring input = tmp.File(L"long.mp4");
+  // A clip followed by 1 MB in a free box: more than one read.
+  ASSERT_TRUE(
+      WriteFileBytes(input, ReadFileBytes(Clip(L"camera.mp4")) + BE32(1000008) + "free" + std::string(1000000, 'x')));
   RecordingPatcher patcher;
-  patcher.m_onBlock = [&](UINT nBlocks) {
-    if (nBlocks == 1) {
+  bool bCut = false;
+  patcher.m_onBlock = [&](UINT) {
+    if (!bCut) {
+      bCut = true;
       HANDLE h = ::CreateFileW(input.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                0, nullptr);
       LARGE_INTEGER pos;
-      pos.QuadPart = 150000;
+      pos.QuadPart = 600000;
       ::SetFilePointerEx(h, pos, nullptr, FILE_BEGIN);
       ::SetEndOfFile(h);
       ::CloseHandle(h);
@@ -265,7 +270,7 @@ TEST(TimeScalePatch, FileCutWhileCopyingIsNotPutInPlace) {
     return true;
   };
   EXPECT_EQ(patcher.Patch(input.c_str(), tmp.Path().c_str(), 15000), PATCH_FILE_ERROR);
-  EXPECT_EQ(media::FileSize(input), 150000u);
+  EXPECT_EQ(media::FileSize(input), 600000u);
   EXPECT_FALSE(Exists(input + L".bak"));
   EXPECT_FALSE(Exists(tmp.File(L"KavrinPatch.tmp")));
 }
