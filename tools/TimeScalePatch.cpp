@@ -1,6 +1,5 @@
 #include "tools/TimeScalePatch.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <vector>
@@ -233,8 +232,8 @@ bool CMemoryBoxSource::ReadAt(ULONGLONG nOffset, void* pBuf, UINT nCount) {
 int FuzzMediaBoxes(const unsigned char* pData, size_t nSize) {
   CMemoryBoxSource source(pData, nSize);
   TimeScaleFields fields;
-  if (FindTimeScaleFields(source, &fields) && (fields.nMovie + 4 > nSize || fields.nMedia + 4 > nSize)) ::abort();
-  return 0;
+  if (!FindTimeScaleFields(source, &fields)) return 0;
+  return (fields.nMovie + 4 > nSize || fields.nMedia + 4 > nSize) ? 1 : 0;
 }
 
 int CTimeScalePatcher::FindBoxTag(const BYTE* pBuffer, int nCount, int nType) {

@@ -73,8 +73,8 @@ class CMemoryBoxSource : public CBoxSource {
 // has a version other than 0 and 1.
 bool FindTimeScaleFields(CBoxSource& source, TimeScaleFields* pFields);
 
-// Entry of the fuzz driver: walks the boxes of any buffer; fails hard only when a field
-// found lies outside it.
+// Entry of the fuzz driver: walks the boxes of any buffer. 0, or 1 when a time-scale field
+// that the walk found lies outside the buffer (a broken rule).
 int FuzzMediaBoxes(const unsigned char* pData, size_t nSize);
 
 class CTimeScalePatcher {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CFileDialog.h"
 #include "support/TestSupport.h"
 #include "tests/tools/MediaFiles.h"
 #include "tools/TimeScalePatch.h"
@@ -400,4 +401,24 @@ TEST(TimeScalePatch, TypedTimeScaleMustBeAWritableNumber) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CheckTimeScaleText(c.text, c.bDecimal), c.nExpected) << CString(c.text).ToAnsi() << " " << c.bDecimal;
+}
+
+TEST(TimeScalePatch, FileDialogNamesOneOrSeveral) {
+  struct Case {
+    std::wstring buffer;  // as the system fills it
+    std::vector<std::wstring> paths;
+  };
+  const Case cases[] = {
+      {std::wstring(L"C:\\clips\\one.mp4\0\0", 18), {L"C:\\clips\\one.mp4"}},
+      {std::wstring(L"C:\\clips\0a.mp4\0b.mov\0\0", 23), {L"C:\\clips\\a.mp4", L"C:\\clips\\b.mov"}},
+      {std::wstring(L"C:\\\0a.mp4\0b.mov\0\0", 17), {L"C:\\a.mp4", L"C:\\b.mov"}},
+  };
+  for (const Case& c : cases) {
+    CFileDialog dlg(TRUE);
+    std::wstring buffer = c.buffer;
+    dlg.m_ofn.lpstrFile = buffer.data();
+    std::vector<std::wstring> got;
+    for (size_t nPos = dlg.GetStartPosition(); nPos != 0;) got.push_back(dlg.GetNextPathName(nPos).str());
+    EXPECT_EQ(got, c.paths);
+  }
 }

@@ -308,3 +308,21 @@ TEST(SloMoDialog, AbortStopsTheBatchAtTheFirstFile) {
   ASSERT_EQ(catcher.m_texts.size(), 1u);
   EXPECT_EQ(catcher.m_texts[0], L"1 files could NOT be modified");
 }
+
+TEST(SloMoDialog, ClickOnACaptionsTextDoesTheButtonsAction) {
+  Batch batch;
+  ScriptedSloMo dlg;
+  dlg.m_bUsePatchDestDir = 0;
+  dlg.m_script = [&](ScriptedSloMo& d) {
+    Drop(d, batch.paths);
+    CRect rc;
+    d.m_staticClearAll.GetWindowRect(&rc);
+    MSG msg = {d.m_staticClearAll.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, 0, 0, {rc.right - 2, rc.top + 3}};
+    EXPECT_FALSE(d.PreTranslateMessage(&msg));  // right of "Clear All": no text there
+    EXPECT_EQ(d.m_list.GetItemCount(), 3);
+    msg.pt = {rc.left + 2, rc.top + 3};
+    EXPECT_TRUE(d.PreTranslateMessage(&msg));
+    EXPECT_EQ(d.m_list.GetItemCount(), 0);
+  };
+  dlg.DoModal();
+}
