@@ -99,6 +99,7 @@ TEST_F(PatchedCopies, OnlyTheTwoTimeScaleFieldsChange) {
       {L"version1.mp4", 15000, true},             // 64-bit times: the field is 24 after the type
       {L"mvhd_at_102200.mp4", 60000, true},       // "mvhd" in a block's last 256 bytes
       {L"field_across_blocks.mp4", 15000, true},  // the field spans two blocks
+      {L"field_across_reads.mp4", 60000, true},   // ... and two reads
       {L"size_102400.mp4", 60000, false},
       {L"size_102401.mp4", 60000, false},
       {L"size_409600.mp4", 15000, false},  // ends in zero blocks
