@@ -1,6 +1,8 @@
 // kavrin_bench crc32 FILE            CRC-32 of a file with CCrc32Dynamic
 // kavrin_bench unzip ZIPFILE OUTDIR  extracts every item of an archive into OUTDIR
-// Both print what they did and, last, the throughput as "<number> MB/s" (MB = 10^6 bytes).
+// kavrin_bench patch FILE TIMESCALE [DESTDIR]  sets a media file's time scale (in place, or
+//                                    the patched copy into DESTDIR)
+// These print what they did and, last, the throughput as "<number> MB/s" (MB = 10^6 bytes).
 // kavrin_bench startup [ROUNDS]      the main dialog until shown and idle, against a bare dialog;
 //                                    prints both times and, last, their ratio
 #include <windows.h>
@@ -8,10 +10,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 
 #include "core/CCrc32Dynamic.h"
 #include "core/ZipArchive.h"
 #include "platform/CString.h"
+#include "tools/TimeScalePatch.h"
 
 namespace {
 
@@ -90,6 +94,26 @@ int BenchUnzip(const wchar_t* pszZip, const wchar_t* pszOutDir) {
   return 0;
 }
 
+int BenchPatch(const wchar_t* pszFile, const wchar_t* pszTimeScale, const wchar_t* pszDestDir) {
+  wchar_t szFull[MAX_PATH] = {};
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!::GetFullPathNameW(pszFile, MAX_PATH, szFull, nullptr) ||
+      !::GetFileAttributesExW(szFull, GetFileExInfoStandard, &data)) {
+    std::fprintf(stderr, "cannot read %ls\n", pszFile);
+    return 1;
+  }
+  ULONGLONG nSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  CString strInput(szFull);
+  CString strDest = pszDestDir ? CString(pszDestDir) : strInput.Left(strInput.ReverseFind(L'\\') + 1);
+  Stopwatch watch;
+  CTimeScalePatcher patcher;
+  int nResult = patcher.Patch(strInput, strDest, std::wcstoul(pszTimeScale, nullptr, 10));
+  double dSeconds = watch.Seconds();
+  std::printf("result %d\n", nResult);
+  PrintRate(nSize, dSeconds);
+  return nResult == PATCH_OK ? 0 : 1;
+}
+
 }  // namespace
 
 int BenchStartup(int nRounds);
@@ -104,9 +128,11 @@ int main() {
     nResult = BenchUnzip(argv[2], argv[3]);
   else if ((argc == 2 || argc == 3) && CString(argv[1]) == L"startup")
     nResult = BenchStartup(argc == 3 ? std::max(1, _wtoi(argv[2])) : 20);
+  else if ((argc == 4 || argc == 5) && CString(argv[1]) == L"patch")
+    nResult = BenchPatch(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
   else
     std::fprintf(
-        stderr, "usage: kavrin_bench crc32 FILE | kavrin_bench unzip ZIPFILE OUTDIR | kavrin_bench startup [ROUNDS]\n");
+        stderr, "usage: kavrin_bench crc32 FILE | unzip ZIPFILE OUTDIR | patch FILE TIMESCALE [DESTDIR] | startup [ROUNDS]\n");
   ::LocalFree(argv);
   return nResult;
 }

@@ -118,7 +118,7 @@ TEST_F(HelpWindow, EveryPageCodeShowsItsPageWithItsPicture) {
       EXPECT_EQ(Title(page), c.pszTitle) << c.nPage;
       EXPECT_FALSE(Has(page, L"Buttons.bmp")) << c.nPage << ": every placeholder replaced";
       if (c.nBitmap) {
-        const std::wstring address = L"src=\"res://test_tools.exe/#2/#" + std::to_wstring(c.nBitmap) + L"\"";
+        const std::wstring address = L"src=\"res://test_tools_help.exe/#2/#" + std::to_wstring(c.nBitmap) + L"\"";
         EXPECT_TRUE(Has(page, address)) << c.nPage;
         EXPECT_NE(::FindResourceW(nullptr, MAKEINTRESOURCEW(c.nBitmap), MAKEINTRESOURCEW(2)), nullptr);
       } else {
