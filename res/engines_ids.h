@@ -1,2 +1,18 @@
 #pragma once
 // Resource ids of this subsystem; unique across the program.
+
+// Engines that set a camera through syscfg command files.
+#define IDS_SYSCFG_TO_FILETIME 2108
+#define IDS_SYSCFG_TO_SYSTEMTIME 2109
+#define IDS_SYSCFG_ADVICE 2110
+#define IDS_SYSCFG_CLOCK_FAILED 2111
+#define IDS_SYSCFG_MODE1_FAILED 2112
+#define IDS_SYSCFG_MODE2_FAILED 2113
+#define IDS_SYSCFG_PHOTO_FAILED 2114
+#define IDS_SYSCFG_SYSTEM_FAILED 2115
+#define IDS_SYSCFG_READ_FAILED 2116
+#define IDS_SYSCFG_ZERO_LENGTH 2117
+#define IDS_SYSCFG_SHORT_READ 2118
+#define IDS_SYSCFG_BAD_LENGTH 2119
+#define IDS_SYSCFG_FORMAT_ADVICE 2123
+#define IDS_SYSCFG_ADVANCED_FAILED 2150
