@@ -98,7 +98,7 @@ CString Pattern(const CString& strDrive, const wchar_t* pszName) { return syscfg
 }  // namespace
 
 Generation GenerationOf(long long nFirmwareVersion) {
-  if (!syscfg::IsUsableFirmware(nFirmwareVersion) || nFirmwareVersion < 0) return kGenerationNone;
+  if (!syscfg::IsUsableFirmware(nFirmwareVersion)) return kGenerationNone;
   if (nFirmwareVersion <= kFirstGenerationLast) return kGenerationFirst;
   if (nFirmwareVersion > kNewerClassFirst && nFirmwareVersion <= kSecondGenerationLast) return kGenerationSecond;
   return kGenerationThird;

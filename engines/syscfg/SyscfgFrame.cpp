@@ -11,7 +11,7 @@
 
 namespace syscfg {
 
-bool IsUsableFirmware(long long nVersion) { return nVersion != 0 && nVersion <= kMaxFirmwareVersion; }
+bool IsUsableFirmware(long long nVersion) { return nVersion > 0 && nVersion <= kMaxFirmwareVersion; }
 
 void ShowMessage(const MessageTarget& target, const CString& strText) {
   XMessageBox(target.hOwner, strText, AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION, target.pParams, target.pFont);
