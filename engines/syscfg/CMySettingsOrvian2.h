@@ -6,6 +6,7 @@
 #include "app/ProfileRecord.h"
 #include "camera/CameraInfo.h"
 #include "core/MsgBoxParams.h"
+#include "engines/syscfg/Orvian2Binding.h"
 #include "engines/syscfg/SyscfgFrame.h"
 #include "platform/CString.h"
 
@@ -59,5 +60,6 @@ class CMySettingsOrvian2 {
   void Show(const CString& strText) const { syscfg::ShowMessage(Target(), strText); }
   // Deletes a file the camera must write again and asks for the drive's safe removal.
   void GiveUpFile(const CString& strPath) const;
+  orvian2::Pages PageSet() const;
   long long Firmware() const { return m_pCameraInfo ? m_pCameraInfo->nFirmwareVersion : 0; }
 };
