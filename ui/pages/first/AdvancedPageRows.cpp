@@ -95,9 +95,11 @@ void PlaceMarker(CWnd& page, CWnd* pStop, CWnd* pMarker, CFont* pFontBold, bool 
 void ShowTipLeft(CWnd& page, CTipWnd& tip, const RECT& rcCaptionScreen, const CString& strText) {
   POINT pt = {rcCaptionScreen.left, rcCaptionScreen.top - kTipLift};
   page.ScreenToClient(&pt);
-  tip.ShowTip(strText, 0, TRUE, pt.x, pt.y);  // measure first
-  const SIZE size = tip.GetTipSize();
-  tip.ShowTip(strText, 0, FALSE, pt.x - size.cx, pt.y + size.cy / 2);
+  // The tip measures itself when it paints: show it once to learn its size.
+  tip.ShowTip(strText, 0, FALSE, pt.x, pt.y);
+  RECT rcTip;
+  tip.GetWindowRect(&rcTip);
+  tip.ShowTip(strText, 0, FALSE, pt.x - (rcTip.right - rcTip.left), pt.y + (rcTip.bottom - rcTip.top) / 2);
 }
 
 }  // namespace advrows
