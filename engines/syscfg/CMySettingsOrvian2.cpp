@@ -54,7 +54,7 @@ int CMySettingsOrvian2::ReadCameraVersion(const CString& strDrive, CameraInfo* p
 int CMySettingsOrvian2::ReadFromCamera(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo) {
   CWaitCursor wait;
   if (strDrive.IsEmpty()) {
-    Show(syscfg::JoinStrings({IDS_NO_DRIVE_NUMBER}));
+    Show(LoadStrings({IDS_NO_DRIVE_NUMBER}));
     return syscfg::kReadNoDrive;
   }
   return ReadDvConfigs(strDrive, pProfile, pInfo, FALSE, TRUE);
@@ -67,15 +67,14 @@ int CMySettingsOrvian2::ReadDvConfigs(const CString& strDrive, ProfileRecord* pP
   const CString strPath = DvConfigsPath(strDrive);
   const long long nSize = GetFileSize64(strPath);
   if (nSize <= 0) {
-    if (bShowMessages) Show(syscfg::JoinStrings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE}));
+    if (bShowMessages) Show(LoadStrings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE}));
     return syscfg::kReadEmpty;
   }
   const int nLayout = orvian2::LayoutBySize(nSize);
   if (!nLayout) {
     CString strSize;
     strSize.Format(L"%lld", nSize);
-    Show(syscfg::ReplaceDollar(syscfg::JoinStrings({IDS_SYSCFG_BAD_LENGTH}), strSize) +
-         syscfg::JoinStrings({IDS_SYSCFG_ADVICE}));
+    Show(syscfg::ReplaceDollar(LoadStrings({IDS_SYSCFG_BAD_LENGTH}), strSize) + LoadStrings({IDS_SYSCFG_ADVICE}));
     return syscfg::kReadBadSize;
   }
   return ParseDvConfigs(strPath, pProfile, pInfo, nLayout, static_cast<int>(nSize), bVersionOnly, bShowMessages);
@@ -109,14 +108,14 @@ int CMySettingsOrvian2::ParseDvConfigs(const CString& strPath, ProfileRecord* pP
     nRead = file.Read(bytes, static_cast<UINT>(nSize));
   } catch (const CFileException&) {
     file.Abort();
-    Show(syscfg::JoinStrings({IDS_SYSCFG_READ_FAILED, IDS_SYSCFG_ADVICE}));
+    Show(LoadStrings({IDS_SYSCFG_READ_FAILED, IDS_SYSCFG_ADVICE}));
     return syscfg::kReadError;
   }
   file.Abort();
   if (nRead == 0) {
     if (bShowMessages) {
       GiveUpFile(strPath);
-      Show(syscfg::JoinStrings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE}));
+      Show(LoadStrings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE}));
     }
     return syscfg::kReadEmpty;
   }
@@ -125,8 +124,7 @@ int CMySettingsOrvian2::ParseDvConfigs(const CString& strPath, ProfileRecord* pP
       GiveUpFile(strPath);
       CString strSizes;
       strSizes.Format(L" (%d / %d)", nSize, static_cast<int>(nRead));
-      Show(syscfg::ReplaceDollar(syscfg::JoinStrings({IDS_SYSCFG_SHORT_READ}), strSizes) +
-           syscfg::JoinStrings({IDS_SYSCFG_ADVICE}));
+      Show(syscfg::ReplaceDollar(LoadStrings({IDS_SYSCFG_SHORT_READ}), strSizes) + LoadStrings({IDS_SYSCFG_ADVICE}));
     }
     return syscfg::kReadBadSize;
   }

@@ -17,15 +17,6 @@ void ShowMessage(const MessageTarget& target, const CString& strText) {
   XMessageBox(target.hOwner, strText, AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION, target.pParams, target.pFont);
 }
 
-CString JoinStrings(std::initializer_list<UINT> ids) {
-  CString strAll;
-  for (UINT nId : ids) {
-    CString str;
-    if (str.LoadString(nId)) strAll += str;
-  }
-  return strAll;
-}
-
 CString ReplaceDollar(const CString& strText, const CString& strValue) {
   const int nAt = strText.Find(L'$');
   if (nAt < 0) return strText + strValue;
@@ -71,7 +62,7 @@ void DeleteQuietly(const CString& strPath) {
 }
 
 int FailStep(const MessageTarget& target, UINT nStepText, const std::vector<CString>& made) {
-  ShowMessage(target, JoinStrings({nStepText, IDS_SYSCFG_ADVICE}));
+  ShowMessage(target, LoadStrings({nStepText, IDS_SYSCFG_ADVICE}));
   // The camera could take up half a write; what was made of this one goes again.
   for (const CString& strPath : made) DeleteQuietly(strPath);
   return kWriteFailed;
@@ -82,13 +73,13 @@ int FailStep(const MessageTarget& target, UINT nStepText, const std::vector<CStr
 int RunWrite(const WritePlan& plan, const MessageTarget& target) {
   CWaitCursor wait;
   if (plan.strDrive.IsEmpty()) {
-    ShowMessage(target, JoinStrings({IDS_NO_DRIVE_NUMBER}));
+    ShowMessage(target, LoadStrings({IDS_NO_DRIVE_NUMBER}));
     return kWriteNoDrive;
   }
   if (!IsUsableFirmware(plan.nFirmwareVersion)) return kWriteFailed;
   SYSTEMTIME st = {};
   if (UINT nFailure = ClockFileTime(&st)) {
-    ShowMessage(target, JoinStrings({nFailure}));
+    ShowMessage(target, LoadStrings({nFailure}));
     return kWriteFailed;
   }
   if (plan.clockFile) {

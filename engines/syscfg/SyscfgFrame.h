@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/MsgBoxParams.h"
+#include "core/StringTexts.h"
 #include "platform/CString.h"
 
 class CFont;
@@ -43,8 +44,6 @@ struct MessageTarget {
   CFont* pFont = nullptr;
 };
 void ShowMessage(const MessageTarget& target, const CString& strText);
-// The texts of these strings one after another.
-CString JoinStrings(std::initializer_list<UINT> ids);
 // The first "$" of the text replaced by the value (appended when there is none).
 CString ReplaceDollar(const CString& strText, const CString& strValue);
 

@@ -13,7 +13,7 @@ namespace {
 
 using o2test::Pages;
 
-CString Text(std::initializer_list<UINT> ids) { return HelpText(ids); }
+CString Text(std::initializer_list<UINT> ids) { return LoadStrings(ids); }
 
 TEST(Orvian2PageTips, VideoTipsFollowTheFirmware) {
   const CString kWdrNewer = Text({IDS_HELP_WDR}) + L"\n" + Text({IDS_HELP_WDR_USE});

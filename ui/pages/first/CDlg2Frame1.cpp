@@ -23,7 +23,7 @@ SettingsPageConfig Config() {
 }
 
 std::function<CString(LONGLONG)> Help(UINT nId, UINT nMore = 0) {
-  return [nId, nMore](LONGLONG) { return nMore ? HelpText({nId, nMore}) : HelpText({nId}); };
+  return [nId, nMore](LONGLONG) { return nMore ? LoadStrings({nId, nMore}) : LoadStrings({nId}); };
 }
 
 }  // namespace
@@ -64,9 +64,9 @@ CDlg2Frame1::CDlg2Frame1()
           }) {}
 
 CString CDlg2Frame1::LensTip(LONGLONG nFirmware) {
-  CString str = HelpText({IDS_HELP_LENS, IDS_HELP_LENS_MORE});
+  CString str = LoadStrings({IDS_HELP_LENS, IDS_HELP_LENS_MORE});
   if (nFirmware != 0 && nFirmware < kLensFirmware) {
-    CString strNote = HelpText({IDS_HELP_FIRMWARE_NOTE});
+    CString strNote = LoadStrings({IDS_HELP_FIRMWARE_NOTE});
     strNote.Replace(L"0.48", L"2.05");
     str += strNote;
   }

@@ -33,13 +33,13 @@ CDlg2Frame2::CDlg2Frame2()
           }) {}
 
 CString CDlg2Frame2::MotionTip(LONGLONG nFirmware) {
-  CString str = HelpText({nFirmware < kMotionVideoOnly ? UINT(IDS_HELP_MOTION_OLD) : UINT(IDS_HELP_MOTION)});
+  CString str = LoadStrings({nFirmware < kMotionVideoOnly ? UINT(IDS_HELP_MOTION_OLD) : UINT(IDS_HELP_MOTION)});
   if (nFirmware < kMotionFirst) {
-    CString strNote = HelpText({IDS_HELP_FIRMWARE_NOTE});
+    CString strNote = LoadStrings({IDS_HELP_FIRMWARE_NOTE});
     strNote.Replace(L"0.48", L"1.00");
     str += strNote;
   }
-  if (nFirmware >= kTimeLapseVideo) str += HelpText({IDS_HELP_MOTION_TIME_LAPSE});
+  if (nFirmware >= kTimeLapseVideo) str += LoadStrings({IDS_HELP_MOTION_TIME_LAPSE});
   return str;
 }
 
@@ -47,11 +47,11 @@ CString CDlg2Frame2::SensitivityTip(LONGLONG nFirmware) {
   // A row the engine hid gives no help.
   CWnd* pCaption = GetDlgItem(IDC_O2_SENSITIVITY_CAPTION);
   if (!pCaption || !pCaption->IsWindowVisible()) return CString();
-  return nFirmware < kMotionDisconnect ? HelpText({IDS_HELP_SENSITIVITY_OLD})
-                                       : HelpText({IDS_HELP_SENSITIVITY, IDS_HELP_MOTION_NOTE});
+  return nFirmware < kMotionDisconnect ? LoadStrings({IDS_HELP_SENSITIVITY_OLD})
+                                       : LoadStrings({IDS_HELP_SENSITIVITY, IDS_HELP_MOTION_NOTE});
 }
 
 CString CDlg2Frame2::TimeoutTip(LONGLONG nFirmware) {
-  return nFirmware < kMotionDisconnect ? HelpText({IDS_HELP_TIMEOUT_OLD})
-                                       : HelpText({IDS_HELP_TIMEOUT, IDS_HELP_MOTION_NOTE});
+  return nFirmware < kMotionDisconnect ? LoadStrings({IDS_HELP_TIMEOUT_OLD})
+                                       : LoadStrings({IDS_HELP_TIMEOUT, IDS_HELP_MOTION_NOTE});
 }

@@ -473,7 +473,7 @@ BOOL CDlg2FrameAdv::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) 
   for (const AdvTip& tip : kTips) {
     CWnd* pCtrl = GetDlgItem(tip.nCtrlId);
     if (pCtrl && IsCursorOverCaption(pCtrl, ptScreen, &rcHit, kCaptionLowered | tip.nHitOption)) {
-      strText = HelpText({tip.nTextId});
+      strText = LoadStrings({tip.nTextId});
       return TRUE;
     }
   }
@@ -506,9 +506,10 @@ void CDlg2FrameAdv::OnMouseMove(UINT nFlags, CPoint point) {
   ::SetCursor(::LoadCursorW(nullptr, bOnIcon || bOnValue ? IDC_HAND : IDC_ARROW));
   if (bOnIcon) {
     if (!::EqualRect(&rcIcon, &m_rcTip)) {
-      advrows::ShowTipLeft(*this, m_wndTip, rcIcon,
-                           HelpText({IDS_HELP_GAINS, IDS_HELP_GAINS_RANGE, IDS_HELP_GAINS_COPY, IDS_HELP_GAINS_RESTORE,
-                                     IDS_HELP_GAINS_RESTORE_ALL, IDS_HELP_GAINS_STAR, IDS_HELP_GAINS_NOTE}));
+      advrows::ShowTipLeft(
+          *this, m_wndTip, rcIcon,
+          LoadStrings({IDS_HELP_GAINS, IDS_HELP_GAINS_RANGE, IDS_HELP_GAINS_COPY, IDS_HELP_GAINS_RESTORE,
+                       IDS_HELP_GAINS_RESTORE_ALL, IDS_HELP_GAINS_STAR, IDS_HELP_GAINS_NOTE}));
       m_rcTip = rcIcon;
       if (!m_nTipTimer) m_nTipTimer = SetTimer(kTimerId, 100);
     }

@@ -15,7 +15,7 @@ SettingsPageConfig Config() {
 }
 
 std::function<CString(LONGLONG)> Help(UINT nId) {
-  return [nId](LONGLONG) { return HelpText({nId}); };
+  return [nId](LONGLONG) { return LoadStrings({nId}); };
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ SettingsPageConfig Config() {
 }
 
 std::function<CString(LONGLONG)> Help(UINT nId) {
-  return [nId](LONGLONG) { return HelpText({nId}); };
+  return [nId](LONGLONG) { return LoadStrings({nId}); };
 }
 
 bool ClipsCut(LONGLONG nFirmware) { return nFirmware >= 1 && nFirmware <= kClipLimitLast; }
@@ -96,24 +96,24 @@ void CDlg2FrameVid1::OnInitPage() {
 }
 
 CString CDlg2FrameVid1::ClipLengthTip(LONGLONG nFirmware) {
-  return HelpText({IDS_HELP_CLIP_LENGTH, IDS_HELP_CLIP_LOOP}) +
-         (ClipsCut(nFirmware) ? HelpText({IDS_HELP_CLIP_REDUCED}) : CString());
+  return LoadStrings({IDS_HELP_CLIP_LENGTH, IDS_HELP_CLIP_LOOP}) +
+         (ClipsCut(nFirmware) ? LoadStrings({IDS_HELP_CLIP_REDUCED}) : CString());
 }
 
 CString CDlg2FrameVid1::ResolutionTip(LONGLONG nFirmware) {
-  return HelpText({IDS_HELP_RESOLUTION}) + (ClipsCut(nFirmware) ? HelpText({IDS_HELP_CLIP_REDUCED}) : CString());
+  return LoadStrings({IDS_HELP_RESOLUTION}) + (ClipsCut(nFirmware) ? LoadStrings({IDS_HELP_CLIP_REDUCED}) : CString());
 }
 
 CString CDlg2FrameVid1::FrameRateTip(LONGLONG nFirmware) {
-  return HelpText({IDS_HELP_FRAME_RATE, IDS_HELP_FRAME_RATE_MORE}) +
-         (ClipsCut(nFirmware) ? HelpText({IDS_HELP_CLIP_REDUCED}) : CString());
+  return LoadStrings({IDS_HELP_FRAME_RATE, IDS_HELP_FRAME_RATE_MORE}) +
+         (ClipsCut(nFirmware) ? LoadStrings({IDS_HELP_CLIP_REDUCED}) : CString());
 }
 
 CString CDlg2FrameVid1::WdrTip(LONGLONG nFirmware) {
-  if (nFirmware < kSecondFirst && nFirmware != kNewerClass) return HelpText({IDS_HELP_WDR_OLD});
-  if (nFirmware <= kSecondLast && nFirmware != kNewerClass) return HelpText({IDS_HELP_WDR_SECOND});
-  CString str = HelpText({IDS_HELP_WDR}) + L"\n" + HelpText({IDS_HELP_WDR_USE});
+  if (nFirmware < kSecondFirst && nFirmware != kNewerClass) return LoadStrings({IDS_HELP_WDR_OLD});
+  if (nFirmware <= kSecondLast && nFirmware != kNewerClass) return LoadStrings({IDS_HELP_WDR_SECOND});
+  CString str = LoadStrings({IDS_HELP_WDR}) + L"\n" + LoadStrings({IDS_HELP_WDR_USE});
   if (nFirmware >= kDoubleFirst && nFirmware <= kDoubleLast)
-    str += L"\n" + HelpText({IDS_HELP_WDR_DOUBLE, IDS_HELP_WDR_DOUBLE_MORE});
+    str += L"\n" + LoadStrings({IDS_HELP_WDR_DOUBLE, IDS_HELP_WDR_DOUBLE_MORE});
   return str;
 }

@@ -4,15 +4,6 @@
 
 #include "platform/CDC.h"
 
-CString HelpText(std::initializer_list<UINT> ids) {
-  CString strAll;
-  for (UINT nId : ids) {
-    CString str;
-    if (str.LoadString(nId)) strAll += str;
-  }
-  return strAll;
-}
-
 COrvian2RadioPage::COrvian2RadioPage(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> captions,
                                      std::vector<int> buttons, std::vector<int> extraCaptions, std::vector<Tip> tips)
     : CSettingsPage(nIdTemplate, std::move(config)),

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/StringTexts.h"
 #include "ui/controls/CMyButton.h"
 #include "ui/controls/CMyStatic.h"
 #include "ui/controls/CSettingsPage.h"
@@ -42,6 +43,3 @@ class COrvian2RadioPage : public CSettingsPage {
   std::unique_ptr<CMyStatic[]> m_captions;
   std::unique_ptr<CMyButton[]> m_buttons;
 };
-
-// The texts of these strings one after another; a missing string adds nothing.
-CString HelpText(std::initializer_list<UINT> ids);
