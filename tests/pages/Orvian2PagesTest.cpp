@@ -101,6 +101,44 @@ TEST_F(Orvian2Pages, ClipLengthButtonReadsMaxUntilTheEngineRuns) {
   EXPECT_STREQ(pages.vid1.m_strClipLengthCaption, L"20 Mins.");
 }
 
+TEST_F(Orvian2Pages, SmallFontRaisesOnlyTheFirstRowsCaptions) {
+  Pages pages(0);
+  auto top = [&](int nId) {
+    RECT rc;
+    ::GetWindowRect(::GetDlgItem(pages.frame1.m_hWnd, nId), &rc);
+    pages.frame1.ScreenToClient(&rc);
+    return rc.top;
+  };
+  const int kRaised[] = {IDC_O2_DATE_CAPTION, IDC_O2_FREQ_CAPTION, IDC_O2_AUTOREC_CAPTION};
+  const int kKept[] = {IDC_O2_TV_CAPTION, IDC_O2_TV_NOTE, IDC_O2_BUTTON_ON_CAPTION, IDC_O2_BUTTON_OFF_CAPTION};
+  std::vector<int> before;
+  for (int nId : kRaised) before.push_back(top(nId));
+  for (int nId : kKept) before.push_back(top(nId));
+  pages.frame1.m_lfPage.lfHeight = -20;  // the page was made with a larger font
+  pages.frame1.SetFonts();
+  size_t i = 0;
+  for (int nId : kRaised) EXPECT_EQ(top(nId), before[i++] - 2) << nId;
+  for (int nId : kKept) EXPECT_EQ(top(nId), before[i++]) << nId;
+  EXPECT_EQ(reinterpret_cast<HFONT>(pages.frame1.GetDlgItem(IDC_O2_TV_NOTE)->SendMessage(WM_GETFONT)),
+            static_cast<HFONT>(pages.m_fonts.small.GetSafeHandle()));
+  EXPECT_EQ(reinterpret_cast<HFONT>(pages.frame1.GetDlgItem(IDC_O2_TV_CAPTION)->SendMessage(WM_GETFONT)),
+            static_cast<HFONT>(pages.m_fonts.title.GetSafeHandle()));
+
+  // Every caption, the ones kept in place and the note included, takes the model colour.
+  HDC hDC = ::GetDC(pages.frame1.m_hWnd);
+  for (int nId : {IDC_O2_DATE_CAPTION, IDC_O2_TV_CAPTION, IDC_O2_TV_NOTE, IDC_O2_BUTTON_OFF_CAPTION}) {
+    ::SetTextColor(hDC, RGB(1, 1, 1));
+    pages.frame1.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDC),
+                             reinterpret_cast<LPARAM>(::GetDlgItem(pages.frame1.m_hWnd, nId)));
+    EXPECT_EQ(::GetTextColor(hDC), pages.m_clrModel) << nId;
+  }
+  ::SetTextColor(hDC, RGB(1, 1, 1));
+  pages.frame1.SendMessage(WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(hDC),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(pages.frame1.m_hWnd, IDC_O2_TV_PAL)));
+  EXPECT_NE(::GetTextColor(hDC), pages.m_clrModel);
+  ::ReleaseDC(pages.frame1.m_hWnd, hDC);
+}
+
 TEST_F(Orvian2Pages, CaptionTipsShowOnlyWithTipsOnAndNotForHiddenRows) {
   Pages pages(0);
   pages.Show(pages.photo);
