@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/system/CardFiles.h"
+
 const HANDLE CFile::hFileNull = INVALID_HANDLE_VALUE;
 
 namespace {
@@ -78,8 +80,8 @@ BOOL CFile::Open(const wchar_t* pszFileName, UINT nOpenFlags, CFileException* pE
   Abort();
   const wchar_t* pszName = pszFileName ? pszFileName : L"";
   m_strFileName = *pszName ? FullPath(pszName) : CString();
-  HANDLE h = ::CreateFileW(pszName, DesiredAccess(nOpenFlags), ShareMode(nOpenFlags), nullptr,
-                           CreationDisposition(nOpenFlags), FlagsAndAttributes(nOpenFlags), nullptr);
+  HANDLE h = sys::CardFiles().Open(pszName, DesiredAccess(nOpenFlags), ShareMode(nOpenFlags),
+                                   CreationDisposition(nOpenFlags), FlagsAndAttributes(nOpenFlags));
   if (h == INVALID_HANDLE_VALUE) {
     LONG err = static_cast<LONG>(::GetLastError());
     if (pError) *pError = CFileException(CFileException::OsErrorToException(err), err, pszName);
@@ -101,7 +103,7 @@ UINT CFile::Read(void* pBuf, UINT nCount) {
   RequireOpen();
   if (nCount == 0) return 0;
   DWORD nRead = 0;
-  if (!::ReadFile(m_hFile, pBuf, nCount, &nRead, nullptr)) ThrowLastError();
+  if (!sys::CardFiles().Read(m_hFile, pBuf, nCount, &nRead)) ThrowLastError();
   return nRead;
 }
 
@@ -117,7 +119,7 @@ ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom) {
   RequireOpen();
   LARGE_INTEGER dist, pos;
   dist.QuadPart = lOff;
-  if (!::SetFilePointerEx(m_hFile, dist, &pos, nFrom)) ThrowLastError();
+  if (!sys::CardFiles().Seek(m_hFile, dist, &pos, nFrom)) ThrowLastError();
   return static_cast<ULONGLONG>(pos.QuadPart);
 }
 
@@ -131,7 +133,7 @@ ULONGLONG CFile::GetPosition() const {
 ULONGLONG CFile::GetLength() const {
   RequireOpen();
   LARGE_INTEGER size;
-  if (!::GetFileSizeEx(m_hFile, &size)) ThrowLastError();
+  if (!sys::CardFiles().Size(m_hFile, &size)) ThrowLastError();
   return static_cast<ULONGLONG>(size.QuadPart);
 }
 
@@ -151,12 +153,12 @@ void CFile::Close() {
   if (!IsOpen()) return;
   HANDLE h = m_hFile;
   m_hFile = hFileNull;
-  if (!::CloseHandle(h)) ThrowLastError();
+  if (!sys::CardFiles().Close(h)) ThrowLastError();
 }
 
 void CFile::Abort() {
   if (!IsOpen()) return;
-  ::CloseHandle(m_hFile);
+  sys::CardFiles().Close(m_hFile);
   m_hFile = hFileNull;
 }
 
@@ -181,7 +183,7 @@ BOOL CFile::GetStatus(CFileStatus& rStatus) const {
 
 BOOL CFile::GetStatus(const wchar_t* pszFileName, CFileStatus& rStatus) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!pszFileName || !*pszFileName || !::GetFileAttributesExW(pszFileName, GetFileExInfoStandard, &data)) {
+  if (!pszFileName || !*pszFileName || !sys::CardFiles().Attributes(pszFileName, &data)) {
     rStatus = CFileStatus();
     return FALSE;
   }
@@ -191,7 +193,7 @@ BOOL CFile::GetStatus(const wchar_t* pszFileName, CFileStatus& rStatus) {
 }
 
 void CFile::Remove(const wchar_t* pszFileName) {
-  if (!::DeleteFileW(pszFileName)) CFileException::ThrowOsError(static_cast<LONG>(::GetLastError()), pszFileName);
+  if (!sys::CardFiles().Delete(pszFileName)) CFileException::ThrowOsError(static_cast<LONG>(::GetLastError()), pszFileName);
 }
 
 void CFile::Rename(const wchar_t* pszOldName, const wchar_t* pszNewName) {

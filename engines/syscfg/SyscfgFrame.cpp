@@ -1,0 +1,101 @@
+#include "engines/syscfg/SyscfgFrame.h"
+
+#include "core/CardFileUtils.h"
+#include "core/XMessageBox.h"
+#include "platform/CFile.h"
+#include "platform/CWaitCursor.h"
+#include "platform/CWinApp.h"
+#include "platform/system/Clock.h"
+#include "res/engines_ids.h"
+#include "res/maindlg_ids.h"
+
+namespace syscfg {
+
+bool IsUsableFirmware(long long nVersion) { return nVersion > 0 && nVersion <= kMaxFirmwareVersion; }
+
+void ShowMessage(const MessageTarget& target, const CString& strText) {
+  XMessageBox(target.hOwner, strText, AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION, target.pParams, target.pFont);
+}
+
+CString ReplaceDollar(const CString& strText, const CString& strValue) {
+  const int nAt = strText.Find(L'$');
+  if (nAt < 0) return strText + strValue;
+  return strText.Left(nAt) + strValue + strText.Mid(nAt + 1);
+}
+
+CString CommandFolder(const CString& strDrive) {
+  CString str;
+  str.Format(L"%c:\\syscfg\\", strDrive.IsEmpty() ? L'?' : strDrive[0]);
+  return str;
+}
+
+bool MakeCommandFile(const CString& strPath) {
+  CFile file;
+  if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite)) return false;
+  file.Abort();
+  return true;
+}
+
+UINT ClockFileTime(SYSTEMTIME* pTime) {
+  SYSTEMTIME now = {};
+  sys::Clock().LocalTime(&now);
+  FILETIME ft = {};
+  if (!::SystemTimeToFileTime(&now, &ft)) return IDS_SYSCFG_TO_FILETIME;
+  ULARGE_INTEGER n;
+  n.LowPart = ft.dwLowDateTime;
+  n.HighPart = ft.dwHighDateTime;
+  n.QuadPart += kClockLead;
+  ft.dwLowDateTime = n.LowPart;
+  ft.dwHighDateTime = n.HighPart;
+  if (!::FileTimeToSystemTime(&ft, pTime)) return IDS_SYSCFG_TO_SYSTEMTIME;
+  return 0;
+}
+
+namespace {
+
+void DeleteQuietly(const CString& strPath) {
+  try {
+    CFile::Remove(strPath);
+  } catch (const CFileException&) {
+    // the camera may hold it; the clean-up after the write tries again
+  }
+}
+
+int FailStep(const MessageTarget& target, UINT nStepText, const std::vector<CString>& made) {
+  ShowMessage(target, LoadStrings({nStepText, IDS_SYSCFG_ADVICE}));
+  // The camera could take up half a write; what was made of this one goes again.
+  for (const CString& strPath : made) DeleteQuietly(strPath);
+  return kWriteFailed;
+}
+
+}  // namespace
+
+int RunWrite(const WritePlan& plan, const MessageTarget& target) {
+  CWaitCursor wait;
+  if (plan.strDrive.IsEmpty()) {
+    ShowMessage(target, LoadStrings({IDS_NO_DRIVE_NUMBER}));
+    return kWriteNoDrive;
+  }
+  if (!IsUsableFirmware(plan.nFirmwareVersion)) return kWriteFailed;
+  SYSTEMTIME st = {};
+  if (UINT nFailure = ClockFileTime(&st)) {
+    ShowMessage(target, LoadStrings({nFailure}));
+    return kWriteFailed;
+  }
+  if (plan.clockFile) {
+    const CString strClock = plan.clockFile(st);
+    if (!MakeCommandFile(strClock)) return FailStep(target, IDS_SYSCFG_CLOCK_FAILED, {});
+    sys::Clock().Wait(plan.nFirstWait);
+    DeleteQuietly(strClock);
+  }
+  std::vector<CString> made;
+  for (const CommandFile& file : plan.files) {
+    if (!MakeCommandFile(file.strPath)) return FailStep(target, file.nStepText, made);
+    made.push_back(file.strPath);
+  }
+  sys::Clock().Wait(plan.nSecondWait);
+  for (const CString& strPattern : plan.arrCleanup) DeleteFilesByPattern(strPattern);
+  return kWriteOk;
+}
+
+}  // namespace syscfg

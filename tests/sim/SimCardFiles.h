@@ -1,0 +1,55 @@
+#pragma once
+// The card-file seam with faults a real card or camera shows and a plain folder cannot:
+// write protection, a card that fills up, files that read short or fail to read, files
+// the camera holds so that they cannot be deleted. Every other call goes to the real files.
+#include <string>
+#include <vector>
+
+#include "platform/system/CardFiles.h"
+
+namespace sim {
+
+class SimCardFiles : public sys::ICardFiles {
+ public:
+  SimCardFiles();  // installed for the life of the object
+  ~SimCardFiles() override;
+  SimCardFiles(const SimCardFiles&) = delete;
+  SimCardFiles& operator=(const SimCardFiles&) = delete;
+
+  // Faults apply to paths below this folder (a drive root such as "N:\"); empty: all paths.
+  std::wstring m_strCard;
+  bool m_bWriteProtected = false;  // creating and deleting fail
+  int m_nFullFromCreate = 0;       // the Nth creation (counted from 1) and later ones fail; 0: never
+  std::wstring m_strShortRead;     // file name whose reads return at most m_nShortReadBytes
+  DWORD m_nShortReadBytes = 0;
+  std::wstring m_strReadFails;       // file name whose reads fail
+  std::wstring m_strSeekFails;       // file name whose seeks fail
+  std::vector<std::wstring> m_held;  // file names whose deletion fails (the camera holds them)
+
+  // What happened on the card, in order: "create NAME", "delete NAME" (names without folder;
+  // refused ones end with " refused").
+  std::vector<std::wstring> m_log;
+  int m_nCreates = 0;
+
+  HANDLE Open(const wchar_t* pszPath, DWORD dwAccess, DWORD dwShare, DWORD dwDisposition, DWORD dwFlags) override;
+  BOOL Size(HANDLE hFile, LARGE_INTEGER* pSize) override;
+  BOOL Seek(HANDLE hFile, LARGE_INTEGER nDistance, LARGE_INTEGER* pNew, DWORD nFrom) override;
+  BOOL Read(HANDLE hFile, void* pBuf, DWORD nCount, DWORD* pnRead) override;
+  BOOL Close(HANDLE hFile) override;
+  BOOL Delete(const wchar_t* pszPath) override;
+  HANDLE FindFirst(const wchar_t* pszPattern, WIN32_FIND_DATAW* pData) override;
+  BOOL FindNext(HANDLE hFind, WIN32_FIND_DATAW* pData) override;
+  BOOL FindClose(HANDLE hFind) override;
+  BOOL Attributes(const wchar_t* pszPath, WIN32_FILE_ATTRIBUTE_DATA* pData) override;
+
+ private:
+  bool OnCard(const std::wstring& strPath) const;
+  std::wstring NameOf(HANDLE hFile) const;
+  sys::ICardFiles* m_pReal;
+  std::vector<std::pair<HANDLE, std::wstring>> m_open;  // handles opened here, with their file names
+};
+
+// The file name part of a path.
+std::wstring FileNameOf(const std::wstring& strPath);
+
+}  // namespace sim
