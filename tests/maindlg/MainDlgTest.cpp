@@ -690,6 +690,7 @@ TEST_F(MainDlgTest, HitTestCoversTheDrawnTextOnly) {
   EXPECT_FALSE(d.GetStaticUnderCursor(&d.m_staticTitle, &title, &rc, TRUE));
   EXPECT_TRUE(d.GetStaticUnderCursor(&d.m_staticTitle, &title, &rc, FALSE));
 
+  d.m_btnCreateProfile.EnableWindow(TRUE);  // no camera: the profile buttons start disabled
   d.m_btnCreateProfile.GetWindowRect(&rcCtrl);
   POINT button = {rcCtrl.left + 1, rcCtrl.top + 1};
   EXPECT_TRUE(d.GetStaticUnderCursor(&d.m_btnCreateProfile, &button, &rc, FALSE));

@@ -27,9 +27,17 @@ const MessageMap* CKavrinDlg::GetMessageMap() const {
                                   msg::Message<WM_EXITSIZEMOVE>(&CKavrinDlg::OnExitSizeMove),
                                   msg::Message<WM_SETCURSOR>(&CKavrinDlg::OnSetCursor),
                                   msg::Timer(&CKavrinDlg::OnTimer),
-                                  // Selection, device changes, profiles, Help, Tools, Set
-                                  // Default Values, Reset Firmware and the tab change join here
-                                  // with the operations they call.
+                                  // Selection, device changes, profiles, Set Default Values
+                                  // and the tab change.
+                                  msg::Message<WM_ITEMSELECTED>(&CKavrinDlg::OnItemSelected),
+                                  msg::Message<WM_DEVICECHANGE>(&CKavrinDlg::OnMyDeviceChange),
+                                  msg::Command(IDC_MAIN_SET_DEFAULTS, &CKavrinDlg::OnBnClickedSetDefaultValues),
+                                  msg::Command(IDC_MAIN_CREATE_PROFILE, &CKavrinDlg::OnBnClickedCreateProfile),
+                                  msg::Command(IDC_MAIN_SAVE_PROFILE, &CKavrinDlg::OnBnClickedSaveProfile),
+                                  msg::Command(IDC_MAIN_DELETE_PROFILE, &CKavrinDlg::OnBnClickedDeleteProfile),
+                                  msg::Notify(TCN_SELCHANGE, IDC_MAIN_TABS, &CKavrinDlg::OnTcnSelchangeTab),
+                                  msg::Control(CBN_SELCHANGE, IDC_MAIN_PROFILES, &CKavrinDlg::OnCbnSelchangeProfile),
+                                  // Help, Tools and Reset Firmware join here.
                               });
   return &map;
 }
@@ -104,15 +112,6 @@ void CKavrinDlg::OnDestroy() {
     ::SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
   }
 }
-
-// Writing into the camera needs the model engines; until they exist Set Parameters has
-// nothing to write and must not end the dialog as a plain OK would.
-void CKavrinDlg::WriteCameraSettingsUSB() {}
-
-// The tab sets come with the page classes; without them no page is built.
-void CKavrinDlg::CreateSubDialogs(BOOL) {}
-
-void CKavrinDlg::SelectTab(int) {}
 
 CDialog* CKavrinDlg::VisiblePage() const {
   const int n = m_subDlgs.m_nCurrent;
