@@ -116,13 +116,12 @@ LRESULT CKavrinDlg::OnMyDeviceChange(WPARAM, LPARAM) {
       const wchar_t szLetter[2] = {c.cLetter, 0};
       for (CWnd* pDlg : {m_pDlgTools, m_pDlgPrepare, m_pDlgFinalOK}) {
         if (!pDlg) continue;
-        if (pDlg->m_hWnd)
-          pDlg->SendMessage(WM_DRIVE_CHANGED, c.bArrived ? 1 : 0, reinterpret_cast<LPARAM>(szLetter));
+        if (pDlg->m_hWnd) pDlg->SendMessage(WM_DRIVE_CHANGED, c.bArrived ? 1 : 0, reinterpret_cast<LPARAM>(szLetter));
         break;
       }
       if (c.bArrived) sys::Clock().Wait(kDriveArrivalWaitMs);
-      if (!c.bArrived && !m_strPrevDrive.IsEmpty() && m_strPrevDrive[0] == c.cLetter) OnItemSelected(
-          static_cast<WPARAM>(-1), 0);
+      if (!c.bArrived && !m_strPrevDrive.IsEmpty() && m_strPrevDrive[0] == c.cLetter)
+        OnItemSelected(static_cast<WPARAM>(-1), 0);
     }
     if (m_strDrive.IsEmpty()) {
       m_camLink.IdentifyCamera(0, m_CameraInfo);

@@ -181,10 +181,14 @@ struct HubCommand {
 // The tab sets (1154) and the firmware and program updates (1139-1145) add their rows with
 // the operations they call.
 const HubCommand kHubCommands[] = {
-    {WM_REFRESH_DIALOG, RefreshDialog},          {WM_WRITE_LOG, WriteLogLine},
-    {WM_SAVE_CAMERA_VERSION, SaveCameraVersion}, {WM_GET_DRIVE_COUNT, GetDriveCount},
-    {WM_REMOVE_DRIVE, RemoveSelectedDrive},      {WM_FW_LISTS_READY, FirmwareListsReady},
-    {WM_CHECK_PROG_FOLDER, CheckProgFolder},     {WM_SHOW_STATUS_TEXT, ShowStatusText},
+    {WM_REFRESH_DIALOG, RefreshDialog},
+    {WM_WRITE_LOG, WriteLogLine},
+    {WM_SAVE_CAMERA_VERSION, SaveCameraVersion},
+    {WM_GET_DRIVE_COUNT, GetDriveCount},
+    {WM_REMOVE_DRIVE, RemoveSelectedDrive},
+    {WM_FW_LISTS_READY, FirmwareListsReady},
+    {WM_CHECK_PROG_FOLDER, CheckProgFolder},
+    {WM_SHOW_STATUS_TEXT, ShowStatusText},
     // Drive and selection.
     {WM_UPDATE_CONTROLS, UpdateControls},
     {WM_SELECT_DRIVE, SelectDrive},

@@ -138,7 +138,7 @@ void CKavrinDlg::SetModelColor() {
   m_CameraInfo.crModelColor = cr;
   m_tabCtrl.m_clrSelText = cr;
   m_tabCtrl.m_clrText = cr;
-  for (CWnd* pWnd : {static_cast<CWnd*>(&m_tabCtrl), static_cast<CWnd*>(&m_staticInfo),
-                     static_cast<CWnd*>(&m_staticProfile)})
+  for (CWnd* pWnd :
+       {static_cast<CWnd*>(&m_tabCtrl), static_cast<CWnd*>(&m_staticInfo), static_cast<CWnd*>(&m_staticProfile)})
     if (pWnd->m_hWnd) pWnd->Invalidate(TRUE);
 }

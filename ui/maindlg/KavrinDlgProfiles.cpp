@@ -84,10 +84,9 @@ void CKavrinDlg::EnableProfileButtons() {
   CString strSelected;
   const int nSel = m_comboProfiles.GetCurSel();
   if (nSel >= 0) m_comboProfiles.GetLBText(nSel, strSelected);
-  const ProfileButtonStates s =
-      EnableProfileButtonsRule(m_CameraInfo.nCameraType, CurrentEngine() != nullptr,
-                               m_comboProfiles.IsWindowEnabled() != FALSE, nSel >= 0,
-                               WithoutMarker(strSelected, LoadText(IDS_PROFILE_MODIFIED)));
+  const ProfileButtonStates s = EnableProfileButtonsRule(m_CameraInfo.nCameraType, CurrentEngine() != nullptr,
+                                                         m_comboProfiles.IsWindowEnabled() != FALSE, nSel >= 0,
+                                                         WithoutMarker(strSelected, LoadText(IDS_PROFILE_MODIFIED)));
   m_btnCreateProfile.EnableWindow(s.bCreate);
   m_btnDeleteProfile.EnableWindow(s.bDelete);
   m_btnSaveProfile.EnableWindow(s.bSave);

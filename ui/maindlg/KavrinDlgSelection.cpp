@@ -242,8 +242,8 @@ void CKavrinDlg::ReadCameraValues(BOOL bCheckPages) {
   SetProfileDefaults(&m_profCamera, kProfileCameraValues, FALSE, m_CameraInfo.nCameraType,
                      m_CameraInfo.nFirmwareVersion);
   PumpMessages();
-  if (bCheckPages && (m_CameraInfo.nCameraType != m_nShownCameraType ||
-                      m_CameraInfo.nFirmwareVersion != m_llShownFirmware))
+  if (bCheckPages &&
+      (m_CameraInfo.nCameraType != m_nShownCameraType || m_CameraInfo.nFirmwareVersion != m_llShownFirmware))
     SelectTab(0);
   m_comboProfiles.ResetContent();
   if (m_strDrive.IsEmpty()) {
@@ -267,8 +267,8 @@ void CKavrinDlg::ReadCameraValues(BOOL bCheckPages) {
     SetScreenDataFromProfile(&m_profCamera, TRUE);
     StoreProfile(&m_profCamera);
     SelectProfileInCombo(LoadText(IDS_CAMERA_VALUES));
-    const bool bSameCamera = m_CameraInfo.nCameraType == m_nShownCameraType &&
-                             m_CameraInfo.nFirmwareVersion == m_llShownFirmware;
+    const bool bSameCamera =
+        m_CameraInfo.nCameraType == m_nShownCameraType && m_CameraInfo.nFirmwareVersion == m_llShownFirmware;
     m_tabCtrl.SetCurSel(bSameCamera ? m_nLastTab : 0);
     SelectTab(bSameCamera ? m_nLastTab : 0);
   } else {
