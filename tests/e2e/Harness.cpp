@@ -69,6 +69,13 @@ EngineRow TestEngine::Row(int nCameraType) {
     if (call.pDiffText) *call.pDiffText = strDiff;
     return nWriteResult;
   };
+  row.ReadCameraClock = [this](const EngineCall& call) {
+    ++nClockReads;
+    call.pCameraInfo->nCameraDate = nClockDate;
+    call.pCameraInfo->nCameraTime = nClockTime;
+    return 1;
+  };
+  row.GetClockSetMode = [] { return 2; };
   row.SetScreenDataFromProfile = [this](ProfileRecord* p, BOOL) {
     if (pPageA && pPageA->m_hWnd) {
       SetEditNumber(pPageA->m_edit, p->VideoLength1);

@@ -42,9 +42,12 @@ struct TestEngine {
   ProfileRecord camera = {};
   int nReadResult = 1;
   int nWriteResult = 1;
-  CString strDiff;  // what a failed write reports
+  CString strDiff;            // what a failed write reports
+  int nClockDate = 20260615;  // what the camera clock reads
+  int nClockTime = 120010;
   int nReads = 0;
   int nWrites = 0;
+  int nClockReads = 0;
   CTestPage* pPageA = nullptr;  // from the engine slots
   CTestPage* pPageB = nullptr;
   EngineRow Row(int nCameraType);
