@@ -142,25 +142,33 @@ void Harness::DeviceChange() {
   testsupport::PumpPending();
 }
 
-void Harness::AttachDrive(wchar_t cLetter, const wchar_t* pszVid, const wchar_t* pszPid,
-                          const sim::SimVolumes::Drive& drive, std::shared_ptr<sim::SimDevice> pDevice) {
+sim::SimSystem::UsbDrive Harness::AttachDrive(wchar_t cLetter, const wchar_t* pszVid, const wchar_t* pszPid,
+                                              const sim::SimVolumes::Drive& drive,
+                                              std::shared_ptr<sim::SimDevice> pDevice) {
   static DWORD nDeviceNumber = 10;
-  m_system.AddUsbDrive(cLetter, pszVid, pszPid, ++nDeviceNumber, drive, std::move(pDevice));
+  const sim::SimSystem::UsbDrive usb =
+      m_system.AddUsbDrive(cLetter, pszVid, pszPid, ++nDeviceNumber, drive, std::move(pDevice));
   DeviceChange();
+  return usb;
 }
 
-void Harness::AttachCard(wchar_t cLetter, const std::wstring& strFolder, const wchar_t* pszVid, const wchar_t* pszPid,
-                         const sim::SimVolumes::Drive& drive) {
+sim::SimSystem::UsbDrive Harness::AttachCard(wchar_t cLetter, const std::wstring& strFolder, const wchar_t* pszVid,
+                                             const wchar_t* pszPid, const sim::SimVolumes::Drive& drive) {
   auto pFolder = std::make_unique<sim::DriveFolder>(cLetter, strFolder);
-  ASSERT_TRUE(pFolder->Ok()) << "cannot map the card letter";
+  EXPECT_TRUE(pFolder->Ok()) << "cannot map the card letter";
   CardFolders()[cLetter] = std::move(pFolder);
-  AttachDrive(cLetter, pszVid, pszPid, drive, sim::SimCamera::PlainDrive());
+  return AttachDrive(cLetter, pszVid, pszPid, drive, sim::SimCamera::PlainDrive());
 }
 
 void Harness::DetachDrive(wchar_t cLetter) {
   m_system.RemoveDrive(cLetter);
   CardFolders().erase(cLetter);
   DeviceChange();
+}
+
+void Harness::RefuseEject(const sim::SimSystem::UsbDrive& drive) {
+  for (DEVINST node : {drive.usbDevice, drive.disk})
+    m_system.m_deviceTree.SetEjectAnswers(node, {{CR_REMOVE_VETOED, PNP_VetoDevice}});
 }
 
 std::shared_ptr<sim::SimWebcam> Harness::AttachWebcam(sim::WebcamModel model, const wchar_t* pszInstance) {
@@ -209,7 +217,7 @@ void Harness::ClickButton(int nId, std::vector<ModalDriver::Step> steps) {
   m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
                      reinterpret_cast<LPARAM>(::GetDlgItem(m_dlg->m_hWnd, nId)));
   testsupport::PumpPending();
-  EXPECT_TRUE(driver.Finished()) << "a modal window did not come as expected";
+  EXPECT_TRUE(driver.WaitFinished()) << "a modal window did not come as expected";
   EXPECT_FALSE(driver.TimedOut());
 }
 

@@ -71,12 +71,15 @@ class Harness : public ::testing::Test {
 
   // ---- The system ----
   // Plugs in a USB drive (a camera when pDevice is one), then tells the window.
-  void AttachDrive(wchar_t cLetter, const wchar_t* pszVid, const wchar_t* pszPid,
-                   const sim::SimVolumes::Drive& drive = Card(), std::shared_ptr<sim::SimDevice> pDevice = nullptr);
+  sim::SimSystem::UsbDrive AttachDrive(wchar_t cLetter, const wchar_t* pszVid, const wchar_t* pszPid,
+                                       const sim::SimVolumes::Drive& drive = Card(),
+                                       std::shared_ptr<sim::SimDevice> pDevice = nullptr);
   // A card whose files are real files in the folder; letters W, X and Y only.
-  void AttachCard(wchar_t cLetter, const std::wstring& strFolder, const wchar_t* pszVid, const wchar_t* pszPid,
-                  const sim::SimVolumes::Drive& drive = Card());
+  sim::SimSystem::UsbDrive AttachCard(wchar_t cLetter, const std::wstring& strFolder, const wchar_t* pszVid,
+                                      const wchar_t* pszPid, const sim::SimVolumes::Drive& drive = Card());
   void DetachDrive(wchar_t cLetter);
+  // Every safe-removal request of the drive is refused from now on.
+  void RefuseEject(const sim::SimSystem::UsbDrive& drive);
   // WM_DEVICECHANGE as the system sends it after drives came or went.
   void DeviceChange();
   // Webcams are noticed by the poll: tick after plugging.

@@ -32,7 +32,11 @@ void ModalDriver::Tick() {
     m_bTimedOut = true;
     return;
   }
-  if (m_nNext < m_steps.size() && m_steps[m_nNext](FindBox())) ++m_nNext;
+  // A step that pumps messages must not be run again from inside itself.
+  if (m_bInStep || m_nNext >= m_steps.size()) return;
+  m_bInStep = true;
+  if (m_steps[m_nNext](FindBox())) ++m_nNext;
+  m_bInStep = false;
 }
 
 HWND ModalDriver::FindBox() {
@@ -90,6 +94,19 @@ ModalDriver::Step ModalDriver::Key(WPARAM nKey) {
     ::PostMessageW(hFocus ? hFocus : hBox, WM_KEYUP, nKey, 0xC0000001);
     return true;
   };
+}
+
+bool ModalDriver::WaitFinished(DWORD nMilliseconds) {
+  const DWORD dwStart = ::GetTickCount();
+  while (!Finished() && ::GetTickCount() - dwStart < nMilliseconds) {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    ::Sleep(10);
+  }
+  return Finished();
 }
 
 std::wstring ModalDriver::AllText(HWND hBox) {

@@ -24,6 +24,9 @@ class ModalDriver {
 
   bool Finished() const { return m_nNext >= m_steps.size(); }
   bool TimedOut() const { return m_bTimedOut; }
+  // Pumps the thread's messages until the last step is done or the time is up: steps that
+  // only wait for a window to go may still be pending when the modal loop has ended.
+  bool WaitFinished(DWORD nMilliseconds = 2000);
 
   // Helpers for steps.
   static HWND FindBox();
@@ -51,6 +54,7 @@ class ModalDriver {
   UINT_PTR m_nTimer = 0;
   DWORD m_dwStart = 0;
   bool m_bTimedOut = false;
+  bool m_bInStep = false;
   std::vector<HWND> m_ignore;
   static ModalDriver* s_pActive;
 };
