@@ -27,6 +27,13 @@ void SetEditNumber(CMyEdit& edit, int n) {
   edit.SetWindowText(s);
 }
 
+// The values the test camera knows.
+void CopySettings(const ProfileRecord& from, ProfileRecord* pTo) {
+  pTo->VideoLength1 = from.VideoLength1;
+  pTo->TimeSync = from.TimeSync;
+  pTo->PhotoSize = from.PhotoSize;
+}
+
 // Letters mapped to card folders, kept until the test ends.
 std::map<wchar_t, std::unique_ptr<sim::DriveFolder>>& CardFolders() {
   static std::map<wchar_t, std::unique_ptr<sim::DriveFolder>> folders;
@@ -56,16 +63,12 @@ EngineRow TestEngine::Row(int nCameraType) {
   row.nCameraType = nCameraType;
   row.ReadFromCamera = [this](const EngineCall&, ProfileRecord* p) {
     ++nReads;
-    if (nReadResult >= 1) {
-      const CString strName = p->Name;
-      CopyProfile(&camera, p);
-      p->Name = strName;
-    }
+    if (nReadResult >= 1) CopySettings(camera, p);
     return nReadResult;
   };
   row.WriteToCamera = [this](const EngineCall& call, ProfileRecord* p) {
     ++nWrites;
-    if (nWriteResult >= 1) CopyProfile(p, &camera);
+    if (nWriteResult >= 1) CopySettings(*p, &camera);
     if (call.pDiffText) *call.pDiffText = strDiff;
     return nWriteResult;
   };
