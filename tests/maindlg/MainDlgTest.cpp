@@ -13,12 +13,6 @@ using maindlgtest::WriteUtf16File;
 
 namespace {
 
-CString LoadText(UINT nId) {
-  CString s;
-  s.LoadString(nId);
-  return s;
-}
-
 LOGFONTW LogFontOf(const CFont& font) {
   LOGFONTW lf = {};
   font.GetLogFont(&lf);

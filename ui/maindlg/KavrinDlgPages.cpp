@@ -1,16 +1,11 @@
 // The tab sets: building the current set, finding and showing its pages, handing them to
 // the engines, and the model colour they are drawn in.
 #include "ui/controls/CSettingsPage.h"
+#include "ui/maindlg/MainDlgRules.h"
 #include "ui/maindlg/CKavrinDlg.h"
 #include "ui/maindlg/ProfileRules.h"
 
 namespace {
-
-CString LoadText(UINT nId) {
-  CString s;
-  s.LoadString(nId);
-  return s;
-}
 
 // Every page slot of the table, in set and tab order.
 std::vector<CDialog**> AllSlots(const TabSetTable& sets) {

@@ -1,6 +1,7 @@
 // The main window's dispatch to the model engines, the change tracking of the pages, and
 // the profile box with its three buttons.
 #include "app/CDlgProfileNew.h"
+#include "ui/maindlg/MainDlgRules.h"
 #include "app/CDlgProfileSave.h"
 #include "app_ids.h"
 #include "core/XMessageBox.h"
@@ -16,12 +17,6 @@ namespace {
 constexpr COLORREF kTrackNormal = RGB(0, 0, 0);
 constexpr COLORREF kTrackDisabled = RGB(139, 136, 120);
 constexpr COLORREF kTrackModified = RGB(0, 128, 0);
-
-CString LoadText(UINT nId) {
-  CString s;
-  s.LoadString(nId);
-  return s;
-}
 
 bool IsModelType(int nType) { return nType >= CAMERA_TYPE_RI16 && nType <= CAMERA_TYPE_ZXQ1; }
 

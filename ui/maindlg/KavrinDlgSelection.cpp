@@ -1,5 +1,6 @@
 // Selecting a camera, reading its values, and writing the pages' values into it.
 #include "app_ids.h"
+#include "ui/maindlg/MainDlgRules.h"
 #include "core/XMessageBox.h"
 #include "maindlg_ids.h"
 #include "platform/CWaitCursor.h"
@@ -24,12 +25,6 @@ constexpr int kProbeFailedEmpty = -91;
 constexpr int kProbeFailedLength = -92;
 
 bool IsProbeFailure(int nResult) { return nResult == kProbeFailedEmpty || nResult == kProbeFailedLength; }
-
-CString LoadText(UINT nId) {
-  CString s;
-  s.LoadString(nId);
-  return s;
-}
 
 constexpr int kFileSystemFat = 1;
 constexpr int kFileSystemFat32 = 2;
