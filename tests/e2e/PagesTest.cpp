@@ -83,3 +83,29 @@ TEST_F(Pages, NoCameraKeepsTheLastModelsPagesAndColour) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A language switch makes the pages anew and keeps the selection and what they showed.
+TEST_F(Pages, LanguageSwitchKeepsSelectionAndValues) {
+  m_engine.camera.VideoLength1 = 3;
+  StartWithCamera();
+  m_dlg->SelectTab(1);
+  TypeInPageControl(m_pPageA, IDC_E2E_EDIT, L"6");
+  CDialog* pOldPage = m_pPageA;
+  CString strLanguage = L"English";
+  m_dlg->SwitchLanguage(strLanguage);
+  testsupport::PumpPending();
+  ASSERT_NE(m_pPageA, nullptr);
+  EXPECT_NE(m_pPageA, pOldPage);
+  EXPECT_EQ(SelectedRow(), 0);
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"E"));
+  EXPECT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN);
+  EXPECT_EQ(PageText(m_pPageA, IDC_E2E_EDIT), L"6");
+  EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
+  EXPECT_TRUE(Enabled(IDOK));
+}
+
+}  // namespace
+}  // namespace e2e
