@@ -44,6 +44,19 @@ TEST_F(Dialogs, ParametersOkClosesWhenTheCameraGoes) {
   EXPECT_FALSE(m_dlg->m_bWriting);
 }
 
+// With safe removal off the drive stays: the box, then the camera is read again.
+TEST_F(Dialogs, DriveKeptWhenRemovalIsOff) {
+  StartWithOrvian();
+  m_dlg->m_settings.SafelyRemoveDevice = 0;
+  std::wstring strBox;
+  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
+  EXPECT_EQ(m_system.m_deviceTree.EjectRequests(m_drive.usbDevice) + m_system.m_deviceTree.EjectRequests(m_drive.disk),
+            0);
+  EXPECT_EQ(m_engine.nReads, 2);
+  EXPECT_EQ(SelectedRow(), 0);
+}
+
 // A removal that fails says so instead of "Parameters OK" and reads the camera again.
 TEST_F(Dialogs, FailedRemovalAfterWriting) {
   StartWithOrvian();
@@ -144,6 +157,63 @@ TEST_F(Prepare, FailedRemovalSaysSo) {
   msg::SendLocal(m_dlg->m_hWnd, WM_SHOW_PREPARE);
   EXPECT_TRUE(driver.WaitFinished());
   EXPECT_NE(strBox.find(L"safely remove"), std::wstring::npos) << strBox;
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A camera set through card files, with the test engine in its place.
+class CardWriting : public Harness {
+ protected:
+  testsupport::TempFolder m_card;
+
+  void StartWithCard() {
+    ::CreateDirectoryW(m_card.File(L"syscfg").c_str(), nullptr);
+    std::ofstream(m_card.File(L"syscfg\\sys_config.bin").c_str(), std::ios::binary) << "cfg";
+    Start([this](CKavrinDlg& d) {
+      AddTestTabSet(d, CAMERA_TYPE_RA32);
+      EngineRow& row = d.m_engines.back();
+      row.bSyscfg = true;
+      row.ReadCameraVersion = [](const EngineCall& call) {
+        call.pCameraInfo->nCameraType = CAMERA_TYPE_RA32;
+        call.pCameraInfo->nFirmwareVersion = 1000020;
+        return 1;
+      };
+    });
+    AttachCard(L'W', m_card.Path(), L"0525", L"A4A5");
+    SelectRow(0);
+    ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_RA32);
+    ASSERT_TRUE(Enabled(IDOK));
+  }
+};
+
+TEST_F(CardWriting, RefusedWhileTheProgramRunsFromTheCard) {
+  StartWithCard();
+  const CString strProgram = m_dlg->m_strModulePath;
+  m_dlg->m_strModulePath = L"w:\\Kavrin.exe";
+  std::wstring strBox;
+  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_NE(strBox.find(L"running the program from the camera's card"), std::wstring::npos) << strBox;
+  EXPECT_EQ(m_engine.nWrites, 0);
+  EXPECT_FALSE(m_dlg->m_bWriting);
+  m_dlg->m_strModulePath = strProgram;
+}
+
+// A card engine's 0 means it found no drive; its negative results it has reported itself.
+TEST_F(CardWriting, EngineFailures) {
+  StartWithCard();
+  m_engine.nWriteResult = 0;
+  std::wstring strBox;
+  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_NE(strBox.find(L"couldn't evaluate the drive number"), std::wstring::npos) << strBox;
+
+  m_engine.nWriteResult = -3;
+  ClickButton(IDOK);
+  EXPECT_EQ(m_engine.nWrites, 2);
+  EXPECT_FALSE(m_dlg->m_bWriting);
 }
 
 }  // namespace
