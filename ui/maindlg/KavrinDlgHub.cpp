@@ -95,6 +95,20 @@ const EngineRow* FieldsEngine(const CKavrinDlg* pDlg) {
   return FindEngineRow(pDlg->m_engines, nType, info.nFirmwareVersion);
 }
 
+struct TypeLogLine {
+  int nCameraType;
+  const wchar_t* pszText;
+};
+const TypeLogLine kCheckModifiedLogLines[] = {
+    {CAMERA_TYPE_RA32, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32 --"},
+    {CAMERA_TYPE_VELK5M, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_VELK5M --"},
+    {CAMERA_TYPE_RA32S, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32S --"},
+    {CAMERA_TYPE_RA32S_D, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32S_D --"},
+    {CAMERA_TYPE_ORVIANPIRL2, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ORVIANPIRL2--"},
+    {CAMERA_TYPE_ORVIAN1S, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ORVIAN1S--"},
+    {CAMERA_TYPE_ZXQ1, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ZXQ1--"},
+};
+
 LRESULT CheckModified(CKavrinDlg* pDlg, LPARAM lParam) {
   if (pDlg->m_staticStatus.m_hWnd && pDlg->m_staticStatus.IsWindowVisible()) return 0;
   if (lParam == 1) return pDlg->UpdateModifiedMarker();
@@ -106,6 +120,8 @@ LRESULT CheckModified(CKavrinDlg* pDlg, LPARAM lParam) {
     if (bModified && pRow && pRow->UpdateCustomWBValues) pRow->UpdateCustomWBValues();
     return bModified;
   }
+  for (const TypeLogLine& line : kCheckModifiedLogLines)
+    if (line.nCameraType == info.nCameraType) pDlg->WriteLog(line.pszText);
   const EngineRow* pRow = FieldsEngine(pDlg);
   if (pRow && pRow->EnableDisableFields) pRow->EnableDisableFields(&pDlg->m_CameraInfo);
   return pDlg->UpdateModifiedMarker();
