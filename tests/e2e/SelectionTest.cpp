@@ -88,6 +88,9 @@ TEST_F(Selection, UnpluggingTheSelectedDriveDropsItAnotherKeepsIt) {
   EXPECT_FALSE(Enabled(IDOK));
   EXPECT_TRUE(Shown(IDC_MAIN_COVER));
   EXPECT_EQ(Info(), m_dlg->m_strConnectPrompt.GetString());
+  // The idle prompt stands out in bold, as at start-up.
+  EXPECT_EQ(reinterpret_cast<HFONT>(m_dlg->m_staticInfo.SendMessage(WM_GETFONT)),
+            static_cast<HFONT>(m_dlg->m_fontBold));
 }
 
 // Both drives of one message are handled: listed, cleaned of leftovers, and the selection

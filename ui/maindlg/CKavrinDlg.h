@@ -305,6 +305,8 @@ class CKavrinDlg : public CDialogEx {
   // The engine row of the current camera; null for a model without one.
   const EngineRow* CurrentEngine() const;
   EngineCall MakeEngineCall(BOOL bShowMessages = TRUE) const;
+  // The information line, bold while it shows one of its two idle texts.
+  void SetInfoText(const CString& strText);
 
   // ---- Dispatch, change tracking and profiles (KavrinDlgProfiles.cpp) ----
   BOOL EnableDisableControls(BOOL bResetFocus);

@@ -37,6 +37,13 @@ void SelectRow(CListCtrl& list, int nRow) {
 
 }  // namespace
 
+void CKavrinDlg::SetInfoText(const CString& strText) {
+  m_staticInfo.SetWindowText(strText);
+  if (!m_bFontsMade) return;
+  const bool bIdle = strText == m_strSelectDrivePrompt || strText == m_strConnectPrompt;
+  m_staticInfo.SetFont(bIdle ? &m_fontBold : &m_fontNormal);
+}
+
 CString CKavrinDlg::GetSelectedDrive() const {
   if (m_listDrives.SendMessage(LVM_GETSELECTEDCOUNT) != 1) return CString();
   const CString strText = m_listDrives.GetItemText(m_listDrives.GetNextItem(-1, LVNI_SELECTED), 0);
@@ -95,7 +102,7 @@ void CKavrinDlg::ShowDrives(BOOL bKeepRedraw) {
     m_btnSetParameters.EnableWindow(CanSetParameters(m_strDrive, m_CameraInfo.nCameraType, pRow != nullptr));
     m_staticCover.ShowWindow(SW_HIDE);
   } else {
-    m_staticInfo.SetWindowText(m_listDrives.GetItemCount() > 0 ? m_strSelectDrivePrompt : m_strConnectPrompt);
+    SetInfoText(m_listDrives.GetItemCount() > 0 ? m_strSelectDrivePrompt : m_strConnectPrompt);
   }
 }
 
@@ -187,7 +194,7 @@ void CKavrinDlg::ShowCameraSummary(CString* pOut, BOOL bShow) {
   CameraClockState state = ClockStateOf(*this);
   const CString strLine = CameraSummaryText(m_CameraInfo, nDateFormat, &state);
   StoreClockState(*this, state);
-  if (bShow && !strLine.IsEmpty()) m_staticInfo.SetWindowText(strLine);
+  if (bShow && !strLine.IsEmpty()) SetInfoText(strLine);
   if (pOut) *pOut = strLine;
 }
 

@@ -213,8 +213,7 @@ BOOL CKavrinDlg::ItemSelected(int nRow, BOOL bKeepIdentity) {
       strLine += strNote;
     }
   }
-  m_staticInfo.SetWindowText(strLine);
-  m_staticInfo.SetFont(&m_fontNormal);
+  SetInfoText(strLine);
 
   ReadCameraValues(TRUE);
   m_nShownCameraType = m_CameraInfo.nCameraType;
@@ -242,7 +241,7 @@ void CKavrinDlg::ReadCameraValues(BOOL bCheckPages) {
     SelectTab(0);
   m_comboProfiles.ResetContent();
   if (m_strDrive.IsEmpty()) {
-    m_staticInfo.SetWindowText(m_listDrives.GetItemCount() > 0 ? m_strSelectDrivePrompt : m_strConnectPrompt);
+    SetInfoText(m_listDrives.GetItemCount() > 0 ? m_strSelectDrivePrompt : m_strConnectPrompt);
     SelectTab(0);
     SetScreenDataFromProfile(&m_profCamera, FALSE);
     UpdateModifiedMarker();
