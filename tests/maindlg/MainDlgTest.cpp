@@ -13,12 +13,6 @@ using maindlgtest::WriteUtf16File;
 
 namespace {
 
-CString LoadText(UINT nId) {
-  CString s;
-  s.LoadString(nId);
-  return s;
-}
-
 LOGFONTW LogFontOf(const CFont& font) {
   LOGFONTW lf = {};
   font.GetLogFont(&lf);
@@ -690,6 +684,7 @@ TEST_F(MainDlgTest, HitTestCoversTheDrawnTextOnly) {
   EXPECT_FALSE(d.GetStaticUnderCursor(&d.m_staticTitle, &title, &rc, TRUE));
   EXPECT_TRUE(d.GetStaticUnderCursor(&d.m_staticTitle, &title, &rc, FALSE));
 
+  d.m_btnCreateProfile.EnableWindow(TRUE);  // no camera: the profile buttons start disabled
   d.m_btnCreateProfile.GetWindowRect(&rcCtrl);
   POINT button = {rcCtrl.left + 1, rcCtrl.top + 1};
   EXPECT_TRUE(d.GetStaticUnderCursor(&d.m_btnCreateProfile, &button, &rc, FALSE));

@@ -112,6 +112,10 @@ class SimWebcams : public sys::IWebcams {
   // A camera of the model on a family device path (instance distinguishes several).
   std::shared_ptr<SimWebcam> AddCamera(WebcamModel model, const wchar_t* pszInstance = L"1");
   void Clear() { m_devices.clear(); }
+  // Unplugs the device at this place of the enumeration order.
+  void Remove(size_t nIndex) {
+    if (nIndex < m_devices.size()) m_devices.erase(m_devices.begin() + static_cast<std::ptrdiff_t>(nIndex));
+  }
 
   HRESULT m_hrEnumerate = S_OK;  // a failure code: the device enumerator cannot be made
   int m_nBinds = 0;

@@ -6,7 +6,10 @@
 // Its members are split over several files by theme: KavrinDlg.cpp (object, bindings,
 // message map, end), KavrinDlgHub.cpp (the hub), KavrinDlgStartup.cpp (OnInitDialog),
 // KavrinDlgWindow.cpp (window behaviour), KavrinDlgFonts.cpp (fonts and layout),
-// KavrinDlgHints.cpp (hover help and update hints), KavrinDlgLanguage.cpp (languages).
+// KavrinDlgHints.cpp (hover help and update hints), KavrinDlgLanguage.cpp (languages),
+// KavrinDlgDrives.cpp (drive list, device changes, webcam poll and clock),
+// KavrinDlgSelection.cpp (selection, reading and writing), KavrinDlgProfiles.cpp (dispatch to
+// the engines, change tracking, profile box), KavrinDlgPages.cpp (tab sets and pages).
 #include <memory>
 #include <vector>
 
@@ -29,7 +32,9 @@
 #include "ui/controls/CSubDlgCollection.h"
 #include "ui/controls/CTipWnd.h"
 #include "ui/controls/LocalFuncs.h"
+#include "ui/maindlg/EngineTable.h"
 #include "ui/maindlg/MainDlgRules.h"
+#include "ui/maindlg/TabSets.h"
 #include "updates/CFWEntry.h"
 #include "updates/CMyFWLib.h"
 
@@ -275,6 +280,67 @@ class CKavrinDlg : public CDialogEx {
   // The cursor in the selection, after long work: arrow, pending messages, a nudge.
   static void RefreshCursor();
 
+  // ---- Drives, selection and writing (KavrinDlgDrives.cpp, KavrinDlgSelection.cpp) ----
+  EngineTable m_engines;  // one row per model engine; the models add theirs
+  CString m_strDriveLetters;
+  CString m_strDriveLettersBefore;
+  int m_nLastTab = 0;
+  BOOL m_bWriting = FALSE;
+  void ShowDrives(BOOL bKeepRedraw);
+  CString GetSelectedDrive() const;
+  void CompactDriveText(CString& strText);
+  LRESULT OnItemSelected(WPARAM wParam, LPARAM lParam);
+  BOOL ItemSelected(int nRow, BOOL bKeepIdentity);
+  void ReadCameraValues(BOOL bCheckPages);
+  void SetDefaultValues();
+  void GetScreenProfile(ProfileRecord* pProfile);
+  LRESULT OnMyDeviceChange(WPARAM wParam, LPARAM lParam);
+  void PollWebcamDevices();
+  void RefreshCameraClock();
+  void ShowCameraSummary(CString* pOut, BOOL bShow);
+  void ComputeClockOffset(CameraInfo* pInfo, BOOL bSync);
+  void ShowPrepareDialog();
+  // Selects the first row whose key is the text's first character and runs the selection.
+  BOOL SelectDriveByText(const CString& strText);
+  // The engine row of the current camera; null for a model without one.
+  const EngineRow* CurrentEngine() const;
+  EngineCall MakeEngineCall(BOOL bShowMessages = TRUE) const;
+  // The information line, bold while it shows one of its two idle texts.
+  void SetInfoText(const CString& strText);
+
+  // ---- Dispatch, change tracking and profiles (KavrinDlgProfiles.cpp) ----
+  BOOL EnableDisableControls(BOOL bResetFocus);
+  void EnableProfileButtons();
+  void SetScreenDataFromProfile(ProfileRecord* pProfile, BOOL bSetSaved);
+  void GetScreenDataFromProfile(ProfileRecord* pProfile);
+  BOOL ResetControlStates(BOOL bRemember);
+  BOOL IsScreenModified();
+  BOOL UpdateModifiedMarker();
+  void StoreProfile(ProfileRecord* pProfile);
+  void FillProfileCombo();
+  void SelectProfileInCombo(const CString& strName);
+  void OnProfileSelected();
+  void OnBnClickedCreateProfile();
+  void OnBnClickedSaveProfile();
+  void OnBnClickedDeleteProfile();
+  void OnBnClickedSetDefaultValues();
+  // The text of the selected combo entry without the marker; empty when none is selected.
+  CString SelectedProfileText() const;
+
+  // ---- Tab sets and pages (KavrinDlgPages.cpp) ----
+  TabSetTable m_tabSets;          // the models add their sets
+  EngineSlotTable m_engineSlots;  // the pages each engine receives
+  int m_nTabOffset = 0;
+  BOOL m_bInSelectTab = FALSE;
+  CDialog* GetPageForTab(int* pTab, int* pIndex);
+  void WireSettingsObjects();
+  void DestroyPages();
+  void ResetPageFocus();
+  void SetModelColor();
+  // The model whose pages stand: the camera type, else the configuration kind, else the
+  // fallback of the settings.
+  int ModelInEffect() const;
+
  protected:
   // ---- Handlers ----
   void OnDestroy();
@@ -298,6 +364,8 @@ class CKavrinDlg : public CDialogEx {
   void OnTimer(UINT_PTR nIdEvent);
   void OnHoverTimer();
   void WriteCameraSettingsUSB();
+  void OnTcnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnCbnSelchangeProfile();
 
  private:
   // Start-up steps.

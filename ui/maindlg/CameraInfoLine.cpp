@@ -1,4 +1,5 @@
 #include "ui/maindlg/CameraInfoLine.h"
+#include "ui/maindlg/MainDlgRules.h"
 
 #include "res/camera_ids.h"
 #include "res/maindlg_ids.h"
@@ -39,12 +40,6 @@ constexpr RetryNote kRetryNotes[] = {
     {CAMERA_TYPE_ORVIANVELKL, L" ([..Retry=%d] %d: %d, %d)"},
     {CAMERA_TYPE_VELK4K, L" ([.Retry=%d] %d: %d, %d)"},
 };
-
-CString LoadText(UINT nId) {
-  CString s;
-  s.LoadString(nId);
-  return s;
-}
 
 CString Name(int nCameraType) { return CString(GetCameraModel(nCameraType).pszName); }
 

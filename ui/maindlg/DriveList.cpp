@@ -1,4 +1,5 @@
 #include "ui/maindlg/DriveList.h"
+#include "ui/maindlg/MainDlgRules.h"
 
 #include <winioctl.h>
 
@@ -39,12 +40,6 @@ constexpr WebcamModel kWebcamModels[] = {
     {CAMERA_TYPE_ORVIANVELKL, L"Orvian Velk Plus", L"Orvian Velk Plus"},
     {CAMERA_TYPE_VELK4K, L"Orvian Velk 4K", L"Velk 4K"},
 };
-
-CString LoadText(UINT nId) {
-  CString s;
-  s.LoadString(nId);
-  return s;
-}
 
 bool IsFat(int nFileSystem) { return nFileSystem == kFileSystemFat || nFileSystem == kFileSystemFat32; }
 

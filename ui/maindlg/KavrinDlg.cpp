@@ -5,32 +5,34 @@
 #include "ui/maindlg/CKavrinDlg.h"
 
 const MessageMap* CKavrinDlg::GetMessageMap() const {
-  static const MessageMap map(CDialogEx::GetMessageMap(),
-                              {
-                                  msg::Message<WM_LOCALFUNCS>(&CKavrinDlg::OnLocalFuncs),
-                                  msg::Message<WM_SYSCOMMAND>(&CKavrinDlg::OnSysCommandMsg),
-                                  msg::Paint(&CKavrinDlg::OnPaint),
-                                  msg::Message<WM_QUERYDRAGICON>(&CKavrinDlg::OnQueryDragIcon),
-                                  msg::Destroy(&CKavrinDlg::OnDestroy),
-                                  msg::Size(&CKavrinDlg::OnSize),
-                                  msg::Message<WM_NCHITTEST>(&CKavrinDlg::OnNcHitTest),
-                                  msg::Message<WM_GETMINMAXINFO>(&CKavrinDlg::OnGetMinMaxInfo),
-                                  msg::Move(&CKavrinDlg::OnMove),
-                                  msg::CtlColor(&CKavrinDlg::OnCtlColor),
-                                  msg::Command(IDC_MAIN_HIDE_TOOLTIPS, &CKavrinDlg::OnBnClickedHideToolTips),
-                                  msg::Command(IDC_MAIN_SHOW_TOOLTIPS, &CKavrinDlg::OnBnClickedShowToolTips),
-                                  msg::MouseMove(&CKavrinDlg::OnMouseMove),
-                                  msg::Command(IDOK, &CKavrinDlg::WriteCameraSettingsUSB),
-                                  msg::Plain<WM_CLOSE>(&CKavrinDlg::OnClose),
-                                  msg::Command(IDCANCEL, &CKavrinDlg::OnBnClickedExit),
-                                  msg::Command(IDC_MAIN_LANGUAGE, &CKavrinDlg::OnBnClickedLanguage),
-                                  msg::Message<WM_EXITSIZEMOVE>(&CKavrinDlg::OnExitSizeMove),
-                                  msg::Message<WM_SETCURSOR>(&CKavrinDlg::OnSetCursor),
-                                  msg::Timer(&CKavrinDlg::OnTimer),
-                                  // Selection, device changes, profiles, Help, Tools, Set
-                                  // Default Values, Reset Firmware and the tab change join here
-                                  // with the operations they call.
-                              });
+  static const MessageMap map(
+      CDialogEx::GetMessageMap(),
+      {
+          msg::Message<WM_LOCALFUNCS>(&CKavrinDlg::OnLocalFuncs),
+          msg::Message<WM_SYSCOMMAND>(&CKavrinDlg::OnSysCommandMsg), msg::Paint(&CKavrinDlg::OnPaint),
+          msg::Message<WM_QUERYDRAGICON>(&CKavrinDlg::OnQueryDragIcon), msg::Destroy(&CKavrinDlg::OnDestroy),
+          msg::Size(&CKavrinDlg::OnSize), msg::Message<WM_NCHITTEST>(&CKavrinDlg::OnNcHitTest),
+          msg::Message<WM_GETMINMAXINFO>(&CKavrinDlg::OnGetMinMaxInfo), msg::Move(&CKavrinDlg::OnMove),
+          msg::CtlColor(&CKavrinDlg::OnCtlColor),
+          msg::Command(IDC_MAIN_HIDE_TOOLTIPS, &CKavrinDlg::OnBnClickedHideToolTips),
+          msg::Command(IDC_MAIN_SHOW_TOOLTIPS, &CKavrinDlg::OnBnClickedShowToolTips),
+          msg::MouseMove(&CKavrinDlg::OnMouseMove), msg::Command(IDOK, &CKavrinDlg::WriteCameraSettingsUSB),
+          msg::Plain<WM_CLOSE>(&CKavrinDlg::OnClose), msg::Command(IDCANCEL, &CKavrinDlg::OnBnClickedExit),
+          msg::Command(IDC_MAIN_LANGUAGE, &CKavrinDlg::OnBnClickedLanguage),
+          msg::Message<WM_EXITSIZEMOVE>(&CKavrinDlg::OnExitSizeMove),
+          msg::Message<WM_SETCURSOR>(&CKavrinDlg::OnSetCursor), msg::Timer(&CKavrinDlg::OnTimer),
+          // Selection, device changes, profiles, Set Default Values
+          // and the tab change.
+          msg::Message<WM_ITEMSELECTED>(&CKavrinDlg::OnItemSelected),
+          msg::Message<WM_DEVICECHANGE>(&CKavrinDlg::OnMyDeviceChange),
+          msg::Command(IDC_MAIN_SET_DEFAULTS, &CKavrinDlg::OnBnClickedSetDefaultValues),
+          msg::Command(IDC_MAIN_CREATE_PROFILE, &CKavrinDlg::OnBnClickedCreateProfile),
+          msg::Command(IDC_MAIN_SAVE_PROFILE, &CKavrinDlg::OnBnClickedSaveProfile),
+          msg::Command(IDC_MAIN_DELETE_PROFILE, &CKavrinDlg::OnBnClickedDeleteProfile),
+          msg::Notify(TCN_SELCHANGE, IDC_MAIN_TABS, &CKavrinDlg::OnTcnSelchangeTab),
+          msg::Control(CBN_SELCHANGE, IDC_MAIN_PROFILES, &CKavrinDlg::OnCbnSelchangeProfile),
+          // Help, Tools and Reset Firmware join here.
+      });
   return &map;
 }
 
@@ -104,15 +106,6 @@ void CKavrinDlg::OnDestroy() {
     ::SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
   }
 }
-
-// Writing into the camera needs the model engines; until they exist Set Parameters has
-// nothing to write and must not end the dialog as a plain OK would.
-void CKavrinDlg::WriteCameraSettingsUSB() {}
-
-// The tab sets come with the page classes; without them no page is built.
-void CKavrinDlg::CreateSubDialogs(BOOL) {}
-
-void CKavrinDlg::SelectTab(int) {}
 
 CDialog* CKavrinDlg::VisiblePage() const {
   const int n = m_subDlgs.m_nCurrent;

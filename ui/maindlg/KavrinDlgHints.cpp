@@ -1,6 +1,7 @@
 // Hover help of the main window's own controls, the supported-models list over the title,
 // the camera clock hints and the update hint above Set Default Values.
 #include <algorithm>
+#include "ui/maindlg/MainDlgRules.h"
 
 #include "maindlg_ids.h"
 #include "platform/CDC.h"
@@ -15,12 +16,6 @@ constexpr COLORREF kHintStoreColor = RGB(255, 255, 200);
 
 // The tips keep the window they belong to as their data.
 DWORD OwnerData(CWnd* pOwner) { return pOwner ? HandleToUlong(pOwner->m_hWnd) : 0; }
-
-CString LoadText(UINT nId) {
-  CString s;
-  s.LoadString(nId);
-  return s;
-}
 
 // Webcam-mode cameras whose clock the summary line shows and sets.
 bool HasSettableClock(const CameraInfo& c) {

@@ -4,6 +4,8 @@
 #include "core/SystemUtils.h"
 #include "app/WindowFront.h"
 #include "ui/maindlg/CKavrinDlg.h"
+#include "ui/maindlg/CameraClock.h"
+#include "ui/maindlg/ProfileRules.h"
 
 namespace {
 
@@ -69,18 +71,148 @@ LRESULT CheckProgFolder(CKavrinDlg* pDlg, LPARAM) { return IsFolderWritable(pDlg
 
 LRESULT ShowStatusText(CKavrinDlg* pDlg, LPARAM lParam) { return pDlg->SetStatusText(static_cast<UINT>(lParam)); }
 
+// ---- Drive and selection codes ----
+
+LRESULT UpdateControls(CKavrinDlg* pDlg, LPARAM) {
+  pDlg->EnableDisableControls(FALSE);
+  return 1;
+}
+
+LRESULT SelectDrive(CKavrinDlg* pDlg, LPARAM lParam) {
+  pDlg->SelectDriveByText(TextArgument(lParam));
+  return 1;
+}
+
+bool IsProvisionalWebcam(int nKind) {
+  return nKind == CONFIG_KIND_NONE || nKind == CAMERA_TYPE_ORVIANPIRL || nKind == CAMERA_TYPE_ORVIANVELK ||
+         nKind == CAMERA_TYPE_VELK4K || nKind == CAMERA_TYPE_ORVIANVELKL;
+}
+
+// The engine whose fields follow the pages: an unidentified camera's pages are the Orvian's.
+const EngineRow* FieldsEngine(const CKavrinDlg* pDlg) {
+  const CameraInfo& info = pDlg->m_CameraInfo;
+  const int nType = info.nCameraType == CAMERA_TYPE_NONE ? CAMERA_TYPE_ORVIAN : info.nCameraType;
+  return FindEngineRow(pDlg->m_engines, nType, info.nFirmwareVersion);
+}
+
+struct TypeLogLine {
+  int nCameraType;
+  const wchar_t* pszText;
+};
+const TypeLogLine kCheckModifiedLogLines[] = {
+    {CAMERA_TYPE_RA32, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32 --"},
+    {CAMERA_TYPE_VELK5M, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_VELK5M --"},
+    {CAMERA_TYPE_RA32S, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32S --"},
+    {CAMERA_TYPE_RA32S_D, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32S_D --"},
+    {CAMERA_TYPE_ORVIANPIRL2, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ORVIANPIRL2--"},
+    {CAMERA_TYPE_ORVIAN1S, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ORVIAN1S--"},
+    {CAMERA_TYPE_ZXQ1, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ZXQ1--"},
+};
+
+LRESULT CheckModified(CKavrinDlg* pDlg, LPARAM lParam) {
+  if (pDlg->m_staticStatus.m_hWnd && pDlg->m_staticStatus.IsWindowVisible()) return 0;
+  if (lParam == 1) return pDlg->UpdateModifiedMarker();
+  const CameraInfo& info = pDlg->m_CameraInfo;
+  if (info.nCameraType == CAMERA_TYPE_NONE && IsProvisionalWebcam(info.nConfigKind)) return 0;
+  if (lParam == 2) {
+    const BOOL bModified = pDlg->UpdateModifiedMarker();
+    const EngineRow* pRow = FindEngineRow(pDlg->m_engines, pDlg->ModelInEffect(), info.nFirmwareVersion);
+    if (bModified && pRow && pRow->UpdateCustomWBValues) pRow->UpdateCustomWBValues();
+    return bModified;
+  }
+  for (const TypeLogLine& line : kCheckModifiedLogLines)
+    if (line.nCameraType == info.nCameraType) pDlg->WriteLog(line.pszText);
+  const EngineRow* pRow = FieldsEngine(pDlg);
+  if (pRow && pRow->EnableDisableFields) pRow->EnableDisableFields(&pDlg->m_CameraInfo);
+  return pDlg->UpdateModifiedMarker();
+}
+
+LRESULT ShowPrepare(CKavrinDlg* pDlg, LPARAM) {
+  pDlg->ShowPrepareDialog();
+  return 1;
+}
+
+LRESULT FormatCard(CKavrinDlg* pDlg, LPARAM lParam) {
+  const EngineRow* pRow = pDlg->CurrentEngine();
+  if (!pRow || !pRow->FormatCard) return -1;
+  const int nType = pDlg->m_CameraInfo.nCameraType;
+  if (IsWebcamCameraType(nType)) pDlg->m_bClockOffsetValid = FALSE;
+  const int nResult = pRow->FormatCard(pDlg->MakeEngineCall(), lParam == 1 ? 1 : 0);
+  // These cameras come back as a new drive after the format.
+  if (nResult == 1 && nType >= CAMERA_TYPE_RA32S && nType <= CAMERA_TYPE_ZXQ1) pDlg->OnMyDeviceChange(0, 0);
+  return nResult;
+}
+
+LRESULT SaveCameraSettings(CKavrinDlg* pDlg, LPARAM) {
+  CameraInfo& info = pDlg->m_CameraInfo;
+  SetProfileDefaults(&pDlg->m_profileSaved, CString(), FALSE, info.nCameraType, info.nFirmwareVersion);
+  pDlg->GetScreenProfile(&pDlg->m_profileSaved);
+  if (pDlg->m_strDrive.IsEmpty()) return 0;
+  if (info.nCameraType >= CAMERA_TYPE_ORVIAN && info.nCameraType <= CAMERA_TYPE_ZXQ1)
+    pDlg->m_llSavedFirmware = info.nFirmwareVersion;
+  const EngineRow* pRow = pDlg->CurrentEngine();
+  if (!pRow || !pRow->ReadFromCamera) return 0;
+  if (IsWebcamCameraType(info.nCameraType)) pDlg->m_bClockOffsetValid = FALSE;
+  return pRow->ReadFromCamera(pDlg->MakeEngineCall(), &pDlg->m_profileSaved) >= 1 ? 1 : 0;
+}
+
+LRESULT RestoreCameraSettings(CKavrinDlg* pDlg, LPARAM lParam) {
+  const CString strDrive = TextArgument(lParam);
+  if (pDlg->m_strDrive.IsEmpty()) pDlg->SelectDriveByText(strDrive);
+  if (pDlg->m_strDrive.IsEmpty()) return 0;
+  CameraInfo& info = pDlg->m_CameraInfo;
+  AdjustSavedProfileForNewFirmware(info.nCameraType, pDlg->m_llSavedFirmware, info.nFirmwareVersion,
+                                   &pDlg->m_profileSaved);
+  CarryCustomWBGains(pDlg->m_profileSaved.WBGainTable, pDlg->m_profCamera.WBGainTable);
+  pDlg->SetScreenDataFromProfile(&pDlg->m_profileSaved, FALSE);
+  ProfileRecord profile;
+  pDlg->GetScreenDataFromProfile(&profile);
+  const EngineRow* pRow = pDlg->CurrentEngine();
+  if (!pRow || !pRow->WriteToCamera) return 0;
+  EngineCall call = pDlg->MakeEngineCall();
+  if (!strDrive.IsEmpty() && !IsWebcamCameraType(info.nCameraType)) call.strDrive = strDrive.Left(1) + L":";
+  const bool bWebcam = IsWebcamCameraType(info.nCameraType);
+  if (bWebcam) {
+    pDlg->m_bShowCameraClock = FALSE;
+    pDlg->m_bClockOffsetValid = FALSE;
+  }
+  int nResult = pRow->WriteToCamera(call, &profile);
+  if (bWebcam) {
+    if (nResult >= 1 && info.nCameraType == CAMERA_TYPE_VELK4K && pRow->ReadCameraClock) {
+      nResult = pRow->ReadCameraClock(pDlg->MakeEngineCall());
+      pDlg->ComputeClockOffset(&info, TRUE);
+    }
+    pDlg->m_bShowCameraClock = TRUE;
+  }
+  if (nResult < 1) return 0;
+  pDlg->ResetControlStates(TRUE);
+  return 2;
+}
+
 struct HubCommand {
   WPARAM nCode;
   LRESULT (*pfn)(CKavrinDlg*, LPARAM);
 };
 
-// Drive and selection (1132, 1133, 1135, 1137, 1149, 1151, 1152), the tab sets (1154) and
-// the firmware and program updates (1139-1145) add their rows with the operations they call.
+// The tab sets (1154) and the firmware and program updates (1139-1145) add their rows with
+// the operations they call.
 const HubCommand kHubCommands[] = {
-    {WM_REFRESH_DIALOG, RefreshDialog},          {WM_WRITE_LOG, WriteLogLine},
-    {WM_SAVE_CAMERA_VERSION, SaveCameraVersion}, {WM_GET_DRIVE_COUNT, GetDriveCount},
-    {WM_REMOVE_DRIVE, RemoveSelectedDrive},      {WM_FW_LISTS_READY, FirmwareListsReady},
-    {WM_CHECK_PROG_FOLDER, CheckProgFolder},     {WM_SHOW_STATUS_TEXT, ShowStatusText},
+    {WM_REFRESH_DIALOG, RefreshDialog},
+    {WM_WRITE_LOG, WriteLogLine},
+    {WM_SAVE_CAMERA_VERSION, SaveCameraVersion},
+    {WM_GET_DRIVE_COUNT, GetDriveCount},
+    {WM_REMOVE_DRIVE, RemoveSelectedDrive},
+    {WM_FW_LISTS_READY, FirmwareListsReady},
+    {WM_CHECK_PROG_FOLDER, CheckProgFolder},
+    {WM_SHOW_STATUS_TEXT, ShowStatusText},
+    // Drive and selection.
+    {WM_UPDATE_CONTROLS, UpdateControls},
+    {WM_SELECT_DRIVE, SelectDrive},
+    {WM_CHECK_MODIFIED, CheckModified},
+    {WM_SHOW_PREPARE, ShowPrepare},
+    {WM_FORMAT_CARD, FormatCard},
+    {WM_SAVE_CAMERA_SETTINGS, SaveCameraSettings},
+    {WM_RESTORE_CAMERA_SETTINGS, RestoreCameraSettings},
 };
 
 }  // namespace

@@ -108,6 +108,12 @@ void CKavrinDlg::SwitchLanguage(CString& strName, int) {
   m_strDllVersion.Empty();
   const int nSelectedRow = m_listDrives.GetNextItem(-1, LVNI_SELECTED);
   m_nTabSet = 0;
+  // The values now shown survive the rebuilt pages.
+  ProfileRecord scratch;
+  if (m_CameraInfo.nCameraType == CAMERA_TYPE_NONE)
+    SetProfileDefaults(&scratch, CString(), FALSE, m_CameraInfo.nCameraType, m_CameraInfo.nFirmwareVersion);
+  else
+    GetScreenDataFromProfile(&scratch);
 
   const LanguageDllInfo* pInfo = FindLanguage(m_arrLanguageDlls, strName);
   CString strPath;
@@ -141,7 +147,12 @@ void CKavrinDlg::SwitchLanguage(CString& strName, int) {
   SetWindowTitle();
   ApplyLanguageLayout();
   // The pages are made again from the new language's templates.
-  if (m_bLayoutReady) CreateSubDialogs(TRUE);
+  int nTab = 0;
+  if (m_bLayoutReady) {
+    nTab = static_cast<int>(m_tabCtrl.SendMessage(TCM_GETCURFOCUS));
+    if (nTab < 0) nTab = 0;
+    CreateSubDialogs(TRUE);
+  }
   MeasureListText();
   m_btnShowToolTips.ShowWindow(m_bShowToolTips ? SW_HIDE : SW_SHOW);
   m_btnHideToolTips.ShowWindow(m_bShowToolTips ? SW_SHOW : SW_HIDE);
@@ -149,9 +160,20 @@ void CKavrinDlg::SwitchLanguage(CString& strName, int) {
   if (nSelectedRow >= 0)
     m_listDrives.SetItemState(nSelectedRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   m_bSelectionPending = FALSE;
-  if (m_subDlgs.GetPageCount() == 0) ShowUpdateHint(FALSE);
-  // With pages, the drive list, selection and page values are shown again here.
-  if (m_bLayoutReady) ShowWindow(SW_SHOW);
+  if (m_subDlgs.GetPageCount() == 0) {
+    ShowUpdateHint(FALSE);
+    if (m_bLayoutReady) ShowWindow(SW_SHOW);
+  } else {
+    ShowDrives(FALSE);
+    if (nSelectedRow >= 0)
+      m_listDrives.SetItemState(nSelectedRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    if (!m_strDrive.IsEmpty()) ItemSelected(nSelectedRow, TRUE);
+    SetScreenDataFromProfile(&scratch, FALSE);
+    EnableDisableControls(FALSE);
+    m_tabCtrl.SelectTab(nTab);
+    UpdateModifiedMarker();
+    ShowWindow(SW_SHOW);
+  }
   RefreshCursor();
 }
 

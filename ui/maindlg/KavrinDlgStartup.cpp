@@ -14,6 +14,7 @@
 #include "platform/system/Clock.h"
 #include "platform/CWinApp.h"
 #include "ui/maindlg/CKavrinDlg.h"
+#include "ui/maindlg/DriveList.h"
 #include "ui/maindlg/StartupSteps.h"
 
 namespace {
@@ -266,8 +267,14 @@ void CKavrinDlg::InitSecondHalf() {
   LayoutAllPages();
   CreateTipWindows();
   InsertDriveListColumns();
-  // Drive list, camera values, control states (drive and selection) and the local firmware
-  // store with the start-up worker (firmware library) join here.
+  m_strDriveLetters = GetDriveLetters();
+  m_strDriveLettersBefore = m_strDriveLetters;
+  ShowDrives(TRUE);
+  ReadCameraValues(FALSE);
+  EnableDisableControls(FALSE);
+  EnableProfileButtons();
+  ResetControlStates(FALSE);
+  // The local firmware store with the start-up worker (firmware library) joins here.
   BringWindowToFront(m_hWnd);
   SelectTab(0);
   if (m_bOemBuild) {

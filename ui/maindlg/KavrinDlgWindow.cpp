@@ -453,5 +453,19 @@ void CKavrinDlg::OnTimer(UINT_PTR nIdEvent) {
     OnHoverTimer();
     return;
   }
-  // Timer 1 polls the webcam-mode cameras and the camera clock once those exist.
+  if (nIdEvent == 0 || nIdEvent != m_nPollTimer) return;
+  // The clock line moves once a second: every second tick, also counting paused ones.
+  if (m_CameraInfo.nCameraType > 0 && m_bShowCameraClock) {
+    m_bClockTick = !m_bClockTick;
+    if (!m_bClockPaused && !m_bClockBusy) {
+      m_bClockBusy = TRUE;
+      if (m_bClockTick) RefreshCameraClock();
+      m_bClockBusy = FALSE;
+    }
+  }
+  if (!m_bPollBusy) {
+    m_bPollBusy = TRUE;
+    PollWebcamDevices();
+    m_bPollBusy = FALSE;
+  }
 }

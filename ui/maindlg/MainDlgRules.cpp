@@ -288,8 +288,7 @@ bool IsConfigKindModel(int nKind) {
 
 }  // namespace
 
-int FindNewFirmware(const CFWEntryArray& arrFirmware, const CameraInfo& camera,
-                    const ProgramSettings& settings) {
+int FindNewFirmware(const CFWEntryArray& arrFirmware, const CameraInfo& camera, const ProgramSettings& settings) {
   const int nModel = HintModel(camera);
   if (nModel == 0 || ModelSwitch(nModel, settings) != 1) return NEW_FW_NONE;
   constexpr long long kOrvian2First = 2000000, kOrvian2FirstAsRead = 2000099;
@@ -353,4 +352,10 @@ RemoveDecision DecideRemoveDrive(LPARAM nMode, wchar_t cOwnDrive, wchar_t cSelec
   }
   if (bOwn) return {FALSE, 0};
   return {FALSE, nSafelyRemove};
+}
+
+CString LoadText(UINT nId) {
+  CString s;
+  s.LoadString(nId);
+  return s;
 }

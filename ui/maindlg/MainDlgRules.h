@@ -10,7 +10,6 @@
 #include "platform/CString.h"
 #include "updates/CFWEntry.h"
 
-
 // ---- Command line ----
 
 struct CommandLine {
@@ -96,8 +95,7 @@ LOGFONTW FirstFontForScreen(const LOGFONTW& lfDialog, int nScreenHeight);
 enum : int { NEW_FW_NONE = 0, NEW_FW_LOCAL = 1, NEW_FW_ONLINE = 2 };
 
 // Whether a newer firmware than the camera's is known: in the local store or online only.
-int FindNewFirmware(const CFWEntryArray& arrFirmware, const CameraInfo& camera,
-                    const ProgramSettings& settings);
+int FindNewFirmware(const CFWEntryArray& arrFirmware, const CameraInfo& camera, const ProgramSettings& settings);
 
 // Whether an online firmware is newer than the newest of its kind in the local store, for
 // a model whose check is on and that is no other model than the selected camera's.
@@ -112,3 +110,6 @@ struct RemoveDecision {
 
 // cOwnDrive is the drive the program runs from, cSelected the selected drive (0: none).
 RemoveDecision DecideRemoveDrive(LPARAM nMode, wchar_t cOwnDrive, wchar_t cSelected, int nSafelyRemove);
+
+// A string of the current resource module; empty when it has none.
+CString LoadText(UINT nId);

@@ -1,0 +1,274 @@
+#include "e2e/Harness.h"
+
+#include <dbt.h>
+
+#include <map>
+
+#include "E2ETestIds.h"
+#include "maindlg_ids.h"
+#include "platform/ResourceLibrary.h"
+#include "support/Gallery.h"
+
+namespace e2e {
+
+namespace {
+
+SettingsPageConfig TestPageConfig() {
+  SettingsPageConfig c;
+  c.arrCaptions = {IDC_E2E_CAPTION};
+  return c;
+}
+
+int EditNumber(CMyEdit& edit) { return _wtoi(edit.GetWindowText()); }
+
+void SetEditNumber(CMyEdit& edit, int n) {
+  CString s;
+  s.Format(L"%d", n);
+  edit.SetWindowText(s);
+}
+
+// The values the test camera knows.
+void CopySettings(const ProfileRecord& from, ProfileRecord* pTo) {
+  pTo->VideoLength1 = from.VideoLength1;
+  pTo->TimeSync = from.TimeSync;
+  pTo->PhotoSize = from.PhotoSize;
+}
+
+// Letters mapped to card folders, kept until the test ends.
+std::map<wchar_t, std::unique_ptr<sim::DriveFolder>>& CardFolders() {
+  static std::map<wchar_t, std::unique_ptr<sim::DriveFolder>> folders;
+  return folders;
+}
+
+}  // namespace
+
+sim::SimVolumes::Drive Card(const wchar_t* pszFileSystem, ULONGLONG nTotal) {
+  sim::SimVolumes::Drive d;
+  d.strFileSystem = pszFileSystem;
+  d.nTotalBytes = nTotal;
+  d.nFreeBytes = nTotal / 2;
+  return d;
+}
+
+CTestPage::CTestPage(UINT nIdTemplate) : CSettingsPage(nIdTemplate, TestPageConfig()) {}
+
+void CTestPage::DoDataExchange(CDataExchange* pDX) {
+  CSettingsPage::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_E2E_EDIT, m_edit);
+  DDX_Control(pDX, IDC_E2E_CHECK, m_check);
+}
+
+EngineRow TestEngine::Row(int nCameraType) {
+  EngineRow row;
+  row.nCameraType = nCameraType;
+  row.ReadFromCamera = [this](const EngineCall&, ProfileRecord* p) {
+    ++nReads;
+    if (nReadResult >= 1) CopySettings(camera, p);
+    return nReadResult;
+  };
+  row.WriteToCamera = [this](const EngineCall& call, ProfileRecord* p) {
+    ++nWrites;
+    if (nWriteResult >= 1) CopySettings(*p, &camera);
+    if (call.pDiffText) *call.pDiffText = strDiff;
+    return nWriteResult;
+  };
+  row.ReadCameraClock = [this](const EngineCall& call) {
+    ++nClockReads;
+    call.pCameraInfo->nCameraDate = nClockDate;
+    call.pCameraInfo->nCameraTime = nClockTime;
+    return 1;
+  };
+  row.GetClockSetMode = [] { return 2; };
+  row.SetScreenDataFromProfile = [this](ProfileRecord* p, BOOL) {
+    if (pPageA && pPageA->m_hWnd) {
+      SetEditNumber(pPageA->m_edit, p->VideoLength1);
+      pPageA->m_check.SetCheck(p->TimeSync ? BST_CHECKED : BST_UNCHECKED);
+    }
+    if (pPageB && pPageB->m_hWnd) SetEditNumber(pPageB->m_edit, p->PhotoSize);
+  };
+  row.GetScreenDataFromProfile = [this](ProfileRecord* p) {
+    if (pPageA && pPageA->m_hWnd) {
+      p->VideoLength1 = EditNumber(pPageA->m_edit);
+      p->TimeSync = pPageA->m_check.GetCheck() == BST_CHECKED;
+    }
+    if (pPageB && pPageB->m_hWnd) p->PhotoSize = EditNumber(pPageB->m_edit);
+  };
+  return row;
+}
+
+void Harness::AddTestTabSet(CKavrinDlg& dlg, int nCameraType) {
+  CKavrinDlg* pDlg = &dlg;
+  auto make = [pDlg](UINT nTemplate) {
+    return [pDlg, nTemplate]() -> CDialog* {
+      auto* pPage = new CTestPage(nTemplate);
+      pPage->m_pMainDlg = pDlg;
+      pPage->m_pModelColor = &pDlg->m_CameraInfo.crModelColor;
+      return pPage;
+    };
+  };
+  TabSet set;
+  set.nSetId = 100 + nCameraType;
+  set.nCameraType = nCameraType;
+  set.arrPages = {{IDS_E2E_TAB_A, IDD_E2E_PAGE_A, make(IDD_E2E_PAGE_A), &m_pPageA},
+                  {IDS_E2E_TAB_B, IDD_E2E_PAGE_B, make(IDD_E2E_PAGE_B), &m_pPageB}};
+  dlg.m_tabSets.push_back(set);
+  EngineSlots slots;
+  slots.arrSlots = {&m_pPageA, &m_pPageB};
+  slots.Give = [this](const std::vector<CDialog*>& pages, CameraInfo*) {
+    m_engine.pPageA = static_cast<CTestPage*>(pages[0]);
+    m_engine.pPageB = static_cast<CTestPage*>(pages[1]);
+  };
+  dlg.m_engineSlots.push_back(slots);
+  dlg.m_engines.push_back(m_engine.Row(nCameraType));
+}
+
+void Harness::Start(const std::function<void(CKavrinDlg&)>& prepare) {
+  m_dlg = std::make_unique<CKavrinDlg>();
+  m_dlg->m_strModulePath = m_folder.File(L"Kavrin.exe").c_str();
+  if (prepare) prepare(*m_dlg);
+  ASSERT_TRUE(m_dlg->Create(IDD_KAVRIN_DIALOG));
+  m_dlg->ShowWindow(SW_SHOW);
+  m_dlg->UpdateWindow();
+  testsupport::PumpPending();
+}
+
+void Harness::TearDown() {
+  if (m_dlg && m_dlg->m_hWnd) m_dlg->DestroyWindow();
+  m_dlg.reset();
+  testsupport::PumpPending();
+  CardFolders().clear();
+  AfxSetResourceHandle(nullptr);
+}
+
+void Harness::DeviceChange() {
+  m_dlg->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+  testsupport::PumpPending();
+}
+
+sim::SimSystem::UsbDrive Harness::AttachDrive(wchar_t cLetter, const wchar_t* pszVid, const wchar_t* pszPid,
+                                              const sim::SimVolumes::Drive& drive,
+                                              std::shared_ptr<sim::SimDevice> pDevice) {
+  static DWORD nDeviceNumber = 10;
+  const sim::SimSystem::UsbDrive usb =
+      m_system.AddUsbDrive(cLetter, pszVid, pszPid, ++nDeviceNumber, drive, std::move(pDevice));
+  DeviceChange();
+  return usb;
+}
+
+sim::SimSystem::UsbDrive Harness::AttachCard(wchar_t cLetter, const std::wstring& strFolder, const wchar_t* pszVid,
+                                             const wchar_t* pszPid, const sim::SimVolumes::Drive& drive) {
+  auto pFolder = std::make_unique<sim::DriveFolder>(cLetter, strFolder);
+  EXPECT_TRUE(pFolder->Ok()) << "cannot map the card letter";
+  CardFolders()[cLetter] = std::move(pFolder);
+  return AttachDrive(cLetter, pszVid, pszPid, drive, sim::SimCamera::PlainDrive());
+}
+
+void Harness::DetachDrive(wchar_t cLetter) {
+  m_system.RemoveDrive(cLetter);
+  CardFolders().erase(cLetter);
+  DeviceChange();
+}
+
+void Harness::RefuseEject(const sim::SimSystem::UsbDrive& drive) {
+  for (DEVINST node : {drive.usbDevice, drive.disk})
+    m_system.m_deviceTree.SetEjectAnswers(node, {{CR_REMOVE_VETOED, PNP_VetoDevice}});
+}
+
+std::shared_ptr<sim::SimWebcam> Harness::AttachWebcam(sim::WebcamModel model, const wchar_t* pszInstance) {
+  return m_webcams.AddCamera(model, pszInstance);
+}
+
+void Harness::Tick(int nTicks) {
+  for (int i = 0; i < nTicks; ++i) m_dlg->SendMessage(WM_TIMER, m_dlg->m_nPollTimer, 0);
+  testsupport::PumpPending();
+}
+
+void Harness::SelectRow(int nRow) {
+  CListCtrl& list = m_dlg->m_listDrives;
+  list.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  if (nRow >= 0) list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  NMITEMACTIVATE nm = {};
+  nm.hdr.hwndFrom = list.m_hWnd;
+  nm.hdr.idFrom = IDC_MAIN_DRIVES;
+  nm.hdr.code = NM_CLICK;
+  nm.iItem = nRow;
+  m_dlg->SendMessage(WM_NOTIFY, IDC_MAIN_DRIVES, reinterpret_cast<LPARAM>(&nm));
+  testsupport::PumpPending();
+}
+
+// The release goes through the page's pre-translation, as from the message loop.
+void Harness::ClickPageControl(CWnd* pPage, int nId) {
+  HWND hCtrl = ::GetDlgItem(pPage->m_hWnd, nId);
+  ::SetFocus(hCtrl);
+  ::SendMessageW(hCtrl, BM_CLICK, 0, 0);
+  MSG msg = {hCtrl, WM_LBUTTONUP, 0, 0, 0, {0, 0}};
+  CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
+  testsupport::PumpPending();
+}
+
+void Harness::TypeInPageControl(CWnd* pPage, int nId, const wchar_t* pszText) {
+  HWND hCtrl = ::GetDlgItem(pPage->m_hWnd, nId);
+  ::SetFocus(hCtrl);
+  ::SetWindowTextW(hCtrl, pszText);
+  MSG msg = {hCtrl, WM_KEYUP, 'A', 0xC0000001, 0, {0, 0}};
+  CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
+  testsupport::PumpPending();
+}
+
+void Harness::ClickButton(int nId, std::vector<ModalDriver::Step> steps) {
+  ModalDriver driver(std::move(steps), MainWindow());
+  m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(::GetDlgItem(m_dlg->m_hWnd, nId)));
+  testsupport::PumpPending();
+  EXPECT_TRUE(driver.WaitFinished()) << "a modal window did not come as expected";
+  EXPECT_FALSE(driver.TimedOut());
+}
+
+std::vector<Harness::Row> Harness::Rows() const {
+  std::vector<Row> rows;
+  const CListCtrl& list = m_dlg->m_listDrives;
+  for (int i = 0; i < list.GetItemCount(); ++i)
+    rows.push_back(
+        {list.GetItemText(i, 0).GetString(), list.GetItemText(i, 1).GetString(), list.GetItemText(i, 2).GetString()});
+  return rows;
+}
+
+int Harness::SelectedRow() const { return m_dlg->m_listDrives.GetNextItem(-1, LVNI_SELECTED); }
+
+std::wstring Harness::Info() const { return m_dlg->m_staticInfo.GetWindowText().GetString(); }
+
+std::vector<std::wstring> Harness::ComboTexts() const {
+  std::vector<std::wstring> texts;
+  for (int i = 0; i < m_dlg->m_comboProfiles.GetCount(); ++i) {
+    CString s;
+    m_dlg->m_comboProfiles.GetLBText(i, s);
+    texts.push_back(s.GetString());
+  }
+  return texts;
+}
+
+std::wstring Harness::ComboSelection() const {
+  const int n = m_dlg->m_comboProfiles.GetCurSel();
+  if (n < 0) return std::wstring();
+  CString s;
+  m_dlg->m_comboProfiles.GetLBText(n, s);
+  return s.GetString();
+}
+
+bool Harness::Enabled(int nId) const { return ::IsWindowEnabled(::GetDlgItem(m_dlg->m_hWnd, nId)) != FALSE; }
+
+bool Harness::Shown(int nId) const { return ::IsWindowVisible(::GetDlgItem(m_dlg->m_hWnd, nId)) != FALSE; }
+
+std::wstring Harness::PageText(CWnd* pPage, int nId) const {
+  wchar_t sz[256] = {};
+  ::GetDlgItemTextW(pPage->m_hWnd, nId, sz, 256);
+  return sz;
+}
+
+void Harness::Picture(const std::wstring& name) {
+  m_dlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  testsupport::PumpPending();
+  testsupport::SaveWindowPng(m_dlg->m_hWnd, name);
+}
+
+}  // namespace e2e

@@ -1,0 +1,115 @@
+#pragma once
+// The real main window in-process, on a temporary program and data folder, over simulated
+// drives, webcams and clock. Tests act as the user and the system do (plug in, unplug,
+// click a row, change a page control, press Set Parameters) and read what the user sees.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/SimCamera.h"
+#include "sim/SimSystem.h"
+#include "sim/SimWebcam.h"
+#include "support/ModalDriver.h"
+#include "support/TestSupport.h"
+#include "ui/controls/CMyButton.h"
+#include "ui/controls/CMyEdit.h"
+#include "ui/controls/CSettingsPage.h"
+#include "ui/maindlg/CKavrinDlg.h"
+
+namespace e2e {
+
+constexpr ULONGLONG kGiB = 1024ULL * 1024 * 1024;
+
+// A removable volume of the file system and size (half of it free).
+sim::SimVolumes::Drive Card(const wchar_t* pszFileSystem = L"FAT32", ULONGLONG nTotal = 8 * kGiB);
+
+// A page of the test tab set: a caption, an edit and a check box, all tracking changes.
+class CTestPage : public CSettingsPage {
+ public:
+  explicit CTestPage(UINT nIdTemplate);
+  CMyEdit m_edit;
+  CMyButton m_check;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// A settings engine for the tests: the "camera" is a profile record; page A's edit shows
+// VideoLength1 and its check box TimeSync, page B's edit PhotoSize.
+struct TestEngine {
+  ProfileRecord camera = {};
+  int nReadResult = 1;
+  int nWriteResult = 1;
+  CString strDiff;            // what a failed write reports
+  int nClockDate = 20260615;  // what the camera clock reads
+  int nClockTime = 120010;
+  int nReads = 0;
+  int nWrites = 0;
+  int nClockReads = 0;
+  CTestPage* pPageA = nullptr;  // from the engine slots
+  CTestPage* pPageB = nullptr;
+  EngineRow Row(int nCameraType);
+};
+
+class Harness : public ::testing::Test {
+ protected:
+  testsupport::TempFolder m_folder;  // program and data folder
+  sim::SimSystem m_system;
+  sim::SimWebcams m_webcams;
+  std::unique_ptr<CKavrinDlg> m_dlg;
+  TestEngine m_engine;
+  CDialog* m_pPageA = nullptr;  // the test set's page slots
+  CDialog* m_pPageB = nullptr;
+
+  // Makes and shows the window; prepare runs on the object before its window exists.
+  void Start(const std::function<void(CKavrinDlg&)>& prepare = {});
+  void TearDown() override;
+  // The two-page test set for a camera type, and the test engine for it.
+  void AddTestTabSet(CKavrinDlg& dlg, int nCameraType);
+
+  // ---- The system ----
+  // Plugs in a USB drive (a camera when pDevice is one), then tells the window.
+  sim::SimSystem::UsbDrive AttachDrive(wchar_t cLetter, const wchar_t* pszVid, const wchar_t* pszPid,
+                                       const sim::SimVolumes::Drive& drive = Card(),
+                                       std::shared_ptr<sim::SimDevice> pDevice = nullptr);
+  // A card whose files are real files in the folder; letters W, X and Y only.
+  sim::SimSystem::UsbDrive AttachCard(wchar_t cLetter, const std::wstring& strFolder, const wchar_t* pszVid,
+                                      const wchar_t* pszPid, const sim::SimVolumes::Drive& drive = Card());
+  void DetachDrive(wchar_t cLetter);
+  // Every safe-removal request of the drive is refused from now on.
+  void RefuseEject(const sim::SimSystem::UsbDrive& drive);
+  // WM_DEVICECHANGE as the system sends it after drives came or went.
+  void DeviceChange();
+  // Webcams are noticed by the poll: tick after plugging.
+  std::shared_ptr<sim::SimWebcam> AttachWebcam(sim::WebcamModel model, const wchar_t* pszInstance = L"1");
+  void Tick(int nTicks = 1);
+
+  // ---- The user ----
+  // Clicks a row through the list's own notification; -1 clicks beside the rows.
+  void SelectRow(int nRow);
+  void ClickPageControl(CWnd* pPage, int nId);
+  void TypeInPageControl(CWnd* pPage, int nId, const wchar_t* pszText);
+  // Clicks a button of the main window (Set Parameters is IDOK); runs modal windows it
+  // opens through the driver's steps.
+  void ClickButton(int nId, std::vector<ModalDriver::Step> steps = {});
+
+  // ---- What the user sees ----
+  struct Row {
+    std::wstring text, model, firmware;
+  };
+  std::vector<Row> Rows() const;
+  int SelectedRow() const;
+  std::wstring Info() const;
+  std::vector<std::wstring> ComboTexts() const;
+  std::wstring ComboSelection() const;
+  bool Enabled(int nId) const;
+  bool Shown(int nId) const;
+  std::wstring PageText(CWnd* pPage, int nId) const;
+  void Picture(const std::wstring& name);
+
+  std::vector<HWND> MainWindow() const { return {m_dlg->m_hWnd}; }
+};
+
+}  // namespace e2e
