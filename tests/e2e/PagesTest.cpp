@@ -93,12 +93,14 @@ TEST_F(Pages, LanguageSwitchKeepsSelectionAndValues) {
   StartWithCamera();
   m_dlg->SelectTab(1);
   TypeInPageControl(m_pPageA, IDC_E2E_EDIT, L"6");
-  CDialog* pOldPage = m_pPageA;
+  // The old page's window, not its address: a new page may reuse the freed object's memory.
+  const HWND hOldPage = m_pPageA->m_hWnd;
   CString strLanguage = L"English";
   m_dlg->SwitchLanguage(strLanguage);
   testsupport::PumpPending();
   ASSERT_NE(m_pPageA, nullptr);
-  EXPECT_NE(m_pPageA, pOldPage);
+  EXPECT_FALSE(::IsWindow(hOldPage));
+  EXPECT_NE(m_pPageA->m_hWnd, hOldPage);
   EXPECT_EQ(SelectedRow(), 0);
   EXPECT_EQ(m_dlg->m_strDrive, CString(L"E"));
   EXPECT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN);
