@@ -27,6 +27,8 @@ const MessageMap* CKavrinDlg::GetMessageMap() const {
                                   msg::Message<WM_EXITSIZEMOVE>(&CKavrinDlg::OnExitSizeMove),
                                   msg::Message<WM_SETCURSOR>(&CKavrinDlg::OnSetCursor),
                                   msg::Timer(&CKavrinDlg::OnTimer),
+                                  // Help window.
+                                  msg::Command(IDC_MAIN_HELP, &CKavrinDlg::OnBnClickedHelp),
                                   // Selection, device changes, profiles, Help, Tools, Set
                                   // Default Values, Reset Firmware and the tab change join here
                                   // with the operations they call.
@@ -81,6 +83,8 @@ void CKavrinDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CKavrinDlg::OnDestroy() {
   CDialogEx::OnDestroy();
+  AbandonWorkerThreads();
+  RemoveDebugLogWriter();
   if (m_nPollTimer) {
     KillTimer(m_nPollTimer);
     m_nPollTimer = 0;

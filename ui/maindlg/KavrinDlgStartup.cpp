@@ -170,8 +170,7 @@ BOOL CKavrinDlg::RunCommandLine(const CommandLine& cmd) {
   if (cmd.bRestart) {
     WaitForPreviousInstance();
   } else if (cmd.bUpdate) {
-    WaitForPreviousInstance();
-    // The update installer (program update) takes over here; without it start normally.
+    return RunElevatedUpdateCommand();
   }
   return TRUE;
 }
@@ -237,6 +236,7 @@ void CKavrinDlg::InitSecondHalf() {
   GetWindowRect(&m_rcOriginal);
   SetProgramDefaults(&m_settings, m_bOemBuild);
   ReadProgramSettings();
+  InstallDebugLogWriter();
   RecordTrackingLimits(this);
   LoadMessageBoxButtonTexts(&m_msgBox);
   m_strSelectDrivePrompt = m_staticInfo.GetWindowText();
@@ -268,6 +268,7 @@ void CKavrinDlg::InitSecondHalf() {
   InsertDriveListColumns();
   // Drive list, camera values, control states (drive and selection) and the local firmware
   // store with the start-up worker (firmware library) join here.
+  StartUpdateWork();
   BringWindowToFront(m_hWnd);
   SelectTab(0);
   if (m_bOemBuild) {
