@@ -22,6 +22,8 @@ constexpr LRESULT kNoDriveSelected = -255;
 // ---- Start-up ----
 
 void CKavrinDlg::StartUpdateWork() {
+  // The update compares and replaces the program this window runs as.
+  m_progUpdate.m_strProgramFile = m_strModulePath;
   m_fwLib.GetFWArrayFromPC(m_strDataFolder, m_arrFirmware);
   if (!HasWebHosts()) return;
   if (m_settings.AutoProgUpdate == 1)
