@@ -33,10 +33,20 @@ BOOL GetOwnModulePath(CString& strPath) {
   return TRUE;
 }
 
-CString RestartProgramPath(const CString& strProgramFolder, int nMode) {
+namespace {
+
+BOOL OwnModuleOr(const CString& strOwnModule, CString& strPath) {
+  if (strOwnModule.IsEmpty()) return GetOwnModulePath(strPath);
+  strPath = strOwnModule;
+  return TRUE;
+}
+
+}  // namespace
+
+CString RestartProgramPath(const CString& strProgramFolder, int nMode, const CString& strOwnModule) {
   CString strPath;
   if (nMode == MODE_LANGUAGES) {
-    GetOwnModulePath(strPath);
+    OwnModuleOr(strOwnModule, strPath);
   } else {
     strPath.Format(L"%s%s", strProgramFolder.GetString(), kProgramFile);
   }
@@ -44,10 +54,10 @@ CString RestartProgramPath(const CString& strProgramFolder, int nMode) {
 }
 
 BOOL StartElevatedForUpdate(HWND hWndOwner, const CString& strDataFolder, int nMode,
-                            const std::vector<CString>& arrHashes) {
+                            const std::vector<CString>& arrHashes, const CString& strOwnModule) {
   const CString strParameters = ElevatedUpdateParameters(strDataFolder, nMode, arrHashes);
   CString strModule;
-  if (!GetOwnModulePath(strModule)) return FALSE;
+  if (!OwnModuleOr(strOwnModule, strModule)) return FALSE;
   SHELLEXECUTEINFOW sei = {};
   sei.cbSize = sizeof(sei);
   sei.hwnd = hWndOwner;
@@ -58,8 +68,8 @@ BOOL StartElevatedForUpdate(HWND hWndOwner, const CString& strDataFolder, int nM
   return ::ShellExecuteExW(&sei);
 }
 
-BOOL StartProgramAgain(const CString& strProgramFolder, int nMode) {
-  const CString strProgram = RestartProgramPath(strProgramFolder, nMode);
+BOOL StartProgramAgain(const CString& strProgramFolder, int nMode, const CString& strOwnModule) {
+  const CString strProgram = RestartProgramPath(strProgramFolder, nMode, strOwnModule);
   if (strProgram.IsEmpty()) return FALSE;
   // The system may write into the command line, so it gets a buffer of its own.
   std::vector<wchar_t> commandLine(kRestartCommandLine, kRestartCommandLine + wcslen(kRestartCommandLine) + 1);

@@ -30,17 +30,20 @@ CString ElevatedUpdateParameters(const CString& strDataFolder, int nMode,
 // The running program's file; FALSE when its path cannot be read whole.
 BOOL GetOwnModulePath(CString& strPath);
 
-// The file a plain restart starts: the running file for a language-only update, else
-// Kavrin.exe in the program folder (which ends with a separator). Empty when unknown.
-CString RestartProgramPath(const CString& strProgramFolder, int nMode);
+// The file a plain restart starts: the program's own file for a language-only update,
+// else Kavrin.exe in the program folder (which ends with a separator). Empty when unknown.
+// The program's own file is strOwnModule, or the running file when that is empty.
+CString RestartProgramPath(const CString& strProgramFolder, int nMode, const CString& strOwnModule = CString());
 
-// Asks the system to start the running file elevated with the update parameters, owned
-// by hWndOwner. TRUE when the request succeeded.
+// Asks the system to start the program's own file (strOwnModule, or the running file when
+// empty) elevated with the update parameters, owned by hWndOwner. TRUE when the request
+// succeeded.
 BOOL StartElevatedForUpdate(HWND hWndOwner, const CString& strDataFolder, int nMode,
-                            const std::vector<CString>& arrHashes = std::vector<CString>());
+                            const std::vector<CString>& arrHashes = std::vector<CString>(),
+                            const CString& strOwnModule = CString());
 
 // Starts RestartProgramPath with the command line "Restart". TRUE when the process was
 // created; its handles are closed at once.
-BOOL StartProgramAgain(const CString& strProgramFolder, int nMode);
+BOOL StartProgramAgain(const CString& strProgramFolder, int nMode, const CString& strOwnModule = CString());
 
 }  // namespace restart

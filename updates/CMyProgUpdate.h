@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/LanguageDlls.h"
 #include "platform/CString.h"
 #include "updates/CProgUpdateJob.h"
-#include "updates/LanguageDllInfo.h"
 
 typedef LPVOID HINTERNET;  // as winhttp.h and wininet.h declare it
 

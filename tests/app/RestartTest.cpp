@@ -9,37 +9,13 @@
 #include <vector>
 
 #include "app/Restart.h"
+#include "restartprobe/ProbeNotes.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-// The stand-in's path as Wine sees it (the build passes a Unix path).
-std::wstring ProbePath() {
-  const char* psz = std::getenv("KAVRIN_RESTART_PROBE");
-  std::wstring path = L"Z:";
-  for (const char* p = psz ? psz : ""; *p; ++p) path += static_cast<wchar_t>(*p == '/' ? '\\' : *p);
-  return path;
-}
-
-std::wstring ReadText(const std::wstring& file) {
-  std::wstring text;
-  HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return text;
-  wchar_t buffer[1024];
-  DWORD nRead = 0;
-  while (::ReadFile(h, buffer, sizeof(buffer), &nRead, nullptr) && nRead > 0)
-    text.append(buffer, nRead / sizeof(wchar_t));
-  ::CloseHandle(h);
-  return text;
-}
-
-std::vector<std::wstring> Lines(const std::wstring& text) {
-  std::vector<std::wstring> lines;
-  for (size_t pos = 0, end; (end = text.find(L"\r\n", pos)) != std::wstring::npos; pos = end + 2)
-    lines.push_back(text.substr(pos, end - pos));
-  return lines;
-}
+using probe::ProbePath;
+using probe::ReadNotes;
 
 // A program folder holding the stand-in as Kavrin.exe.
 class ProgramFolder : public ::testing::Test {
@@ -51,14 +27,8 @@ class ProgramFolder : public ::testing::Test {
 
   CString Folder() const { return CString((m_folder.Path() + L"\\").c_str()); }
   std::wstring Program() const { return m_folder.File(L"Kavrin.exe"); }
-  std::vector<std::wstring> Started() const { return Lines(ReadText(m_folder.File(L"started.txt"))); }
-
   // Waits for the stand-ins to note n starts (each start takes Wine a moment).
-  std::vector<std::wstring> WaitForStarts(size_t n) const {
-    for (int i = 0; i < 400 && Started().size() < n; ++i) ::Sleep(50);
-    ::Sleep(200);  // a start beyond the n expected would show now
-    return Started();
-  }
+  std::vector<std::wstring> WaitForStarts(size_t n) const { return probe::WaitForStarts(m_folder.Path(), n); }
 
   // A folder ends with a separator, which must not quote the closing quote.
   static std::wstring CallLine(const std::wstring& what, int nMode, const std::wstring& folder) {
@@ -77,7 +47,7 @@ class ProgramFolder : public ::testing::Test {
     ::WaitForSingleObject(pi.hProcess, 20000);
     ::CloseHandle(pi.hProcess);
     ::CloseHandle(pi.hThread);
-    return ReadText(m_folder.File(L"result.txt")) == L"1";
+    return ReadNotes(m_folder.File(L"result.txt")) == L"1";
   }
 
   testsupport::TempFolder m_folder;

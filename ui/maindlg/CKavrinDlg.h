@@ -10,6 +10,9 @@
 // KavrinDlgDrives.cpp (drive list, device changes, webcam poll and clock),
 // KavrinDlgSelection.cpp (selection, reading and writing), KavrinDlgProfiles.cpp (dispatch to
 // the engines, change tracking, profile box), KavrinDlgPages.cpp (tab sets and pages).
+// KavrinDlgRestart.cpp (restarts), KavrinDlgHelp.cpp (help window), KavrinDlgUpdates.cpp
+// (the worker threads, firmware and program updates).
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "camera/CameraInfo.h"
 #include "core/MsgBoxParams.h"
 #include "platform/CDialogEx.h"
+#include "platform/DebugLogHook.h"
 #include "platform/CFont.h"
 #include "ui/controls/CLayoutHelper.h"
 #include "ui/controls/CMyButton.h"
@@ -37,6 +41,10 @@
 #include "ui/maindlg/TabSets.h"
 #include "updates/CFWEntry.h"
 #include "updates/CMyFWLib.h"
+#include "updates/CMyProgUpdate.h"
+#include "updates/CProgUpdateJob.h"
+#include "updates/FirmwareListWork.h"
+#include "updates/ProgramVersionWork.h"
 
 struct CommandLine;
 
@@ -133,8 +141,8 @@ class CKavrinDlg : public CDialogEx {
   BOOL m_bLayoutReady = FALSE;
   BOOL m_bShowToolTips = TRUE;
   BOOL m_bSizingByProgram = FALSE;
-  BOOL m_bVersionThreadBusy = FALSE;
-  BOOL m_bFwListThreadBusy = FALSE;
+  std::atomic<int> m_bVersionThreadBusy{FALSE};
+  std::atomic<int> m_bFwListThreadBusy{FALSE};
   BOOL m_bSizeChanged = FALSE;
   BOOL m_bSelectionPending = FALSE;
   BOOL m_bOemBuild = FALSE;
@@ -340,6 +348,43 @@ class CKavrinDlg : public CDialogEx {
   // The model whose pages stand: the camera type, else the configuration kind, else the
   // fallback of the settings.
   int ModelInEffect() const;
+  // ---- Updates, restarts and help (KavrinDlgRestart.cpp, KavrinDlgHelp.cpp, KavrinDlgUpdates.cpp) ----
+  CMyProgUpdate m_progUpdate;
+  CProgUpdateJob m_progJob;
+  // The worker threads' records while they run; each thread keeps its own reference.
+  std::shared_ptr<CProgramVersionWork> m_pVersionWork;
+  std::shared_ptr<CFirmwareListWork> m_pFwWork;
+  // Starts the elevated instance that installs the downloaded update; ends the dialog when
+  // the request succeeded.
+  void RestartElevatedForUpdate(int nUnused, int nMode);
+  // Starts the program anew with "Restart"; ends the dialog when the process started.
+  void RestartProgram(int nMode);
+  void OnBnClickedHelp();
+  // The local firmware store, then at most one worker thread, as the settings ask.
+  void StartUpdateWork();
+  BOOL StartFirmwareListWorker();
+  BOOL StartProgramVersionWorker();
+  // The update prompt for a newer program (1) or newer language libraries (2) and the
+  // restart it asks for; TRUE when the firmware list is to follow.
+  BOOL RunUpdatePrompt(int nKind);
+  // Exit is disabled while a worker thread runs.
+  void UpdateExitButton();
+  // Hub codes of the updates (KavrinDlgUpdates.cpp).
+  LRESULT OnProgramVersionResult(LPARAM lParam);
+  LRESULT OnFirmwareListsReady();
+  LRESULT GetFirmwareLists();
+  LRESULT DownloadFirmware(CFWEntry* pEntry);
+  LRESULT InstallFirmware(const CFWEntry* pEntry);
+  // The threads still running when the window ends post nothing more.
+  void AbandonWorkerThreads();
+  // The "update=" start of an elevated instance: installs, restarts and ends the dialog;
+  // FALSE when it did.
+  BOOL RunElevatedUpdateCommand();
+  // The debug log of the window layer goes to this window's log while it lives.
+  void InstallDebugLogWriter();
+  void RemoveDebugLogWriter();
+  BOOL m_bDebugLogHooked = FALSE;
+  DebugLogWriter m_prevDebugLogWriter;  // the writer to put back
 
  protected:
   // ---- Handlers ----

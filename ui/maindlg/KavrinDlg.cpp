@@ -31,7 +31,8 @@ const MessageMap* CKavrinDlg::GetMessageMap() const {
           msg::Command(IDC_MAIN_DELETE_PROFILE, &CKavrinDlg::OnBnClickedDeleteProfile),
           msg::Notify(TCN_SELCHANGE, IDC_MAIN_TABS, &CKavrinDlg::OnTcnSelchangeTab),
           msg::Control(CBN_SELCHANGE, IDC_MAIN_PROFILES, &CKavrinDlg::OnCbnSelchangeProfile),
-          // Help, Tools and Reset Firmware join here.
+          msg::Command(IDC_MAIN_HELP, &CKavrinDlg::OnBnClickedHelp),
+          // Tools and Reset Firmware join here.
       });
   return &map;
 }
@@ -83,6 +84,8 @@ void CKavrinDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CKavrinDlg::OnDestroy() {
   CDialogEx::OnDestroy();
+  AbandonWorkerThreads();
+  RemoveDebugLogWriter();
   if (m_nPollTimer) {
     KillTimer(m_nPollTimer);
     m_nPollTimer = 0;

@@ -61,12 +61,6 @@ LRESULT RemoveSelectedDrive(CKavrinDlg* pDlg, LPARAM lParam) {
   return nResult < 0 ? 0 : d.nResult;
 }
 
-// The firmware-list worker hands its list over here, on this thread, before the hint reads it.
-LRESULT FirmwareListsReady(CKavrinDlg* pDlg, LPARAM) {
-  pDlg->ShowUpdateHint(FALSE);
-  return 1;
-}
-
 LRESULT CheckProgFolder(CKavrinDlg* pDlg, LPARAM) { return IsFolderWritable(pDlg->m_strProgFolder); }
 
 LRESULT ShowStatusText(CKavrinDlg* pDlg, LPARAM lParam) { return pDlg->SetStatusText(static_cast<UINT>(lParam)); }
@@ -188,6 +182,37 @@ LRESULT RestoreCameraSettings(CKavrinDlg* pDlg, LPARAM lParam) {
   pDlg->ResetControlStates(TRUE);
   return 2;
 }
+// ---- Firmware library and program update ----
+
+LRESULT GetFirmwareLists(CKavrinDlg* pDlg, LPARAM) { return pDlg->GetFirmwareLists(); }
+
+LRESULT GetLocalFirmwareList(CKavrinDlg* pDlg, LPARAM) {
+  pDlg->m_fwLib.GetFWArrayFromPC(pDlg->m_strDataFolder, pDlg->m_arrFirmware);
+  return 1;
+}
+
+LRESULT DownloadFirmware(CKavrinDlg* pDlg, LPARAM lParam) {
+  return pDlg->DownloadFirmware(reinterpret_cast<CFWEntry*>(lParam));
+}
+
+LRESULT InstallFirmware(CKavrinDlg* pDlg, LPARAM lParam) {
+  return pDlg->InstallFirmware(reinterpret_cast<const CFWEntry*>(lParam));
+}
+
+LRESULT DownloadProgramUpdate(CKavrinDlg* pDlg, LPARAM lParam) {
+  auto* pJob = reinterpret_cast<CProgUpdateJob*>(lParam);
+  return pJob ? pDlg->m_progUpdate.CheckForUpdate(pJob, pDlg->m_settings.UseWinInet) : 0;
+}
+
+LRESULT InstallProgramUpdate(CKavrinDlg* pDlg, LPARAM lParam) {
+  const auto* pJob = reinterpret_cast<const CProgUpdateJob*>(lParam);
+  return pJob ? pDlg->m_progUpdate.InstallUpdates(pJob->m_strListFile, pDlg->m_strProgFolder) : 0;
+}
+
+LRESULT ProgramVersionResult(CKavrinDlg* pDlg, LPARAM lParam) { return pDlg->OnProgramVersionResult(lParam); }
+
+// The firmware-list worker hands its list over here, on this thread, before the hint reads it.
+LRESULT FirmwareListsReady(CKavrinDlg* pDlg, LPARAM) { return pDlg->OnFirmwareListsReady(); }
 
 struct HubCommand {
   WPARAM nCode;
@@ -202,7 +227,6 @@ const HubCommand kHubCommands[] = {
     {WM_SAVE_CAMERA_VERSION, SaveCameraVersion},
     {WM_GET_DRIVE_COUNT, GetDriveCount},
     {WM_REMOVE_DRIVE, RemoveSelectedDrive},
-    {WM_FW_LISTS_READY, FirmwareListsReady},
     {WM_CHECK_PROG_FOLDER, CheckProgFolder},
     {WM_SHOW_STATUS_TEXT, ShowStatusText},
     // Drive and selection.
@@ -213,6 +237,15 @@ const HubCommand kHubCommands[] = {
     {WM_FORMAT_CARD, FormatCard},
     {WM_SAVE_CAMERA_SETTINGS, SaveCameraSettings},
     {WM_RESTORE_CAMERA_SETTINGS, RestoreCameraSettings},
+    // Firmware library and program update (KavrinDlgUpdates.cpp).
+    {WM_GET_FW_LISTS, GetFirmwareLists},
+    {WM_GET_LOCAL_FW_LIST, GetLocalFirmwareList},
+    {WM_DOWNLOAD_FW, DownloadFirmware},
+    {WM_INSTALL_FW, InstallFirmware},
+    {WM_PROG_UPDATE_DOWNLOAD, DownloadProgramUpdate},
+    {WM_PROG_UPDATE_INSTALL, InstallProgramUpdate},
+    {WM_PROG_VERSION_RESULT, ProgramVersionResult},
+    {WM_FW_LISTS_READY, FirmwareListsReady},
 };
 
 }  // namespace

@@ -171,8 +171,7 @@ BOOL CKavrinDlg::RunCommandLine(const CommandLine& cmd) {
   if (cmd.bRestart) {
     WaitForPreviousInstance();
   } else if (cmd.bUpdate) {
-    WaitForPreviousInstance();
-    // The update installer (program update) takes over here; without it start normally.
+    return RunElevatedUpdateCommand();
   }
   return TRUE;
 }
@@ -238,6 +237,7 @@ void CKavrinDlg::InitSecondHalf() {
   GetWindowRect(&m_rcOriginal);
   SetProgramDefaults(&m_settings, m_bOemBuild);
   ReadProgramSettings();
+  InstallDebugLogWriter();
   RecordTrackingLimits(this);
   LoadMessageBoxButtonTexts(&m_msgBox);
   m_strSelectDrivePrompt = m_staticInfo.GetWindowText();
@@ -274,7 +274,7 @@ void CKavrinDlg::InitSecondHalf() {
   EnableDisableControls(FALSE);
   EnableProfileButtons();
   ResetControlStates(FALSE);
-  // The local firmware store with the start-up worker (firmware library) joins here.
+  StartUpdateWork();
   BringWindowToFront(m_hWnd);
   SelectTab(0);
   if (m_bOemBuild) {

@@ -73,7 +73,7 @@ LRESULT CKavrinDlg::OnSysCommandMsg(WPARAM wParam, LPARAM lParam) {
 void CKavrinDlg::OnSysCommand(WPARAM nId, LPARAM) {
   switch (nId & 0xFFF0) {
     case IDM_ABOUTBOX:
-      // The help window answers this item once it exists.
+      OnBnClickedHelp();
       break;
     case SC_MAXIMIZE: {
       // Zoom gives back the start-up size in place, never the whole screen.
