@@ -29,10 +29,8 @@ std::wstring TempRoot() {
   return szTemp;
 }
 
-}  // namespace
-
-FuzzBytes ReadFixture(const wchar_t* pszRelative) {
-  std::wstring path = SourceRoot() + L"\\";
+FuzzBytes ReadTreeFile(const std::wstring& strRoot, const wchar_t* pszRelative) {
+  std::wstring path = strRoot + L"\\";
   for (const wchar_t* p = pszRelative; *p; ++p) path += *p == L'/' ? L'\\' : *p;
   FuzzBytes bytes;
   HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -43,6 +41,18 @@ FuzzBytes ReadFixture(const wchar_t* pszRelative) {
   ::CloseHandle(h);
   return bytes;
 }
+
+// The build folder: from the environment, else where it was at build time.
+std::wstring BuildRoot() {
+  const char* pszRoot = std::getenv("KAVRIN_BINARY_DIR");
+  return HostFolder(pszRoot ? pszRoot : KAVRIN_FUZZ_BINARY_DIR);
+}
+
+}  // namespace
+
+FuzzBytes ReadFixture(const wchar_t* pszRelative) { return ReadTreeFile(SourceRoot(), pszRelative); }
+
+FuzzBytes ReadBuildFixture(const wchar_t* pszRelative) { return ReadTreeFile(BuildRoot(), pszRelative); }
 
 const std::wstring& FuzzWorkFolder() {
   static const std::wstring folder = [] {

@@ -26,6 +26,8 @@ const std::vector<FuzzTarget>& SelfTestTargets();
 
 // A file of the source tree (tests/fixtures/...), empty when it cannot be read.
 FuzzBytes ReadFixture(const wchar_t* pszRelative);
+// A file the build made (build/...), empty when it is missing: seeds must not need it.
+FuzzBytes ReadBuildFixture(const wchar_t* pszRelative);
 // A folder of this run for the files the targets write (removed when the run ends).
 const std::wstring& FuzzWorkFolder();
 // Writes bytes to a file (replacing it); false when that fails.

@@ -14,6 +14,30 @@ void FuzzVersionTexts(const FuzzBytes& input);
 std::vector<FuzzBytes> VersionTextSeeds();
 void FuzzUsbNames(const FuzzBytes& input);
 std::vector<FuzzBytes> UsbNameSeeds();
+void FuzzWebcamParams(const FuzzBytes& input);
+std::vector<FuzzBytes> WebcamParamSeeds();
+void FuzzMediaBoxTree(const FuzzBytes& input);
+std::vector<FuzzBytes> MediaBoxSeeds();
+void FuzzHelpPage(const FuzzBytes& input);
+std::vector<FuzzBytes> HelpPageSeeds();
+void FuzzDvConfigs(const FuzzBytes& input);
+std::vector<FuzzBytes> DvConfigsSeeds();
+void FuzzListing(const FuzzBytes& input);
+std::vector<FuzzBytes> ListingSeeds();
+void FuzzForumPage(const FuzzBytes& input);
+std::vector<FuzzBytes> ForumPageSeeds();
+void FuzzImageMarkers(const FuzzBytes& input);
+std::vector<FuzzBytes> ImageMarkerSeeds();
+void FuzzPackageTexts(const FuzzBytes& input);
+std::vector<FuzzBytes> PackageSeeds();
+void FuzzUrl(const FuzzBytes& input);
+std::vector<FuzzBytes> UrlSeeds();
+void FuzzManifest(const FuzzBytes& input);
+std::vector<FuzzBytes> ManifestSeeds();
+void FuzzUpdateList(const FuzzBytes& input);
+std::vector<FuzzBytes> UpdateListSeeds();
+void FuzzElevatedCommand(const FuzzBytes& input);
+std::vector<FuzzBytes> ElevatedCommandSeeds();
 
 void FuzzPlantedOverrun(const FuzzBytes& input);
 void FuzzPlantedCrash(const FuzzBytes& input);
@@ -33,6 +57,22 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"version-texts", "firmware version texts, settings numbers and versions, clock dates", FuzzVersionTexts,
        VersionTextSeeds, 256},
       {"usb-names", "lines of the USB id list", FuzzUsbNames, UsbNameSeeds, 1024},
+      {"webcam-params", "Velk parameter answers through each layout: read, write back, compare", FuzzWebcamParams,
+       WebcamParamSeeds, 256},
+      {"media-boxes", "the box walk of MOV and MP4 clips to the time-scale fields", FuzzMediaBoxTree, MediaBoxSeeds,
+       32768},
+      {"help-page", "help pages of the resources and of language libraries", FuzzHelpPage, HelpPageSeeds, 4096},
+      {"dvconfigs", "the Orvian2 DvConfigs.bin in the layout of its size", FuzzDvConfigs, DvConfigsSeeds, 512},
+      {"fw-listing", "the firmware library's listing reply", FuzzListing, ListingSeeds, 4096},
+      {"forum-page", "forum pages of every kind", FuzzForumPage, ForumPageSeeds, 8192},
+      {"image-markers", "package names in firmware and bootloader images", FuzzImageMarkers, ImageMarkerSeeds, 4096},
+      {"package-texts", "descriptions and part versions inside firmware packages", FuzzPackageTexts, PackageSeeds,
+       8192},
+      {"url", "web addresses split into service, server, object and port", FuzzUrl, UrlSeeds, 512},
+      {"manifest", "the program update manifest kVers.txt", FuzzManifest, ManifestSeeds, 2048},
+      {"update-list", "the update list kUpdates.tmp", FuzzUpdateList, UpdateListSeeds, 2048},
+      {"elevated-command", "the command line of the elevated update instance", FuzzElevatedCommand,
+       ElevatedCommandSeeds, 1024},
   };
   return targets;
 }

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "camera/WebcamChannel.h"
+#include "engines/webcam/CWebcamEngine.h"
+#include "engines/webcam/VelkLayouts.h"
 #include "fuzz/FuzzTarget.h"
 #include "sim/SimSystem.h"
 #include "sim/SimWebcam.h"
@@ -116,4 +118,46 @@ std::vector<FuzzBytes> WebcamSeeds() {
       Seed(sim::WebcamModel::kVelk4K, MODEL_VELK4K),
       Seed(sim::WebcamModel::kVelk4K, MODEL_VELK4K | LONG_FILE),
   };
+}
+
+// The Velk's parameter answers, one byte an id, read through a layout into the profile,
+// written back from it and read again for the comparison. The first byte picks the layout
+// and the video-size table.
+void FuzzWebcamParams(const FuzzBytes& input) {
+  static const long long kFirmwares[] = {0, 1065, 1000};
+  FuzzReader in(input);
+  const BYTE nPick = in.Byte();
+  const ParamLayout& layout = GetVelkLayout(nPick % 3 + 1);
+  ParamContext ctx;
+  ctx.pLayout = &layout;
+  ctx.pVideoSizes = &GetVelkVideoSizes(kFirmwares[(nPick >> 2) % 3]);
+
+  sim::SimSystem system;
+  sim::SimWebcams webcams;
+  auto camera = sim::SimWebcam::Make(sim::WebcamModel::kVelk);
+  for (const ParamRow& row : layout.rows) camera->m_params[row.nId] = in.Byte();
+  const std::wstring path = sim::WebcamDevicePath(L"2aad", L"6353");
+  webcams.Add(L"USB Camera", path, L"", camera);
+  std::unique_ptr<sys::IWebcamFilter> pFilter;
+  if (webcams.Bind(path, &pFilter) != S_OK) FuzzFail("the webcam could not be bound");
+
+  std::vector<BYTE> read, written, readBack;
+  ProfileRecord profile = {};
+  if (!CWebcamEngine::ReadParams(pFilter.get(), read, &profile, ctx, 0)) FuzzFail("a parameter could not be read");
+  CWebcamEngine::WriteParams(pFilter.get(), written, profile, ctx, 0);
+  CWebcamEngine::ReadParams(pFilter.get(), readBack, nullptr, ctx, 0);
+  CString differences;
+  CWebcamEngine::LogParamCompare(ctx, written, readBack, &differences);
+}
+
+// Every layout and table with the camera's own answers, and with all bytes high.
+std::vector<FuzzBytes> WebcamParamSeeds() {
+  std::vector<FuzzBytes> seeds;
+  for (BYTE nPick : {0, 1, 2, 4, 8}) {
+    FuzzBytes seed = {nPick};
+    for (const ParamRow& row : GetVelkLayout(nPick % 3 + 1).rows) seed.push_back(static_cast<BYTE>(row.nId % 4));
+    seeds.push_back(seed);
+  }
+  seeds.push_back(FuzzBytes(200, 0xff));
+  return seeds;
 }

@@ -1,0 +1,159 @@
+// What the update code reads from a server, a package or its own command line: firmware
+// listing replies, forum pages, image markers, package texts, web addresses, the program
+// update manifest, the update list and the elevated instance's command line.
+#include <cwctype>
+#include <string>
+
+#include "fuzz/FuzzTarget.h"
+#include "platform/AfxParseURL.h"
+#include "updates/ElevatedUpdate.h"
+#include "updates/FWForumParser.h"
+#include "updates/FWImageMarkers.h"
+#include "updates/FWListing.h"
+#include "updates/FWPackageText.h"
+#include "updates/ProgUpdateFiles.h"
+#include "updates/ProgUpdateManifest.h"
+
+namespace {
+
+constexpr int kForumKinds = 14;
+constexpr int kHashDigits = 64;
+
+const unsigned char* Data(const FuzzBytes& input) {
+  static const unsigned char kEmpty = 0;
+  return input.empty() ? &kEmpty : input.data();
+}
+
+FuzzBytes Bytes(const std::string& text) { return FuzzBytes(text.begin(), text.end()); }
+
+// Each byte as one character, so that mutations keep to the characters that matter.
+CString Widened(const FuzzBytes& input, size_t nFrom = 0) {
+  std::wstring text;
+  for (size_t i = nFrom; i < input.size(); ++i) text += static_cast<wchar_t>(input[i]);
+  return CString(text.c_str());
+}
+
+// The build's fixture files that exist, then the hand-built seeds.
+std::vector<FuzzBytes> WithBuildFixtures(std::vector<FuzzBytes> seeds, std::initializer_list<const wchar_t*> names) {
+  for (const wchar_t* pszName : names) {
+    FuzzBytes bytes = ReadBuildFixture((std::wstring(L"tests/updates/fixtures/") + pszName).c_str());
+    if (!bytes.empty()) seeds.push_back(bytes);
+  }
+  return seeds;
+}
+
+}  // namespace
+
+void FuzzListing(const FuzzBytes& input) { ScanListingBytes(Data(input), input.size()); }
+
+std::vector<FuzzBytes> ListingSeeds() {
+  return WithBuildFixtures(
+      {Bytes("<html><body><table>\n<tr><td><a href=\"fw/FWTLCAM_v1.0.zip\">FWTLCAM_v1.0.zip</a></td></tr>\n"
+             "<tr><td>FWTLCAM_v1.0.txt</td></tr>\n<tr><td>O2 App FW v1.36.zip</td></tr>\n</table></body></html>\n"),
+       Bytes("<tr><td>.</td><td>..</td><td>a.zip</td></tr>\nafter.zip")},
+      {L"www/kavrin/listfiles.php"});
+}
+
+// The first byte picks the page kind, the rest is the page.
+void FuzzForumPage(const FuzzBytes& input) {
+  const int nKind = input.empty() ? 1 : input[0] % kForumKinds + 1;
+  const FuzzBytes page(input.empty() ? input.begin() : input.begin() + 1, input.end());
+  ParseForumPageBytes(Data(page), page.size(), nKind);
+}
+
+std::vector<FuzzBytes> ForumPageSeeds() {
+  std::vector<FuzzBytes> pages = WithBuildFixtures(
+      {Bytes("<div class=\"post\">\n<a href=\"showatt.php?attachmentid=123&amp;d=1\">\n<div class=\"attach\">\n"
+             "<div class=\"attach_filename\">\n#16 FWTLCAM_20120928_v1.10.zip\n</div>\n"
+             "<div class=\"attach_caption\">\nNew version\n</div>\n</a>\n</div>\n")},
+      {L"www/forums/showpost.php@p=1&postcount=1", L"www/forums/showpost.php@p=2&postcount=1",
+       L"www/forums/showpost.php@p=3&postcount=1"});
+  std::vector<FuzzBytes> seeds;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    FuzzBytes seed = {static_cast<BYTE>(i)};
+    seed.insert(seed.end(), pages[i].begin(), pages[i].end());
+    seeds.push_back(seed);
+  }
+  return seeds;
+}
+
+void FuzzImageMarkers(const FuzzBytes& input) {
+  CString name;
+  const int nResult = EvalImageBytes(Data(input), input.size(), name);
+  if (nResult != 1 && nResult != 0) FuzzFail("an image in memory gave %d", nResult);
+  if (nResult == 1 && name.IsEmpty()) FuzzFail("a marker gave an empty name");
+}
+
+std::vector<FuzzBytes> ImageMarkerSeeds() {
+  FuzzBytes image(256, 0xff);
+  const std::string marker = "FWTLCAM_20120928_v1.10";
+  image.insert(image.begin() + 64, marker.begin(), marker.end());
+  return {image, Bytes(std::string("RIVAZIVE Bootloader v3\0\0\0\0", 26)), Bytes("O2 App FW v1.36")};
+}
+
+void FuzzPackageTexts(const FuzzBytes& input) { ReadPackageBytes(Data(input), input.size()); }
+
+// The build's packages, else the zip fixtures of the source tree.
+std::vector<FuzzBytes> PackageSeeds() {
+  std::vector<FuzzBytes> seeds =
+      WithBuildFixtures({}, {L"packages/image_texts.zip", L"packages/newer_info.zip", L"packages/o2_parts.zip",
+                             L"packages/text_only.zip", L"packages/tlcam_marker.zip"});
+  if (seeds.empty())
+    for (const wchar_t* pszName : {L"tests/fixtures/zip/basic.zip", L"tests/fixtures/zip/empty.zip"})
+      seeds.push_back(ReadFixture(pszName));
+  return seeds;
+}
+
+void FuzzUrl(const FuzzBytes& input) {
+  DWORD dwService = 0;
+  CString server, object;
+  WORD nPort = 0;
+  AfxParseURL(Widened(input), dwService, server, object, nPort);
+}
+
+std::vector<FuzzBytes> UrlSeeds() {
+  return {Bytes("http://www.example.org/kavrin/listfiles.php"), Bytes("https://host:8443/a/b?c=d#e"),
+          Bytes("ftp://user:pw@host/"), Bytes("http://[::1]:80/x")};
+}
+
+void FuzzManifest(const FuzzBytes& input) {
+  const ProgManifest manifest = ParseManifestBuffer(Data(input), input.size(), {L"Kavrin_de.dll", L"Kavrin_fr.dll"});
+  if (manifest.arrLangPackages.size() != manifest.arrLangVersions.size())
+    FuzzFail("%zu language packages came with %zu versions", manifest.arrLangPackages.size(),
+             manifest.arrLangVersions.size());
+}
+
+std::vector<FuzzBytes> ManifestSeeds() {
+  return WithBuildFixtures(
+      {Bytes("<kavrin_de.dll>Kavrin_de_1.2.3.5.zip\r\n<version>1,2,3,5\r\n<filename>Kavrin_1.2.3.5.zip\r\n"
+             "<description>Camera settings.\r\nFixes.\r\n")},
+      {L"www/orvian/kVers.txt", L"www/orvian/kVers_lang.txt", L"www/orvian/kVers_damaged.txt",
+       L"www/orvian/kVers_dotdot.txt"});
+}
+
+void FuzzUpdateList(const FuzzBytes& input) {
+  for (const CString& path : ParseUpdateListBuffer(Data(input), input.size()))
+    if (path.IsEmpty() || path.Find(L'\r') >= 0 || path.Find(L'\n') >= 0)
+      FuzzFail("a package path is empty or holds a line break");
+}
+
+std::vector<FuzzBytes> UpdateListSeeds() {
+  return {Bytes("C:\\Temp\\kavrin\\Kavrin_1.2.3.5.zip\r\nC:\\Temp\\kavrin\\Kavrin_de_1.2.3.5.zip\r\n"),
+          Bytes(std::string("a.zip\n\n\rb.zip\0c.zip", 21))};
+}
+
+void FuzzElevatedCommand(const FuzzBytes& input) {
+  ElevatedUpdateRequest request;
+  ParseElevatedUpdateCommand(CommandTextOf(Widened(input)), request);
+  for (const CString& hash : request.arrHashes) {
+    bool bHex = hash.GetLength() == kHashDigits;
+    for (int i = 0; bHex && i < hash.GetLength(); ++i) bHex = std::iswxdigit(hash[i]) && !std::iswupper(hash[i]);
+    if (!bHex) FuzzFail("\"%ls\" was taken as a hash", hash.GetString());
+  }
+}
+
+std::vector<FuzzBytes> ElevatedCommandSeeds() {
+  const std::string hash(kHashDigits, 'a');
+  return {Bytes("\"C:\\Program Files\\Kavrin\\Kavrin.exe\" update=\"C:\\Temp\\kUpdates.tmp\" " + hash + " " + hash),
+          Bytes("\"Kavrin.exe\"  UPDATE=\"\"C:\\x\\kUpdates.tmp\" /dllonly " + hash)};
+}
