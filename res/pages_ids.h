@@ -260,10 +260,10 @@
 #define IDS_V1_TIP_WARNING 6213
 // Pages of the Orvian ActionCam with firmware 0 or from 2000 on, and its advanced image page.
 #define IDD_ORVIAN_ADVANCED 400
-#define IDD_ORVIAN2_VIDEO 403
-#define IDD_ORVIAN2_BASIC 404
-#define IDD_ORVIAN2_MISC 405
-#define IDD_ORVIAN2_PHOTO 406
+#define IDD_ORVIAN_FW2_VIDEO 403
+#define IDD_ORVIAN_FW2_BASIC 404
+#define IDD_ORVIAN_FW2_MISC 405
+#define IDD_ORVIAN_FW2_PHOTO 406
 #define IDB_ADV_INFO 180
 
 // Controls of the Basic, Misc., video and photo pages.

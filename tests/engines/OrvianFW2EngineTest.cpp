@@ -166,7 +166,7 @@ TEST_F(OrvianFW2Engine, SoundOnlySavesThePageAndMp4BringsItBack) {
   ProfileRecord s = Screen();
   EXPECT_EQ(s.VideoFormat1, 3);
   EXPECT_EQ(s.AudioOnly1, 0);
-  Picture(m_mode1, L"orvian2_video_sound_only");
+  Picture(m_mode1, L"orvian_fw2_video_sound_only");
 
   Choose(m_mode1, {kTypes[0], kTypes[1], kTypes[2], kTypes[3]}, IDC_VIDFMT_MP4);
   EXPECT_TRUE(Checked(m_mode1, IDC_VIDFMT_MP4));
@@ -283,7 +283,7 @@ TEST_F(OrvianFW2Engine, TimeLapseFixesThirtyFpsFrom2035AndTheSpeedupFollows) {
     EXPECT_TRUE(m_mode1.m_aCopyAudio[0].IsWindowVisible());
     EXPECT_FALSE(Enabled(m_mode1, IDC_AUDIO_ON));
   }
-  Picture(m_mode1, L"orvian2_video_timelapse");
+  Picture(m_mode1, L"orvian_fw2_video_timelapse");
 }
 
 TEST_F(OrvianFW2Engine, FirmwareRowsOfTheMiscAndBasicPages) {
@@ -402,11 +402,11 @@ TEST_F(OrvianFW2Camera, ReadFillsTheProfileAndTheCustomGains) {
   for (int i = 0; i < kWbGainTableSize; ++i) m_host.m_cameraGains[i] = p.WBGainTable[i];
   m_engine.SetScreenDataFromProfile(&p);
   m_engine.EnableAllFields(TRUE, TRUE);
-  Picture(m_basic, L"orvian2_read_basic");
-  Picture(m_misc, L"orvian2_read_misc");
-  Picture(m_mode1, L"orvian2_read_mode1");
-  Picture(m_mode2, L"orvian2_read_mode2");
-  Picture(m_photo, L"orvian2_read_photo");
+  Picture(m_basic, L"orvian_fw2_read_basic");
+  Picture(m_misc, L"orvian_fw2_read_misc");
+  Picture(m_mode1, L"orvian_fw2_read_mode1");
+  Picture(m_mode2, L"orvian_fw2_read_mode2");
+  Picture(m_photo, L"orvian_fw2_read_photo");
   Picture(m_page4, L"orvian_read_advanced");
 }
 

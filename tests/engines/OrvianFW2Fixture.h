@@ -33,11 +33,11 @@ class OrvianFW2Engine : public ::testing::Test {
   void SetUp() override {
     m_info.nCameraType = CAMERA_TYPE_ORVIAN;
     m_page4.m_pCameraWBGains = m_host.m_cameraGains;
-    ASSERT_TRUE(m_host.Host(m_basic, IDD_ORVIAN2_BASIC));
-    ASSERT_TRUE(m_host.Host(m_misc, IDD_ORVIAN2_MISC));
-    ASSERT_TRUE(m_host.Host(m_mode1, IDD_ORVIAN2_VIDEO));
-    ASSERT_TRUE(m_host.Host(m_mode2, IDD_ORVIAN2_VIDEO));
-    ASSERT_TRUE(m_host.Host(m_photo, IDD_ORVIAN2_PHOTO));
+    ASSERT_TRUE(m_host.Host(m_basic, IDD_ORVIAN_FW2_BASIC));
+    ASSERT_TRUE(m_host.Host(m_misc, IDD_ORVIAN_FW2_MISC));
+    ASSERT_TRUE(m_host.Host(m_mode1, IDD_ORVIAN_FW2_VIDEO));
+    ASSERT_TRUE(m_host.Host(m_mode2, IDD_ORVIAN_FW2_VIDEO));
+    ASSERT_TRUE(m_host.Host(m_photo, IDD_ORVIAN_FW2_PHOTO));
     ASSERT_TRUE(m_host.Host(m_page4, IDD_ORVIAN_ADVANCED));
     CWnd* pages[] = {&m_basic, &m_misc, &m_mode1, &m_mode2, &m_photo, &m_page4};
     for (int i = 0; i < CMySettingsOrvianFW2::SLOT_COUNT; ++i) m_engine.SetPage(i, pages[i]);

@@ -54,8 +54,8 @@ void FocusPage(CWnd& page) {
 TEST(OrvianBasicPage, DisconnectChoicesFollowTheFirmwareEachTimeTheTabIsChosen) {
   CPageHost host;
   CDlg1Frame1 page;
-  ASSERT_TRUE(host.Host(page, IDD_ORVIAN2_BASIC));
-  Picture(page, L"orvian2_basic");
+  ASSERT_TRUE(host.Host(page, IDD_ORVIAN_FW2_BASIC));
+  Picture(page, L"orvian_fw2_basic");
   struct Case {
     LONGLONG nFirmware;
     bool bShort;
@@ -72,8 +72,8 @@ TEST(OrvianBasicPage, DisconnectChoicesFollowTheFirmwareEachTimeTheTabIsChosen) 
 TEST(OrvianMiscPage, EditsReportEveryChangeAndTheIdKeepsFourCharactersOn2042) {
   CPageHost host;
   CDlg1Frame2 page;
-  ASSERT_TRUE(host.Host(page, IDD_ORVIAN2_MISC));
-  Picture(page, L"orvian2_misc");
+  ASSERT_TRUE(host.Host(page, IDD_ORVIAN_FW2_MISC));
+  Picture(page, L"orvian_fw2_misc");
   for (LONGLONG fw : {2041LL, 2042LL, 2043LL}) {
     host.m_nFirmware = fw;
     FocusPage(page);
@@ -94,11 +94,11 @@ TEST(OrvianMiscPage, EditsReportEveryChangeAndTheIdKeepsFourCharactersOn2042) {
 TEST(OrvianMiscPage, MotionNoteStandsWhileDetectionIsOffAndItsOptionsAreEnabled) {
   CPageHost host;
   CDlg1Frame2 page;
-  ASSERT_TRUE(host.Host(page, IDD_ORVIAN2_MISC));
+  ASSERT_TRUE(host.Host(page, IDD_ORVIAN_FW2_MISC));
   page.CheckOne({IDC_MOTION_OFF, IDC_MOTION_ON}, IDC_MOTION_OFF);
   page.ShowMotionDetectNote(-1);
   ASSERT_TRUE(page.m_wndNote.IsWindowVisible());
-  Picture(page, L"orvian2_misc_note", {page.m_wndNote.m_hWnd});
+  Picture(page, L"orvian_fw2_misc_note", {page.m_wndNote.m_hWnd});
   page.CheckOne({IDC_MOTION_OFF, IDC_MOTION_ON}, IDC_MOTION_ON);
   page.ShowMotionDetectNote(1);
   EXPECT_FALSE(page.m_wndNote.IsWindowVisible());
@@ -115,7 +115,7 @@ TEST(OrvianMiscPage, MotionNoteStandsWhileDetectionIsOffAndItsOptionsAreEnabled)
 TEST(OrvianPhotoPage, MinutesRangeAndTheThirtyDayLimit) {
   CPageHost host;
   CDlg1FramePhoto page;
-  ASSERT_TRUE(host.Host(page, IDD_ORVIAN2_PHOTO));
+  ASSERT_TRUE(host.Host(page, IDD_ORVIAN_FW2_PHOTO));
   Type(page, IDC_DAYS_EDIT, L"0");
   Type(page, IDC_HOURS_EDIT, L"0");
   Type(page, IDC_MINUTES_EDIT, L"0");
@@ -145,13 +145,13 @@ TEST(OrvianPhotoPage, MinutesRangeAndTheThirtyDayLimit) {
   EXPECT_EQ(Text(page, IDC_HOURS_EDIT), L"7");
   EXPECT_EQ(::GetFocus(), ::GetDlgItem(page.m_hWnd, IDC_HOURS_EDIT));
   EXPECT_TRUE(page.m_bIntervalBusy);
-  Picture(page, L"orvian2_photo");
+  Picture(page, L"orvian_fw2_photo");
 }
 
 TEST(OrvianPhotoPage, EmptyEditsAreFilledWhenLeft) {
   CPageHost host;
   CDlg1FramePhoto page;
-  ASSERT_TRUE(host.Host(page, IDD_ORVIAN2_PHOTO));
+  ASSERT_TRUE(host.Host(page, IDD_ORVIAN_FW2_PHOTO));
   Type(page, IDC_DAYS_EDIT, L"0");
   Type(page, IDC_HOURS_EDIT, L"");
   Notify(page, IDC_HOURS_EDIT, EN_KILLFOCUS);
@@ -166,7 +166,7 @@ TEST(OrvianPhotoPage, EmptyEditsAreFilledWhenLeft) {
 TEST(OrvianVideoPage, CopiesSpeedupTemplateAndTheCustomRow) {
   CPageHost host;
   CDlg1FrameVid1 page;
-  ASSERT_TRUE(host.Host(page, IDD_ORVIAN2_VIDEO));
+  ASSERT_TRUE(host.Host(page, IDD_ORVIAN_FW2_VIDEO));
   EXPECT_EQ(page.m_strSpeedupTemplate, CString(L"Video speedup: $X"));
   EXPECT_EQ(Text(page, IDC_SPEEDUP_CAPTION), L"");
   for (CMyButton& b : page.m_aCopyRate) {
@@ -191,7 +191,7 @@ TEST(OrvianVideoPage, CopiesSpeedupTemplateAndTheCustomRow) {
   EXPECT_EQ(rcLong.top, rcCustom.top);
   EXPECT_EQ(rcLong.left, rcRate.left);
   EXPECT_EQ(rcLong.right - rcLong.left, rcRate.right - rcRate.left + 6);
-  Picture(page, L"orvian2_video_2001");
+  Picture(page, L"orvian_fw2_video_2001");
 
   for (LONGLONG fw : {2002LL, 0LL}) {
     host.m_nFirmware = fw;
@@ -213,7 +213,7 @@ TEST(OrvianVideoPage, CopiesSpeedupTemplateAndTheCustomRow) {
   page.ShowCopies(page.m_aCopyClip, CDlg1FrameVid1::kClipRow, true);
   EXPECT_FALSE(Visible(page, IDC_CLIP_MAX));
   EXPECT_TRUE(page.m_aCopyClip[4].IsWindowVisible());
-  Picture(page, L"orvian2_video");
+  Picture(page, L"orvian_fw2_video");
 }
 
 }  // namespace
