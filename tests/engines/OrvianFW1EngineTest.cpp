@@ -398,6 +398,14 @@ TEST_F(OrvianFW1Camera, RefusalsLeaveTheRecord) {
     EXPECT_EQ(m_engine.WriteToCamera(L"O:", &p, &strMismatch), 0);
     EXPECT_EQ(boxes.Only(), EngineBoxes::Message(IDS_ENGINE_CLOCK_FAILED));
   }
+  {
+    // A record of another firmware's length is refused too.
+    m_camera->m_faults.clear();
+    SetFirmware(1011);
+    EngineBoxes boxes;
+    EXPECT_EQ(m_engine.WriteToCamera(L"O:", &p, &strMismatch), 0);
+    EXPECT_EQ(boxes.Only(), EngineBoxes::Message(IDS_ENGINE_WRITE_REFUSED));
+  }
   EXPECT_EQ(m_camera->m_record, stored);
   EXPECT_EQ(m_camera->m_nRecordWrites, 0);
 }
