@@ -149,8 +149,6 @@
 #define IDC_F1_FLIP2_YES 1260
 
 // Tab captions and help texts of these pages
-#define IDS_TAB_F1_RECORDING 1787
-#define IDS_TAB_F1_VIDEO_MODES 1788
 #define IDS_HELP_F1_STAMP 6008
 #define IDS_HELP_F1_AUTO_RECORD 6020
 #define IDS_HELP_F1_AUDIO 6069
