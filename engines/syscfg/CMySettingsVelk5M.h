@@ -7,6 +7,7 @@
 #include "camera/CameraInfo.h"
 #include "core/MsgBoxParams.h"
 #include "engines/syscfg/SyscfgFrame.h"
+#include "engines/syscfg/Velk5MBinding.h"
 #include "platform/CString.h"
 
 class CFont;
@@ -71,6 +72,7 @@ class CMySettingsVelk5M {
   syscfg::MessageTarget Target() const { return {m_hParent, &m_MsgBoxParams, m_pFont}; }
   void Show(const CString& strText) const { syscfg::ShowMessage(Target(), strText); }
   unsigned char* Buffer(int nLayout);
+  velk5m::Pages PageSet() const;
   int WriteFiles(const CString& strDrive, const ProfileRecord* pProfile, int nFirstWait, int nSecondWait, bool bImage);
   void ShowQuality(CDlgVelk5M_Vid1* pPage, int nMode, const ProfileRecord& p);
 };
