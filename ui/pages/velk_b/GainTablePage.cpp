@@ -131,10 +131,10 @@ void CGainTablePage::OnKillFocusGainEdit(UINT nId) {
   while (str.GetLength() > 1 && str[0] == L'0') str = str.Mid(1);
   if (str.GetLength() != nLength) edit.SetWindowText(str);
   if (IsOutside(pages::IntOfText(str))) {
-    auto* pSaved = reinterpret_cast<CString*>(m_values[i].SendMessage(WM_TRACK_CHANGES, TRACK_GET_SAVED, 0));
-    CString strDigits;
-    for (int k = 0; pSaved && k < pSaved->GetLength(); ++k)
-      if ((*pSaved)[k] >= L'0' && (*pSaved)[k] <= L'9') strDigits += (*pSaved)[k];
+    CString strSaved, strDigits;
+    m_values[i].SendMessage(WM_TRACK_CHANGES, TRACK_GET_SAVED, reinterpret_cast<LPARAM>(&strSaved));
+    for (int k = 0; k < strSaved.GetLength(); ++k)
+      if (strSaved[k] >= L'0' && strSaved[k] <= L'9') strDigits += strSaved[k];
     edit.SetWindowText(strDigits);
   }
   if (m_spec.bKillFocusReports) Report();
