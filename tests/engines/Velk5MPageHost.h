@@ -1,6 +1,6 @@
 #pragma once
-// The six Velk 5M pages in a stand-in for the main dialog that keeps the log lines and
-// change reports the pages send it, with the fonts and camera the main dialog gives them.
+// The six Velk 5M pages in the stand-in for the main dialog, with the fonts and camera the
+// main dialog gives them, handed to an engine.
 #include <windows.h>
 
 #include <memory>
@@ -16,46 +16,6 @@
 #include "ui/pages/velk_b/CDlgVelk5M_Vid1.h"
 
 namespace v5mtest {
-
-class CLogHost : public CDialogEx {
- public:
-  std::vector<CString> m_log;
-  std::vector<LPARAM> m_checks;
-  const MessageMap* GetMessageMap() const override {
-    static const MessageMap kMap(CDialogEx::GetMessageMap(), {msg::Message<WM_LOCALFUNCS>(&CLogHost::OnLocalFuncs)});
-    return &kMap;
-  }
-  BOOL CreateHost() {
-    struct {
-      DLGTEMPLATE t;
-      WORD menu, cls, title;
-    } tpl = {};
-    tpl.t.style = WS_POPUP | WS_BORDER | WS_CLIPCHILDREN;
-    tpl.t.cx = 520;
-    tpl.t.cy = 260;
-    return CreateIndirect(&tpl.t);
-  }
-
- private:
-  LRESULT OnLocalFuncs(WPARAM w, LPARAM l) {
-    if (w == WM_WRITE_LOG && l) m_log.push_back(*reinterpret_cast<const CString*>(l));
-    if (w == WM_CHECK_MODIFIED) m_checks.push_back(l);
-    return 0;
-  }
-};
-
-inline CLogHost& Host() {
-  static CLogHost* pHost = nullptr;
-  if (!pHost) {
-    pHost = new CLogHost();
-    pHost->CreateHost();
-    pHost->SetWindowPos(HWND_TOP, 30, 30, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-  }
-  pHost->m_log.clear();
-  pHost->m_checks.clear();
-  testsupport::PumpPending();
-  return *pHost;
-}
 
 // The pages of a tab set, made in the host and handed to an engine; bImage adds the
 // advanced and custom pages as firmware with image settings does.
@@ -106,7 +66,7 @@ struct Pages {
     return sz;
   }
 
-  CLogHost& m_host = Host();
+  o2test::CHost& m_host = o2test::Host();
   o2test::Fonts m_fonts;
   CameraInfo m_info = {};
   BOOL m_bShowToolTips = TRUE;
