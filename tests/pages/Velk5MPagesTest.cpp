@@ -305,4 +305,18 @@ TEST(Velk5MPhotoPage, FirstSizeGetsItsCaptionBackWhenShown) {
   testsupport::SaveWindowPng(page.m_hWnd, L"velk5m_photo_page");
 }
 
+TEST_F(Velk5MTips, AdvancedPageHandOverARememberedValueAlsoWithoutTips) {
+  CPageHost host;
+  host.m_bShowToolTips = FALSE;
+  CDlgVelk5M_Advanced page;
+  ASSERT_TRUE(host.Host(page, IDD_VELK5M_ADVANCED));
+  ::SetDlgItemTextW(page.m_hWnd, IDC_V5M_EXPO_VALUE, L"42");
+  Hover(page, IDC_V5M_EXPO_VALUE);
+  EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));
+  ::SetDlgItemTextW(page.m_hWnd, IDC_V5M_EXPO_VALUE, L"");
+  Hover(page, IDC_V5M_EXPO_VALUE);
+  EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_ARROW));
+  EXPECT_FALSE(page.m_wndTip.IsWindowVisible());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/CScrollBar.h"
 #include "platform/CDataExchange.h"
 #include "ui/pages/first/DigitsToInt.h"
+#include "ui/pages/first/PageTools.h"
 
 namespace {
 
@@ -142,6 +143,14 @@ void CDlgVelk5M_Advanced::OnInitPage() {
     ::SendDlgItemMessageW(m_hWnd, nSlider, TBM_SETTICFREQ, 1, 0);
     ::SendDlgItemMessageW(m_hWnd, nSlider, TBM_SETPAGESIZE, 0, 1);
   }
+  for (CMyEdit& e : m_valueEdits) {
+    e.m_bDecimal = 1;
+    e.m_bAllowSign = 1;
+    e.m_bLeadingZero = 1;
+    e.m_nMaxLength = 3;
+    e.m_nMinValue = 0;
+    e.m_nMaxValue = kRangeMax;
+  }
   for (const ValueRow& r : kRows) {
     ::SendDlgItemMessageW(m_hWnd, r.nSpin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, r.nEdit)), 0);
     ::SendDlgItemMessageW(m_hWnd, r.nSpin, UDM_SETBASE, 10, 0);
@@ -157,18 +166,7 @@ void CDlgVelk5M_Advanced::DoDataExchange(CDataExchange* pDX) {
   }
 }
 
-void CDlgVelk5M_Advanced::OnFontsSet() {
-  for (int i = 0; i < 4; ++i) {
-    CMyEdit& e = m_valueEdits[i];
-    e.m_bDecimal = 1;
-    e.m_bAllowSign = 1;
-    e.m_bLeadingZero = 1;
-    e.m_nMaxLength = 3;
-    e.m_nMinValue = 0;
-    e.m_nMaxValue = kRangeMax;
-  }
-  ShowScrollValues(nullptr);
-}
+void CDlgVelk5M_Advanced::OnFontsSet() { ShowScrollValues(nullptr); }
 
 void CDlgVelk5M_Advanced::ShowStops(int nSlider, const int* pStops, int nCount) {
   const int nPos = static_cast<int>(::SendDlgItemMessageW(m_hWnd, nSlider, TBM_GETPOS, 0, 0));
@@ -207,6 +205,20 @@ void CDlgVelk5M_Advanced::ShowScrollValues(CWnd* pSlider) {
     ShowStops(IDC_V5M_WB_SLIDER, kWbStops, 10);
     ShowCustomGains();
   }
+}
+
+BOOL CDlgVelk5M_Advanced::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {
+  bool bHand = false;
+  for (const ValueRow& r : kRows) {
+    CWnd* pLabel = GetDlgItem(r.nValue);
+    RECT rc;
+    // The contrast label takes the hand only while it is enabled.
+    if (r.nValue == IDC_V5M_CONTRAST_VALUE && !pLabel->IsWindowEnabled()) continue;
+    if (!pages::WindowText(pLabel->m_hWnd).IsEmpty() && IsCursorOverCaption(pLabel, ptScreen, &rc, kCaptionLowered))
+      bHand = true;
+  }
+  ::SetCursor(::LoadCursorW(nullptr, bHand ? IDC_HAND : IDC_ARROW));
+  return CVelkPage::FindHoverTip(ptScreen, rcHit, strText);
 }
 
 void CDlgVelk5M_Advanced::OnScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {

@@ -26,6 +26,8 @@ class CDlgVelk5M_Advanced : public CVelkPage {
  protected:
   void OnInitPage() override;
   void OnFontsSet() override;
+  // The hand over a value label that shows a remembered value, then the help of the captions.
+  BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
 
  private:
   void OnScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
