@@ -89,15 +89,21 @@ bool TakeDigits(const std::wstring& strName, const wchar_t* pszPrefix, const std
 
 SimVelk5MCamera::SimVelk5MCamera(SimSystem& system, StepClock& clock, wchar_t cLetter, const std::wstring& strFolder,
                                  const std::string& strVersion, long long nFirmware)
-    : m_strVersion(strVersion), m_nFirmware(nFirmware), m_system(system), m_cLetter(cLetter), m_strFolder(strFolder) {
+    : m_strVersion(strVersion),
+      m_nFirmware(nFirmware),
+      m_system(system),
+      m_stepClock(clock),
+      m_cLetter(cLetter),
+      m_strFolder(strFolder) {
   ::CreateDirectoryW((strFolder + L"\\syscfg").c_str(), nullptr);
   m_pFolder = std::make_unique<DriveFolder>(cLetter, strFolder);
   m_files.m_strCard = Drive() + L"\\";
-  clock.AddStep([this] { Step(); });
+  m_nStep = clock.AddStep([this] { Step(); });
   Attach();
 }
 
 SimVelk5MCamera::~SimVelk5MCamera() {
+  m_stepClock.RemoveStep(m_nStep);
   if (m_bAttached) m_system.RemoveDrive(m_cLetter);
 }
 

@@ -59,6 +59,8 @@ class SimVelk5MCamera {
  private:
   bool Apply(const std::wstring& strName);
   SimSystem& m_system;
+  StepClock& m_stepClock;
+  size_t m_nStep = 0;  // this camera's look among the clock's steps
   wchar_t m_cLetter;
   std::wstring m_strFolder;
   std::unique_ptr<DriveFolder> m_pFolder;
