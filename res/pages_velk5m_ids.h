@@ -1,5 +1,5 @@
 #pragma once
-// Ids of the Velk 5M pages: templates, controls, tab captions and help texts.
+// Ids of the Velk 5M pages: templates, controls and help texts.
 #define IDD_VELK5M_FRAME1 460
 #define IDD_VELK5M_VID1 462
 #define IDD_VELK5M_PHOTO1 463
@@ -216,10 +216,6 @@
 #define IDC_V5M_CWB_RANGE1 2219
 #define IDC_V5M_CWB_RANGE2 2243
 #define IDC_V5M_CWB_RANGE3 2261
-#define IDS_TAB_V5M_BASIC 1812
-#define IDS_TAB_V5M_VIDEO1 1798
-#define IDS_TAB_V5M_VIDEO2 1802
-#define IDS_TAB_V5M_CUSTOM 1806
 #define IDS_V5M_HELP_EXT_RECORD 6157
 #define IDS_V5M_HELP_STABILIZER 6162
 #define IDS_V5M_HELP_STABILIZER_STAMP 6192
