@@ -7,6 +7,7 @@
 #include <string>
 
 #include "E2ETestIds.h"
+#include "app_ids.h"
 #include "maindlg_ids.h"
 #include "platform/ResourceLibrary.h"
 #include "support/FileBytes.h"
@@ -258,6 +259,20 @@ void Harness::ClickButton(int nId, std::vector<ModalDriver::Step> steps) {
   testsupport::PumpPending();
   EXPECT_TRUE(driver.WaitFinished()) << "a modal window did not come as expected";
   EXPECT_FALSE(driver.TimedOut());
+}
+
+void Harness::CreateProfile(const wchar_t* pszName) {
+  ClickButton(IDC_MAIN_CREATE_PROFILE,
+              {ModalDriver::Do([pszName](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, pszName); }),
+               ModalDriver::Click(IDOK), ModalDriver::Closed()});
+}
+
+void Harness::SelectProfile(const std::wstring& strText) {
+  const std::vector<std::wstring> texts = ComboTexts();
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (texts[i] == strText) m_dlg->m_comboProfiles.SetCurSel(static_cast<int>(i));
+  m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_PROFILES, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(m_dlg->m_comboProfiles.m_hWnd));
 }
 
 std::vector<Harness::Row> Harness::Rows() const {

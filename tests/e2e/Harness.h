@@ -100,6 +100,10 @@ class Harness : public ::testing::Test {
   // Clicks a button of the main window (Set Parameters is IDOK); runs modal windows it
   // opens through the driver's steps.
   void ClickButton(int nId, std::vector<ModalDriver::Step> steps = {});
+  // Create Profile with the name typed into its box.
+  void CreateProfile(const wchar_t* pszName);
+  // Chooses a profile of the combo box by its text, as the user does.
+  void SelectProfile(const std::wstring& strText);
 
   // ---- What the user sees ----
   struct Row {
