@@ -88,8 +88,7 @@ class Prepare : public Harness {
   sim::SimSystem::UsbDrive m_drive;
 
   void StartWithOrvian2() {
-    ::CreateDirectoryW(m_card.File(L"syscfg").c_str(), nullptr);
-    std::ofstream(m_card.File(L"syscfg\\DvConfigs.bin").c_str(), std::ios::binary) << "cfg";
+    AddOrvian2ConfigFile(m_card.Path());
     Start();
     m_drive = AttachCard(L'X', m_card.Path(), L"0525", L"A4A5");
     SelectRow(0);

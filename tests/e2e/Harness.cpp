@@ -2,11 +2,15 @@
 
 #include <dbt.h>
 
+#include <fstream>
 #include <map>
+#include <string>
 
 #include "E2ETestIds.h"
+#include "app_ids.h"
 #include "maindlg_ids.h"
 #include "platform/ResourceLibrary.h"
+#include "support/FileBytes.h"
 #include "support/Gallery.h"
 
 namespace e2e {
@@ -48,6 +52,13 @@ sim::SimVolumes::Drive Card(const wchar_t* pszFileSystem, ULONGLONG nTotal) {
   d.nTotalBytes = nTotal;
   d.nFreeBytes = nTotal / 2;
   return d;
+}
+
+void AddOrvian2ConfigFile(const std::wstring& strCardFolder) {
+  ::CreateDirectoryW((strCardFolder + L"\\syscfg").c_str(), nullptr);
+  std::string bytes(244, '\0');
+  bytes.replace(228, 14, "1.00.1.1.1.021");
+  testsupport::WriteFileBytes(strCardFolder + L"\\syscfg\\DvConfigs.bin", bytes);
 }
 
 CTestPage::CTestPage(UINT nIdTemplate) : CSettingsPage(nIdTemplate, TestPageConfig()) {}
@@ -140,6 +151,12 @@ void Harness::AddTestTabSet(CKavrinDlg& dlg, int nCameraType) {
   dlg.m_engineSlots.push_back(slots);
   // Ahead of the model's own row.
   dlg.m_engines.insert(dlg.m_engines.begin(), m_engine.Row(nCameraType));
+}
+
+void Harness::WriteSettingsFile(const char16_t* pszLines) {
+  const std::u16string text = u"\xFEFF" + std::u16string(pszLines);
+  std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(text.data()), static_cast<std::streamsize>(text.size() * sizeof(char16_t)));
 }
 
 void Harness::Start(const std::function<void(CKavrinDlg&)>& prepare) {
@@ -244,6 +261,20 @@ void Harness::ClickButton(int nId, std::vector<ModalDriver::Step> steps) {
   EXPECT_FALSE(driver.TimedOut());
 }
 
+void Harness::CreateProfile(const wchar_t* pszName) {
+  ClickButton(IDC_MAIN_CREATE_PROFILE,
+              {ModalDriver::Do([pszName](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, pszName); }),
+               ModalDriver::Click(IDOK), ModalDriver::Closed()});
+}
+
+void Harness::SelectProfile(const std::wstring& strText) {
+  const std::vector<std::wstring> texts = ComboTexts();
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (texts[i] == strText) m_dlg->m_comboProfiles.SetCurSel(static_cast<int>(i));
+  m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_PROFILES, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(m_dlg->m_comboProfiles.m_hWnd));
+}
+
 std::vector<Harness::Row> Harness::Rows() const {
   std::vector<Row> rows;
   const CListCtrl& list = m_dlg->m_listDrives;
@@ -278,6 +309,21 @@ std::wstring Harness::ComboSelection() const {
 bool Harness::Enabled(int nId) const { return ::IsWindowEnabled(::GetDlgItem(m_dlg->m_hWnd, nId)) != FALSE; }
 
 bool Harness::Shown(int nId) const { return ::IsWindowVisible(::GetDlgItem(m_dlg->m_hWnd, nId)) != FALSE; }
+
+std::vector<std::wstring> Harness::TabCaptions() const {
+  std::vector<std::wstring> captions;
+  for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
+    wchar_t sz[64] = {};
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = sz;
+    item.cchTextMax = 64;
+    m_dlg->m_tabCtrl.SendMessage(TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    // The control draws its captions itself; the stored text carries a leading mark.
+    captions.push_back(sz[0] == L'_' ? sz + 1 : sz);
+  }
+  return captions;
+}
 
 std::wstring Harness::PageText(CWnd* pPage, int nId) const {
   wchar_t sz[256] = {};

@@ -25,6 +25,10 @@ constexpr ULONGLONG kGiB = 1024ULL * 1024 * 1024;
 // A removable volume of the file system and size (half of it free).
 sim::SimVolumes::Drive Card(const wchar_t* pszFileSystem = L"FAT32", ULONGLONG nTotal = 8 * kGiB);
 
+// Puts the smallest configuration file an Orvian2 writes (settings 0, firmware 21) into the
+// card folder's syscfg folder: the drive list reads it and refuses a file of another size.
+void AddOrvian2ConfigFile(const std::wstring& strCardFolder);
+
 // A page of the test tab set: a caption, an edit and a check box, all tracking changes.
 class CTestPage : public CSettingsPage {
  public:
@@ -64,6 +68,8 @@ class Harness : public ::testing::Test {
   CDialog* m_pPageB = nullptr;
 
   // Makes and shows the window; prepare runs on the object before its window exists.
+  // The program's settings file as the program writes it (UTF-16 with its mark); before Start.
+  void WriteSettingsFile(const char16_t* pszLines);
   void Start(const std::function<void(CKavrinDlg&)>& prepare = {});
   void TearDown() override;
   // The two-page test set for a camera type, and the test engine for it.
@@ -94,6 +100,10 @@ class Harness : public ::testing::Test {
   // Clicks a button of the main window (Set Parameters is IDOK); runs modal windows it
   // opens through the driver's steps.
   void ClickButton(int nId, std::vector<ModalDriver::Step> steps = {});
+  // Create Profile with the name typed into its box.
+  void CreateProfile(const wchar_t* pszName);
+  // Chooses a profile of the combo box by its text, as the user does.
+  void SelectProfile(const std::wstring& strText);
 
   // ---- What the user sees ----
   struct Row {
@@ -107,6 +117,8 @@ class Harness : public ::testing::Test {
   bool Enabled(int nId) const;
   bool Shown(int nId) const;
   std::wstring PageText(CWnd* pPage, int nId) const;
+  // The notebook's tab captions in order.
+  std::vector<std::wstring> TabCaptions() const;
   void Picture(const std::wstring& name);
 
   std::vector<HWND> MainWindow() const { return {m_dlg->m_hWnd}; }

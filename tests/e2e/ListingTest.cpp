@@ -28,7 +28,7 @@ TEST_F(Listing, EveryCameraOfTheSimulatorsIsListed) {
   AttachDrive(L'F', L"0603", L"8611", Card(), sim::SimCamera::Tlcam("TL808S 20140521 V1.2.3"));
   testsupport::TempFolder ra32, orvian2, velk5m;
   AddCardFile(ra32, L"sys_config.bin");
-  AddCardFile(orvian2, L"DvConfigs.bin");
+  AddOrvian2ConfigFile(orvian2.Path());
   AddCardFile(velk5m, L"o2s_config.bin");
   AttachCard(L'W', ra32.Path(), L"0525", L"A4A5");
   AttachCard(L'X', orvian2.Path(), L"0525", L"A4A5");
@@ -47,6 +47,7 @@ TEST_F(Listing, EveryCameraOfTheSimulatorsIsListed) {
   EXPECT_EQ(rows[0].firmware, L"1080p v1.10");
   EXPECT_EQ(rows[1].model, L"Orvian #32S 808");
   EXPECT_FALSE(rows[1].firmware.empty());
+  EXPECT_EQ(rows[3].model, L"Orvian2 ActionCam");  // read from the card
   EXPECT_EQ(rows[5].model, L"Orvian Pirl ActionCam");
   EXPECT_EQ(rows[5].text, L"1: Orvian Pirl");
   EXPECT_NE(rows[5].firmware, L"-");

@@ -1,6 +1,5 @@
 // The Orvian ActionCam with later firmware through the real main window: the default tab
 // set without a camera, a camera read into its six pages, changed, written and read back.
-#include <fstream>
 
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
@@ -20,20 +19,6 @@ class OrvianFW2 : public Harness {
   void AttachCamera(INT64 nFirmware) {
     m_camera = std::make_shared<sim::SimOrvianFW2Camera>(nFirmware, std::vector<INT32>{0, 1, 3});
     m_drive = AttachDrive(L'E', sim::kOrvianVid, sim::kOrvianPid, Card(), m_camera);
-  }
-  std::vector<std::wstring> TabCaptions() const {
-    std::vector<std::wstring> captions;
-    for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
-      wchar_t sz[64] = {};
-      TCITEMW item = {};
-      item.mask = TCIF_TEXT;
-      item.pszText = sz;
-      item.cchTextMax = 64;
-      m_dlg->m_tabCtrl.SendMessage(TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-      // The control draws its captions itself; the stored text carries a leading mark.
-      captions.push_back(sz[0] == L'_' ? sz + 1 : sz);
-    }
-    return captions;
   }
   void PictureEveryTab(const std::wstring& strPrefix) {
     for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
@@ -64,11 +49,7 @@ TEST_F(OrvianFW2, WithoutACameraTheDefaultSetStandsDisabled) {
 }
 
 TEST_F(OrvianFW2, StartupCameraGivesItsEmptyNotebook) {
-  {
-    std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
-    const char16_t text[] = u"\xFEFFStartupCamera=9\r\n";
-    out.write(reinterpret_cast<const char*>(text), sizeof(text) - 2);
-  }
+  WriteSettingsFile(u"StartupCamera=9\r\n");
   Start();
   EXPECT_EQ(m_dlg->m_nTabSet, 14);
   EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Velk 4K"));

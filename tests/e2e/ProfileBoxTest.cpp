@@ -17,18 +17,6 @@ class ProfileBox : public Harness {
     Start([this](CKavrinDlg& d) { AddTestTabSet(d, CAMERA_TYPE_ORVIAN); });
     AttachDrive(L'E', L"0603", L"8611", Card(), sim::SimCamera::EasyPic("Orvian 1080P 07/09/2012 V1.10"));
   }
-  void CreateProfile(const wchar_t* pszName) {
-    ClickButton(IDC_MAIN_CREATE_PROFILE,
-                {ModalDriver::Do([pszName](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, pszName); }),
-                 ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  }
-  void SelectProfile(const std::wstring& strText) {
-    const std::vector<std::wstring> texts = ComboTexts();
-    for (size_t i = 0; i < texts.size(); ++i)
-      if (texts[i] == strText) m_dlg->m_comboProfiles.SetCurSel(static_cast<int>(i));
-    m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_PROFILES, CBN_SELCHANGE),
-                       reinterpret_cast<LPARAM>(m_dlg->m_comboProfiles.m_hWnd));
-  }
   std::string SettingsFile() const {
     std::ifstream in(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
     std::stringstream s;
