@@ -409,3 +409,46 @@ TEST_F(Ri16Camera, RefusedReadLeavesTheProfileWithoutMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Read into the pages, one value changed through its real control, written and verified:
+// the camera holds the record the layout asks for, byte for byte.
+TEST_F(Ri16Camera, ReadChangeOnThePageWriteAndVerify) {
+  struct Case {
+    sim::Ri16Firmware fw;
+    const wchar_t* pszPicture;
+  };
+  const Case cases[] = {
+      {{20120802, 29, "", "AVI"}, L"ri16_layout0_basic"},
+      {{20121026, 50, "", "AVI"}, L"ri16_layout3_basic"},
+      {{20131205, 68, "3.0", "MOV"}, L"ri16_layout5_hw3_basic"},
+  };
+  for (const Case& c : cases) {
+    const std::wstring strDrive = Attach(c.fw, std::vector<INT32>(25, 1));
+    ProfileRecord p;
+    ASSERT_EQ(m_engine.ReadFromCamera(strDrive.c_str(), &p), 1);
+    Show(p);
+    ClickControl(::GetDlgItem(m_recording.m_hWnd, IDC_R16_AUDIO_MEDIUM));
+    ::SetFocus(::GetDlgItem(m_recording.m_hWnd, IDC_R16_AUDIO_MEDIUM));
+    m_engine.EnableDisableFields();
+    ASSERT_TRUE(Checked(m_recording, IDC_R16_AUDIO_MEDIUM));
+    Picture(m_basic, c.pszPicture);
+
+    ProfileRecord q = p;
+    m_engine.GetScreenDataFromProfile(&q);
+    EXPECT_EQ(q.AudioVolume1, 2);
+    CString strMismatch = L"x";
+    EXPECT_EQ(m_engine.WriteToCamera(strDrive.c_str(), &q, &strMismatch), 1) << c.fw.nDate;
+    EXPECT_TRUE(strMismatch.IsEmpty()) << c.fw.nDate;
+    const CamRecordVersion v = m_engine.GetRecordVersion();
+    CRi16Records expected;
+    const int nSize = expected.ProfileToParams(&q, v, m_info.nHardwareVersion);
+    ASSERT_EQ(static_cast<int>(m_camera->m_record.size()), nSize);
+    EXPECT_EQ(memcmp(m_camera->m_record.data(), expected.Buffer(v), nSize), 0) << c.fw.nDate;
+    const int nAudioWord = v <= 0 ? 4 : v == 2 ? 5 : 6;
+    EXPECT_EQ(m_camera->Word(nAudioWord), 2) << c.fw.nDate;
+  }
+}
+
+}  // namespace
