@@ -5,7 +5,6 @@
 #define IDD_R16_RECORDING 328
 #define IDD_R16_IMAGE 329
 
-#define IDS_TAB_R16_RECORDING 1786
 
 // Basic Settings
 #define IDC_R16_SYNC_CAPTION 1001
