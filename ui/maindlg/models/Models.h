@@ -1,6 +1,9 @@
 #pragma once
 // Each camera model adds to the main window what it brings: the tabs of its tab
 // operations, its engine row(s) and the page slots its engine receives. One file per model.
+#include <functional>
+
+class CDialog;
 class CKavrinDlg;
 
 void AddModelOrvianFW1(CKavrinDlg& dlg);
@@ -17,6 +20,9 @@ void AddModelVelk5M(CKavrinDlg& dlg);
 void AddModelPirl2(CKavrinDlg& dlg);
 void AddModelOrvian1S(CKavrinDlg& dlg);
 void AddModelZXQ1(CKavrinDlg& dlg);
+
+// The Orvian advanced page, made with the camera's own gains to show (both Orvian engines).
+std::function<CDialog*()> MakeAdvancedPage(CKavrinDlg& dlg);
 
 // Every model, in the order the engines get their message-box parameters.
 void AddAllModels(CKavrinDlg& dlg);
