@@ -1,0 +1,20 @@
+#pragma once
+// The main recording settings of one Velk 4K video mode; the main dialog makes one page per
+// mode from the same template.
+#include "ui/pages/velk_a/CVelkPage.h"
+
+class CDlgVelk4K_Vid1 : public CVelkPage {
+ public:
+  CDlgVelk4K_Vid1();
+
+  const MessageMap* GetMessageMap() const override;
+
+  CString m_strAudioLowCaption;
+
+ protected:
+  void OnInitPage() override;
+
+ private:
+  LRESULT OnShowToolTipsChanged(WPARAM, LPARAM) { return 1; }
+  LRESULT OnPageFocus(WPARAM wParam, LPARAM lParam);
+};
