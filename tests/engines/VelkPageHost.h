@@ -113,17 +113,16 @@ class VelkPageSet {
 
   CameraInfo m_info = {};
   BOOL m_bShowToolTips = TRUE;
-  CVelkPageHost& m_host = Host();
+  CVelkPageHost& m_host = SharedHost();
   CDlgVelk1Frame1 m_frame1;
   CDlgVelk1Frame2 m_frame2;
   CDlgVelk1Vid1 m_vid1;
   CDlgVelk1Photo m_photo;
   CDlgVelk1Adv m_adv;
 
- private:
   // One shown host for the whole run: hiding a shown top-level window costs seconds under
   // Wine without a window manager.
-  static CVelkPageHost& Host() {
+  static CVelkPageHost& SharedHost() {
     static CVelkPageHost* pHost = nullptr;
     if (!pHost) {
       pHost = new CVelkPageHost();
@@ -133,6 +132,8 @@ class VelkPageSet {
     ::SetForegroundWindow(pHost->m_hWnd);
     return *pHost;
   }
+
+ private:
 
   void Add(CVelkPage& page, UINT nTemplate) {
     page.m_pMainDlg = &m_host;
