@@ -4,6 +4,7 @@
 
 #include "engines/Velk4KPageHost.h"
 #include "ui/pages/velk_a/Velk4KAEMode.h"
+#include "ui/pages/velk_a/Velk4KHelp.h"
 
 namespace {
 
@@ -154,6 +155,54 @@ TEST_F(Velk4KPages, VideoPageAnswersTipChangesAndRestoresItsAudioRow) {
   for (int nId : {IDC_4K_WIFIRESET_CAPTION, IDC_4K_WIFIRESET_NO, IDC_4K_WIFIRESET_YES})
     EXPECT_FALSE(::IsWindowVisible(Item(PS::kFrame1, nId)));
   EXPECT_TRUE(::IsWindowVisible(Item(PS::kFrame1, IDC_4K_BEEPER_HIGH)));
+}
+
+// The help a user sees over a caption or choice, by the camera's firmware.
+TEST_F(Velk4KPages, HoverHelpFollowsTheFirmware) {
+  using velk4khelp::Join;
+  using velk4khelp::WithVersion;
+  CString strGSensor = Join({IDS_4K_HELP_GSENSOR});
+  strGSensor.Replace(L"LOCKED", L"EVENT");
+  const struct {
+    const char* pszName;
+    int nPage, nId, nOffsetX;
+    long long nFirmware;
+    CString strExpected;
+  } cases[] = {
+      {"gravity sensor", PS::kFrame1, IDC_4K_GSENSOR_CAPTION, 3, 2000005008,
+       strGSensor + Join({IDS_4K_HELP_GSENSOR_LOOP})},
+      {"quality", PS::kVid1Mode1, IDC_4K_QUALITY_CAPTION, 3, 2000005008, Join({IDS_4K_HELP_QUALITY})},
+      {"WVGA early", PS::kVid1Mode1, IDC_4K_RES_WVGA, 24, 2000005007,
+       WithVersion(IDS_4K_HELP_NEEDS_VERSION, L"v2.0.5.8")},
+      {"WVGA late", PS::kVid1Mode1, IDC_4K_RES_WVGA, 24, 2000005008, CString()},
+      {"frame rate without firmware", PS::kVid1Mode2, IDC_4K_FPS_CAPTION, 3, 0,
+       Join({IDS_HELP_FRAME_RATE, IDS_4K_HELP_RATES_DISABLED}) + WithVersion(IDS_4K_HELP_RATES_FIRMWARE, L"v2.0.5.8")},
+      {"seamless", PS::kVid1Mode1, IDC_4K_SEAMLESS_CAPTION, 3, 2000004003, CString()},
+      {"stabiliser early", PS::kVid2Mode1, IDC_4K_EIS_CAPTION, 3, 2000004007,
+       Join({IDS_4K_HELP_EIS, IDS_4K_HELP_EIS_EARLY, IDS_4K_HELP_EIS_4K, IDS_4K_HELP_EIS_LDC})},
+      {"time-lapse before 2.0.5.0", PS::kPhoto, IDC_4K_PTL_CAPTION, 3, 2000004999,
+       Join({IDS_4K_HELP_PHOTO_TL, IDS_4K_HELP_PHOTO_ONE_MODE, IDS_4K_HELP_PHOTO_TL_STANDBY})},
+      {"time-lapse from 2.0.5.0", PS::kPhoto, IDC_4K_PTL_CAPTION, 3, 2000005000,
+       Join({IDS_4K_HELP_PHOTO_TL, IDS_4K_HELP_PHOTO_ONE_MODE})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    Select(c.nFirmware, c.nPage);
+    CSettingsPage& page = static_cast<CSettingsPage&>(Page(c.nPage));
+    page.HideTip();
+    RECT rc;
+    ::GetWindowRect(Item(c.nPage, c.nId), &rc);
+    POINT pt = {rc.left + c.nOffsetX, (rc.top + rc.bottom) / 2 + 1};
+    ::SetCursorPos(pt.x, pt.y);
+    page.ScreenToClient(&pt);
+    page.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    if (c.strExpected.IsEmpty())
+      EXPECT_FALSE(page.m_wndTip.IsWindowVisible());
+    else
+      EXPECT_EQ(page.m_wndTip.m_strTip, c.strExpected);
+    page.HideTip();
+  }
+  ::SetCursorPos(0, 0);
 }
 
 }  // namespace

@@ -9,4 +9,5 @@ class CDlgVelk4K_Frame1 : public CVelkPage {
 
  protected:
   void OnInitPage() override;
+  CString GetHoverText(const HoverEntry& entry) override;
 };

@@ -1,6 +1,7 @@
 #include "ui/pages/velk_a/CDlgVelk4K_Photo1.h"
 
 #include "pages_ids.h"
+#include "ui/pages/velk_a/Velk4KHelp.h"
 #include "ui/pages/velk_a/Velk4KAEMode.h"
 
 namespace {
@@ -12,7 +13,18 @@ SettingsPageConfig Photo1Config() {
   c.nHitTest = kCaptionLowered | kCaptionVisibleOnly;
   c.arrCaptions = {IDC_4K_STAMP_CAPTION, IDC_4K_PROTATE_CAPTION, IDC_4K_PSIZE_CAPTION, IDC_4K_PTL_CAPTION,
                    IDC_4K_BURST_CAPTION, IDC_4K_LONGEXP_CAPTION, IDC_4K_DELAY_CAPTION, IDC_4K_AE_CAPTION};
-  c.arrHover = {{IDC_4K_PROTATE_CAPTION, IDS_HELP_PHOTO_FLIP}, {IDC_4K_PSIZE_CAPTION, IDS_O2_HELP_PHOTO_SIZE}};
+  // The time-lapse warns of the standby limit before firmware 2.0.5.0.
+  c.arrHover = {
+      {IDC_4K_STAMP_CAPTION, IDS_4K_HELP_PHOTO_STAMP},
+      {IDC_4K_PROTATE_CAPTION, IDS_HELP_PHOTO_FLIP},
+      {IDC_4K_PSIZE_CAPTION, IDS_O2_HELP_PHOTO_SIZE},
+      {IDC_4K_PTL_CAPTION, IDS_4K_HELP_PHOTO_TL, IDS_4K_HELP_PHOTO_ONE_MODE, velk4khelp::kFirmware2500,
+       IDS_4K_HELP_PHOTO_TL_STANDBY},
+      {IDC_4K_BURST_CAPTION, IDS_4K_HELP_BURST, IDS_4K_HELP_PHOTO_ONE_MODE},
+      {IDC_4K_LONGEXP_CAPTION, IDS_4K_HELP_LONG_EXPOSURE, IDS_4K_HELP_PHOTO_ONE_MODE},
+      {IDC_4K_DELAY_CAPTION, IDS_4K_HELP_SHUTTER_DELAY, IDS_4K_HELP_PHOTO_ONE_MODE},
+      {IDC_4K_AE_CAPTION, 0},
+  };
   return c;
 }
 

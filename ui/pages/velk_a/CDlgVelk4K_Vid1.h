@@ -13,6 +13,7 @@ class CDlgVelk4K_Vid1 : public CVelkPage {
 
  protected:
   void OnInitPage() override;
+  CString GetHoverText(const HoverEntry& entry) override;
 
  private:
   LRESULT OnShowToolTipsChanged(WPARAM, LPARAM) { return 1; }

@@ -2,6 +2,7 @@
 
 #include "pages_ids.h"
 #include "platform/CDataExchange.h"
+#include "ui/pages/velk_a/Velk4KHelp.h"
 #include "ui/pages/velk_a/Velk4KAEMode.h"
 
 namespace {
@@ -14,7 +15,18 @@ SettingsPageConfig Vid2Config() {
   c.arrCaptions = {IDC_4K_MOTION_CAPTION, IDC_4K_SENS_CAPTION, IDC_4K_TIMEOUT_CAPTION, IDC_4K_LOWLIGHT_CAPTION,
                    IDC_4K_VTL_CAPTION,    IDC_4K_AE_CAPTION,   IDC_4K_SLOMO_CAPTION,   IDC_4K_GYRO_CAPTION,
                    IDC_4K_LDC_CAPTION,    IDC_4K_EIS_CAPTION};
-  c.arrHover = {{IDC_4K_SENS_CAPTION, IDS_HELP_MOTION_SENS}, {IDC_4K_VTL_CAPTION, IDS_HELP_VIDEO_TL}};
+  c.arrHover = {
+      {IDC_4K_MOTION_CAPTION, IDS_4K_HELP_MOTION, IDS_4K_HELP_MOTION_VIDEO},
+      {IDC_4K_SENS_CAPTION, IDS_HELP_MOTION_SENS},
+      {IDC_4K_TIMEOUT_CAPTION, IDS_4K_HELP_MOTION_TIMEOUT, IDS_4K_HELP_MOTION_ONLY},
+      {IDC_4K_LOWLIGHT_CAPTION, IDS_4K_HELP_LOWLIGHT},
+      {IDC_4K_VTL_CAPTION, IDS_HELP_VIDEO_TL, IDS_4K_HELP_VIDEO_TL_SPEED},
+      {IDC_4K_AE_CAPTION, 0},
+      {IDC_4K_SLOMO_CAPTION, IDS_4K_HELP_SLOMO},
+      {IDC_4K_LDC_CAPTION, IDS_4K_HELP_LDC},
+      {IDC_4K_EIS_CAPTION, IDS_4K_HELP_EIS},
+      {IDC_4K_GYRO_CAPTION, IDS_4K_HELP_GYRO, IDS_4K_HELP_GYRO_RATES},
+  };
   return c;
 }
 
@@ -152,6 +164,28 @@ LRESULT CDlgVelk4K_Vid2::OnMainDlgMoveSize(WPARAM, LPARAM) {
   ::SetWindowPos(m_wndInfo.m_hWnd, nullptr, pt.x - m_nInfoDx, pt.y - m_nInfoDy, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return 0;
+}
+
+CString CDlgVelk4K_Vid2::GetHoverText(const HoverEntry& entry) {
+  using namespace velk4khelp;
+  const long long fw = GetFirmwareVersion();
+  switch (entry.nCtrlId) {
+    case IDC_4K_LOWLIGHT_CAPTION:
+      return Join({IDS_4K_HELP_LOWLIGHT, IDS_4K_HELP_LOWLIGHT_RATES, IDS_4K_HELP_LOWLIGHT_EIS});
+    case IDC_4K_SLOMO_CAPTION:
+      return Join({fw >= kFirmware2508 ? IDS_4K_HELP_SLOMO_LATE : IDS_4K_HELP_SLOMO, IDS_4K_HELP_SLOMO_SPEED});
+    case IDC_4K_LDC_CAPTION:
+      return Join({IDS_4K_HELP_LDC, IDS_4K_HELP_LDC_FISHEYE, IDS_4K_HELP_LDC_WHEN});
+    case IDC_4K_EIS_CAPTION:
+      if (fw != 0 && fw < kFirmware2048)
+        return Join({IDS_4K_HELP_EIS, IDS_4K_HELP_EIS_EARLY, IDS_4K_HELP_EIS_4K, IDS_4K_HELP_EIS_LDC});
+      return Join({IDS_4K_HELP_EIS, IDS_4K_HELP_EIS_SIZES,
+                   fw < kFirmware2508 ? IDS_4K_HELP_EIS_WHEN : IDS_4K_HELP_EIS_WHEN_LATE});
+    case IDC_4K_GYRO_CAPTION:
+      return Join({IDS_4K_HELP_GYRO, IDS_4K_HELP_GYRO_RATES}) +
+             (fw < kFirmware2508 ? WithVersion(IDS_HELP_NEEDS_FIRMWARE, L"2.0.5.8") : Join({IDS_4K_HELP_GYRO_WHEN}));
+  }
+  return CVelkPage::GetHoverText(entry);
 }
 
 BOOL CDlgVelk4K_Vid2::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {

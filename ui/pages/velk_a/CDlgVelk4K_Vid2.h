@@ -34,6 +34,7 @@ class CDlgVelk4K_Vid2 : public CVelkPage {
   void OnInitPage() override;
   void OnFontsSet() override;
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
+  CString GetHoverText(const HoverEntry& entry) override;
 
  private:
   LRESULT OnShowToolTipsChanged(WPARAM, LPARAM) { return 1; }
