@@ -161,6 +161,14 @@ TEST_F(Velk4KPages, VideoPageAnswersTipChangesAndRestoresItsAudioRow) {
 TEST_F(Velk4KPages, HoverHelpFollowsTheFirmware) {
   using velk4khelp::Join;
   using velk4khelp::WithVersion;
+  // The engine marks the mode-1 page; "Auto" is the rotation on the mode-2 video page.
+  m_set.m_vid2[0].m_pVideo1Page = &m_set.m_vid2[0];
+  ::SendMessageW(Item(PS::kVid1Mode2, IDC_4K_ROTATE_AUTO), BM_SETCHECK, BST_CHECKED, 0);
+  for (int nPage : {PS::kVid2Mode1, PS::kVid2Mode2})
+    ::SendMessageW(Item(nPage, IDC_4K_LDC_DISABLE), BM_SETCHECK, BST_CHECKED, 0);
+  CString strLdcMode1 = Join({IDS_4K_HELP_LDC_GLOBAL_OFF}), strLdcMode2 = strLdcMode1;
+  strLdcMode1.Replace(L"$", L"2");
+  strLdcMode2.Replace(L"$", L"1");
   CString strGSensor = Join({IDS_4K_HELP_GSENSOR});
   strGSensor.Replace(L"LOCKED", L"EVENT");
   const struct {
@@ -182,6 +190,11 @@ TEST_F(Velk4KPages, HoverHelpFollowsTheFirmware) {
        Join({IDS_4K_HELP_EIS, IDS_4K_HELP_EIS_EARLY, IDS_4K_HELP_EIS_4K, IDS_4K_HELP_EIS_LDC})},
       {"time-lapse before 2.0.5.0", PS::kPhoto, IDC_4K_PTL_CAPTION, 3, 2000004999,
        Join({IDS_4K_HELP_PHOTO_TL, IDS_4K_HELP_PHOTO_ONE_MODE, IDS_4K_HELP_PHOTO_TL_STANDBY})},
+      {"LDC note on mode 1", PS::kVid2Mode1, IDC_4K_LDC_MARK, 3, 2000005008, strLdcMode1},
+      {"LDC note on mode 2", PS::kVid2Mode2, IDC_4K_LDC_MARK, 3, 2000005008, strLdcMode2},
+      {"start-up rotation with Auto", PS::kVid1Mode2, IDC_4K_ROTATE_NO, 24, 2000005008,
+       Join({IDS_4K_HELP_STARTUP_AUTO_SELECT})},
+      {"start-up rotation", PS::kVid1Mode1, IDC_4K_ROTATE_INVERTED, 24, 2000005008, Join({IDS_4K_HELP_STARTUP_SELECT})},
       {"time-lapse from 2.0.5.0", PS::kPhoto, IDC_4K_PTL_CAPTION, 3, 2000005000,
        Join({IDS_4K_HELP_PHOTO_TL, IDS_4K_HELP_PHOTO_ONE_MODE})},
   };

@@ -2,6 +2,7 @@
 
 #include "pages_ids.h"
 #include "ui/pages/velk_a/Velk4KHelp.h"
+#include "ui/pages/velk_a/VelkPageHelpers.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ SettingsPageConfig Vid1Config() {
       {IDC_4K_LED_CAPTION, IDS_HELP_REC_LED},
       {IDC_4K_ROTATE_CAPTION, IDS_HELP_VIDEO_FLIP, IDS_4K_HELP_ROTATE_AUTO},
       {IDC_4K_WDR_CAPTION, IDS_HELP_WDR},
+      {IDC_4K_ROTATE_NO, 0, 0, 0, 0, nullptr, TRUE},
+      {IDC_4K_ROTATE_INVERTED, 0, 0, 0, 0, nullptr, TRUE},
       {IDC_4K_FOV_MEDIUM, 0, 0, 0, 0, nullptr, TRUE},
       {IDC_4K_RES_CAPTION, IDS_4K_HELP_RESOLUTION, IDS_4K_HELP_RATES_DISABLED},
       {IDC_4K_RES_2K7, 0, 0, 0, 0, nullptr, TRUE},
@@ -70,6 +73,9 @@ CString CDlgVelk4K_Vid1::GetHoverText(const HoverEntry& entry) {
   const long long fw = GetFirmwareVersion();
   const bool bBefore2508 = fw < kFirmware2508;
   switch (entry.nCtrlId) {
+    case IDC_4K_ROTATE_NO:
+    case IDC_4K_ROTATE_INVERTED:
+      return StartupText(entry.nCtrlId);
     case IDC_4K_LOOP_CAPTION:
       return Join({IDS_HELP_LOOP_2035, IDS_4K_HELP_LOOP_GSENSOR, IDS_4K_HELP_LOOP_LENGTHS});
     case IDC_4K_CLIP_CAPTION:
@@ -96,6 +102,15 @@ CString CDlgVelk4K_Vid1::GetHoverText(const HoverEntry& entry) {
       return bBefore2508 ? WithVersion(IDS_4K_HELP_NEEDS_VERSION, L"v2.0.5.8") : CString();
   }
   return CVelkPage::GetHoverText(entry);
+}
+
+CString CDlgVelk4K_Vid1::StartupText(int nId) const {
+  CString strCaption;
+  GetDlgItem(nId)->GetWindowText(strCaption);
+  const bool bMarked = HasStartupMarker(strCaption) != FALSE;
+  if (IsChecked(IDC_4K_ROTATE_AUTO) == BST_CHECKED)
+    return velk4khelp::Join({bMarked ? IDS_4K_HELP_STARTUP_AUTO_SET : IDS_4K_HELP_STARTUP_AUTO_SELECT});
+  return velk4khelp::Join({bMarked ? IDS_4K_HELP_STARTUP_SET : IDS_4K_HELP_STARTUP_SELECT});
 }
 
 void CDlgVelk4K_Vid1::OnInitPage() { GetDlgItem(IDC_4K_AUDIO_25)->GetWindowText(m_strAudioLowCaption); }

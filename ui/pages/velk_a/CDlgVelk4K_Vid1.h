@@ -16,6 +16,8 @@ class CDlgVelk4K_Vid1 : public CVelkPage {
   CString GetHoverText(const HoverEntry& entry) override;
 
  private:
+  // The note of a rotation choice about the start-up rotation of "Auto".
+  CString StartupText(int nId) const;
   LRESULT OnShowToolTipsChanged(WPARAM, LPARAM) { return 1; }
   LRESULT OnPageFocus(WPARAM wParam, LPARAM lParam);
 };

@@ -24,6 +24,7 @@ SettingsPageConfig Vid2Config() {
       {IDC_4K_AE_CAPTION, 0},
       {IDC_4K_SLOMO_CAPTION, IDS_4K_HELP_SLOMO},
       {IDC_4K_LDC_CAPTION, IDS_4K_HELP_LDC},
+      {IDC_4K_LDC_MARK, 0, 0, 0, 0, nullptr, TRUE},
       {IDC_4K_EIS_CAPTION, IDS_4K_HELP_EIS},
       {IDC_4K_GYRO_CAPTION, IDS_4K_HELP_GYRO, IDS_4K_HELP_GYRO_RATES},
   };
@@ -176,6 +177,13 @@ CString CDlgVelk4K_Vid2::GetHoverText(const HoverEntry& entry) {
       return Join({fw >= kFirmware2508 ? IDS_4K_HELP_SLOMO_LATE : IDS_4K_HELP_SLOMO, IDS_4K_HELP_SLOMO_SPEED});
     case IDC_4K_LDC_CAPTION:
       return Join({IDS_4K_HELP_LDC, IDS_4K_HELP_LDC_FISHEYE, IDS_4K_HELP_LDC_WHEN});
+    case IDC_4K_LDC_MARK: {
+      // The note names the other video mode.
+      CString strText =
+          Join({IsChecked(IDC_4K_LDC_DISABLE) == BST_CHECKED ? IDS_4K_HELP_LDC_GLOBAL_OFF : IDS_4K_HELP_LDC_GLOBAL_ON});
+      strText.Replace(L"$", m_pVideo1Page == this ? L"2" : L"1");
+      return strText;
+    }
     case IDC_4K_EIS_CAPTION:
       if (fw != 0 && fw < kFirmware2048)
         return Join({IDS_4K_HELP_EIS, IDS_4K_HELP_EIS_EARLY, IDS_4K_HELP_EIS_4K, IDS_4K_HELP_EIS_LDC});
