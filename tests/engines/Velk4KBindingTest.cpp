@@ -313,6 +313,37 @@ TEST_F(Velk4KRoad, ValuesReadShownChangedWrittenAndReset) {
   EXPECT_TRUE(boxes.Texts().empty());
 }
 
+TEST_F(Velk4KRoad, ResetShowsTheFactoryFileByTheCamerasTable) {
+  // The factory code 7 is 1080p at 120 fps in the table of 2.0.4.8 on; the earlier table
+  // has no such code.
+  auto pSim = sim::SimVelk4K::Attach(m_webcams, "2.0.5.7");
+  ListWebcamDevices(&m_devices);
+  Make(pSim->m_nFirmware);
+  ProfileRecord p;
+  p.FirmwareRevision = pSim->m_nFirmware;
+  m_engine.SetScreenDataFromProfile(&p);
+  ASSERT_EQ(m_engine.ResetToDefaults(L"1", &m_pSet->m_info, m_devices, 0), 1);
+  EXPECT_TRUE(Checked(PS::kVid1Mode2, IDC_4K_RES_1080P));
+  EXPECT_TRUE(Checked(PS::kVid1Mode2, IDC_4K_FPS_120));
+}
+
+TEST_F(Velk4KRoad, WriteSendsTheProfileGivenNotTheScreen) {
+  auto pSim = sim::SimVelk4K::Attach(m_webcams, "2.0.4.4");
+  ListWebcamDevices(&m_devices);
+  Make(pSim->m_nFirmware);
+  ProfileRecord shown;
+  shown.FirmwareRevision = pSim->m_nFirmware;
+  shown.PhotoSize = 4;
+  m_engine.SetScreenDataFromProfile(&shown);
+  ProfileRecord asked = shown;
+  asked.PhotoSize = 2;
+  asked.VideoFrameRate1 = asked.VideoFrameRate2 = 3;
+  ASSERT_EQ(m_engine.WriteToCamera(L"1", &m_pSet->m_info, &asked, m_devices, 0, nullptr), 1);
+  EXPECT_EQ(pSim->m_pCamera->m_file[85], 2);  // "PhotoSize" of layout 3
+  EXPECT_EQ(asked.PhotoSize, 2);
+  EXPECT_TRUE(Checked(PS::kPhoto, IDC_4K_PSIZE_2MP));
+}
+
 TEST_F(Velk4KRoad, PicturesOfTheSevenPages) {
   auto pSim = sim::SimVelk4K::Attach(m_webcams, "2.0.5.8");
   ListWebcamDevices(&m_devices);

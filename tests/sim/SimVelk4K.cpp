@@ -117,8 +117,11 @@ std::vector<BYTE> SimVelk4K::FactoryFile() const {
   PutStamp(file, clock);
   memcpy(file.data() + 32, bRaw ? " #0####" : "  0####", 7);
   size_t at = kBodyAt;
-  const std::vector<int> groups[] = {ModeValues(m_nLayout, m_nFirmware), ModeValues(m_nLayout, m_nFirmware),
-                                     PhotoValues(m_nFirmware), CameraValues()};
+  std::vector<int> mode2 = ModeValues(m_nLayout, m_nFirmware);
+  // Mode 2 starts at 1080p with 120 fps: code 7 of the table from 2.0.4.8 on.
+  if (m_nLayout == 2) mode2[0] = 7;
+  const std::vector<int> groups[] = {ModeValues(m_nLayout, m_nFirmware), mode2, PhotoValues(m_nFirmware),
+                                     CameraValues()};
   for (size_t g = 0; g < 4; ++g) {
     if (g) {
       file[at++] = '#';
