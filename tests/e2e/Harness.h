@@ -108,6 +108,11 @@ class Harness : public ::testing::Test {
   bool Shown(int nId) const;
   std::wstring PageText(CWnd* pPage, int nId) const;
   void Picture(const std::wstring& name);
+  // The notebook's captions, without the mark the control draws them by.
+  std::vector<std::wstring> TabCaptions() const;
+  bool Checked(CWnd* pPage, int nId) const;
+  // A picture of each tab's page, named by the prefix and the tab's name.
+  void PictureEveryTab(const std::wstring& strPrefix, const std::vector<const wchar_t*>& names);
 
   std::vector<HWND> MainWindow() const { return {m_dlg->m_hWnd}; }
 };

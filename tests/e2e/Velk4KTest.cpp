@@ -15,8 +15,8 @@
 namespace e2e {
 namespace {
 
-const wchar_t* const kPageNames[] = {L"basic",      L"video1", L"video1plus", L"video2",
-                                     L"video2plus", L"photo",  L"advanced"};
+const std::vector<const wchar_t*> kPageNames = {L"basic",      L"video1", L"video1plus", L"video2",
+                                                L"video2plus", L"photo",  L"advanced"};
 
 class Velk4K : public Harness {
  protected:
@@ -39,31 +39,6 @@ class Velk4K : public Harness {
     return {m_dlg->m_pDlgVelk4K_Frame1, m_dlg->m_pDlgVelk4K_Vid1_1, m_dlg->m_pDlgVelk4K_Vid2_1,
             m_dlg->m_pDlgVelk4K_Vid1_2, m_dlg->m_pDlgVelk4K_Vid2_2, m_dlg->m_pDlgVelk4K_Photo1,
             m_dlg->m_pDlgVelk4K_Adv};
-  }
-  std::vector<std::wstring> TabCaptions() const {
-    std::vector<std::wstring> captions;
-    for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
-      wchar_t sz[64] = {};
-      TCITEMW item = {};
-      item.mask = TCIF_TEXT;
-      item.pszText = sz;
-      item.cchTextMax = 64;
-      m_dlg->m_tabCtrl.SendMessage(TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-      captions.push_back(sz[0] == L'_' ? sz + 1 : sz);
-    }
-    return captions;
-  }
-  void PictureEveryTab(const std::wstring& strPrefix) {
-    for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
-      m_dlg->m_tabCtrl.SetCurSel(i);
-      m_dlg->SelectTab(i);
-      Picture(strPrefix + kPageNames[i]);
-    }
-    m_dlg->m_tabCtrl.SetCurSel(0);
-    m_dlg->SelectTab(0);
-  }
-  bool Checked(CDialog* pPage, int nId) const {
-    return ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
   }
   // A key on a slider, as the user moves it with the keyboard.
   void SliderKey(CDialog* pPage, int nId, WPARAM nKey) {
@@ -132,12 +107,11 @@ TEST_F(Velk4K, WithoutACameraTheSetShowsItsSevenTabs) {
   EXPECT_EQ(m_dlg->m_nTabSet, 14);
   EXPECT_EQ(m_dlg->m_subDlgs.GetPageCount(), 7);
   EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Velk 4K"));
-  std::vector<std::wstring> captions = TabCaptions();
-  ASSERT_EQ(captions.size(), 7u);
-  for (const std::wstring& s : captions) EXPECT_FALSE(s.empty());
+  EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic Settings", L"Video 1", L"Video 1 +", L"Video 2",
+                                                      L"Video 2 +", L"Photo", L"Advanced Image Settings   "}));
   for (CDialog* pPage : Pages()) EXPECT_NE(pPage, nullptr);
   EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgVelk4K_Frame1->m_hWnd, IDC_4K_BEEPER_HIGH)));
-  PictureEveryTab(L"e2e_velk4k_empty_");
+  PictureEveryTab(L"e2e_velk4k_empty_", kPageNames);
 }
 
 // Both layouts the camera family ships: version 3 (raw bytes) and version 2 (digits).
@@ -165,7 +139,7 @@ TEST_P(Velk4KLayouts, ReadChangeWriteAndReadBack) {
   EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_MIDDLE));
   EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgVelk4K_Frame1->m_hWnd, IDC_4K_BEEPER_HIGH)));
   const std::string strVersion = GetParam();
-  PictureEveryTab(L"e2e_velk4k_" + std::wstring(strVersion.begin(), strVersion.end()) + L"_");
+  PictureEveryTab(L"e2e_velk4k_" + std::wstring(strVersion.begin(), strVersion.end()) + L"_", kPageNames);
 
   ClickPageControl(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_HIGH);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
