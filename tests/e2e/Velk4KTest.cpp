@@ -10,6 +10,8 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimVelk4K.h"
+#include "support/Gallery.h"
+#include "ui/pages/velk_a/CDlgVelk4K_Vid2.h"
 #include "ui/controls/LocalFuncs.h"
 
 namespace e2e {
@@ -201,6 +203,27 @@ TEST_P(Velk4KLayouts, ClockSetFromTheComputer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Firmware, Velk4KLayouts, ::testing::Values("2.0.4.4", "2.0.5.7"));
+
+TEST_F(Velk4K, LensPanelFollowsTheChosenModeAndItsTab) {
+  Start();
+  AttachAndSelect("2.0.5.7");
+  auto* pPlus = static_cast<CDlgVelk4K_Vid2*>(m_dlg->m_pDlgVelk4K_Vid2_1);
+  EXPECT_FALSE(pPlus->m_wndInfo.IsWindowVisible());
+  m_dlg->m_tabCtrl.SetCurSel(2);
+  m_dlg->SelectTab(2);
+  EXPECT_TRUE(pPlus->m_wndInfo.IsWindowVisible());
+  const CString strBefore = pPlus->m_strLensInfo;
+  // The stabiliser on at 4K and 30 fps straightens the picture: the panel says so.
+  ClickPageControl(pPlus, IDC_4K_EIS_ON);
+  EXPECT_TRUE(Checked(pPlus, IDC_4K_EIS_ON));
+  EXPECT_TRUE(pPlus->m_wndInfo.IsWindowVisible());
+  EXPECT_NE(std::wstring(pPlus->m_strLensInfo.GetString()), std::wstring(strBefore.GetString()));
+  m_dlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  testsupport::SaveWindowPng(m_dlg->m_hWnd, L"e2e_velk4k_2.0.5.7_lens_panel", {pPlus->m_wndInfo.m_hWnd});
+  m_dlg->m_tabCtrl.SetCurSel(0);
+  m_dlg->SelectTab(0);
+  EXPECT_FALSE(pPlus->m_wndInfo.IsWindowVisible());
+}
 
 TEST_F(Velk4K, FormatAsksAVersion2CardAndRefusesVersion3) {
   Start();
