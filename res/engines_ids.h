@@ -33,3 +33,4 @@
 #define IDS_SYSCFG_BAD_LENGTH 2119
 #define IDS_SYSCFG_FORMAT_ADVICE 2123
 #define IDS_SYSCFG_ADVANCED_FAILED 2150
+#include "engines_velk4k_ids.h"

@@ -904,3 +904,4 @@
 #include "pages_orvianfw1_ids.h"
 #include "pages_velk5m_ids.h"
 #include "pages_ri16_ids.h"
+#include "pages_velk4k_ids.h"

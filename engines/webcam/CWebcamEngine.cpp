@@ -23,8 +23,11 @@ void Wait(int nDelay) {
   if (nDelay > 0) sys::Clock().Wait(static_cast<DWORD>(nDelay));
 }
 
-// The local time with the clock lead; without it when the conversion fails.
-SYSTEMTIME LocalTimeWithLead() {
+}  // namespace
+
+CWebcamEngine::CWebcamEngine() { LoadMessageBoxButtonTexts(&m_msgBoxParams); }
+
+SYSTEMTIME CWebcamEngine::LocalTimeAhead(LONGLONG nLead) {
   SYSTEMTIME now;
   sys::Clock().LocalTime(&now);
   FILETIME ft;
@@ -32,7 +35,7 @@ SYSTEMTIME LocalTimeWithLead() {
     ULARGE_INTEGER n;
     n.LowPart = ft.dwLowDateTime;
     n.HighPart = ft.dwHighDateTime;
-    n.QuadPart += kWebcamClockLead;
+    n.QuadPart += static_cast<ULONGLONG>(nLead);
     ft.dwLowDateTime = n.LowPart;
     ft.dwHighDateTime = n.HighPart;
     SYSTEMTIME led;
@@ -41,10 +44,6 @@ SYSTEMTIME LocalTimeWithLead() {
   sys::Clock().LocalTime(&now);
   return now;
 }
-
-}  // namespace
-
-CWebcamEngine::CWebcamEngine() { LoadMessageBoxButtonTexts(&m_msgBoxParams); }
 
 bool CWebcamEngine::IsEntryText(const CString& strEntry) {
   return !strEntry.IsEmpty() && strEntry[0] >= L'1' && strEntry[0] <= L'9';
@@ -83,7 +82,7 @@ int CWebcamEngine::SetCameraClock(const CString& strEntry, const std::vector<CSt
     if (!FindDevice(strEntry, devices, &bound)) return 0;
     pFilter = bound.get();
   }
-  const SYSTEMTIME t = LocalTimeWithLead();
+  const SYSTEMTIME t = LocalTimeAhead(kWebcamClockLead);
   const bool bSet = SetWebcamDate(pFilter, t.wYear, t.wMonth, t.wDay, nDelay) &&
                     SetWebcamTime(pFilter, t.wHour, t.wMinute, t.wSecond, nDelay);
   if (bSet) return 1;

@@ -20,6 +20,8 @@ using WebcamFilter = std::unique_ptr<sys::IWebcamFilter>;
 
 // The whole lead the camera clock is set ahead of the local time (100 ns units).
 constexpr LONGLONG kWebcamClockLead = 8500000;
+// The lead of the Velk 4K, whose clock request travels in its settings file.
+constexpr LONGLONG kVelk4KClockLead = 17500000;
 
 class CWebcamEngine {
  public:
@@ -28,6 +30,9 @@ class CWebcamEngine {
   // Device finding: the entry text is the device's position ("1" to "9") in the list.
   static bool IsEntryText(const CString& strEntry);
   static BOOL FindDevice(const CString& strEntry, const std::vector<CString>& devices, WebcamFilter* pFilter);
+
+  // The local time plus the lead (100 ns units); without it when the conversion fails.
+  static SYSTEMTIME LocalTimeAhead(LONGLONG nLead);
 
   static int ReadParam(sys::IWebcamFilter* pFilter, WORD nId, BYTE* pValue, int nDelay);
   static int WriteParam(sys::IWebcamFilter* pFilter, WORD nId, BYTE nValue, int nDelay);

@@ -337,4 +337,19 @@ void Harness::Picture(const std::wstring& name) {
   testsupport::SaveWindowPng(m_dlg->m_hWnd, name);
 }
 
+
+bool Harness::Checked(CWnd* pPage, int nId) const {
+  return ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Harness::PictureEveryTab(const std::wstring& strPrefix, const std::vector<const wchar_t*>& names) {
+  for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount() && i < static_cast<int>(names.size()); ++i) {
+    m_dlg->m_tabCtrl.SetCurSel(i);
+    m_dlg->SelectTab(i);
+    Picture(strPrefix + names[static_cast<size_t>(i)]);
+  }
+  m_dlg->m_tabCtrl.SetCurSel(0);
+  m_dlg->SelectTab(0);
+}
+
 }  // namespace e2e

@@ -120,6 +120,9 @@ class Harness : public ::testing::Test {
   // The notebook's tab captions in order.
   std::vector<std::wstring> TabCaptions() const;
   void Picture(const std::wstring& name);
+  bool Checked(CWnd* pPage, int nId) const;
+  // A picture of each tab's page, named by the prefix and the tab's name.
+  void PictureEveryTab(const std::wstring& strPrefix, const std::vector<const wchar_t*>& names);
 
   std::vector<HWND> MainWindow() const { return {m_dlg->m_hWnd}; }
 };

@@ -16,9 +16,6 @@ class OrvianFW1 : public Harness {
     m_camera = std::make_shared<sim::SimOrvianFW1Camera>(nFirmware);
     AttachDrive(L'E', sim::kOrvianVid, sim::kOrvianPid, Card(), m_camera);
   }
-  bool Checked(CDialog* pPage, int nId) const {
-    return ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  }
 };
 
 TEST_F(OrvianFW1, ReadChangeWriteAndReadBack) {
@@ -31,12 +28,7 @@ TEST_F(OrvianFW1, ReadChangeWriteAndReadBack) {
   ASSERT_NE(m_dlg->m_pDlgFrame2, nullptr);
   ASSERT_NE(m_dlg->m_pDlgFrame4Early, nullptr);
   EXPECT_EQ(m_dlg->m_pDlgFrame4, nullptr);
-  const wchar_t* const names[] = {L"basic", L"recording", L"video", L"advanced"};
-  for (int i = 0; i < 4; ++i) {
-    m_dlg->m_tabCtrl.SetCurSel(i);
-    m_dlg->SelectTab(i);
-    Picture(std::wstring(L"e2e_orvian_fw1_") + names[i]);
-  }
+  PictureEveryTab(L"e2e_orvian_fw1_", {L"basic", L"recording", L"video", L"advanced"});
   m_dlg->SelectTab(1);
 
   const bool bLedOn = Checked(m_dlg->m_pDlgFrame2, IDC_F1_RECLED_ON);

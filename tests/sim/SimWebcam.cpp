@@ -287,6 +287,7 @@ HRESULT SimWebcam::Set(ULONG nSelector, const BYTE* p, ULONG n) {
       if (!m_bFileTransfer) return kUnknown;
       if (m_transfer == Transfer::kOpened) return FileBlock(p);
       if (m_transfer != Transfer::kData || !RecordSize(m_nLengthWord)) return E_UNEXPECTED;
+      if (m_nFailChunk && m_incoming.size() / 64 + 1 == m_nFailChunk) return kRefused;
       m_incoming.insert(m_incoming.end(), p, p + n);
       return S_OK;
     case 28: {  // part, six zero bytes
@@ -364,8 +365,13 @@ HRESULT SimWebcam::Command(const BYTE* p, ULONG n) {
       if (m_transfer != Transfer::kNamed) return E_UNEXPECTED;
       m_transfer = Transfer::kData;
       m_nChunk = 0;
+      if (m_nLengthWord == 48 && m_onFileRead) m_onFileRead(*this);
       return S_OK;
     case 0x11:
+      if (m_bUnplugAtCommit) {
+        m_bUnplugged = true;
+        return HRESULT_FROM_WIN32(ERROR_DEVICE_NOT_CONNECTED);
+      }
       return Commit();
     case 0x50:
       m_bVersion6373Asked = true;
@@ -393,6 +399,7 @@ HRESULT SimWebcam::Commit() {
   m_file.assign(m_incoming.begin(), m_incoming.begin() + nSize);
   ++m_nFileWrites;
   m_transfer = Transfer::kIdle;
+  if (m_onFileCommitted) m_onFileCommitted(*this);
   return S_OK;
 }
 

@@ -5,6 +5,7 @@
 // length or reserved byte, or out of order, fail as a camera would refuse them.
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -57,9 +58,13 @@ class SimWebcam {
   void CameraClock(int* pnValues) const;
   std::vector<BYTE> m_file;  // the settings file (128 or 190 bytes)
   int m_nFileWrites = 0;     // settings files committed
-  int m_nCardState = 2;      // answer to the format request: 0 no card, 1 locked, 2 ready
-  int m_nFormatResult = 1;   // answer after the full format: 1 done, 0 failed
-  int m_nFormats = 0;        // full formats run
+  // What the camera's firmware does with a committed settings file, and before it serves
+  // the file (a model's own rules; none by default).
+  std::function<void(SimWebcam&)> m_onFileCommitted;
+  std::function<void(SimWebcam&)> m_onFileRead;
+  int m_nCardState = 2;     // answer to the format request: 0 no card, 1 locked, 2 ready
+  int m_nFormatResult = 1;  // answer after the full format: 1 done, 0 failed
+  int m_nFormats = 0;       // full formats run
 
   // Faults.
   ULONG m_nFailSelector = 0;          // requests on this selector fail
@@ -68,6 +73,8 @@ class SimWebcam {
   bool m_bSilent = false;             // GETs succeed but deliver nothing
   size_t m_nUnplugAfterRequests = 0;  // after this many requests the camera is unplugged
   bool m_bUnplugged = false;          // gone from the enumeration; its requests fail
+  size_t m_nFailChunk = 0;            // the n-th data chunk of a file write is refused (1-based)
+  bool m_bUnplugAtCommit = false;     // unplugged when a file write is committed; the file stays
   // Plugs an unplugged camera in again, with the state it had.
   void Replug() {
     m_bUnplugged = false;

@@ -59,6 +59,11 @@ struct EngineRow {
   std::function<void()> UpdateCustomWBValues;
   // 1 when the custom white-balance table differs from the page's.
   std::function<int(const WBGainEntry* pTable)> CompareProfile;
+  // Sets the camera clock to the computer's; 1 on success (webcam-mode cameras with a clock
+  // of their own in the settings file).
+  std::function<int(const EngineCall&)> SetCameraClock;
+  // Asks the camera to bring back its factory settings and shows them; 1 on success.
+  std::function<int(const EngineCall&)> ResetToDefaults;
 };
 
 // Rows are searched in order; the first whose type matches and whose firmware range holds
