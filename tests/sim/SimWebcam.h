@@ -35,6 +35,10 @@ class SimWebcam {
   static std::shared_ptr<SimWebcam> MakeVelk(const char* pszVersionAnswer);
   // The firmware number of a Velk version answer ("XI1086" 1086, "XI.33" 2033).
   static long long VelkFirmware(const char* pszVersionAnswer);
+  // A Pirl whose version answer is the text ("0.46" to "0.90"): it knows the parameter ids
+  // of that firmware's layout, the used ones with plausible values (SimPirl.cpp).
+  static std::shared_ptr<SimWebcam> MakePirl(const char* pszVersionAnswer);
+  static long long PirlFirmware(const char* pszVersionAnswer) { return VelkFirmware(pszVersionAnswer); }
 
   // The request log, and the requests on one selector.
   std::vector<XuRequest> m_requests;
