@@ -182,6 +182,22 @@ TEST_F(PirlEngine, EveryFirmwareReadsItsLayoutAndWritesItBack) {
   }
 }
 
+TEST_F(PirlEngine, SyncDateTimeSetsTheClockBeforeTheSettings) {
+  Attach("0.47");
+  SYSTEMTIME now = {2026, 3, 0, 14, 9, 30, 0, 0};
+  m_system.m_clock.Set(now);
+  ProfileRecord asked = AskedProfile();
+  asked.TimeSync = 1;
+  m_pCamera->m_requests.clear();
+  ASSERT_EQ(m_engine.WriteToCamera(L"1", &asked, m_devices, 0, nullptr), 1);
+  ASSERT_FALSE(m_pCamera->m_requests.empty());
+  EXPECT_EQ(m_pCamera->m_requests.front().nSelector, 13u);
+  int clock[6];
+  m_pCamera->CameraClock(clock);
+  EXPECT_EQ(std::vector<int>(clock, clock + 6), (std::vector<int>{2026, 3, 14, 9, 30, 0}));
+  ExpectCameraHolds(asked);
+}
+
 TEST_F(PirlEngine, FormatAndViewAngleFillBothModesAndOnlyModeOneIsWritten) {
   Attach("0.90");
   m_pCamera->m_params[12] = 0;  // MediaFormat
