@@ -1,4 +1,5 @@
-// The simulated Pirl: the ids each firmware knows and the values a fresh camera holds.
+// The simulated Pirl: the ids each firmware knows and the values a fresh camera holds; and
+// the webcams listed beside it whose version cannot be read.
 
 #include "sim/SimWebcam.h"
 
@@ -55,6 +56,12 @@ std::shared_ptr<SimWebcam> SimWebcam::MakePirl(const char* pszVersionAnswer) {
   for (WORD nId = 1; nId <= kLastIds[n]; ++nId) p->m_params[nId] = 0;
   for (const FreshValue& f : kFresh)
     if (f.anIds[n]) p->m_params[f.anIds[n]] = f.anValues[n];
+  return p;
+}
+
+std::shared_ptr<SimWebcam> SimWebcam::MakeWithoutVersion(WebcamModel model) {
+  auto p = Make(model);
+  p->m_nFailSelector = model == WebcamModel::kVelk4K ? 27 : 14;
   return p;
 }
 

@@ -39,6 +39,9 @@ class SimWebcam {
   // of that firmware's layout, the used ones with plausible values (SimPirl.cpp).
   static std::shared_ptr<SimWebcam> MakePirl(const char* pszVersionAnswer);
   static long long PirlFirmware(const char* pszVersionAnswer) { return VelkFirmware(pszVersionAnswer); }
+  // A camera of the model whose version query fails: the Velk refuses the version answer,
+  // the Velk 4K the answer block (and with it its settings file).
+  static std::shared_ptr<SimWebcam> MakeWithoutVersion(WebcamModel model);
 
   // The request log, and the requests on one selector.
   std::vector<XuRequest> m_requests;
