@@ -143,6 +143,18 @@ TEST(PirlPages, EveryHelpStringIsThere) {
     EXPECT_FALSE(Load(nId).IsEmpty()) << nId;
 }
 
+TEST(PirlPages, DisplayModeNoteTakesTheModelColourAndTheSmallFont) {
+  PirlPageSet set(90);
+  HWND hNote = set.Item(set.m_frame1, IDC_P1_TVOUT_NOTE);
+  HDC hdc = ::GetDC(hNote);
+  ::SetTextColor(hdc, RGB(1, 2, 3));
+  set.m_frame1.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hNote));
+  EXPECT_EQ(::GetTextColor(hdc), set.m_info.crModelColor);
+  ::ReleaseDC(hNote, hdc);
+  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(hNote, WM_GETFONT, 0, 0)),
+            reinterpret_cast<HFONT>(set.m_frame1.m_pFontSmall->GetSafeHandle()));
+}
+
 TEST(PirlPages, NarrowIsHitFromItsLeftEdge) {
   PirlPageSet set(53);
   set.SetFirmware(53);
