@@ -107,7 +107,12 @@ class Harness : public ::testing::Test {
   bool Enabled(int nId) const;
   bool Shown(int nId) const;
   std::wstring PageText(CWnd* pPage, int nId) const;
+  bool Checked(CWnd* pPage, int nId) const;
+  // The notebook's tab captions as the user reads them.
+  std::vector<std::wstring> TabCaptions() const;
   void Picture(const std::wstring& name);
+  // Shows every tab in turn and saves it as prefix + its name; the first tab is shown again.
+  void PictureEveryTab(const std::wstring& strPrefix, const std::vector<std::wstring>& names);
 
   std::vector<HWND> MainWindow() const { return {m_dlg->m_hWnd}; }
 };
