@@ -2,6 +2,7 @@
 // camera of the first and of the last layout read into the five pages, changed, written,
 // kept as a profile; its card formatted; a write that breaks off and is done again.
 #include <fstream>
+#include <functional>
 
 #include "app_ids.h"
 #include "e2e/Harness.h"
@@ -129,30 +130,62 @@ TEST_F(Pirl, SavedCameraSettingsAreWrittenBack) {
   EXPECT_EQ(m_camera->m_params[21], 1);
 }
 
-// A write that breaks off names what was not written; once the camera answers again the
-// same write completes.
-TEST_F(Pirl, BrokenWriteIsReportedAndDoneAgain) {
+// A write that breaks off is reported by the engine, then by the main window; once the
+// camera answers again the same write completes.
+struct Fault {
+  const char* pszName;
+  std::function<void(sim::SimWebcam&)> Set;
+  std::function<void(sim::SimWebcam&)> Clear;
+  bool bNamesRows;  // the engine's box names the settings from the failing one on
+  bool bGone;       // the camera left the list: plugged in again it is selected and changed anew
+};
+
+class PirlFault : public Pirl, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(PirlFault, IsReportedAndTheWriteDoneAgain) {
+  const Fault& fault = GetParam();
   Start();
   AttachPirl("0.51");
   SelectRow(0);
   m_dlg->m_settings.SafelyRemoveDevice = 0;
   ClickPageControl(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_OFF);
-  m_camera->m_nFailSelector = 11;
-  m_camera->m_nFailSelectorFrom = 3;
-  // The engine names the setting it could not write; the main window then says the
-  // camera does not hold the settings.
+  fault.Set(*m_camera);
   std::wstring strEngineBox, strMainBox;
   ClickButton(IDOK, {ModalDriver::Read(&strEngineBox), ModalDriver::Click(IDOK), ModalDriver::Read(&strMainBox),
                      ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  const std::string strName = GetPirlLayout(1).rows[2].pszName;
-  EXPECT_NE(strEngineBox.find(std::wstring(strName.begin(), strName.end())), std::wstring::npos) << strEngineBox;
+  EXPECT_FALSE(strEngineBox.empty());
+  if (fault.bNamesRows) {
+    const std::string strName = GetPirlLayout(1).rows[2].pszName;
+    EXPECT_NE(strEngineBox.find(std::wstring(strName.begin(), strName.end())), std::wstring::npos) << strEngineBox;
+    EXPECT_NE(m_camera->m_params[17], 0);
+  }
   EXPECT_EQ(strMainBox.find(L"successfully updated"), std::wstring::npos) << strMainBox;
-  EXPECT_NE(m_camera->m_params[17], 0);
-  m_camera->m_nFailSelector = 0;
+
+  fault.Clear(*m_camera);
+  Tick();
+  ASSERT_EQ(Rows().size(), 1u);
+  if (fault.bGone) {
+    SelectRow(0);
+    ClickPageControl(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_OFF);
+  }
   const std::wstring strAgain = SetParameters();
   EXPECT_NE(strAgain.find(L"successfully updated"), std::wstring::npos) << strAgain;
   EXPECT_EQ(m_camera->m_params[17], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PirlFault,
+    ::testing::Values(Fault{"WriteSelectorFails",
+                            [](sim::SimWebcam& c) {
+                              c.m_nFailSelector = 11;
+                              c.m_nFailSelectorFrom = 3;
+                            },
+                            [](sim::SimWebcam& c) { c.m_nFailSelector = 0; }, true, false},
+                      Fault{"SilentCamera", [](sim::SimWebcam& c) { c.m_bSilent = true; },
+                            [](sim::SimWebcam& c) { c.m_bSilent = false; }, false, false},
+                      Fault{"Unplugged", [](sim::SimWebcam& c) { c.m_nUnplugAfterRequests = c.m_requests.size() + 2; },
+                            [](sim::SimWebcam& c) { c.Replug(); }, true, true}),
+    [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.pszName); });
 
 }  // namespace
 }  // namespace e2e
