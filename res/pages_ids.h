@@ -905,3 +905,4 @@
 #include "pages_velk5m_ids.h"
 #include "pages_ri16_ids.h"
 #include "pages_velk4k_ids.h"
+#include "pages_pirl_ids.h"

@@ -3,7 +3,9 @@
 #include "camera/WebcamChannel.h"
 #include "core/XMessageBox.h"
 #include "engines_ids.h"
+#include "platform/Afx.h"
 #include "platform/CWaitCursor.h"
+#include "platform/CWnd.h"
 #include "platform/CWinApp.h"
 #include "platform/system/Clock.h"
 
@@ -119,7 +121,9 @@ int CWebcamEngine::FormatCard(const CString& strEntry, const std::vector<CString
   return FormatWebcamCard(filter.get(), nDelay, bCheckOnly);
 }
 
-std::vector<BYTE>& CWebcamEngine::Record(int nLayout) { return m_records[nLayout >= 1 && nLayout <= 3 ? nLayout : 0]; }
+std::vector<BYTE>& CWebcamEngine::Record(int nLayout) {
+  return m_records[nLayout >= 1 && nLayout < kRecordSlots ? nLayout : 0];
+}
 
 int CWebcamEngine::InitParamRecord(const ParamLayout& layout) {
   Record(layout.nLayout).assign(layout.nRecordLength, 0);
@@ -131,7 +135,7 @@ int CWebcamEngine::ReadParams(sys::IWebcamFilter* pFilter, std::vector<BYTE>& re
   const ParamLayout& layout = *ctx.pLayout;
   record.resize(layout.nRecordLength);
   for (const ParamRow& row : layout.rows) {
-    BYTE& place = record[layout.RecordPosition(row.nId)];
+    BYTE& place = record[layout.PositionOf(row)];
     if (!ReadParam(pFilter, row.nId, &place, nDelay)) return 0;
     if (pProfile) StoreParamByte(ctx, row, place, *pProfile);
   }
@@ -145,7 +149,7 @@ int CWebcamEngine::WriteParams(sys::IWebcamFilter* pFilter, std::vector<BYTE>& r
   for (size_t i = 0; i < layout.rows.size(); ++i) {
     const ParamRow& row = layout.rows[i];
     const BYTE nByte = static_cast<BYTE>(ParamByteFor(ctx, row, profile));
-    record[layout.RecordPosition(row.nId)] = nByte;
+    record[layout.PositionOf(row)] = nByte;
     if (!WriteParam(pFilter, row.nId, nByte, nDelay)) {
       if (pnFailedRow) *pnFailedRow = i;
       return 0;
@@ -159,7 +163,7 @@ int CWebcamEngine::LogParamCompare(const ParamContext& ctx, const std::vector<BY
   const ParamLayout& layout = *ctx.pLayout;
   ParamDifferences differences;
   for (const ParamRow& row : layout.rows) {
-    const size_t n = layout.RecordPosition(row.nId);
+    const size_t n = layout.PositionOf(row);
     const BYTE nWritten = n < written.size() ? written[n] : 0;
     const BYTE nRead = n < readBack.size() ? readBack[n] : 0;
     if (nWritten != nRead)
@@ -234,6 +238,13 @@ int CWebcamEngine::WriteLayout(const CString& strEntry, const ProfileRecord* pPr
     return 0;
   }
   return LogParamCompare(ctx, record, readBack, pDifferences);
+}
+
+void CWebcamEngine::TakeMainWindow(CFont* pFont) {
+  if (CWnd* pMain = AfxGetMainWnd()) {
+    m_hParent = pMain->m_hWnd;
+    m_pFont = pFont;
+  }
 }
 
 void CWebcamEngine::ShowMessage(UINT nStringId) {

@@ -64,6 +64,10 @@ class CWebcamEngine {
   static int LogParamCompare(const ParamContext& ctx, const std::vector<BYTE>& written,
                              const std::vector<BYTE>& readBack, CString* pText);
 
+  // The main window owns the message boxes from now on, in this font; nothing changes
+  // while there is no main window.
+  void TakeMainWindow(CFont* pFont);
+
   // The engine's message box: a string of the table, or a text.
   void ShowMessage(UINT nStringId);
   void ShowText(const CString& strText);
@@ -82,5 +86,6 @@ class CWebcamEngine {
   // The names of the rows from the given one on, for the message of an unfinished write.
   static CString NamesFrom(const ParamLayout& layout, size_t nRow);
 
-  std::vector<BYTE> m_records[4];  // by layout number
+  static constexpr int kRecordSlots = 6;
+  std::vector<BYTE> m_records[kRecordSlots];  // by layout number
 };

@@ -23,6 +23,7 @@ struct ParamRow {
   int ProfileRecord::*pField;
   int ProfileRecord::*pField2;  // the second field of BothModes and VideoSize rows
   ParamTransform transform;
+  int nPosition = -1;  // the record byte when the layout's rule does not place it
 };
 
 struct ParamLayout {
@@ -32,6 +33,7 @@ struct ParamLayout {
   std::vector<ParamRow> rows;
 
   int RecordPosition(WORD nId) const { return !bShiftedIds ? nId : nId <= 67 ? nId - 1 : nId - 2; }
+  int PositionOf(const ParamRow& row) const { return row.nPosition >= 0 ? row.nPosition : RecordPosition(row.nId); }
 };
 
 // One row of a video-size table: a resolution index and a frame-rate index.

@@ -36,6 +36,13 @@ class SimWebcam {
   static std::shared_ptr<SimWebcam> MakeVelk(const char* pszVersionAnswer);
   // The firmware number of a Velk version answer ("XI1086" 1086, "XI.33" 2033).
   static long long VelkFirmware(const char* pszVersionAnswer);
+  // A Pirl whose version answer is the text ("0.46" to "0.90"): it knows the parameter ids
+  // of that firmware's layout, the used ones with plausible values (SimPirl.cpp).
+  static std::shared_ptr<SimWebcam> MakePirl(const char* pszVersionAnswer);
+  static long long PirlFirmware(const char* pszVersionAnswer) { return VelkFirmware(pszVersionAnswer); }
+  // A camera of the model whose version query fails: the Velk refuses the version answer,
+  // the Velk 4K the answer block (and with it its settings file).
+  static std::shared_ptr<SimWebcam> MakeWithoutVersion(WebcamModel model);
 
   // The request log, and the requests on one selector.
   std::vector<XuRequest> m_requests;

@@ -4,7 +4,7 @@
 #include "pages_ids.h"
 #include "ui/maindlg/CKavrinDlg.h"
 #include "ui/maindlg/models/Models.h"
-#include "ui/maindlg/models/VendorCmdRows.h"
+#include "ui/maindlg/models/ModelRows.h"
 #include "ui/pages/first/CDlgFrame1.h"
 #include "ui/pages/first/CDlgFrame2.h"
 #include "ui/pages/first/CDlgFrame3.h"

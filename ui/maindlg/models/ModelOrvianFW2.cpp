@@ -4,7 +4,7 @@
 #include "pages_ids.h"
 #include "ui/maindlg/CKavrinDlg.h"
 #include "ui/maindlg/models/Models.h"
-#include "ui/maindlg/models/VendorCmdRows.h"
+#include "ui/maindlg/models/ModelRows.h"
 #include "ui/pages/first/CDlg1Frame1.h"
 #include "ui/pages/first/CDlg1Frame2.h"
 #include "ui/pages/first/CDlg1FramePhoto.h"

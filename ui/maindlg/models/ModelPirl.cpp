@@ -1,5 +1,71 @@
-#include "ui/maindlg/CKavrinDlg.h"
-#include "ui/maindlg/models/Models.h"
+// The Pirl in webcam mode: tab set 8 and its engine.
+#include <memory>
 
-// The model has no engine or pages yet: its sets build an empty notebook.
-void AddModelPirl(CKavrinDlg&) {}
+#include "engines/webcam/CMySettingsPirl1.h"
+#include "maindlg_ids.h"
+#include "pages_ids.h"
+#include "ui/maindlg/CKavrinDlg.h"
+#include "ui/maindlg/models/ModelRows.h"
+#include "ui/maindlg/models/Models.h"
+#include "ui/pages/second/CDlgPirl1Adv.h"
+#include "ui/pages/second/CDlgPirl1Frame1.h"
+#include "ui/pages/second/CDlgPirl1Frame2.h"
+#include "ui/pages/second/CDlgPirl1Photo.h"
+#include "ui/pages/second/CDlgPirl1Vid1.h"
+
+namespace {
+
+const std::vector<CString>& Devices(const EngineCall& call) {
+  static const std::vector<CString> kNone;
+  return call.pWebcams ? *call.pWebcams : kNone;
+}
+
+// The caller's delay, else the model's own from the settings.
+int Delay(const EngineCall& call) {
+  if (call.nDelay >= 0) return call.nDelay;
+  return call.pSettings ? call.pSettings->PirlTimeout : ProgramSettings().PirlTimeout;
+}
+
+}  // namespace
+
+void AddModelPirl(CKavrinDlg& dlg) {
+  auto pEngine = std::make_shared<CMySettingsPirl1>();
+
+  dlg.m_tabOps[kTabsPirl].arrPages = {
+      {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_PIRL1_FRAME1, MakePage<CDlgPirl1Frame1>(), &dlg.m_pDlgPirl1Frame1},
+      {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_PIRL1_FRAME2, MakePage<CDlgPirl1Frame2>(), &dlg.m_pDlgPirl1Frame2},
+      {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_PIRL1_VID1, MakePage<CDlgPirl1Vid1>(), &dlg.m_pDlgPirl1Vid1},
+      {IDS_TAB_PHOTO_MODE, kMarkR, IDD_PIRL1_PHOTO, MakePage<CDlgPirl1Photo>(), &dlg.m_pDlgPirl1Photo},
+      {IDS_TAB_ADVANCED, kMarkNone, IDD_PIRL1_ADV, MakePage<CDlgPirl1Adv>(), &dlg.m_pDlgPirl1Adv},
+  };
+
+  EngineSlots slots;
+  slots.arrSlots = {&dlg.m_pDlgPirl1Frame1, &dlg.m_pDlgPirl1Frame2, &dlg.m_pDlgPirl1Vid1, &dlg.m_pDlgPirl1Photo,
+                    &dlg.m_pDlgPirl1Adv};
+  slots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo* pInfo) {
+    pEngine->m_pPirl1Frame1 = static_cast<CDlgPirl1Frame1*>(pages[0]);
+    pEngine->m_pPirl1Frame2 = static_cast<CDlgPirl1Frame2*>(pages[1]);
+    pEngine->m_pPirl1Vid1 = static_cast<CDlgPirl1Vid1*>(pages[2]);
+    pEngine->m_pPirl1Photo = static_cast<CDlgPirl1Photo*>(pages[3]);
+    pEngine->m_pPirl1Adv = static_cast<CDlgPirl1Adv*>(pages[4]);
+    pEngine->m_pCameraInfo = pInfo;
+  };
+  EngineRow row;
+  ForwardPageOperations(pEngine, &slots, &row);
+  dlg.m_engineSlots.push_back(slots);
+  row.nCameraType = CAMERA_TYPE_ORVIANPIRL;
+  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->ReadFromCamera(call.strDrive, pProfile, Devices(call), Delay(call));
+  };
+  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, pProfile, Devices(call), Delay(call), call.pDiffText);
+  };
+  row.ReadCameraClock = [pEngine](const EngineCall& call) {
+    return pEngine->ReadCameraClock(call.strDrive, Devices(call), call.pCameraInfo, Delay(call));
+  };
+  row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
+  row.FormatCard = [](const EngineCall& call, int nFlag) {
+    return CWebcamEngine::FormatCard(call.strDrive, Devices(call), Delay(call), nFlag == 1 ? TRUE : FALSE);
+  };
+  dlg.m_engines.push_back(row);
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The engine row and page slots of a vendor-command engine: they all read, write, format and
-// show profiles alike, so one template hands their operations to the main window.
+// What the model files share: page makers, the page operations every engine takes alike,
+// and the row and slots of a vendor-command engine (they all read, write and format alike).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +11,22 @@
 template <class Page>
 std::function<CDialog*()> MakePage() {
   return [] { return new Page; };
+}
+
+// The engine's Init and the page operations that every engine takes in the same form.
+template <class Engine>
+void ForwardPageOperations(const std::shared_ptr<Engine>& pEngine, EngineSlots* pSlots, EngineRow* pRow) {
+  pSlots->Init = [pEngine](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
+    pEngine->Init(pFont, pFontBold, pLegend);
+  };
+  pRow->EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
+    pEngine->EnableAllFields(bEnable, bResetFocus);
+  };
+  pRow->EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
+  pRow->SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL) {
+    pEngine->SetScreenDataFromProfile(pProfile);
+  };
+  pRow->GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
 }
 
 // The engine takes its pages by slot number in the order of the slots.
