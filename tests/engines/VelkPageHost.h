@@ -44,9 +44,11 @@ class CVelkPageHost : public CDialogEx {
   }
 };
 
-class VelkPageSet {
+// What both Velk page sets share: the main dialog's fonts, the host window, the camera
+// record the pages read, and the user's steps on the controls.
+class VelkPageSetBase {
  public:
-  explicit VelkPageSet(long long nFirmware) {
+  explicit VelkPageSetBase(long long nFirmware) {
     m_info.nCameraType = CAMERA_TYPE_ORVIANVELK;
     m_info.crModelColor = GetCameraModel(CAMERA_TYPE_ORVIANVELK).crColor;
     m_info.nFirmwareVersion = nFirmware;
@@ -63,43 +65,13 @@ class VelkPageSet {
     lf.lfHeight = -12;
     m_fontSmall.CreateFontIndirect(&lf);
     m_fonts = {&m_fontTitle, &m_fontNormal, &m_fontSmall, &m_fontBold};
-
     m_host.m_localFuncs.clear();
     m_host.m_onCheckModified = nullptr;
-    Add(m_frame1, IDD_VELK1_FRAME1);
-    Add(m_frame2, IDD_VELK1_FRAME2);
-    Add(m_vid1, IDD_VELK1_VID1);
-    Add(m_photo, IDD_VELK1_PHOTO);
-    Add(m_adv, IDD_VELK1_ADV);
-    RECT rc;
-    m_frame1.GetWindowRect(&rc);
-    m_host.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, rc.right - rc.left + 16, rc.bottom - rc.top + 16,
-                        SWP_NOMOVE | SWP_NOZORDER);
-    Show(0);
   }
-  ~VelkPageSet() {
-    for (CVelkPage* p : Pages()) p->DestroyWindow();
-    m_host.m_onCheckModified = nullptr;
-  }
+  ~VelkPageSetBase() { m_host.m_onCheckModified = nullptr; }
 
-  std::vector<CVelkPage*> Pages() { return {&m_frame1, &m_frame2, &m_vid1, &m_photo, &m_adv}; }
-  // Shows one page as the tab control does: the page, then WM_PAGE_FOCUS.
-  void Show(int n) {
-    std::vector<CVelkPage*> pages = Pages();
-    for (size_t i = 0; i < pages.size(); ++i)
-      if (int(i) != n) pages[i]->ShowWindow(SW_HIDE);
-    pages[n]->ShowWindow(SW_SHOW);
-    pages[n]->SendMessage(WM_PAGE_FOCUS, 0, 0);
-    testsupport::PumpPending();
-  }
-  void Picture(int n, const std::wstring& name) {
-    Show(n);
-    Pages()[n]->UpdateWindow();
-    testsupport::SaveWindowPng(Pages()[n]->m_hWnd, name);
-  }
   HWND Item(CWnd& page, int nId) { return ::GetDlgItem(page.m_hWnd, nId); }
   bool Checked(CWnd& page, int nId) { return ::SendMessageW(Item(page, nId), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-  bool Visible(CWnd& page, int nId) { return ::IsWindowVisible(Item(page, nId)) != FALSE; }
   bool Enabled(CWnd& page, int nId) { return ::IsWindowEnabled(Item(page, nId)) != FALSE; }
   // A click on a choice as the user makes it: the button takes it, the page reports it.
   void Click(CWnd& page, int nId) {
@@ -114,11 +86,40 @@ class VelkPageSet {
   CameraInfo m_info = {};
   BOOL m_bShowToolTips = TRUE;
   CVelkPageHost& m_host = Host();
-  CDlgVelk1Frame1 m_frame1;
-  CDlgVelk1Frame2 m_frame2;
-  CDlgVelk1Vid1 m_vid1;
-  CDlgVelk1Photo m_photo;
-  CDlgVelk1Adv m_adv;
+
+ protected:
+  // Shows one page as the tab control does: the page, then WM_PAGE_FOCUS.
+  template <class Page>
+  void ShowAmong(const std::vector<Page*>& pages, int n) {
+    for (size_t i = 0; i < pages.size(); ++i)
+      if (int(i) != n) pages[i]->ShowWindow(SW_HIDE);
+    pages[n]->ShowWindow(SW_SHOW);
+    pages[n]->SendMessage(WM_PAGE_FOCUS, 0, 0);
+    testsupport::PumpPending();
+  }
+  template <class Page>
+  void PictureAmong(const std::vector<Page*>& pages, int n, const std::wstring& name) {
+    ShowAmong(pages, n);
+    pages[n]->UpdateWindow();
+    testsupport::SaveWindowPng(pages[n]->m_hWnd, name);
+  }
+  // The page made as the main dialog makes it, at the host's top left.
+  template <class Page>
+  void Add(Page& page, UINT nTemplate) {
+    page.m_pMainDlg = &m_host;
+    page.SetCameraInfo(&m_info);
+    page.m_lfPage = m_lfPage;
+    page.SetPageFonts(m_fonts);
+    page.m_pbShowToolTips = &m_bShowToolTips;
+    page.Create(nTemplate, &m_host);
+    page.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  void FitHost(CWnd& page) {
+    RECT rc;
+    page.GetWindowRect(&rc);
+    m_host.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, rc.right - rc.left + 16, rc.bottom - rc.top + 16,
+                        SWP_NOMOVE | SWP_NOZORDER);
+  }
 
  private:
   // One shown host for the whole run: hiding a shown top-level window costs seconds under
@@ -134,17 +135,34 @@ class VelkPageSet {
     return *pHost;
   }
 
-  void Add(CVelkPage& page, UINT nTemplate) {
-    page.m_pMainDlg = &m_host;
-    page.SetCameraInfo(&m_info);
-    page.m_lfPage = m_lfPage;
-    page.SetPageFonts(m_fonts);
-    page.m_pbShowToolTips = &m_bShowToolTips;
-    page.Create(nTemplate, &m_host);
-    page.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  }
-
   LOGFONTW m_lfPage = {};
   CFont m_fontNormal, m_fontBold, m_fontTitle, m_fontSmall;
   PageFonts m_fonts;
+};
+
+class VelkPageSet : public VelkPageSetBase {
+ public:
+  explicit VelkPageSet(long long nFirmware) : VelkPageSetBase(nFirmware) {
+    Add(m_frame1, IDD_VELK1_FRAME1);
+    Add(m_frame2, IDD_VELK1_FRAME2);
+    Add(m_vid1, IDD_VELK1_VID1);
+    Add(m_photo, IDD_VELK1_PHOTO);
+    Add(m_adv, IDD_VELK1_ADV);
+    FitHost(m_frame1);
+    Show(0);
+  }
+  ~VelkPageSet() {
+    for (CVelkPage* p : Pages()) p->DestroyWindow();
+  }
+
+  std::vector<CVelkPage*> Pages() { return {&m_frame1, &m_frame2, &m_vid1, &m_photo, &m_adv}; }
+  void Show(int n) { ShowAmong(Pages(), n); }
+  void Picture(int n, const std::wstring& name) { PictureAmong(Pages(), n, name); }
+  bool Visible(CWnd& page, int nId) { return ::IsWindowVisible(Item(page, nId)) != FALSE; }
+
+  CDlgVelk1Frame1 m_frame1;
+  CDlgVelk1Frame2 m_frame2;
+  CDlgVelk1Vid1 m_vid1;
+  CDlgVelk1Photo m_photo;
+  CDlgVelk1Adv m_adv;
 };

@@ -6,7 +6,6 @@
 #include "pages_ids.h"
 #include "platform/CDC.h"
 #include "platform/CDataExchange.h"
-#include "ui/pages/first/AdvancedPageRows.h"
 #include "ui/pages/first/DigitsToInt.h"
 #include "ui/pages/first/PageTools.h"
 
@@ -141,7 +140,8 @@ void CVelkCustomWBPage::OnKillFocusGainEdit(UINT nId) {
   }
   if (!InRange(pages::IntOfText(strText))) {
     // Out of range: back to the remembered gain, or empty when none was remembered.
-    const CString strSaved = advrows::TrackText(&m_values[n], TRACK_GET_SAVED_TEXT);
+    CString strSaved;
+    m_values[n].SendMessage(WM_TRACK_CHANGES, TRACK_GET_SAVED, reinterpret_cast<LPARAM>(&strSaved));
     CString strDigits;
     for (int i = 0; i < strSaved.GetLength(); ++i)
       if (strSaved[i] >= L'0' && strSaved[i] <= L'9') strDigits += strSaved[i];

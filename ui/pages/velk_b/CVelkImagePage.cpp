@@ -237,6 +237,10 @@ void CVelkImagePage::OnChangeValueEdit(UINT nId) {
   for (int i = 0; i < 4; ++i) {
     if (static_cast<int>(nId) != kValueRows[i].nEdit) continue;
     if (m_bSettingSpin || !m_edits[i].m_hWnd || !m_spins[i].m_hWnd) return;
+    // A lone sign is a number being typed: the slider waits for its digits.
+    CString strText;
+    m_edits[i].GetWindowText(strText);
+    if (strText.IsEmpty() || strText == L"-") return;
     m_sliders[i].SetPos(m_spins[i].GetPos32());
     ShowScrollValues(nullptr);
     return;
