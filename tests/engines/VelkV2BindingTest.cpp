@@ -6,6 +6,7 @@
 #include "VelkV2PageHost.h"
 #include "WebcamBoxes.h"
 #include "camera/WebcamChannel.h"
+#include "engines/webcam/CMySettingsVelk.h"
 #include "engines_ids.h"
 #include "sim/SimSystem.h"
 #include "sim/SimWebcam.h"
@@ -13,6 +14,30 @@
 namespace {
 
 using R = ProfileRecord;
+
+// The pages with the engine wired to them as the main dialog wires it.
+class VelkV2EngineSet : public VelkV2PageSet {
+ public:
+  VelkV2EngineSet() {
+    m_engine.m_pCameraInfo = &m_info;
+    m_engine.m_pVelkV2Frame1 = &m_frame1;
+    m_engine.m_pVelkV2Frame2 = &m_frame2;
+    m_engine.m_pVelkV2Vid1Mode1 = &m_vid1[0];
+    m_engine.m_pVelkV2Vid2Mode1 = &m_vid2[0];
+    m_engine.m_pVelkV2Vid1Mode2 = &m_vid1[1];
+    m_engine.m_pVelkV2Vid2Mode2 = &m_vid2[1];
+    m_engine.m_pVelkV2Photo1 = &m_photo1;
+    m_engine.m_pVelkV2Photo2 = &m_photo2;
+    m_engine.m_pVelkV2CustomWB = &m_custom;
+    // The main dialog's answers: the rules on lParam 0, the gain copies on lParam 2.
+    m_host.m_onCheckModified = [this] {
+      const LPARAM l = m_host.m_localFuncs.back().second;
+      if (l == 0) m_engine.EnableDisableFields();
+      if (l == 2) m_engine.UpdateCustomWBValues();
+    };
+  }
+  CMySettingsVelk m_engine;
+};
 
 class VelkV2Binding : public ::testing::Test {
  protected:
@@ -153,7 +178,7 @@ class VelkV2Binding : public ::testing::Test {
   bool Enabled(CWnd& page, int nId) { return m_set.Enabled(page, nId); }
   bool Visible(CWnd& page, int nId) { return m_set.Visible(page, nId); }
 
-  VelkV2PageSet m_set;
+  VelkV2EngineSet m_set;
 };
 
 TEST_F(VelkV2Binding, EachModeHasItsOwnPagesAndEveryValueComesBack) {

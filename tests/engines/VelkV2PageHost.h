@@ -1,10 +1,9 @@
 #pragma once
 // The nine Velk pages of the second set, made as the main dialog makes them, in the window
-// that stands in for the main dialog (VelkPageHost.h), with an engine wired to them.
+// that stands in for the main dialog (VelkPageHost.h).
 #include <memory>
 
 #include "VelkPageHost.h"
-#include "engines/webcam/CMySettingsVelk.h"
 #include "ui/pages/velk_b/CDlgVelkV2CustomWB.h"
 #include "ui/pages/velk_b/CDlgVelkV2Frame1.h"
 #include "ui/pages/velk_b/CDlgVelkV2Frame2.h"
@@ -27,23 +26,6 @@ class VelkV2PageSet : public VelkPageSetBase {
     Add(m_custom, IDD_VELKV2_CUSTOMWB);
     FitHost(m_frame1);
     Show(0);
-
-    m_engine.m_pCameraInfo = &m_info;
-    m_engine.m_pVelkV2Frame1 = &m_frame1;
-    m_engine.m_pVelkV2Frame2 = &m_frame2;
-    m_engine.m_pVelkV2Vid1Mode1 = &m_vid1[0];
-    m_engine.m_pVelkV2Vid2Mode1 = &m_vid2[0];
-    m_engine.m_pVelkV2Vid1Mode2 = &m_vid1[1];
-    m_engine.m_pVelkV2Vid2Mode2 = &m_vid2[1];
-    m_engine.m_pVelkV2Photo1 = &m_photo1;
-    m_engine.m_pVelkV2Photo2 = &m_photo2;
-    m_engine.m_pVelkV2CustomWB = &m_custom;
-    // The main dialog's answers: the rules on lParam 0, the gain copies on lParam 2.
-    m_host.m_onCheckModified = [this] {
-      const LPARAM l = m_host.m_localFuncs.back().second;
-      if (l == 0) m_engine.EnableDisableFields();
-      if (l == 2) m_engine.UpdateCustomWBValues();
-    };
   }
   ~VelkV2PageSet() {
     m_host.m_onCheckModified = nullptr;
@@ -94,5 +76,4 @@ class VelkV2PageSet : public VelkPageSetBase {
   CDlgVelkV2Photo1 m_photo1;
   CDlgVelkV2Photo2 m_photo2;
   CDlgVelkV2CustomWB m_custom;
-  CMySettingsVelk m_engine;
 };
