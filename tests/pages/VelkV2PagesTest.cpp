@@ -266,6 +266,9 @@ TEST_F(VelkV2Pages, MiscAndPhotoPagesRestoreTheirOwnState) {
   m_set.m_info.nFirmwareVersion = 2033;
   m_set.Show(1);
   EXPECT_TRUE(m_set.Visible(m_set.m_frame2, IDC_V2_WIFIAUTO_CAPTION));
+  EXPECT_EQ(TipOver(m_set.m_frame2, IDC_V2_WIFIKEEP_CAPTION),
+            String(IDS_V2_HELP_WIFI_KEEP) + String(IDS_V2_HELP_WIFI_KEEP_BATTERY) + String(IDS_V2_HELP_WIFI_KEEP_4K));
+  ::SetCursorPos(0, 0);
   // The largest photo size gets its caption back each time the tab is shown.
   ::SetWindowTextW(Item(m_set.m_photo1, IDC_V2_PHOTOSIZE_2704), L"other");
   m_set.Show(6);

@@ -72,3 +72,9 @@ CDlgVelkV2Frame1::CDlgVelkV2Frame1()
                  IDC_V2_LANG_ES,
                  IDC_V2_LANG_IT,
                  IDC_V2_LANG_RU}) {}
+
+CString CDlgVelkV2Frame1::GetHoverText(const HoverEntry& entry) {
+  CString strText = CVelkPage::GetHoverText(entry), strMore;
+  if (entry.nCtrlId == IDC_V2_TVFULL_CAPTION && strMore.LoadString(IDS_V2_HELP_TV_FULL_PREVIEW)) strText += strMore;
+  return strText;
+}

@@ -6,4 +6,7 @@
 class CDlgVelkV2Frame1 : public CVelkPage {
  public:
   CDlgVelkV2Frame1();
+
+ protected:
+  CString GetHoverText(const HoverEntry& entry) override;
 };

@@ -50,3 +50,18 @@ LRESULT CDlgVelkV2Frame2::OnPageFocus(WPARAM wParam, LPARAM lParam) {
   for (int nId : kWiFiControls) ShowControl(nId, bWiFi);
   return CSettingsPage::OnPageFocus(wParam, lParam);
 }
+
+CString CDlgVelkV2Frame2::GetHoverText(const HoverEntry& entry) {
+  CString strText, strMore;
+  // Language libraries without the longer motion timeout help have the short one.
+  if (entry.nCtrlId == IDC_V2_TIMEOUT_CAPTION && (!strText.LoadString(entry.nTextId) || strText.IsEmpty())) {
+    strText.LoadString(IDS_HELP_MOTION_TIMEOUT);
+    return strText;
+  }
+  strText = CVelkPage::GetHoverText(entry);
+  const UINT nThird = entry.nCtrlId == IDC_V2_WIFIAUTO_CAPTION   ? IDS_V2_HELP_WIFI_SEE_GUIDE
+                      : entry.nCtrlId == IDC_V2_WIFIKEEP_CAPTION ? IDS_V2_HELP_WIFI_KEEP_4K
+                                                                 : 0;
+  if (nThird && strMore.LoadString(nThird)) strText += strMore;
+  return strText;
+}

@@ -9,6 +9,9 @@ class CDlgVelkV2Frame2 : public CVelkPage {
 
   const MessageMap* GetMessageMap() const override;
 
+ protected:
+  CString GetHoverText(const HoverEntry& entry) override;
+
  private:
   LRESULT OnPageFocus(WPARAM wParam, LPARAM lParam);
 };
