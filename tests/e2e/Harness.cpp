@@ -291,4 +291,30 @@ void Harness::Picture(const std::wstring& name) {
   testsupport::SaveWindowPng(m_dlg->m_hWnd, name);
 }
 
+std::vector<std::wstring> Harness::TabCaptions() const {
+  std::vector<std::wstring> captions;
+  for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
+    wchar_t sz[64] = {};
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = sz;
+    item.cchTextMax = 64;
+    m_dlg->m_tabCtrl.SendMessage(TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    // The control draws its captions itself; the stored text carries a leading mark.
+    captions.push_back(sz[0] == L'_' ? sz + 1 : sz);
+  }
+  return captions;
+}
+
+void Harness::PictureEveryTab(const std::wstring& strPrefix, const std::vector<std::wstring>& names) {
+  ASSERT_EQ(static_cast<size_t>(m_dlg->m_tabCtrl.GetItemCount()), names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    m_dlg->m_tabCtrl.SetCurSel(static_cast<int>(i));
+    m_dlg->SelectTab(static_cast<int>(i));
+    Picture(strPrefix + names[i]);
+  }
+  m_dlg->m_tabCtrl.SetCurSel(0);
+  m_dlg->SelectTab(0);
+}
+
 }  // namespace e2e

@@ -108,6 +108,10 @@ class Harness : public ::testing::Test {
   bool Shown(int nId) const;
   std::wstring PageText(CWnd* pPage, int nId) const;
   void Picture(const std::wstring& name);
+  // The captions of the notebook's tabs, without the control's leading mark.
+  std::vector<std::wstring> TabCaptions() const;
+  // A picture of every tab in turn (strPrefix + its name), then the first tab again.
+  void PictureEveryTab(const std::wstring& strPrefix, const std::vector<std::wstring>& names);
 
   std::vector<HWND> MainWindow() const { return {m_dlg->m_hWnd}; }
 };

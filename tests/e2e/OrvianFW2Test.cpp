@@ -10,7 +10,7 @@
 namespace e2e {
 namespace {
 
-const wchar_t* const kPageNames[] = {L"basic", L"misc", L"mode1", L"mode2", L"photo", L"advanced"};
+const std::vector<std::wstring> kPageNames = {L"basic", L"misc", L"mode1", L"mode2", L"photo", L"advanced"};
 
 class OrvianFW2 : public Harness {
  protected:
@@ -20,29 +20,6 @@ class OrvianFW2 : public Harness {
   void AttachCamera(INT64 nFirmware) {
     m_camera = std::make_shared<sim::SimOrvianFW2Camera>(nFirmware, std::vector<INT32>{0, 1, 3});
     m_drive = AttachDrive(L'E', sim::kOrvianVid, sim::kOrvianPid, Card(), m_camera);
-  }
-  std::vector<std::wstring> TabCaptions() const {
-    std::vector<std::wstring> captions;
-    for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
-      wchar_t sz[64] = {};
-      TCITEMW item = {};
-      item.mask = TCIF_TEXT;
-      item.pszText = sz;
-      item.cchTextMax = 64;
-      m_dlg->m_tabCtrl.SendMessage(TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-      // The control draws its captions itself; the stored text carries a leading mark.
-      captions.push_back(sz[0] == L'_' ? sz + 1 : sz);
-    }
-    return captions;
-  }
-  void PictureEveryTab(const std::wstring& strPrefix) {
-    for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
-      m_dlg->m_tabCtrl.SetCurSel(i);
-      m_dlg->SelectTab(i);
-      Picture(strPrefix + kPageNames[i]);
-    }
-    m_dlg->m_tabCtrl.SetCurSel(0);
-    m_dlg->SelectTab(0);
   }
   bool Checked(CDialog* pPage, int nId) const {
     return ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -60,7 +37,7 @@ TEST_F(OrvianFW2, WithoutACameraTheDefaultSetStandsDisabled) {
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(m_dlg->m_tabCtrl.IsTabEnabled(i)) << i;
   ASSERT_NE(m_dlg->m_pDlg1Frame1, nullptr);
   EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlg1Frame1->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
-  PictureEveryTab(L"e2e_orvian_fw2_empty_");
+  PictureEveryTab(L"e2e_orvian_fw2_empty_", kPageNames);
 }
 
 TEST_F(OrvianFW2, StartupCameraGivesItsEmptyNotebook) {
@@ -86,7 +63,7 @@ TEST_F(OrvianFW2, ReadChangeWriteAndReadBack) {
   ASSERT_NE(m_dlg->m_pDlg1Frame1, nullptr);
   EXPECT_TRUE(Checked(m_dlg->m_pDlg1Frame1, IDC_PONMODE_VIDEO_MODE_2));
   EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlg1Frame1->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
-  PictureEveryTab(L"e2e_orvian_fw2_read_");
+  PictureEveryTab(L"e2e_orvian_fw2_read_", kPageNames);
 
   ClickPageControl(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
