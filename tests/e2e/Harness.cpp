@@ -291,6 +291,14 @@ void Harness::Picture(const std::wstring& name) {
   testsupport::SaveWindowPng(m_dlg->m_hWnd, name);
 }
 
+void Harness::SelectProfile(const std::wstring& strText) {
+  const std::vector<std::wstring> texts = ComboTexts();
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (texts[i] == strText) m_dlg->m_comboProfiles.SetCurSel(static_cast<int>(i));
+  m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_PROFILES, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(m_dlg->m_comboProfiles.m_hWnd));
+}
+
 std::vector<std::wstring> Harness::TabCaptions() const {
   std::vector<std::wstring> captions;
   for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {

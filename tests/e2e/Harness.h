@@ -94,6 +94,8 @@ class Harness : public ::testing::Test {
   // Clicks a button of the main window (Set Parameters is IDOK); runs modal windows it
   // opens through the driver's steps.
   void ClickButton(int nId, std::vector<ModalDriver::Step> steps = {});
+  // Chooses the profile box entry with this text, as the user's pick would.
+  void SelectProfile(const std::wstring& strText);
 
   // ---- What the user sees ----
   struct Row {

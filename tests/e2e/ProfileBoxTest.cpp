@@ -22,13 +22,6 @@ class ProfileBox : public Harness {
                 {ModalDriver::Do([pszName](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, pszName); }),
                  ModalDriver::Click(IDOK), ModalDriver::Closed()});
   }
-  void SelectProfile(const std::wstring& strText) {
-    const std::vector<std::wstring> texts = ComboTexts();
-    for (size_t i = 0; i < texts.size(); ++i)
-      if (texts[i] == strText) m_dlg->m_comboProfiles.SetCurSel(static_cast<int>(i));
-    m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_PROFILES, CBN_SELCHANGE),
-                       reinterpret_cast<LPARAM>(m_dlg->m_comboProfiles.m_hWnd));
-  }
   std::string SettingsFile() const {
     std::ifstream in(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
     std::stringstream s;

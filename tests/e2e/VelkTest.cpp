@@ -3,6 +3,7 @@
 // written, read back, and written again after a fault left the camera half written.
 #include <fstream>
 
+#include "app_ids.h"
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
@@ -79,6 +80,7 @@ TEST_F(Velk, EarlyFirmwareReadChangedWrittenAndReadBack) {
   EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
   EXPECT_EQ(m_camera->m_params[67], 0);  // beeper
   EXPECT_EQ(m_camera->m_params[41], 2);  // date style DD/MM/YY
+  EXPECT_NE(Info().find(L"date/time: 15 June 2026 / "), std::wstring::npos) << Info();
   EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk1Frame2, IDC_V1_BEEPER_OFF));
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
@@ -105,8 +107,31 @@ TEST_F(Velk, LaterFirmwareReadChangedWrittenAndReadBack) {
   EXPECT_EQ(m_camera->m_params[68], 0);     // beeper
   EXPECT_EQ(m_camera->m_params[177], 120);  // custom 1 red gain
   EXPECT_EQ(m_camera->m_params[42], 2);     // date style DD/MM/YY
+  // The clock was set with the write; the summary shows its date as the basic page asks.
+  EXPECT_NE(Info().find(L"date/time: 15 June 2026 / "), std::wstring::npos) << Info();
   EXPECT_EQ(PageText(m_dlg->m_pDlgVelkV2CustomWB, IDC_V2_CWB1_RED_EDIT), L"120");
   EXPECT_EQ(ComboSelection(), L"Camera values");
+}
+
+// A profile made from changed pages keeps those values: the camera's values come back with
+// the live profile, the saved ones with the profile.
+TEST_F(Velk, ProfileSavedAndShownAgain) {
+  Start();
+  AttachVelk("XI2040");
+  ASSERT_NE(m_dlg->m_pDlgVelkV2CustomWB, nullptr);
+  ClickPageControl(m_dlg->m_pDlgVelkV2Frame2, IDC_V2_BEEPER_OFF);
+  TypeInPageControl(m_dlg->m_pDlgVelkV2CustomWB, IDC_V2_CWB1_RED_EDIT, L"120");
+  ClickButton(IDC_MAIN_CREATE_PROFILE,
+              {ModalDriver::Do([](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, L"Beach"); }),
+               ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_EQ(ComboSelection(), L"Beach");
+
+  SelectProfile(L"Camera values");
+  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkV2Frame2, IDC_V2_BEEPER_ON));
+  EXPECT_EQ(PageText(m_dlg->m_pDlgVelkV2CustomWB, IDC_V2_CWB1_RED_EDIT), L"100");
+  SelectProfile(L"Beach");
+  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkV2Frame2, IDC_V2_BEEPER_OFF));
+  EXPECT_EQ(PageText(m_dlg->m_pDlgVelkV2CustomWB, IDC_V2_CWB1_RED_EDIT), L"120");
 }
 
 // A fault during the write is reported with what it left undone; once it clears, a second
