@@ -906,3 +906,4 @@
 #include "pages_ri16_ids.h"
 #include "pages_velk4k_ids.h"
 #include "pages_pirl_ids.h"
+#include "pages_velkv2_ids.h"

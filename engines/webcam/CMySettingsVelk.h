@@ -1,7 +1,8 @@
 #pragma once
 // The settings engine of the Velk in webcam mode: its parameter layouts through the webcam
 // frame, and the profile to and from the Velk pages. The first page set serves firmware
-// below 2033; the second set's pages come with their own engine code.
+// below 2033, the second set (one video page pair per mode, signed image values and three
+// custom white-balance sets) the later firmware.
 #include <windows.h>
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engines/webcam/VelkLayouts.h"
 
 class CFont;
+class CWnd;
 class CVelkPage;
 class CDlgVelk1Frame1;
 class CDlgVelk1Frame2;
@@ -48,8 +50,10 @@ class CMySettingsVelk : public CWebcamEngine {
   void GetScreenDataFromProfile(ProfileRecord* pProfile);
   void EnableAllFields(BOOL bEnable, BOOL bResetFocus);
   void EnableDisableFields();
-  // 2 "DD/MM/YY", 1 "MM/DD/YY", else 0.
+  // 2 "DD/MM/YY", 1 "MM/DD/YY", else 0, from the basic page of the set shown.
   int GetDateFormatChoice() const;
+  // The nine gains of the custom page into the image pages' copies (second set only).
+  void UpdateCustomWBValues();
 
   HWND m_hLastFocus = nullptr;
 
@@ -90,4 +94,15 @@ class CMySettingsVelk : public CWebcamEngine {
   void EnableFrame2(const ProfileRecord& p);
   void EnableVideoModes(const ProfileRecord& p);
   void SetWarningMarks(const ProfileRecord& p);
+
+  // The second page set.
+  CWnd* SecondSetPage(int nPage, int nMode) const;
+  void SetSecondSetScreen(const ProfileRecord& p, BOOL bRemember);
+  void GetSecondSetScreen(ProfileRecord& p);
+  void ShowSecondSetSliders(const ProfileRecord& p);
+  void ReadSecondSetSliders(ProfileRecord& p) const;
+  void ShowSecondSetGains(const ProfileRecord& p, BOOL bRemember);
+  void EnableSecondSet(BOOL bEnable);
+  void EnableDisableSecondSet();
+  void EnableSecondSetVideoMode(int nMode, const ProfileRecord& p, const bool (&bLocked)[2][2]);
 };

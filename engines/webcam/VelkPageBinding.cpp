@@ -3,12 +3,15 @@
 #include <iterator>
 
 #include "engines/webcam/CMySettingsVelk.h"
+#include "engines/webcam/VelkPageControls.h"
 #include "pages_ids.h"
 #include "ui/pages/velk_a/CDlgVelk1Adv.h"
 #include "ui/pages/velk_a/CDlgVelk1Frame1.h"
 #include "ui/pages/velk_a/CDlgVelk1Frame2.h"
 #include "ui/pages/velk_a/CDlgVelk1Photo.h"
 #include "ui/pages/velk_a/CDlgVelk1Vid1.h"
+
+using namespace velkpages;
 
 namespace {
 
@@ -177,27 +180,6 @@ bool RateOffered(long long nFirmware, int nResolution, int nRate) {
   return true;
 }
 
-bool IsPage(CWnd* pPage) { return pPage && pPage->m_hWnd && ::IsWindow(pPage->m_hWnd); }
-
-HWND Ctrl(CWnd* pPage, int nId) { return IsPage(pPage) ? ::GetDlgItem(pPage->m_hWnd, nId) : nullptr; }
-
-void Check(CWnd* pPage, int nId, bool bCheck) {
-  if (HWND h = Ctrl(pPage, nId)) ::SendMessageW(h, BM_SETCHECK, bCheck ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-bool Checked(CWnd* pPage, int nId) {
-  HWND h = Ctrl(pPage, nId);
-  return h && ::SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-void Enable(CWnd* pPage, int nId, bool bEnable) {
-  if (HWND h = Ctrl(pPage, nId)) ::EnableWindow(h, bEnable);
-}
-
-void Show(CWnd* pPage, int nId, bool bShow) {
-  if (HWND h = Ctrl(pPage, nId)) ::ShowWindow(h, bShow ? SW_SHOW : SW_HIDE);
-}
-
 int GroupSize(const RadioGroup& g) {
   int n = 0;
   while (n < 10 && g.anIds[n]) ++n;
@@ -215,13 +197,6 @@ int ReadRadioGroup(CWnd* pPage, const RadioGroup& g) {
   return g.nDefault;
 }
 
-// The number typed in the seconds edit; 0 when it is not one.
-int EditNumber(CWnd* pPage, int nId) {
-  wchar_t sz[32] = {};
-  if (HWND h = Ctrl(pPage, nId)) ::GetWindowTextW(h, sz, 32);
-  return static_cast<int>(wcstol(sz, nullptr, 10));
-}
-
 }  // namespace
 
 CVelkPage* CMySettingsVelk::FirstSetPage(int nPage) const {
@@ -230,9 +205,9 @@ CVelkPage* CMySettingsVelk::FirstSetPage(int nPage) const {
   return IsPage(p) ? p : nullptr;
 }
 
-void CMySettingsVelk::SetScreenDataFromProfile(const ProfileRecord* pProfile, BOOL) {
-  // The second set's pages come with their own binding.
-  if (!pProfile || UsesSecondSet()) return;
+void CMySettingsVelk::SetScreenDataFromProfile(const ProfileRecord* pProfile, BOOL bRemember) {
+  if (!pProfile) return;
+  if (UsesSecondSet()) return SetSecondSetScreen(*pProfile, bRemember);
   const ProfileRecord& p = *pProfile;
   for (const RadioGroup& g : kRadioGroups)
     for (int i = 0; i < GroupSize(g); ++i) Check(FirstSetPage(g.page), g.anIds[i], false);
@@ -246,7 +221,8 @@ void CMySettingsVelk::SetScreenDataFromProfile(const ProfileRecord* pProfile, BO
 }
 
 void CMySettingsVelk::GetScreenDataFromProfile(ProfileRecord* pProfile) {
-  if (!pProfile || UsesSecondSet()) return;
+  if (!pProfile) return;
+  if (UsesSecondSet()) return GetSecondSetScreen(*pProfile);
   ProfileRecord& p = *pProfile;
   for (const RadioGroup& g : kRadioGroups)
     if (FirstSetPage(g.page)) p.*g.pField = ReadRadioGroup(FirstSetPage(g.page), g);
@@ -372,24 +348,29 @@ void CMySettingsVelk::ReadSliders(ProfileRecord& p) const {
 }
 
 int CMySettingsVelk::GetDateFormatChoice() const {
-  if (UsesSecondSet() || !IsPage(m_pVelk1Frame1)) return 0;
-  if (Checked(m_pVelk1Frame1, IDC_V1_DATEFMT_DMY)) return 2;
-  return Checked(m_pVelk1Frame1, IDC_V1_DATEFMT_MDY) ? 1 : 0;
+  // Both basic pages carry the three choices under the same ids.
+  const CWnd* pPage = UsesSecondSet() ? SecondSetPage(0, 0) : m_pVelk1Frame1;  // page 0: the basic page
+  if (!IsPage(pPage)) return 0;
+  if (Checked(pPage, IDC_V1_DATEFMT_DMY)) return 2;
+  return Checked(pPage, IDC_V1_DATEFMT_MDY) ? 1 : 0;
 }
 
 void CMySettingsVelk::EnableAllFields(BOOL bEnable, BOOL bResetFocus) {
   if (bResetFocus) m_hLastFocus = nullptr;
-  if (UsesSecondSet()) return;
+  if (UsesSecondSet()) {
+    EnableSecondSet(bEnable);
+    if (bEnable) EnableDisableFields();
+    return;
+  }
   for (int n = FRAME1; n <= ADV; ++n) {
-    CWnd* pPage = FirstSetPage(n);
-    if (!pPage) continue;
-    for (HWND h = ::GetWindow(pPage->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) ::EnableWindow(h, bEnable);
+    EnableChildren(FirstSetPage(n), bEnable);
   }
   if (bEnable) EnableDisableFields();
 }
 
 void CMySettingsVelk::EnableDisableFields() {
-  if (UsesSecondSet() || !IsPage(m_pVelk1Frame1) || !m_pCameraInfo || !m_pCameraInfo->nCameraType) return;
+  if (UsesSecondSet()) return EnableDisableSecondSet();
+  if (!IsPage(m_pVelk1Frame1) || !m_pCameraInfo || !m_pCameraInfo->nCameraType) return;
   m_hLastFocus = ::GetFocus();
   ProfileRecord p;
   GetScreenDataFromProfile(&p);

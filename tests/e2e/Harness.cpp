@@ -342,6 +342,12 @@ bool Harness::Checked(CWnd* pPage, int nId) const {
   return ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+void Harness::PictureEveryTab(const std::wstring& strPrefix, const std::vector<std::wstring>& names) {
+  std::vector<const wchar_t*> texts;
+  for (const std::wstring& name : names) texts.push_back(name.c_str());
+  PictureEveryTab(strPrefix, texts);
+}
+
 void Harness::PictureEveryTab(const std::wstring& strPrefix, const std::vector<const wchar_t*>& names) {
   for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount() && i < static_cast<int>(names.size()); ++i) {
     m_dlg->m_tabCtrl.SetCurSel(i);

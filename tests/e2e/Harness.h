@@ -123,6 +123,7 @@ class Harness : public ::testing::Test {
   bool Checked(CWnd* pPage, int nId) const;
   // A picture of each tab's page, named by the prefix and the tab's name.
   void PictureEveryTab(const std::wstring& strPrefix, const std::vector<const wchar_t*>& names);
+  void PictureEveryTab(const std::wstring& strPrefix, const std::vector<std::wstring>& names);
 
   std::vector<HWND> MainWindow() const { return {m_dlg->m_hWnd}; }
 };

@@ -28,7 +28,7 @@ TEST_F(OrvianFW1, ReadChangeWriteAndReadBack) {
   ASSERT_NE(m_dlg->m_pDlgFrame2, nullptr);
   ASSERT_NE(m_dlg->m_pDlgFrame4Early, nullptr);
   EXPECT_EQ(m_dlg->m_pDlgFrame4, nullptr);
-  PictureEveryTab(L"e2e_orvian_fw1_", {L"basic", L"recording", L"video", L"advanced"});
+  PictureEveryTab(L"e2e_orvian_fw1_", std::vector<const wchar_t*>{L"basic", L"recording", L"video", L"advanced"});
   m_dlg->SelectTab(1);
 
   const bool bLedOn = Checked(m_dlg->m_pDlgFrame2, IDC_F1_RECLED_ON);

@@ -170,3 +170,100 @@ class VelkPageSet : public VelkPageHostSet {
   CDlgVelk1Photo m_photo;
   CDlgVelk1Adv m_adv;
 };
+
+
+// What both Velk page sets share: the main dialog's fonts, the host window, the camera
+// record the pages read, and the user's steps on the controls.
+class VelkPageSetBase {
+ public:
+  explicit VelkPageSetBase(long long nFirmware) {
+    m_info.nCameraType = CAMERA_TYPE_ORVIANVELK;
+    m_info.crModelColor = GetCameraModel(CAMERA_TYPE_ORVIANVELK).crColor;
+    m_info.nFirmwareVersion = nFirmware;
+    LOGFONTW lf = {};
+    lf.lfHeight = -15;
+    wcscpy(lf.lfFaceName, L"Liberation Sans");
+    m_lfPage = lf;
+    m_fontNormal.CreateFontIndirect(&lf);
+    lf.lfWeight = FW_BOLD;
+    m_fontBold.CreateFontIndirect(&lf);
+    lf.lfItalic = TRUE;
+    m_fontTitle.CreateFontIndirect(&lf);
+    lf = m_lfPage;
+    lf.lfHeight = -12;
+    m_fontSmall.CreateFontIndirect(&lf);
+    m_fonts = {&m_fontTitle, &m_fontNormal, &m_fontSmall, &m_fontBold};
+    m_host.m_localFuncs.clear();
+    m_host.m_onCheckModified = nullptr;
+  }
+  ~VelkPageSetBase() { m_host.m_onCheckModified = nullptr; }
+
+  HWND Item(CWnd& page, int nId) { return ::GetDlgItem(page.m_hWnd, nId); }
+  bool Checked(CWnd& page, int nId) { return ::SendMessageW(Item(page, nId), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  bool Enabled(CWnd& page, int nId) { return ::IsWindowEnabled(Item(page, nId)) != FALSE; }
+  // A click on a choice as the user makes it: the button takes it, the page reports it.
+  void Click(CWnd& page, int nId) {
+    HWND h = Item(page, nId);
+    ::SetFocus(h);
+    ::SendMessageW(h, BM_CLICK, 0, 0);
+    MSG msg = {h, WM_LBUTTONUP, 0, 0, ::GetTickCount(), {0, 0}};
+    CWnd::WalkPreTranslateTree(&msg);
+    testsupport::PumpPending();
+  }
+
+  CameraInfo m_info = {};
+  BOOL m_bShowToolTips = TRUE;
+  CVelkPageHost& m_host = Host();
+
+ protected:
+  // Shows one page as the tab control does: the page, then WM_PAGE_FOCUS.
+  template <class Page>
+  void ShowAmong(const std::vector<Page*>& pages, int n) {
+    for (size_t i = 0; i < pages.size(); ++i)
+      if (int(i) != n) pages[i]->ShowWindow(SW_HIDE);
+    pages[n]->ShowWindow(SW_SHOW);
+    pages[n]->SendMessage(WM_PAGE_FOCUS, 0, 0);
+    testsupport::PumpPending();
+  }
+  template <class Page>
+  void PictureAmong(const std::vector<Page*>& pages, int n, const std::wstring& name) {
+    ShowAmong(pages, n);
+    pages[n]->UpdateWindow();
+    testsupport::SaveWindowPng(pages[n]->m_hWnd, name);
+  }
+  // The page made as the main dialog makes it, at the host's top left.
+  template <class Page>
+  void Add(Page& page, UINT nTemplate) {
+    page.m_pMainDlg = &m_host;
+    page.SetCameraInfo(&m_info);
+    page.m_lfPage = m_lfPage;
+    page.SetPageFonts(m_fonts);
+    page.m_pbShowToolTips = &m_bShowToolTips;
+    page.Create(nTemplate, &m_host);
+    page.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  void FitHost(CWnd& page) {
+    RECT rc;
+    page.GetWindowRect(&rc);
+    m_host.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, rc.right - rc.left + 16, rc.bottom - rc.top + 16,
+                        SWP_NOMOVE | SWP_NOZORDER);
+  }
+
+ private:
+  // One shown host for the whole run: hiding a shown top-level window costs seconds under
+  // Wine without a window manager.
+  static CVelkPageHost& Host() {
+    static CVelkPageHost* pHost = nullptr;
+    if (!pHost) {
+      pHost = new CVelkPageHost();
+      pHost->Create(IDD_VPH_HOST);
+      pHost->SetWindowPos(HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    }
+    ::SetForegroundWindow(pHost->m_hWnd);
+    return *pHost;
+  }
+
+  LOGFONTW m_lfPage = {};
+  CFont m_fontNormal, m_fontBold, m_fontTitle, m_fontSmall;
+  PageFonts m_fonts;
+};

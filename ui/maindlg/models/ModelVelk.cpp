@@ -1,5 +1,129 @@
+// The Velk in webcam mode: the first page set for firmware 1..2032, the second for the
+// rest, both served by one engine that follows the set the main window built.
+#include <memory>
+
+#include "engines/webcam/CMySettingsVelk.h"
+#include "maindlg_ids.h"
+#include "pages_ids.h"
 #include "ui/maindlg/CKavrinDlg.h"
 #include "ui/maindlg/models/Models.h"
+#include "ui/pages/velk_a/CDlgVelk1Adv.h"
+#include "ui/pages/velk_a/CDlgVelk1Frame1.h"
+#include "ui/pages/velk_a/CDlgVelk1Frame2.h"
+#include "ui/pages/velk_a/CDlgVelk1Photo.h"
+#include "ui/pages/velk_a/CDlgVelk1Vid1.h"
+#include "ui/pages/velk_b/CDlgVelkV2CustomWB.h"
+#include "ui/pages/velk_b/CDlgVelkV2Frame1.h"
+#include "ui/pages/velk_b/CDlgVelkV2Frame2.h"
+#include "ui/pages/velk_b/CDlgVelkV2Photo1.h"
+#include "ui/pages/velk_b/CDlgVelkV2Photo2.h"
+#include "ui/pages/velk_b/CDlgVelkV2Vid1.h"
+#include "ui/pages/velk_b/CDlgVelkV2Vid2.h"
 
-// The model has no engine or pages yet: its sets build an empty notebook.
-void AddModelVelk(CKavrinDlg&) {}
+namespace {
+
+template <class Page>
+std::function<CDialog*()> MakePage() {
+  return [] { return new Page; };
+}
+
+template <class Page>
+Page* As(CDialog* pPage) {
+  return static_cast<Page*>(pPage);
+}
+
+// The wait the caller chose, else the model's own setting.
+int VelkDelay(const EngineCall& call) {
+  if (call.nDelay >= 0) return call.nDelay;
+  return call.pSettings ? call.pSettings->VelkTimeout : ProgramSettings().VelkTimeout;
+}
+
+const std::vector<CString>& Webcams(const EngineCall& call) {
+  static const std::vector<CString> kNone;
+  return call.pWebcams ? *call.pWebcams : kNone;
+}
+
+void AddVelkTabs(CKavrinDlg& dlg) {
+  dlg.m_tabOps[kTabsVelk].arrPages = {
+      {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELK1_FRAME1, MakePage<CDlgVelk1Frame1>(), &dlg.m_pDlgVelk1Frame1},
+      {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_VELK1_FRAME2, MakePage<CDlgVelk1Frame2>(), &dlg.m_pDlgVelk1Frame2},
+      {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_VELK1_VID1, MakePage<CDlgVelk1Vid1>(), &dlg.m_pDlgVelk1Vid1},
+      {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELK1_PHOTO, MakePage<CDlgVelk1Photo>(), &dlg.m_pDlgVelk1Photo},
+      {IDS_TAB_ADVANCED, kMarkNone, IDD_VELK1_ADV, MakePage<CDlgVelk1Adv>(), &dlg.m_pDlgVelk1Adv},
+  };
+  dlg.m_tabOps[kTabsVelkV2].arrPages = {
+      {IDS_TAB_BASIC, kMarkNone, IDD_VELKV2_FRAME1, MakePage<CDlgVelkV2Frame1>(), &dlg.m_pDlgVelkV2Frame1},
+      {IDS_TAB_MISC, kMarkNone, IDD_VELKV2_FRAME2, MakePage<CDlgVelkV2Frame2>(), &dlg.m_pDlgVelkV2Frame2},
+      {IDS_TAB_VIDEO1, kMarkG, IDD_VELKV2_VID1, MakePage<CDlgVelkV2Vid1>(), &dlg.m_pDlgVelkV2Vid1_1},
+      {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELKV2_VID2, MakePage<CDlgVelkV2Vid2>(), &dlg.m_pDlgVelkV2Vid2_1},
+      {IDS_TAB_VIDEO2, kMarkA, IDD_VELKV2_VID1, MakePage<CDlgVelkV2Vid1>(), &dlg.m_pDlgVelkV2Vid1_2},
+      {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELKV2_VID2, MakePage<CDlgVelkV2Vid2>(), &dlg.m_pDlgVelkV2Vid2_2},
+      {IDS_TAB_PHOTO, kMarkR, IDD_VELKV2_PHOTO1, MakePage<CDlgVelkV2Photo1>(), &dlg.m_pDlgVelkV2Photo1},
+      {IDS_TAB_PHOTO_PLUS, kMarkR, IDD_VELKV2_PHOTO2, MakePage<CDlgVelkV2Photo2>(), &dlg.m_pDlgVelkV2Photo2},
+      {IDS_TAB_CUSTOM, kMarkGAR, IDD_VELKV2_CUSTOMWB, MakePage<CDlgVelkV2CustomWB>(), &dlg.m_pDlgVelkV2CustomWB},
+  };
+}
+
+void AddVelkSlots(CKavrinDlg& dlg, const std::shared_ptr<CMySettingsVelk>& pEngine) {
+  EngineSlots slots;
+  slots.arrSlots = {&dlg.m_pDlgVelk1Frame1,  &dlg.m_pDlgVelk1Frame2,   &dlg.m_pDlgVelk1Vid1,    &dlg.m_pDlgVelk1Photo,
+                    &dlg.m_pDlgVelk1Adv,     &dlg.m_pDlgVelkV2Frame1,  &dlg.m_pDlgVelkV2Frame2, &dlg.m_pDlgVelkV2Vid1_1,
+                    &dlg.m_pDlgVelkV2Vid2_1, &dlg.m_pDlgVelkV2Vid1_2,  &dlg.m_pDlgVelkV2Vid2_2, &dlg.m_pDlgVelkV2Photo1,
+                    &dlg.m_pDlgVelkV2Photo2, &dlg.m_pDlgVelkV2CustomWB};
+  slots.Give = [pEngine](const std::vector<CDialog*>& p, CameraInfo* pInfo) {
+    CMySettingsVelk& e = *pEngine;
+    e.m_pVelk1Frame1 = As<CDlgVelk1Frame1>(p[0]);
+    e.m_pVelk1Frame2 = As<CDlgVelk1Frame2>(p[1]);
+    e.m_pVelk1Vid1 = As<CDlgVelk1Vid1>(p[2]);
+    e.m_pVelk1Photo = As<CDlgVelk1Photo>(p[3]);
+    e.m_pVelk1Adv = As<CDlgVelk1Adv>(p[4]);
+    e.m_pVelkV2Frame1 = As<CDlgVelkV2Frame1>(p[5]);
+    e.m_pVelkV2Frame2 = As<CDlgVelkV2Frame2>(p[6]);
+    e.m_pVelkV2Vid1Mode1 = As<CDlgVelkV2Vid1>(p[7]);
+    e.m_pVelkV2Vid2Mode1 = As<CDlgVelkV2Vid2>(p[8]);
+    e.m_pVelkV2Vid1Mode2 = As<CDlgVelkV2Vid1>(p[9]);
+    e.m_pVelkV2Vid2Mode2 = As<CDlgVelkV2Vid2>(p[10]);
+    e.m_pVelkV2Photo1 = As<CDlgVelkV2Photo1>(p[11]);
+    e.m_pVelkV2Photo2 = As<CDlgVelkV2Photo2>(p[12]);
+    e.m_pVelkV2CustomWB = As<CDlgVelkV2CustomWB>(p[13]);
+    e.m_pCameraInfo = pInfo;
+  };
+  slots.Init = [pEngine](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
+    pEngine->Init(pFont, pFontBold, pLegend);
+  };
+  dlg.m_engineSlots.push_back(slots);
+}
+
+}  // namespace
+
+void AddModelVelk(CKavrinDlg& dlg) {
+  auto pEngine = std::make_shared<CMySettingsVelk>();
+  AddVelkTabs(dlg);
+  AddVelkSlots(dlg, pEngine);
+
+  EngineRow row;
+  row.nCameraType = CAMERA_TYPE_ORVIANVELK;
+  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->ReadFromCamera(call.strDrive, pProfile, Webcams(call), VelkDelay(call));
+  };
+  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, pProfile, Webcams(call), VelkDelay(call), call.pDiffText);
+  };
+  row.FormatCard = [](const EngineCall& call, int nFlag) {
+    return CWebcamEngine::FormatCard(call.strDrive, Webcams(call), VelkDelay(call), nFlag);
+  };
+  row.ReadCameraClock = [pEngine](const EngineCall& call) {
+    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, VelkDelay(call));
+  };
+  row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
+  row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
+  row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
+    pEngine->EnableAllFields(bEnable, bResetFocus);
+  };
+  row.EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
+  row.SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL bSetSaved) {
+    pEngine->SetScreenDataFromProfile(pProfile, bSetSaved);
+  };
+  row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+  dlg.m_engines.push_back(row);
+}

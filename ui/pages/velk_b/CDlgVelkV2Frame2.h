@@ -1,0 +1,17 @@
+#pragma once
+// Misc settings of the Velk with firmware 2033 and later: motion detection, gravity sensor,
+// beeper and the WiFi switches.
+#include "ui/pages/velk_a/CVelkPage.h"
+
+class CDlgVelkV2Frame2 : public CVelkPage {
+ public:
+  CDlgVelkV2Frame2();
+
+  const MessageMap* GetMessageMap() const override;
+
+ protected:
+  CString GetHoverText(const HoverEntry& entry) override;
+
+ private:
+  LRESULT OnPageFocus(WPARAM wParam, LPARAM lParam);
+};

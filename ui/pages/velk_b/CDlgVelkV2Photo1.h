@@ -1,0 +1,18 @@
+#pragma once
+// Photo settings of the Velk with firmware 2033 and later.
+#include "ui/pages/velk_a/CVelkPage.h"
+
+class CDlgVelkV2Photo1 : public CVelkPage {
+ public:
+  CDlgVelkV2Photo1();
+
+  const MessageMap* GetMessageMap() const override;
+
+ protected:
+  void OnInitPage() override;
+
+ private:
+  void OnShowWindow(BOOL bShow, UINT nStatus);
+
+  CString m_strFirstSizeCaption;  // the template's caption of the largest photo size
+};
