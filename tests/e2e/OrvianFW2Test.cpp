@@ -94,5 +94,45 @@ TEST_F(OrvianFW2, DetachingGoesBackToTheDefaultSet) {
   EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlg1Frame1->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
 }
 
+TEST_F(OrvianFW2, ARefusedWriteLeavesTheCameraAsItWas) {
+  Start();
+  AttachCamera(2042);
+  SelectRow(0);
+  ClickPageControl(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE);
+  const std::vector<BYTE> stored = m_camera->m_record;
+  m_camera->m_faults.push_back({true, 3, 1, sim::SimFault::kSense});
+  std::wstring strRefused, strSecond;
+  ClickButton(IDOK, {ModalDriver::Read(&strRefused), ModalDriver::Click(IDOK), ModalDriver::Read(&strSecond),
+                     ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_NE(strRefused.find(L"didn't allow me to set the parameters"), std::wstring::npos) << strRefused;
+  EXPECT_EQ(m_camera->m_record, stored);
+}
+
+TEST_F(OrvianFW2, AFailedRemovalSaysSoAndReadsAgain) {
+  Start();
+  AttachCamera(2001);
+  SelectRow(0);
+  RefuseEject(m_drive);
+  std::wstring strBox;
+  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_NE(strBox.find(L"safely remove"), std::wstring::npos) << strBox;
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"E"));
+}
+
+TEST_F(OrvianFW2, AProfileIsReadBackByANewWindow) {
+  Start();
+  AttachCamera(2043);
+  SelectRow(0);
+  ClickPageControl(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE);
+  CreateProfile(L"Photo first");
+  m_dlg->DestroyWindow();
+
+  Start();
+  SelectRow(0);
+  EXPECT_TRUE(Checked(m_dlg->m_pDlg1Frame1, IDC_PONMODE_VIDEO_MODE_2));  // the camera's own value
+  SelectProfile(L"Photo first");
+  EXPECT_TRUE(Checked(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE));
+}
+
 }  // namespace
 }  // namespace e2e
