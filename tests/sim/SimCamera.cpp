@@ -287,6 +287,7 @@ bool SimCamera::WriteData(SCSI_PASS_THROUGH_DIRECT* pSpt, BYTE nKind) {
       for (int i = 0; i < 6; ++i) m_clock.push_back(GetWord(p + 4 * i));
       return true;
     case 1:
+      if (m_nRecordLength && n != m_nRecordLength) return false;
       m_record.assign(p, p + n);
       ++m_nRecordWrites;
       return true;

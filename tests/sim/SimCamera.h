@@ -96,6 +96,8 @@ class SimCamera : public SimDevice {
   bool m_bNeverReady = false;
   // A record read back with this byte changed (-1: as stored).
   int m_nReadBackDiffersAt = -1;
+  // A record write of another length is refused (0: any length is taken).
+  size_t m_nRecordLength = 0;
   std::vector<SimFaultRule> m_faults;
 
   // What reached the camera
