@@ -86,9 +86,11 @@ CString CDlgPirl2FrameAdv::MeteringNote() const {
 
 BOOL CDlgPirl2FrameAdv::FindHoverTip(POINT pt, RECT& rcHit, CString& strText) {
   strText.Empty();
-  auto hit = [&](int nId, BOOL bWhole = FALSE) {
+  auto hit = [&](int nId, bool bWhole = false) {
     CWnd* p = GetDlgItem(nId);
-    return p && IsCursorOverText(p, &pt, &rcHit, bWhole);
+    if (!p) return false;
+    if (!bWhole) return IsCursorOverText(p, &pt, &rcHit) != FALSE;
+    return IsShowToolTips() && IsCursorOverCaption(p, pt, &rcHit, kCaptionWholeRect | kCaptionVisibleOnly);
   };
   for (const AdvHover& h : kCaptionHover)
     for (int nId : h.ids)
@@ -101,7 +103,7 @@ BOOL CDlgPirl2FrameAdv::FindHoverTip(POINT pt, RECT& rcHit, CString& strText) {
     return TRUE;
   }
   for (int nId : kMeteringChoices)
-    if (hit(nId, TRUE)) {
+    if (hit(nId, true)) {
       strText = MeteringNote();
       return TRUE;
     }
