@@ -8,6 +8,7 @@
 #include "engines_ids.h"
 #include "sim/SimPirl2.h"
 #include "tests/engines/EngineBoxes.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -206,6 +207,18 @@ TEST_F(Pirl2Engine, NoRulesWithoutCameraTypeOrBasicPage) {
   m_engine.SetPage(CMySettingsPirl2::SLOT_BASIC, nullptr);
   m_engine.EnableDisableFields();
   EXPECT_TRUE(Enabled(m_basic, IDC_P2_MOTIONSENS_HIGH));
+}
+
+TEST_F(Pirl2Engine, LogLinesOnlyOnceAFolderIsSet) {
+  testsupport::TempFolder folder;
+  const std::wstring strLog = folder.File(L"Kavrin.dbg");
+  m_engine.EnableDisableFields();
+  EXPECT_EQ(::GetFileAttributesW(strLog.c_str()), INVALID_FILE_ATTRIBUTES);
+  m_engine.SetLogFolder((folder.Path() + L"\\").c_str());
+  Show(ProfileRecord());
+  const std::string text = testsupport::ReadFileBytes(strLog);
+  EXPECT_NE(text.find("CMySettingsPirl2::EnableDisableFields #5()"), std::string::npos);
+  EXPECT_NE(text.find("CMySettingsPirl2::SetScreenDataFromProfile() s1 != s"), std::string::npos);
 }
 
 class Pirl2Camera : public Pirl2Engine {
