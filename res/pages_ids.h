@@ -743,12 +743,6 @@
 #define IDC_O2_QUALITY_HIGHER 1316
 #define IDC_O2_QUALITY_HIGHEST 1318
 #define IDD_O2_VIDEO 407
-#define IDS_TAB_O2_BASIC 1785
-#define IDS_TAB_O2_ADVANCED 1789
-#define IDS_TAB_O2_MISC 1792
-#define IDS_TAB_O2_MODE1 1794
-#define IDS_TAB_O2_MODE2 1795
-#define IDS_TAB_O2_PHOTO 1796
 #define IDS_CLIP_LENGTH_MAX 2188
 // Caption help of the Orvian2 pages (string ids are the help numbers).
 #define IDS_O2_HELP_DATE_FORMAT 6006

@@ -175,7 +175,7 @@ class CardWriting : public Harness {
     std::ofstream(m_card.File(L"syscfg\\sys_config.bin").c_str(), std::ios::binary) << "cfg";
     Start([this](CKavrinDlg& d) {
       AddTestTabSet(d, CAMERA_TYPE_RA32);
-      EngineRow& row = d.m_engines.back();
+      EngineRow& row = d.m_engines.front();
       row.bSyscfg = true;
       row.ReadCameraVersion = [](const EngineCall& call) {
         call.pCameraInfo->nCameraType = CAMERA_TYPE_RA32;

@@ -79,6 +79,13 @@ EngineRow TestEngine::Row(int nCameraType) {
     return 1;
   };
   row.GetClockSetMode = [] { return 2; };
+  // New pages start disabled; the engine enables them after a read, as the models do.
+  row.EnableAllFields = [this](BOOL bEnable, BOOL, CameraInfo*) {
+    for (CTestPage* pPage : {pPageA, pPageB})
+      if (pPage && pPage->m_hWnd)
+        for (HWND h = ::GetWindow(pPage->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+          ::EnableWindow(h, bEnable);
+  };
   row.SetScreenDataFromProfile = [this](ProfileRecord* p, BOOL) {
     if (pPageA && pPageA->m_hWnd) {
       SetEditNumber(pPageA->m_edit, p->VideoLength1);
@@ -106,12 +113,24 @@ void Harness::AddTestTabSet(CKavrinDlg& dlg, int nCameraType) {
       return pPage;
     };
   };
-  TabSet set;
-  set.nSetId = 100 + nCameraType;
-  set.nCameraType = nCameraType;
-  set.arrPages = {{IDS_E2E_TAB_A, IDD_E2E_PAGE_A, make(IDD_E2E_PAGE_A), &m_pPageA},
-                  {IDS_E2E_TAB_B, IDD_E2E_PAGE_B, make(IDD_E2E_PAGE_B), &m_pPageB}};
-  dlg.m_tabSets.push_back(set);
+  // The test pages stand in for the model's own in every operation its sets use.
+  std::vector<TabOperationId> ops;
+  switch (nCameraType) {
+    case CAMERA_TYPE_ORVIAN:
+      ops = {kTabsOrvianFW1, kTabsOrvianFW2};
+      break;
+    case CAMERA_TYPE_RA32:
+      ops = {kTabsRa32};
+      break;
+    case CAMERA_TYPE_ORVIANPIRL:
+      ops = {kTabsPirl};
+      break;
+    default:
+      ADD_FAILURE() << "no test tab set for camera type " << nCameraType;
+  }
+  for (TabOperationId op : ops)
+    dlg.m_tabOps[op].arrPages = {{IDS_E2E_TAB_A, kMarkNone, IDD_E2E_PAGE_A, make(IDD_E2E_PAGE_A), &m_pPageA},
+                                 {IDS_E2E_TAB_B, kMarkNone, IDD_E2E_PAGE_B, make(IDD_E2E_PAGE_B), &m_pPageB}};
   EngineSlots slots;
   slots.arrSlots = {&m_pPageA, &m_pPageB};
   slots.Give = [this](const std::vector<CDialog*>& pages, CameraInfo*) {
@@ -119,7 +138,8 @@ void Harness::AddTestTabSet(CKavrinDlg& dlg, int nCameraType) {
     m_engine.pPageB = static_cast<CTestPage*>(pages[1]);
   };
   dlg.m_engineSlots.push_back(slots);
-  dlg.m_engines.push_back(m_engine.Row(nCameraType));
+  // Ahead of the model's own row.
+  dlg.m_engines.insert(dlg.m_engines.begin(), m_engine.Row(nCameraType));
 }
 
 void Harness::Start(const std::function<void(CKavrinDlg&)>& prepare) {

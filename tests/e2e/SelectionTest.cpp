@@ -49,7 +49,7 @@ TEST_F(Selection, InformationLinePerCamera) {
     SelectRow(RowOf(c.cKey));
     EXPECT_EQ(Info().substr(0, wcslen(c.pszStart)), c.pszStart) << Info();
     EXPECT_EQ(m_dlg->m_strDrive, CString(std::wstring(1, c.cKey).c_str()));
-    // No model has an engine here: nothing can be written.
+    // None of these models has an engine here: nothing can be written.
     EXPECT_FALSE(Enabled(IDOK));
   }
 }

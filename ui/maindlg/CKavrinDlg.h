@@ -38,6 +38,7 @@
 #include "ui/controls/LocalFuncs.h"
 #include "ui/maindlg/EngineTable.h"
 #include "ui/maindlg/MainDlgRules.h"
+#include "ui/maindlg/PageSlots.h"
 #include "ui/maindlg/TabSets.h"
 #include "updates/CFWEntry.h"
 #include "updates/CMyFWLib.h"
@@ -283,7 +284,6 @@ class CKavrinDlg : public CDialogEx {
   void SwitchLanguage(CString& strName, int nUnused = 0);
   void RecordLanguageLayout();
   // The engines and pages of later parts are built here when they exist.
-  void CreateSubDialogs(BOOL bForce);
   void SelectTab(int nTab);
   // The cursor in the selection, after long work: arrow, pending messages, a nudge.
   static void RefreshCursor();
@@ -336,9 +336,25 @@ class CKavrinDlg : public CDialogEx {
   CString SelectedProfileText() const;
 
   // ---- Tab sets and pages (KavrinDlgPages.cpp) ----
-  TabSetTable m_tabSets;          // the models add their sets
-  EngineSlotTable m_engineSlots;  // the pages each engine receives
+  TabOperationTable m_tabOps = MakeTabOperations();  // the models fill the tabs
+  EngineSlotTable m_engineSlots;                     // the pages each engine receives
   int m_nTabOffset = 0;
+  // The camera the current set was built for; -1 before the first build.
+  int m_nBuiltCameraType = -1;
+  int m_nBuiltConfigKind = -1;
+  long long m_llBuiltFirmware = -1;
+  BOOL m_bDummyPageMade = FALSE;
+  CLayoutEntry m_pageLayout;                   // the dummy page's layout record; every page scales by it
+  std::vector<const TabPage*> m_arrBuiltTabs;  // the tabs of the set that was built, in tab order
+#define KAVRIN_DECLARE_PAGE_SLOT(name) CDialog* name = nullptr;
+  KAVRIN_PAGE_SLOTS(KAVRIN_DECLARE_PAGE_SLOT)
+#undef KAVRIN_DECLARE_PAGE_SLOT
+  // Every page pointer, in declaration order.
+  std::vector<CDialog**> AllPageSlots();
+  BOOL CreateSubDialogs(BOOL bForce);
+  void BuildTabSet(int nSetId);
+  // Fills the common header of a new page, as every page gets it.
+  void FillPageHeader(CDialog* pPage);
   BOOL m_bInSelectTab = FALSE;
   CDialog* GetPageForTab(int* pTab, int* pIndex);
   void WireSettingsObjects();
@@ -437,6 +453,9 @@ class CKavrinDlg : public CDialogEx {
   void ShowModelList(const RECT& rcHit);
   void ShowClockHint(RECT* pRect);
 };
+
+// Disables every child window of the page; a new page starts so until its engine enables it.
+void DisableAllChildren(CWnd* pPage);
 
 // Gives the focus to the page's first child, or to the first tab stop after it when the
 // child takes no tab stop; the control that got the focus, or null.

@@ -3,6 +3,7 @@
 #include "platform/ResourceLibrary.h"
 #include "maindlg_ids.h"
 #include "ui/maindlg/CKavrinDlg.h"
+#include "ui/maindlg/models/Models.h"
 
 const MessageMap* CKavrinDlg::GetMessageMap() const {
   static const MessageMap map(
@@ -44,6 +45,7 @@ CKavrinDlg::CKavrinDlg(CWnd* pParent) : CDialogEx(IDD_KAVRIN_DIALOG, pParent) {
   m_camLink.IdentifyCamera(0, m_CameraInfo);
   m_CameraInfo.nLastCameraType = 0;
   m_CameraInfo.nLastFirmwareVersion = 0;
+  AddAllModels(*this);
 }
 
 CKavrinDlg::~CKavrinDlg() {

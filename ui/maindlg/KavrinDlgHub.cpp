@@ -214,13 +214,16 @@ LRESULT ProgramVersionResult(CKavrinDlg* pDlg, LPARAM lParam) { return pDlg->OnP
 // The firmware-list worker hands its list over here, on this thread, before the hint reads it.
 LRESULT FirmwareListsReady(CKavrinDlg* pDlg, LPARAM) { return pDlg->OnFirmwareListsReady(); }
 
+LRESULT SelectCurrentTab(CKavrinDlg* pDlg, LPARAM) {
+  pDlg->SelectTab(pDlg->m_tabCtrl.GetCurSel());
+  return 1;
+}
+
 struct HubCommand {
   WPARAM nCode;
   LRESULT (*pfn)(CKavrinDlg*, LPARAM);
 };
 
-// The tab sets (1154) and the firmware and program updates (1139-1145) add their rows with
-// the operations they call.
 const HubCommand kHubCommands[] = {
     {WM_REFRESH_DIALOG, RefreshDialog},
     {WM_WRITE_LOG, WriteLogLine},
@@ -237,6 +240,7 @@ const HubCommand kHubCommands[] = {
     {WM_FORMAT_CARD, FormatCard},
     {WM_SAVE_CAMERA_SETTINGS, SaveCameraSettings},
     {WM_RESTORE_CAMERA_SETTINGS, RestoreCameraSettings},
+    {WM_SELECT_CURRENT_TAB, SelectCurrentTab},
     // Firmware library and program update (KavrinDlgUpdates.cpp).
     {WM_GET_FW_LISTS, GetFirmwareLists},
     {WM_GET_LOCAL_FW_LIST, GetLocalFirmwareList},

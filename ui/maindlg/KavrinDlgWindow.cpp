@@ -1,6 +1,7 @@
 // How the main window behaves as a window: painting, the system menu, sizing limits, label
 // colours, the status overlay, the tool-tip buttons, keys, closing and the sizing cursor.
 #include "app/CProgramSettingsFile.h"
+#include "app/WindowFront.h"
 #include "camera/WebcamChannel.h"
 #include "core/SystemUtils.h"
 #include "app_ids.h"
@@ -70,8 +71,13 @@ LRESULT CKavrinDlg::OnSysCommandMsg(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-void CKavrinDlg::OnSysCommand(WPARAM nId, LPARAM) {
+void CKavrinDlg::OnSysCommand(WPARAM nId, LPARAM lParam) {
   switch (nId & 0xFFF0) {
+    case SC_KEYMENU:
+      // The Alt key we tap to come to the front must not leave the window in menu mode.
+      if (lParam == 0 && IsOwnAltTap()) break;
+      Default();
+      break;
     case IDM_ABOUTBOX:
       OnBnClickedHelp();
       break;

@@ -1,37 +1,114 @@
 #pragma once
-// The tab sets of the main window as data: per set its model and firmware range and its
-// pages in tab order, each with the main dialog's pointer slot that holds it; per engine
-// the page slots it is handed. The models add their sets and engine rows; building a set
-// is one loop over its row.
+// The tab sets of the main window as data. A camera (type, configuration kind, firmware)
+// or, without one, the fallback type of the settings chooses one of 22 sets; each set is
+// built by one of 18 tab operations, whose rows list the tabs in order: caption, marker,
+// template, how the page object is made, the main window's pointer that holds it, and for
+// the tabs that only some firmware has, the condition. The models fill the tab rows of
+// their operations (ui/maindlg/models); the set choice and the set rows are fixed here.
+#include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "app/ProgramSettings.h"
 #include "camera/CameraInfo.h"
 #include "platform/CDialog.h"
 
+enum TabOperationId {
+  kTabsRi16,
+  kTabsOrvianFW1,
+  kTabsOrvianFW2,
+  kTabsOrvian2FW1,
+  kTabsOrvian2FW2,
+  kTabsRa32,
+  kTabsRa32S,
+  kTabsVelk5M,
+  kTabsPirl,
+  kTabsPirl2,
+  kTabsOrvian1S,
+  kTabsZXQ1,
+  kTabsVelk,
+  kTabsVelkV2,
+  kTabsVelkL,
+  kTabsVelkLFW2,
+  kTabsVelkLFW3,
+  kTabsVelk4K,
+  kTabOperationCount
+};
+
+// Tab markers: the same colour for the selected and the unselected state.
+constexpr COLORREF kNoMarker = static_cast<COLORREF>(-1);
+constexpr COLORREF kMarkGold = RGB(255, 215, 0);
+constexpr COLORREF kMarkAzure = RGB(0, 128, 255);
+constexpr COLORREF kMarkRed = RGB(255, 0, 0);
+
+struct TabMarker {
+  COLORREF clr1 = kNoMarker;
+  COLORREF clr2 = kNoMarker;
+  COLORREF clr3 = kNoMarker;
+};
+constexpr TabMarker kMarkNone{};
+constexpr TabMarker kMarkG{kMarkGold};
+constexpr TabMarker kMarkA{kMarkAzure};
+constexpr TabMarker kMarkR{kMarkRed};
+constexpr TabMarker kMarkGA{kMarkGold, kMarkAzure};
+constexpr TabMarker kMarkGAR{kMarkGold, kMarkAzure, kMarkRed};
+
 struct TabPage {
-  UINT nCaptionId = 0;   // string of the tab caption
-  UINT nTemplateId = 0;  // the page's dialog template
+  TabPage(UINT nCaption, TabMarker mark, UINT nTemplate, std::function<CDialog*()> make = {},
+          CDialog** ppPageSlot = nullptr, std::function<bool(long long)> shown = {})
+      : nCaptionId(nCaption),
+        marker(mark),
+        nTemplateId(nTemplate),
+        Make(std::move(make)),
+        ppSlot(ppPageSlot),
+        Shown(std::move(shown)) {}
+
+  UINT nCaptionId;  // string of the tab caption
+  TabMarker marker;
+  UINT nTemplateId;  // the page window is always made from this template
+  // A new page object (default constructed); the main window fills the common page header.
   std::function<CDialog*()> Make;
-  CDialog** ppSlot = nullptr;  // the main dialog's member that points at the page while it exists
+  CDialog** ppSlot;  // the main window's pointer that holds the page while it exists
+  // Empty: the tab is always there; else only for the firmware versions it accepts.
+  std::function<bool(long long nFirmware)> Shown;
 };
 
-struct TabSet {
-  int nSetId = 0;  // never 0: 0 means no set
-  int nCameraType = CAMERA_TYPE_NONE;
-  long long nFirmwareFirst = 0;
-  long long nFirmwareLast = 0x7FFFFFFFFFFFFFFFLL;
-  std::vector<TabPage> arrPages;
+struct TabOperation {
+  const wchar_t* pszEntryLog = L"";
+  const wchar_t* pszExitLog = nullptr;  // null: no exit line
+  int ProgramSettings::*pColor = nullptr;
+  std::vector<TabPage> arrPages;  // the models fill these
 };
-using TabSetTable = std::vector<TabSet>;
+using TabOperationTable = std::array<TabOperation, kTabOperationCount>;
 
-// The page slots one engine receives, in its own order, and how it takes them (with the
-// camera record for the engines that keep one).
+// The operations with their log texts and colours and no tabs yet.
+TabOperationTable MakeTabOperations();
+
+struct TabSetRow {
+  int nSetId;
+  TabOperationId nOperation;
+  int nCategory;             // the model name of the cover caption (TabSetCaption)
+  const wchar_t* pszBranch;  // the log line of the choice
+};
+
+// The row of set 1..22; null for any other id.
+const TabSetRow* FindTabSetRow(int nSetId);
+
+// The set the camera (or, without one, the fallback type) gets, 1..22.
+int ChooseTabSet(const CameraInfo& info, const ProgramSettings& settings);
+
+// The model name of a caption category; empty for an unknown one.
+const wchar_t* TabSetCaption(int nCategory);
+
+// The tabs an operation builds for a firmware version, in tab order.
+std::vector<const TabPage*> TabsForFirmware(const TabOperation& op, long long nFirmware);
+
+// The page slots each engine receives, in its own order, how it takes them (with the
+// camera record for the engines that keep one) and its message-box parameters.
 struct EngineSlots {
   std::vector<CDialog**> arrSlots;
   std::function<void(const std::vector<CDialog*>& pages, CameraInfo* pInfo)> Give;
+  std::function<void(CFont* pFont, CFont* pFontBold, COLORREF* pLegendColour)> Init;
 };
 using EngineSlotTable = std::vector<EngineSlots>;
-
-// The first set of the model whose firmware range holds the firmware; null when none.
-const TabSet* FindTabSet(const TabSetTable& table, int nModel, long long nFirmware);

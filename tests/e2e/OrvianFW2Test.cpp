@@ -1,0 +1,129 @@
+// The Orvian ActionCam with later firmware through the real main window: the default tab
+// set without a camera, a camera read into its six pages, changed, written and read back.
+#include <fstream>
+
+#include "e2e/Harness.h"
+#include "maindlg_ids.h"
+#include "pages_ids.h"
+#include "sim/SimOrvianFW2.h"
+
+namespace e2e {
+namespace {
+
+const wchar_t* const kPageNames[] = {L"basic", L"misc", L"mode1", L"mode2", L"photo", L"advanced"};
+
+class OrvianFW2 : public Harness {
+ protected:
+  std::shared_ptr<sim::SimOrvianFW2Camera> m_camera;
+  sim::SimSystem::UsbDrive m_drive;
+
+  void AttachCamera(INT64 nFirmware) {
+    m_camera = std::make_shared<sim::SimOrvianFW2Camera>(nFirmware, std::vector<INT32>{0, 1, 3});
+    m_drive = AttachDrive(L'E', sim::kOrvianVid, sim::kOrvianPid, Card(), m_camera);
+  }
+  std::vector<std::wstring> TabCaptions() const {
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
+      wchar_t sz[64] = {};
+      TCITEMW item = {};
+      item.mask = TCIF_TEXT;
+      item.pszText = sz;
+      item.cchTextMax = 64;
+      m_dlg->m_tabCtrl.SendMessage(TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+      // The control draws its captions itself; the stored text carries a leading mark.
+      captions.push_back(sz[0] == L'_' ? sz + 1 : sz);
+    }
+    return captions;
+  }
+  void PictureEveryTab(const std::wstring& strPrefix) {
+    for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
+      m_dlg->m_tabCtrl.SetCurSel(i);
+      m_dlg->SelectTab(i);
+      Picture(strPrefix + kPageNames[i]);
+    }
+    m_dlg->m_tabCtrl.SetCurSel(0);
+    m_dlg->SelectTab(0);
+  }
+  bool Checked(CDialog* pPage, int nId) const {
+    return ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+};
+
+TEST_F(OrvianFW2, WithoutACameraTheDefaultSetStandsDisabled) {
+  Start();
+  EXPECT_EQ(m_dlg->m_nTabSet, 15);
+  EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic Settings", L"Misc. Settings", L"Mode 1", L"Mode 2",
+                                                      L"Photo Mode", L"Advanced Image Settings   "}));
+  EXPECT_EQ(m_dlg->m_subDlgs.GetPageCount(), 6);
+  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Orvian"));
+  EXPECT_FALSE(Shown(IDC_MAIN_LOGO));
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(m_dlg->m_tabCtrl.IsTabEnabled(i)) << i;
+  ASSERT_NE(m_dlg->m_pDlg1Frame1, nullptr);
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlg1Frame1->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
+  PictureEveryTab(L"e2e_orvian_fw2_empty_");
+}
+
+TEST_F(OrvianFW2, StartupCameraGivesItsEmptyNotebook) {
+  {
+    std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
+    const char16_t text[] = u"\xFEFFStartupCamera=9\r\n";
+    out.write(reinterpret_cast<const char*>(text), sizeof(text) - 2);
+  }
+  Start();
+  EXPECT_EQ(m_dlg->m_nTabSet, 14);
+  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Velk 4K"));
+  EXPECT_TRUE(Shown(IDC_MAIN_LOGO));
+  Picture(L"e2e_startup_velk4k");
+}
+
+TEST_F(OrvianFW2, ReadChangeWriteAndReadBack) {
+  Start();
+  AttachCamera(2043);
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 2043);
+  EXPECT_EQ(m_dlg->m_nTabSet, 15);
+  EXPECT_NE(Info().find(L"V2.43"), std::wstring::npos) << Info();
+  ASSERT_NE(m_dlg->m_pDlg1Frame1, nullptr);
+  EXPECT_TRUE(Checked(m_dlg->m_pDlg1Frame1, IDC_PONMODE_VIDEO_MODE_2));
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlg1Frame1->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
+  PictureEveryTab(L"e2e_orvian_fw2_read_");
+
+  ClickPageControl(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE);
+  EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
+  EXPECT_TRUE(Shown(IDC_MAIN_LEGEND));
+
+  m_dlg->m_settings.SafelyRemoveDevice = 0;
+  std::wstring strBox;
+  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
+  EXPECT_EQ(m_camera->Word(2), 2);  // power-on mode: photo
+  EXPECT_EQ(m_camera->m_clock.size(), 6u);
+  // Kept and read again: the pages show what the camera now holds.
+  EXPECT_TRUE(Checked(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE));
+  EXPECT_EQ(ComboSelection(), L"Camera values");
+}
+
+TEST_F(OrvianFW2, ARecordReadBackDifferentIsReported) {
+  Start();
+  AttachCamera(2015);
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 2015);
+  m_camera->m_nReadBackDiffersAt = 4 * 2;
+  std::wstring strBox;
+  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_NE(strBox.find(L"Param=Write/Read"), std::wstring::npos) << strBox;
+}
+
+TEST_F(OrvianFW2, DetachingGoesBackToTheDefaultSet) {
+  Start();
+  AttachCamera(0);
+  SelectRow(0);
+  EXPECT_EQ(m_dlg->m_nTabSet, 15);
+  DetachDrive(L'E');
+  EXPECT_EQ(m_dlg->m_nTabSet, 15);
+  EXPECT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_NONE);
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlg1Frame1->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,22 @@
+#pragma once
+// Each camera model adds to the main window what it brings: the tabs of its tab
+// operations, its engine row(s) and the page slots its engine receives. One file per model.
+class CKavrinDlg;
+
+void AddModelOrvianFW1(CKavrinDlg& dlg);
+void AddModelOrvianFW2(CKavrinDlg& dlg);
+void AddModelOrvian2(CKavrinDlg& dlg);
+void AddModelPirl(CKavrinDlg& dlg);
+void AddModelVelk(CKavrinDlg& dlg);
+void AddModelVelkL(CKavrinDlg& dlg);
+void AddModelVelk4K(CKavrinDlg& dlg);
+void AddModelRi16(CKavrinDlg& dlg);
+void AddModelRa32(CKavrinDlg& dlg);
+void AddModelRa32S(CKavrinDlg& dlg);
+void AddModelVelk5M(CKavrinDlg& dlg);
+void AddModelPirl2(CKavrinDlg& dlg);
+void AddModelOrvian1S(CKavrinDlg& dlg);
+void AddModelZXQ1(CKavrinDlg& dlg);
+
+// Every model, in the order the engines get their message-box parameters.
+void AddAllModels(CKavrinDlg& dlg);
