@@ -285,6 +285,21 @@ std::wstring Harness::PageText(CWnd* pPage, int nId) const {
   return sz;
 }
 
+std::vector<std::wstring> Harness::TabCaptions() const {
+  std::vector<std::wstring> captions;
+  for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
+    wchar_t sz[64] = {};
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = sz;
+    item.cchTextMax = 64;
+    m_dlg->m_tabCtrl.SendMessage(TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    // The control draws its captions itself; the stored text carries a leading mark.
+    captions.push_back(sz[0] == L'_' ? sz + 1 : sz);
+  }
+  return captions;
+}
+
 void Harness::Picture(const std::wstring& name) {
   m_dlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   testsupport::PumpPending();

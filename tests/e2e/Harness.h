@@ -107,6 +107,8 @@ class Harness : public ::testing::Test {
   bool Enabled(int nId) const;
   bool Shown(int nId) const;
   std::wstring PageText(CWnd* pPage, int nId) const;
+  // The captions of the notebook's tabs, without the mark the control keeps in front.
+  std::vector<std::wstring> TabCaptions() const;
   void Picture(const std::wstring& name);
 
   std::vector<HWND> MainWindow() const { return {m_dlg->m_hWnd}; }

@@ -21,20 +21,6 @@ class OrvianFW2 : public Harness {
     m_camera = std::make_shared<sim::SimOrvianFW2Camera>(nFirmware, std::vector<INT32>{0, 1, 3});
     m_drive = AttachDrive(L'E', sim::kOrvianVid, sim::kOrvianPid, Card(), m_camera);
   }
-  std::vector<std::wstring> TabCaptions() const {
-    std::vector<std::wstring> captions;
-    for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
-      wchar_t sz[64] = {};
-      TCITEMW item = {};
-      item.mask = TCIF_TEXT;
-      item.pszText = sz;
-      item.cchTextMax = 64;
-      m_dlg->m_tabCtrl.SendMessage(TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-      // The control draws its captions itself; the stored text carries a leading mark.
-      captions.push_back(sz[0] == L'_' ? sz + 1 : sz);
-    }
-    return captions;
-  }
   void PictureEveryTab(const std::wstring& strPrefix) {
     for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
       m_dlg->m_tabCtrl.SetCurSel(i);

@@ -12,15 +12,6 @@
 #include "ui/pages/first/CDlg1FrameVid1.h"
 #include "ui/pages/first/CDlgFrame4.h"
 
-namespace {
-
-template <class Page>
-std::function<CDialog*()> MakePage() {
-  return [] { return new Page; };
-}
-
-}  // namespace
-
 void AddModelOrvianFW2(CKavrinDlg& dlg) {
   CKavrinDlg* pDlg = &dlg;
   auto pEngine = std::make_shared<CMySettingsOrvianFW2>();
@@ -54,21 +45,10 @@ void AddModelOrvianFW2(CKavrinDlg& dlg) {
 
   EngineRow row;
   row.nCameraType = CAMERA_TYPE_ORVIAN;
-  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->ReadFromCamera(call.strDrive, pProfile);
-  };
+  AddDriveEngineOperations(row, pEngine);
   row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
     return pEngine->WriteToCamera(call.strDrive, pProfile, call.pDiffText);
   };
-  row.FormatCard = [pEngine](const EngineCall& call, int) { return pEngine->FormatCard(call.strDrive); };
-  row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
-    pEngine->EnableAllFields(bEnable, bResetFocus);
-  };
-  row.EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
-  row.SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL) {
-    pEngine->SetScreenDataFromProfile(pProfile);
-  };
-  row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
   row.CompareProfile = [pEngine](const WBGainEntry* pTable) { return pEngine->CompareProfile(pTable); };
   // Firmware 0 (none read) and from 2000 on; 1..1999 is the early engine's.
   row.nFirmwareLast = 0;
