@@ -902,3 +902,4 @@
 #define IDS_HELP_LOCK_EXPOSURE 6152
 #define IDS_HELP_METERING 6155
 #include "pages_pirl2_ids.h"
+#include "pages_orvianfw1_ids.h"

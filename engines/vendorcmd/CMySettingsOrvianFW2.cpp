@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engines/vendorcmd/OrvianAdvancedMapping.h"
 #include "pages_ids.h"
 #include "ui/controls/KavrinMessages.h"
 #include "ui/pages/first/CDlg1Frame1.h"
@@ -89,10 +90,6 @@ const int kPhotoCustom[] = {IDC_DAYS_CAPTION, IDC_HOURS_CAPTION, IDC_MINUTES_CAP
 const int kDateFormat[] = {IDC_DATEFMT_CAPTION, IDC_DATEFMT_YYYY_MM_DD, IDC_DATEFMT_DD_MM_YYYY, IDC_DATEFMT_MM_DD_YYYY};
 const int kPhotoStamp[] = {IDC_TIMESTAMP_CAPTION, IDC_PHOTOSTAMP_OFF, IDC_PHOTOSTAMP_ON};
 const int kWebcamFlip[] = {IDC_WEBCAMFLIP_CAPTION, IDC_WEBCAMFLIP_NO, IDC_WEBCAMFLIP_YES};
-
-constexpr int kValueSpins[] = {IDC_SHARP_SPIN, IDC_EXPO_SPIN, IDC_CONTRAST_SPIN, IDC_SATUR_SPIN};
-constexpr int kValueLabels[] = {IDC_SHARP_VALUE, IDC_EXPO_VALUE, IDC_CONTRAST_VALUE, IDC_SATUR_VALUE};
-int P::*const kValueFields[] = {&P::ImgSharpness, &P::ImgExposure, &P::ImgContrast, &P::ImgSaturation};
 
 constexpr COLORREF kMotionGrey = RGB(0x42, 0x42, 0x42);
 constexpr int kMinutesPerDay = 1440;
@@ -263,28 +260,7 @@ void CMySettingsOrvianFW2::ShowProfile(const ProfileRecord* pProfile, int nPart)
 void CMySettingsOrvianFW2::ShowAdvanced(const ProfileRecord& p) {
   CDlgFrame4* pPage = m_pAdvancedPage;
   if (!IsWindowPage(pPage)) return;
-  for (size_t i = 0; i < std::size(kValueSpins); ++i) {
-    pPage->SetSpinPos(kValueSpins[i], p.*kValueFields[i]);
-    CString s;
-    s.Format(L"(%d)", p.*kValueFields[i]);
-    pPage->GetDlgItem(kValueLabels[i])->SendMessage(WM_TRACK_CHANGES, TRACK_SET_TEXT, reinterpret_cast<LPARAM>(&s));
-  }
-  const int c = p.ImgColorSetting;
-  pPage->SetSliderPos(IDC_COLOR_SLIDER, c >= 1 && c <= 4 ? c - 1 : c >= 5 && c <= 7 ? c : 4);
-  pPage->m_bFilling = TRUE;
-  const int sets[3][3] = {{p.ImgWhiteBalRed1, p.ImgWhiteBalGreen1, p.ImgWhiteBalBlue1},
-                          {p.ImgWhiteBalRed2, p.ImgWhiteBalGreen2, p.ImgWhiteBalBlue2},
-                          {p.ImgWhiteBalRed3, p.ImgWhiteBalGreen3, p.ImgWhiteBalBlue3}};
-  int k = 0;
-  for (WBGainEntry& e : pPage->m_aWBGains)
-    if (e.enabled == 1 && k < 3) {
-      e.r = sets[k][0], e.g = sets[k][1], e.b = sets[k][2];
-      ++k;
-    }
-  pPage->SetSliderPos(IDC_WB_SLIDER, p.ImgWhiteBal >= 1 && p.ImgWhiteBal <= 8 ? p.ImgWhiteBal : 0);
-  pPage->m_bFilling = FALSE;
-  pPage->ShowWBGains(pPage->SliderPos(IDC_WB_SLIDER));
-  pPage->ShowScrollValues(nullptr);
+  orvian::ShowAdvancedValues(pPage, p);
   pPage->CheckDlgButton(IDC_EXPO_LOCK, p.AEAWBLock == 1 || p.AEAWBLock == 2 ? BST_CHECKED : BST_UNCHECKED);
   pPage->CheckDlgButton(IDC_WB_LOCK, p.AEAWBLock == 1 || p.AEAWBLock == 3 ? BST_CHECKED : BST_UNCHECKED);
 }
@@ -342,20 +318,7 @@ void CMySettingsOrvianFW2::GetScreenDataFromProfile(ProfileRecord* pProfile) {
 void CMySettingsOrvianFW2::ReadAdvanced(ProfileRecord& p) {
   CDlgFrame4* pPage = m_pAdvancedPage;
   if (!IsWindowPage(pPage)) return;
-  for (size_t i = 0; i < std::size(kValueSpins); ++i) p.*kValueFields[i] = pPage->SpinPos(kValueSpins[i]);
-  const int c = pPage->SliderPos(IDC_COLOR_SLIDER);
-  p.ImgColorSetting = c >= 0 && c <= 3 ? c + 1 : c >= 5 && c <= 7 ? c : 0;
-  const int w = pPage->SliderPos(IDC_WB_SLIDER);
-  p.ImgWhiteBal = w >= 0 && w <= 8 ? w : 0;
-  int* sets[3][3] = {{&p.ImgWhiteBalRed1, &p.ImgWhiteBalGreen1, &p.ImgWhiteBalBlue1},
-                     {&p.ImgWhiteBalRed2, &p.ImgWhiteBalGreen2, &p.ImgWhiteBalBlue2},
-                     {&p.ImgWhiteBalRed3, &p.ImgWhiteBalGreen3, &p.ImgWhiteBalBlue3}};
-  int k = 0;
-  for (const WBGainEntry& e : pPage->m_aWBGains)
-    if (e.enabled == 1 && k < 3) {
-      *sets[k][0] = e.r, *sets[k][1] = e.g, *sets[k][2] = e.b;
-      ++k;
-    }
+  orvian::ReadAdvancedValues(pPage, p);
   const bool bExposure = pPage->IsChecked(IDC_EXPO_LOCK);
   const bool bWhite = pPage->IsChecked(IDC_WB_LOCK);
   p.AEAWBLock = bExposure && bWhite ? 1 : bExposure ? 2 : bWhite ? 3 : 0;
@@ -409,7 +372,7 @@ int CMySettingsOrvianFW2::WriteToCamera(const wchar_t* pszDrive, const ProfileRe
 // White-balance gains
 
 void CMySettingsOrvianFW2::CopyCustomWBTable(const INT32* pGains, WBGainEntry* pTable) {
-  for (int i = 0; i < kWbGainTableSize; ++i) pTable[i] = {pGains[3 * i], pGains[3 * i + 1], pGains[3 * i + 2], 0};
+  orvian::CopyCustomWBTable(pGains, pTable);
 }
 
 void CMySettingsOrvianFW2::ProfileToCustomWBTable(ProfileRecord* pProfile) {
@@ -422,13 +385,7 @@ void CMySettingsOrvianFW2::ProfileToCustomWBTable(ProfileRecord* pProfile) {
 }
 
 int CMySettingsOrvianFW2::CompareProfile(const WBGainEntry* pTable) const {
-  if (!m_pAdvancedPage || !pTable) return 0;
-  for (int i = 0; i < kWbGainTableSize; ++i) {
-    const WBGainEntry& a = pTable[i];
-    const WBGainEntry& b = m_pAdvancedPage->m_aWBGains[i];
-    if (a.enabled == 1 && (a.r != b.r || a.g != b.g || a.b != b.b)) return 1;
-  }
-  return 0;
+  return orvian::CompareWBGains(pTable, m_pAdvancedPage);
 }
 
 // Fixed-value rows and the speed-up text

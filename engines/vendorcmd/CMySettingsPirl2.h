@@ -14,6 +14,7 @@ class CDlgPirl2Frame1;
 class CDlgPirl2FrameAdv;
 class CDlgPirl2FramePhoto;
 class CDlgPirl2FrameVid1;
+class CFont;
 class CWnd;
 
 constexpr INT64 kPirl2ShortClipFirmware = 1000018;
@@ -28,6 +29,7 @@ class CMySettingsPirl2 : public CVendorCmdFrame {
   // Wiring after every rebuild of the tab set: a page of the slot's class, or null.
   void SetPage(int nSlot, CWnd* pPage);
   void SetCameraInfo(const CameraInfo* pInfo) { m_pCameraInfo = pInfo; }
+  void Init(CFont* pFont, CFont* pFont2, void* pExtra) { InitFrame(pFont, pFont2, pExtra); }
 
   // A profile put on the pages from outside (camera values, a stored profile, defaults):
   // its resolutions count as seen, so the rates remembered for other cameras or profiles

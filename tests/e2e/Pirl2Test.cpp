@@ -5,6 +5,7 @@
 
 #include "app_ids.h"
 #include "e2e/Harness.h"
+#include "maindlg/CStringPrinter.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimPirl2.h"
@@ -220,6 +221,23 @@ TEST_F(Pirl2, ARefusedWriteLeavesTheCameraAsItWas) {
   EXPECT_NE(strRefused.find(L"didn't allow me to set the parameters"), std::wstring::npos) << strRefused;
   EXPECT_NE(strMismatch.find(L"did not understand all the settings"), std::wstring::npos) << strMismatch;
   EXPECT_EQ(m_camera->m_record, stored);
+}
+
+// The Tools dialog's card format, and the settings kept before a firmware installation
+// written back when the camera returns with its defaults.
+TEST_F(Pirl2, CardFormatAndSettingsKeptOverAnInstallation) {
+  Start();
+  AttachAndSelect(1000018);
+  EXPECT_EQ(msg::SendLocal(m_dlg->m_hWnd, WM_FORMAT_CARD, 0), 1);
+  EXPECT_EQ(m_camera->m_formats, std::vector<INT32>{170});
+
+  const std::vector<BYTE> kept = m_camera->m_record;
+  EXPECT_EQ(msg::SendLocal(m_dlg->m_hWnd, WM_SAVE_CAMERA_SETTINGS), 1);
+  DetachDrive(L'F');
+  m_camera = std::make_shared<sim::SimPirl2Camera>(1000018);
+  AttachDrive(L'F', sim::kPirl2Vid, sim::kPirl2Pid, Card(), m_camera);
+  EXPECT_EQ(msg::SendLocalText(m_dlg->m_hWnd, WM_RESTORE_CAMERA_SETTINGS, L"F:\\"), 2);
+  EXPECT_EQ(m_camera->m_record, kept);
 }
 
 }  // namespace

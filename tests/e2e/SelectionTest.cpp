@@ -37,20 +37,20 @@ TEST_F(Selection, InformationLinePerCamera) {
   struct Case {
     wchar_t cKey;
     const wchar_t* pszStart;
+    bool bWritable;  // the model has its engine
   };
   const Case cases[] = {
-      {L'E', L"Orvian ActionCam, Bootloader="},
-      {L'F', L"Orvian #32S 808, Firmware="},
-      {L'W', L"Orvian #32 - Firmware not supported"},
-      {L'G', L"VID=0951, PID=1666."},
+      {L'E', L"Orvian ActionCam, Bootloader=", true},
+      {L'F', L"Orvian #32S 808, Firmware=", false},
+      {L'W', L"Orvian #32 - Firmware not supported", false},
+      {L'G', L"VID=0951, PID=1666.", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::wstring(1, c.cKey));
     SelectRow(RowOf(c.cKey));
     EXPECT_EQ(Info().substr(0, wcslen(c.pszStart)), c.pszStart) << Info();
     EXPECT_EQ(m_dlg->m_strDrive, CString(std::wstring(1, c.cKey).c_str()));
-    // None of these models has an engine here: nothing can be written.
-    EXPECT_FALSE(Enabled(IDOK));
+    EXPECT_EQ(Enabled(IDOK), c.bWritable);
   }
 }
 

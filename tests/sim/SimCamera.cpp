@@ -270,7 +270,7 @@ bool SimCamera::ReadData(SCSI_PASS_THROUGH_DIRECT* pSpt, BYTE nKind) {
       if (m_nReadBackDiffersAt >= 0 && static_cast<ULONG>(m_nReadBackDiffersAt) < n) p[m_nReadBackDiffersAt] ^= 0xFF;
       return true;
     case 3:
-      if (n != sizeof(m_values)) return false;
+      if (n != sizeof(m_values) || !m_bAnswersValues) return false;
       for (int i = 0; i < 33; ++i) PutWord(p + 4 * i, static_cast<UINT32>(m_values[i]));
       return true;
   }
@@ -287,7 +287,7 @@ bool SimCamera::WriteData(SCSI_PASS_THROUGH_DIRECT* pSpt, BYTE nKind) {
       for (int i = 0; i < 6; ++i) m_clock.push_back(GetWord(p + 4 * i));
       return true;
     case 1:
-      if (m_nRecordLength && n != m_nRecordLength) return false;
+      if (m_nRecordSizeTaken && n != m_nRecordSizeTaken) return false;
       m_record.assign(p, p + n);
       ++m_nRecordWrites;
       return true;

@@ -86,7 +86,9 @@ class SimCamera : public SimDevice {
   BYTE m_linkAnswer[12] = {};
   BYTE m_deviceInfo[112] = {};
   INT32 m_values[33] = {};
-  std::vector<BYTE> m_record;  // stored as written, returned on read
+  std::vector<BYTE> m_record;     // stored as written, returned on read
+  size_t m_nRecordSizeTaken = 0;  // a record of another length is refused (0: any length)
+  bool m_bAnswersValues = true;   // else the value block is refused
   BYTE m_inquiry[36] = {};
   bool m_bAnswersInquiry = true;  // else sense data
   bool m_bInquiryFails = false;   // the INQUIRY request itself fails
@@ -96,8 +98,6 @@ class SimCamera : public SimDevice {
   bool m_bNeverReady = false;
   // A record read back with this byte changed (-1: as stored).
   int m_nReadBackDiffersAt = -1;
-  // A record write of another length is refused (0: any length is taken).
-  size_t m_nRecordLength = 0;
   std::vector<SimFaultRule> m_faults;
 
   // What reached the camera

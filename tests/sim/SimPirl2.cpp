@@ -33,7 +33,7 @@ SimPirl2Camera::SimPirl2Camera(INT64 nFirmware, const std::vector<INT32>& values
   SetLinkAnswer("tlcam");
   SetDeviceInfoText(0, 64, Pirl2Description(nFirmware).c_str());
   m_record.assign(Pirl2RecordSize(nFirmware), 0);
-  m_nRecordLength = m_record.size();
+  m_nRecordSizeTaken = m_record.size();
   SetWord(0, static_cast<INT32>(kMagic));
   for (size_t i = 0; i < values.size() && static_cast<int>(i) + 1 < WordCount(); ++i)
     SetWord(static_cast<int>(i) + 1, values[i]);

@@ -15,6 +15,7 @@ namespace {
 bool IsLogoModel(int nType) { return nType >= CAMERA_TYPE_ORVIAN && nType <= CAMERA_TYPE_ZXQ1; }
 
 void SetTabMarker(CMyTabCtrl& tabs, int nTab, const TabMarker& marker) {
+  if (marker.clr1 == kNoMarker) return;  // a tab without a marker gets no call at all
   tabs.SetTabMarkerColors(nTab, marker.clr1, marker.clr1, marker.clr2, marker.clr2, marker.clr3, marker.clr3);
 }
 

@@ -6,6 +6,7 @@
 #include "pages_ids.h"
 #include "ui/maindlg/CKavrinDlg.h"
 #include "ui/maindlg/models/Models.h"
+#include "ui/maindlg/models/VendorCmdRows.h"
 #include "ui/pages/second/CDlgPirl2Frame1.h"
 #include "ui/pages/second/CDlgPirl2FrameAdv.h"
 #include "ui/pages/second/CDlgPirl2FramePhoto.h"
@@ -23,23 +24,17 @@ void AddModelPirl2(CKavrinDlg& dlg) {
       {IDS_TAB_ADVANCED, kMarkR, IDD_PIRL2_ADVANCED, MakePage<CDlgPirl2FrameAdv>(), &dlg.m_pDlgPirl2FrameAdv},
   };
 
-  EngineSlots slots;
-  slots.arrSlots = {&dlg.m_pDlgPirl2Frame1, &dlg.m_pDlgPirl2FrameVid1_1, &dlg.m_pDlgPirl2FrameVid1_2,
-                    &dlg.m_pDlgPirl2FramePhoto, &dlg.m_pDlgPirl2FrameAdv};
-  slots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo* pInfo) {
-    for (size_t i = 0; i < pages.size(); ++i) pEngine->SetPage(static_cast<int>(i), pages[i]);
-    pEngine->SetCameraInfo(pInfo);
-  };
+  EngineSlots slots =
+      VendorCmdSlots(pEngine, {&dlg.m_pDlgPirl2Frame1, &dlg.m_pDlgPirl2FrameVid1_1, &dlg.m_pDlgPirl2FrameVid1_2,
+                               &dlg.m_pDlgPirl2FramePhoto, &dlg.m_pDlgPirl2FrameAdv});
   // The engine writes its debug lines only while the settings ask for them.
   slots.Init = [pEngine, pDlg](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
-    pEngine->InitFrame(pFont, pFontBold, pLegend);
+    pEngine->Init(pFont, pFontBold, pLegend);
     pEngine->SetLogFolder(pDlg->m_settings.WriteDebugParamFile == 1 ? pDlg->m_strDataFolder : CString());
   };
   dlg.m_engineSlots.push_back(slots);
 
-  EngineRow row;
-  row.nCameraType = CAMERA_TYPE_ORVIANPIRL2;
-  AddDriveEngineOperations(row, pEngine);
+  EngineRow row = VendorCmdPageRow(pEngine, CAMERA_TYPE_ORVIANPIRL2);
   row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
     return pEngine->WriteToCamera(call.strDrive, 0, pProfile, call.pDiffText);
   };

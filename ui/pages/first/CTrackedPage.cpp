@@ -26,6 +26,7 @@ void CTrackedPage::DoDataExchange(CDataExchange* pDX) {
   for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
     const int nId = ::GetDlgCtrlID(h);
     if (nId <= 0 || nId == 0xFFFF || m_controls.count(nId)) continue;
+    if (CWnd::FromHandlePermanent(h)) continue;  // a page class bound it to a control of its own
     std::unique_ptr<CWnd> p = ControlFor(h);
     if (!p) continue;
     DDX_Control(pDX, nId, *p);

@@ -1,0 +1,64 @@
+// The Orvian ActionCam with early firmware through the real main window: its four tabs,
+// a camera read, a value changed, written and read back.
+#include "e2e/Harness.h"
+#include "maindlg_ids.h"
+#include "pages_ids.h"
+#include "sim/SimOrvianFW1.h"
+
+namespace e2e {
+namespace {
+
+class OrvianFW1 : public Harness {
+ protected:
+  std::shared_ptr<sim::SimOrvianFW1Camera> m_camera;
+
+  void AttachCamera(INT64 nFirmware) {
+    m_camera = std::make_shared<sim::SimOrvianFW1Camera>(nFirmware);
+    AttachDrive(L'E', sim::kOrvianVid, sim::kOrvianPid, Card(), m_camera);
+  }
+  bool Checked(CDialog* pPage, int nId) const {
+    return ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+};
+
+TEST_F(OrvianFW1, ReadChangeWriteAndReadBack) {
+  Start();
+  AttachCamera(1011);
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 1011);
+  EXPECT_EQ(m_dlg->m_nTabSet, 1);
+  EXPECT_EQ(m_dlg->m_tabCtrl.GetItemCount(), 4);
+  ASSERT_NE(m_dlg->m_pDlgFrame2, nullptr);
+  ASSERT_NE(m_dlg->m_pDlgFrame4Early, nullptr);
+  EXPECT_EQ(m_dlg->m_pDlgFrame4, nullptr);
+  const wchar_t* const names[] = {L"basic", L"recording", L"video", L"advanced"};
+  for (int i = 0; i < 4; ++i) {
+    m_dlg->m_tabCtrl.SetCurSel(i);
+    m_dlg->SelectTab(i);
+    Picture(std::wstring(L"e2e_orvian_fw1_") + names[i]);
+  }
+  m_dlg->SelectTab(1);
+
+  const bool bLedOn = Checked(m_dlg->m_pDlgFrame2, IDC_F1_RECLED_ON);
+  const int nClick = bLedOn ? IDC_F1_RECLED_OFF : IDC_F1_RECLED_ON;
+  ASSERT_TRUE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgFrame2->m_hWnd, nClick)));
+  ClickPageControl(m_dlg->m_pDlgFrame2, nClick);
+  EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
+
+  m_dlg->m_settings.SafelyRemoveDevice = 0;
+  std::wstring strBox;
+  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
+  EXPECT_EQ(m_camera->m_nRecordWrites, 1);
+  EXPECT_TRUE(Checked(m_dlg->m_pDlgFrame2, nClick));  // read again from the camera
+
+  // Another firmware of the model takes the later set.
+  DetachDrive(L'E');
+  AttachCamera(2001);
+  SelectRow(0);
+  EXPECT_EQ(m_dlg->m_nTabSet, 15);
+  EXPECT_EQ(m_dlg->m_pDlgFrame1, nullptr);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,59 @@
+#pragma once
+// The engine row and page slots of a vendor-command engine: they all read, write, format and
+// show profiles alike, so one template hands their operations to the main window.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/maindlg/EngineTable.h"
+#include "ui/maindlg/TabSets.h"
+
+template <class Page>
+std::function<CDialog*()> MakePage() {
+  return [] { return new Page; };
+}
+
+// The engine takes its pages by slot number in the order of the slots.
+template <class Engine>
+EngineSlots VendorCmdSlots(std::shared_ptr<Engine> pEngine, std::vector<CDialog**> slots) {
+  EngineSlots engineSlots;
+  engineSlots.arrSlots = std::move(slots);
+  engineSlots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo* pInfo) {
+    for (size_t i = 0; i < pages.size(); ++i) pEngine->SetPage(static_cast<int>(i), pages[i]);
+    pEngine->SetCameraInfo(pInfo);
+  };
+  engineSlots.Init = [pEngine](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
+    pEngine->Init(pFont, pFontBold, pLegend);
+  };
+  return engineSlots;
+}
+
+// What every vendor-command engine does alike: reading, card format and the page rules.
+template <class Engine>
+EngineRow VendorCmdPageRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
+  EngineRow row;
+  row.nCameraType = nCameraType;
+  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->ReadFromCamera(call.strDrive, pProfile);
+  };
+  row.FormatCard = [pEngine](const EngineCall& call, int) { return pEngine->FormatCard(call.strDrive); };
+  row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
+    pEngine->EnableAllFields(bEnable, bResetFocus);
+  };
+  row.EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
+  row.SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL) {
+    pEngine->SetScreenDataFromProfile(pProfile);
+  };
+  row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+  return row;
+}
+
+template <class Engine>
+EngineRow VendorCmdRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
+  EngineRow row = VendorCmdPageRow(pEngine, nCameraType);
+  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, pProfile, call.pDiffText);
+  };
+  row.CompareProfile = [pEngine](const WBGainEntry* pTable) { return pEngine->CompareProfile(pTable); };
+  return row;
+}
