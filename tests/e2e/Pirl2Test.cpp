@@ -126,6 +126,7 @@ TEST_P(Pirl2Firmware, ReadChangeWriteAndReadBack) {
   ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIANPIRL2);
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, nFirmware);
   EXPECT_EQ(m_dlg->m_nTabSet, 16);
+  EXPECT_EQ(m_dlg->m_tabCtrl.m_clrText, static_cast<COLORREF>(m_dlg->m_settings.ColorOrvianPirl2));
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_NE(Info().find(L"Pirl2"), std::wstring::npos) << Info();
   EXPECT_NE(Info().find(nFirmware == 1000010 ? L"v1.0.10" : L"v1.0.18"), std::wstring::npos) << Info();
