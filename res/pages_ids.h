@@ -903,3 +903,4 @@
 #define IDS_HELP_METERING 6155
 #include "pages_pirl2_ids.h"
 #include "pages_orvianfw1_ids.h"
+#include "pages_velk5m_ids.h"

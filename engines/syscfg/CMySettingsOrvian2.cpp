@@ -93,25 +93,10 @@ int CMySettingsOrvian2::ParseDvConfigs(const CString& strPath, ProfileRecord* pP
                                        int nSize, BOOL bVersionOnly, BOOL bShowMessages) {
   unsigned char bytes[orvian2::kLargestLayoutSize] = {};
   nSize = std::min(nSize, orvian2::kLargestLayoutSize);
-  CFileStatus status;
-  if (!CFile::GetStatus(strPath, status)) return syscfg::kReadNoStatus;
-  CFile file;
-  if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone)) return syscfg::kReadNoOpen;
-  try {
-    file.SeekToBegin();
-  } catch (const CFileException&) {
-    file.Abort();
-    return syscfg::kReadSeekError;
-  }
   UINT nRead = 0;
-  try {
-    nRead = file.Read(bytes, static_cast<UINT>(nSize));
-  } catch (const CFileException&) {
-    file.Abort();
-    Show(LoadStrings({IDS_SYSCFG_READ_FAILED, IDS_SYSCFG_ADVICE}));
-    return syscfg::kReadError;
-  }
-  file.Abort();
+  const int nResult = syscfg::ReadConfigFile(strPath, bytes, static_cast<UINT>(nSize), &nRead);
+  if (nResult == syscfg::kReadError) Show(LoadStrings({IDS_SYSCFG_READ_FAILED, IDS_SYSCFG_ADVICE}));
+  if (nResult != syscfg::kReadOk) return nResult;
   if (nRead == 0) {
     if (bShowMessages) {
       GiveUpFile(strPath);

@@ -51,6 +51,28 @@ UINT ClockFileTime(SYSTEMTIME* pTime) {
   return 0;
 }
 
+int ReadConfigFile(const CString& strPath, void* pBuffer, UINT nSize, UINT* pnRead) {
+  *pnRead = 0;
+  CFileStatus status;
+  if (!CFile::GetStatus(strPath, status)) return kReadNoStatus;
+  CFile file;
+  if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone)) return kReadNoOpen;
+  try {
+    file.SeekToBegin();
+  } catch (const CFileException&) {
+    file.Abort();
+    return kReadSeekError;
+  }
+  try {
+    *pnRead = file.Read(pBuffer, nSize);
+  } catch (const CFileException&) {
+    file.Abort();
+    return kReadError;
+  }
+  file.Abort();
+  return kReadOk;
+}
+
 namespace {
 
 void DeleteQuietly(const CString& strPath) {
@@ -61,8 +83,22 @@ void DeleteQuietly(const CString& strPath) {
   }
 }
 
-int FailStep(const MessageTarget& target, UINT nStepText, const std::vector<CString>& made) {
-  ShowMessage(target, LoadStrings({nStepText, IDS_SYSCFG_ADVICE}));
+void LogStep(const WritePlan& plan, const CommandFile& file, const CString* pFailure) {
+  if (!plan.log || !file.pszLogStep) return;
+  CString str;
+  if (pFailure) {
+    str.Format(L"ERROR Set %s[%s] --> [%s]", file.pszLogStep, file.strPath.GetString(), pFailure->GetString());
+  } else {
+    str.Format(L"OK Set %s[%s]", file.pszLogStep, file.strPath.GetString());
+  }
+  plan.log(str, file.bLogSeparator);
+}
+
+int FailStep(const WritePlan& plan, const MessageTarget& target, const CommandFile& file,
+             const std::vector<CString>& made) {
+  const CString strText = LoadStrings({file.nStepText, IDS_SYSCFG_ADVICE});
+  LogStep(plan, file, &strText);
+  ShowMessage(target, strText);
   // The camera could take up half a write; what was made of this one goes again.
   for (const CString& strPath : made) DeleteQuietly(strPath);
   return kWriteFailed;
@@ -83,14 +119,16 @@ int RunWrite(const WritePlan& plan, const MessageTarget& target) {
     return kWriteFailed;
   }
   if (plan.clockFile) {
-    const CString strClock = plan.clockFile(st);
-    if (!MakeCommandFile(strClock)) return FailStep(target, IDS_SYSCFG_CLOCK_FAILED, {});
+    const CommandFile clock = {plan.clockFile(st), IDS_SYSCFG_CLOCK_FAILED, plan.pszClockLogStep, TRUE};
+    if (!MakeCommandFile(clock.strPath)) return FailStep(plan, target, clock, {});
+    LogStep(plan, clock, nullptr);
     sys::Clock().Wait(plan.nFirstWait);
-    DeleteQuietly(strClock);
+    DeleteQuietly(clock.strPath);
   }
   std::vector<CString> made;
   for (const CommandFile& file : plan.files) {
-    if (!MakeCommandFile(file.strPath)) return FailStep(target, file.nStepText, made);
+    if (!MakeCommandFile(file.strPath)) return FailStep(plan, target, file, made);
+    LogStep(plan, file, nullptr);
     made.push_back(file.strPath);
   }
   sys::Clock().Wait(plan.nSecondWait);

@@ -27,6 +27,11 @@ enum ReadResult : int {
   kReadBadSize = -92,
 };
 
+// Reads up to nSize bytes of a configuration file from its start into the buffer:
+// kReadOk with the count read, or kReadNoStatus, kReadNoOpen, kReadSeekError, kReadError
+// (the caller tells the user). No file error leaves this function.
+int ReadConfigFile(const CString& strPath, void* pBuffer, UINT nSize, UINT* pnRead);
+
 // Results of a write.
 enum WriteResult : int { kWriteOk = 1, kWriteNoDrive = 0, kWriteFailed = -1 };
 
@@ -59,7 +64,13 @@ UINT ClockFileTime(SYSTEMTIME* pTime);
 struct CommandFile {
   CString strPath;
   UINT nStepText = 0;  // the step's message, shown followed by the common advice
+  // The step's name in the debug log with its padding ("Mode1  "); null: not logged.
+  const wchar_t* pszLogStep = nullptr;
+  BOOL bLogSeparator = FALSE;
 };
+
+// The debug-log writer of an engine: the line and whether a separator goes before it.
+using WriteLog = std::function<void(const CString&, BOOL)>;
 
 struct WritePlan {
   CString strDrive;
@@ -70,6 +81,11 @@ struct WritePlan {
   std::vector<CString> arrCleanup;  // wildcard patterns deleted after the second wait
   DWORD nFirstWait = 1000;
   DWORD nSecondWait = 2000;
+  // Engines that log their steps: "OK Set <step>[<path>]" after each file made, and
+  // "ERROR Set <step>[<path>] --> [<message>]" after a failure; the clock lines carry a
+  // separator.
+  WriteLog log;
+  const wchar_t* pszClockLogStep = nullptr;
 };
 
 // The frame of a write: empty drive (0, message), unusable firmware (-1, silent), clock

@@ -21,6 +21,7 @@ namespace o2test {
 class CHost : public CDialogEx {
  public:
   std::vector<std::pair<WPARAM, LPARAM>> m_localFuncs;
+  std::vector<CString> m_log;  // the texts of WM_WRITE_LOG
   const MessageMap* GetMessageMap() const override {
     static const MessageMap kMap(CDialogEx::GetMessageMap(), {msg::Message<WM_LOCALFUNCS>(&CHost::OnLocalFuncs)});
     return &kMap;
@@ -40,6 +41,7 @@ class CHost : public CDialogEx {
  private:
   LRESULT OnLocalFuncs(WPARAM w, LPARAM l) {
     m_localFuncs.emplace_back(w, l);
+    if (w == WM_WRITE_LOG && l) m_log.push_back(*reinterpret_cast<const CString*>(l));
     return 0;
   }
 };
@@ -52,6 +54,7 @@ inline CHost& Host() {
     pHost->SetWindowPos(HWND_TOP, 30, 30, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
   }
   pHost->m_localFuncs.clear();
+  pHost->m_log.clear();
   testsupport::PumpPending();
   return *pHost;
 }

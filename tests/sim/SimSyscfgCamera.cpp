@@ -14,7 +14,8 @@ StepClock::~StepClock() { sys::SetClock(m_pInner); }
 
 void StepClock::Wait(DWORD nMilliseconds) {
   m_pInner->Wait(nMilliseconds);
-  for (auto& step : m_steps) step();
+  for (size_t i = 0; i < m_steps.size(); ++i)  // a step may add another
+    if (m_steps[i]) m_steps[i]();
 }
 
 // --- The camera ---

@@ -25,7 +25,14 @@ class StepClock : public sys::IClock {
   ~StepClock() override;
   StepClock(const StepClock&) = delete;
   StepClock& operator=(const StepClock&) = delete;
-  void AddStep(std::function<void()> step) { m_steps.push_back(std::move(step)); }
+  // The step's number, for RemoveStep when its device goes.
+  size_t AddStep(std::function<void()> step) {
+    m_steps.push_back(std::move(step));
+    return m_steps.size() - 1;
+  }
+  void RemoveStep(size_t nStep) {
+    if (nStep < m_steps.size()) m_steps[nStep] = nullptr;
+  }
 
   void LocalTime(SYSTEMTIME* pTime) override { m_pInner->LocalTime(pTime); }
   void Wait(DWORD nMilliseconds) override;

@@ -1,0 +1,364 @@
+#include "engines/syscfg/CMySettingsVelk5M.h"
+
+#include <algorithm>
+
+#include "core/CardFileUtils.h"
+#include "core/DebugLog.h"
+#include "core/XMessageBox.h"
+#include "engines/syscfg/Velk5MBinding.h"
+#include "engines/syscfg/Velk5MConfig.h"
+#include "engines/syscfg/Velk5MNames.h"
+#include "platform/CFile.h"
+#include "platform/CWaitCursor.h"
+#include "res/engines_ids.h"
+#include "res/maindlg_ids.h"
+#include "res/pages_ids.h"
+#include "ui/pages/first/PageTools.h"
+#include "ui/pages/velk_b/CDlgVelk5M_Advanced.h"
+#include "ui/pages/velk_b/CDlgVelk5M_CustomWB.h"
+#include "ui/pages/velk_b/CDlgVelk5M_Frame1.h"
+#include "ui/pages/velk_b/CDlgVelk5M_Photo1.h"
+#include "ui/pages/velk_b/CDlgVelk5M_Vid1.h"
+
+namespace {
+
+CString O2sConfigPath(const CString& strDrive) { return syscfg::CommandFolder(strDrive) + L"o2s_config.bin"; }
+
+// A file the camera must write again; a card that refuses leaves it for the next read.
+void DeleteQuietly(const CString& strPath) {
+  try {
+    CFile::Remove(strPath);
+  } catch (const CFileException&) {
+  }
+}
+
+DWORD Wait(int nMilliseconds) { return static_cast<DWORD>(std::max(nMilliseconds, 0)); }
+
+}  // namespace
+
+CMySettingsVelk5M::CMySettingsVelk5M() { LoadMessageBoxButtonTexts(&m_MsgBoxParams); }
+
+int CMySettingsVelk5M::WriteDebugLine(const CString& strText, BOOL bSeparator) const {
+  return WriteEngineDebugLine(m_strLogFolder, strText, bSeparator);
+}
+
+unsigned char* CMySettingsVelk5M::Buffer(int nLayout) {
+  return nLayout == 3 ? m_config3 : nLayout == 2 ? m_config2 : m_config1;
+}
+
+// --- Reading ---
+
+int CMySettingsVelk5M::GetConfigLayout(const CameraInfo* pInfo, const CString& strPath) const {
+  if (!pInfo) return 1;
+  CFileStatus status;
+  if (pInfo->nFirmwareVersion == 0 && CFile::GetStatus(strPath, status))
+    return velk5m::LayoutBySize(GetFileSize64(strPath));
+  return velk5m::LayoutByVersion(pInfo->nFirmwareVersion);
+}
+
+int CMySettingsVelk5M::ReadCameraVersion(const CString& strDrive, CameraInfo* pInfo, BOOL bReport, BOOL bShow) {
+  if (pInfo) velk5m::ClearFirmwareDescription(pInfo);
+  if (strDrive.IsEmpty()) return syscfg::kReadNoDrive;
+  return ReadO2sConfig(strDrive, nullptr, pInfo, TRUE, bReport, bShow);
+}
+
+int CMySettingsVelk5M::ReadFromCamera(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo) {
+  CWaitCursor wait;
+  if (strDrive.IsEmpty()) {
+    Show(LoadStrings({IDS_NO_DRIVE_NUMBER}));
+    return syscfg::kReadNoDrive;
+  }
+  // The read's own result, so that the caller's failure path runs; its messages are shown.
+  return ReadO2sConfig(strDrive, pProfile, pInfo, FALSE, TRUE, TRUE);
+}
+
+int CMySettingsVelk5M::ReadO2sConfig(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo,
+                                     BOOL bVersionOnly, BOOL bReport, BOOL bShow) {
+  if (strDrive.IsEmpty()) return syscfg::kReadNoDrive;
+  for (const CString& strPattern : velk5m::LeftoverPatterns(strDrive)) DeleteFilesByPattern(strPattern);
+  const CString strPath = O2sConfigPath(strDrive);
+  const long long nSize = GetFileSize64(strPath);
+  if (nSize <= 0) {
+    if (bReport && bShow) Show(LoadStrings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE}));
+    return syscfg::kReadEmpty;
+  }
+  const int nLayout = GetConfigLayout(pInfo, strPath);
+  if (nSize == velk5m::LayoutSize(nLayout))
+    return ParseO2sConfig(strPath, pProfile, pInfo, nLayout, nSize, bVersionOnly, bReport);
+  if (bShow) {
+    CString strSize;
+    strSize.Format(L"%lld", nSize);
+    Show(syscfg::ReplaceDollar(LoadStrings({IDS_SYSCFG_BAD_LENGTH}), strSize) + LoadStrings({IDS_SYSCFG_ADVICE}));
+  }
+  return syscfg::kReadBadSize;
+}
+
+int CMySettingsVelk5M::ParseO2sConfig(const CString& strPath, ProfileRecord* pProfile, CameraInfo* pInfo, int nLayout,
+                                      long long nSize, BOOL bVersionOnly, BOOL bReport) {
+  nSize = std::min<long long>(nSize, velk5m::LayoutSize(nLayout));
+  unsigned char* pBuffer = Buffer(nLayout);
+  std::fill(pBuffer, pBuffer + velk5m::LayoutSize(nLayout), 0);
+  UINT nRead = 0;
+  const int nResult = syscfg::ReadConfigFile(strPath, pBuffer, static_cast<UINT>(nSize), &nRead);
+  if (nResult == syscfg::kReadError) Show(LoadStrings({IDS_SYSCFG_READ_FAILED, IDS_SYSCFG_ADVICE}));
+  if (nResult != syscfg::kReadOk) return nResult;
+  if (nRead == 0) {
+    if (bReport) {
+      DeleteQuietly(strPath);
+      Show(LoadStrings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE}));
+    }
+    return syscfg::kReadEmpty;
+  }
+  if (static_cast<long long>(nRead) < nSize) {
+    if (bReport) {
+      DeleteQuietly(strPath);
+      CString strSizes;
+      strSizes.Format(L" (%d / %d)", static_cast<int>(nSize), static_cast<int>(nRead));
+      Show(syscfg::ReplaceDollar(LoadStrings({IDS_SYSCFG_SHORT_READ}), strSizes) + LoadStrings({IDS_SYSCFG_ADVICE}));
+    }
+    return syscfg::kReadBadSize;
+  }
+  if (bVersionOnly) {
+    if (pInfo) velk5m::TakeVersionInfo(pBuffer, pInfo);
+    return syscfg::kReadOk;
+  }
+  if (!pProfile) return syscfg::kReadOk;
+  ClearO2sProfileFields(pProfile);
+  return nLayout == 3   ? O2sConfigToProfile3(pProfile)
+         : nLayout == 2 ? O2sConfigToProfile2(pProfile)
+                        : O2sConfigToProfile1(pProfile);
+}
+
+void CMySettingsVelk5M::ClearO2sProfileFields(ProfileRecord* pProfile) { velk5m::ClearO2sProfileFields(pProfile); }
+
+int CMySettingsVelk5M::O2sConfigToProfile1(ProfileRecord* pProfile) const {
+  velk5m::O2sConfigToProfile(1, m_config1, pProfile);
+  return 1;
+}
+
+int CMySettingsVelk5M::O2sConfigToProfile2(ProfileRecord* pProfile) const {
+  velk5m::O2sConfigToProfile(2, m_config2, pProfile);
+  return 1;
+}
+
+int CMySettingsVelk5M::O2sConfigToProfile3(ProfileRecord* pProfile) const {
+  velk5m::O2sConfigToProfile(3, m_config3, pProfile);
+  return 1;
+}
+
+// --- Writing ---
+
+int CMySettingsVelk5M::WriteToCamera(const CString& strDrive, const CameraInfo* pInfo, const ProfileRecord* pProfile,
+                                     int nFirstWait, int nSecondWait) {
+  CWaitCursor wait;
+  if (strDrive.IsEmpty()) {
+    Show(LoadStrings({IDS_NO_DRIVE_NUMBER}));
+    return syscfg::kWriteNoDrive;
+  }
+  if (!pInfo || !pProfile || !syscfg::IsUsableFirmware(pInfo->nFirmwareVersion)) return syscfg::kWriteFailed;
+  if (GetConfigLayout(pInfo, O2sConfigPath(strDrive)) == 1)
+    return WriteSyscfgFilesV1(strDrive, pProfile, nFirstWait, nSecondWait);
+  return WriteSyscfgFilesV2(strDrive, pProfile, nFirstWait, nSecondWait);
+}
+
+int CMySettingsVelk5M::WriteSyscfgFilesV1(const CString& strDrive, const ProfileRecord* pProfile, int nFirstWait,
+                                          int nSecondWait) {
+  return WriteFiles(strDrive, pProfile, nFirstWait, nSecondWait, false);
+}
+
+int CMySettingsVelk5M::WriteSyscfgFilesV2(const CString& strDrive, const ProfileRecord* pProfile, int nFirstWait,
+                                          int nSecondWait) {
+  return WriteFiles(strDrive, pProfile, nFirstWait, nSecondWait, true);
+}
+
+int CMySettingsVelk5M::WriteFiles(const CString& strDrive, const ProfileRecord* pProfile, int nFirstWait,
+                                  int nSecondWait, bool bImage) {
+  if (strDrive.IsEmpty() || !pProfile) return syscfg::kWriteFailed;
+  const ProfileRecord& p = *pProfile;
+  syscfg::WritePlan plan;
+  plan.strDrive = strDrive;
+  plan.nFirmwareVersion = syscfg::kMaxFirmwareVersion;  // the caller chose the set by firmware
+  plan.nFirstWait = Wait(nFirstWait);
+  plan.nSecondWait = Wait(nSecondWait);
+  if (p.TimeSync != 0)
+    plan.clockFile = [strDrive](const SYSTEMTIME& st) { return velk5m::ClockFileName(strDrive, st); };
+  plan.pszClockLogStep = L"Time   ";
+  plan.files = velk5m::CommandFiles(strDrive, p, bImage);
+  plan.arrCleanup = velk5m::CleanupPatterns(strDrive, bImage);
+  plan.log = [this](const CString& strLine, BOOL bSeparator) { WriteDebugLine(strLine, bSeparator); };
+  return syscfg::RunWrite(plan, Target());
+}
+
+// --- Pages ---
+
+namespace {
+
+using velk5m::Pages;
+
+// The quality the camera uses by default, as the page shows it: by resolution and codec.
+CString DefaultQualityText(int nResolution, int nCodec) {
+  const bool bHevc = nCodec == 1;
+  if (nResolution == 0) return bHevc ? L"30" : L"20";
+  if (nResolution == 1) return bHevc ? L"12" : L"20";
+  return CString();
+}
+
+constexpr int kMinQuality = 1;
+constexpr int kMaxQuality = 24;
+
+struct VideoMode {
+  int ProfileRecord::*quality, ProfileRecord::*resolution, ProfileRecord::*codec, ProfileRecord::*timeLapse,
+      ProfileRecord::*frameRate;
+};
+const VideoMode kModes[2] = {
+    {&ProfileRecord::VideoQuality1, &ProfileRecord::VideoResolution1, &ProfileRecord::VideoCodec1,
+     &ProfileRecord::VideoTimeLapse1, &ProfileRecord::VideoFrameRate1},
+    {&ProfileRecord::VideoQuality2, &ProfileRecord::VideoResolution2, &ProfileRecord::VideoCodec2,
+     &ProfileRecord::VideoTimeLapse2, &ProfileRecord::VideoFrameRate2},
+};
+
+void SetCheck(HWND hPage, int nId, bool bCheck) {
+  ::SendDlgItemMessageW(hPage, nId, BM_SETCHECK, bCheck ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void EnableChildren(HWND hPage, BOOL bEnable) {
+  for (HWND h = ::GetWindow(hPage, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) ::EnableWindow(h, bEnable);
+}
+
+}  // namespace
+
+void CMySettingsVelk5M::ShowQuality(CDlgVelk5M_Vid1* pPage, int nMode, const ProfileRecord& p) {
+  const HWND h = pPage->m_hWnd;
+  const VideoMode& m = kModes[nMode];
+  const int nQuality = p.*m.quality;
+  const CString strShown = pages::WindowText(::GetDlgItem(h, IDC_V5M_QUALITY_EDIT));
+  if (nQuality != 0) {
+    if (::IsDlgButtonChecked(h, IDC_V5M_QUALITY_DEFAULT)) SetCheck(h, IDC_V5M_QUALITY_DEFAULT, false);
+    CString strWanted;
+    if (nQuality >= kMinQuality && nQuality <= kMaxQuality) strWanted.Format(L"%d", nQuality);
+    if (strShown != strWanted) ::SetDlgItemTextW(h, IDC_V5M_QUALITY_EDIT, strWanted);
+    return;
+  }
+  const CString strWanted = DefaultQualityText(p.*m.resolution, p.*m.codec);
+  if (nMode == 0) {
+    CString str;
+    str.Format(L"CMySettingsVelk5M::SetScreenDataFromProfile() %s / %s", strShown.GetString(), strWanted.GetString());
+    WriteDebugLine(str, TRUE);
+    if (strShown != strWanted) WriteDebugLine(L"CMySettingsVelk5M::SetScreenDataFromProfile() s1 != s", TRUE);
+  }
+  if (strShown != strWanted) ::SetDlgItemTextW(h, IDC_V5M_QUALITY_EDIT, strWanted);
+  if (!::IsDlgButtonChecked(h, IDC_V5M_QUALITY_DEFAULT)) SetCheck(h, IDC_V5M_QUALITY_DEFAULT, true);
+  pPage->EnableDisable();
+}
+
+void CMySettingsVelk5M::SetScreenDataFromProfile(const ProfileRecord* pProfile, BOOL bSetOriginal) {
+  if (!pProfile) return;
+  const ProfileRecord& p = *pProfile;
+  const Pages pages = PageSet();
+  velk5m::ShowControls(pages, p);
+  CDlgVelk5M_Vid1* video[2] = {m_pDlgVid1, m_pDlgVid2};
+  for (int n = 0; n < 2; ++n)
+    if (pages.Window(n == 0 ? velk5m::kPageVideo1 : velk5m::kPageVideo2)) ShowQuality(video[n], n, p);
+  if (pages.Window(velk5m::kPageAdvanced)) {
+    for (int i = 0; i < 3; ++i) {
+      m_pDlgAdvanced->m_nCustomGainR[i] = p.*velk5m::kCustomGains[i].field;
+      m_pDlgAdvanced->m_nCustomGainG[i] = p.*velk5m::kCustomGains[3 + i].field;
+      m_pDlgAdvanced->m_nCustomGainB[i] = p.*velk5m::kCustomGains[6 + i].field;
+    }
+    m_pDlgAdvanced->ShowScrollValues(nullptr);
+  }
+  if (const HWND h = pages.Window(velk5m::kPageCustom)) {
+    for (const velk5m::CustomGain& g : velk5m::kCustomGains) ::SetDlgItemInt(h, g.nEdit, p.*g.field, TRUE);
+    if (bSetOriginal) m_pDlgCustomWB->SetOriginalValues();
+  }
+}
+
+void CMySettingsVelk5M::GetScreenDataFromProfile(ProfileRecord* pProfile) {
+  if (!pProfile) return;
+  const Pages pages = PageSet();
+  velk5m::ReadControls(pages, pProfile);
+  for (int n = 0; n < 2; ++n) {
+    const HWND h = pages.Window(n == 0 ? velk5m::kPageVideo1 : velk5m::kPageVideo2);
+    if (!h) continue;
+    const int nQuality = pages::IntOfText(pages::WindowText(::GetDlgItem(h, IDC_V5M_QUALITY_EDIT)));
+    if (::IsDlgButtonChecked(h, IDC_V5M_QUALITY_DEFAULT)) {
+      pProfile->*kModes[n].quality = 0;
+    } else if (nQuality >= kMinQuality && nQuality <= kMaxQuality) {
+      pProfile->*kModes[n].quality = nQuality;
+    }
+  }
+  if (const HWND h = pages.Window(velk5m::kPageCustom))
+    for (const velk5m::CustomGain& g : velk5m::kCustomGains)
+      pProfile->*g.field = pages::IntOfText(pages::WindowText(::GetDlgItem(h, g.nEdit)));
+}
+
+void CMySettingsVelk5M::EnableAllFields(const CameraInfo* pInfo, BOOL bEnable, BOOL) {
+  const Pages pages = PageSet();
+  for (int slot : {velk5m::kPageFrame1, velk5m::kPageVideo1, velk5m::kPageVideo2, velk5m::kPagePhoto})
+    if (const HWND h = pages.Window(slot)) EnableChildren(h, bEnable);
+  // Firmware whose file has no image settings leaves those pages as they are.
+  const long long v = pInfo ? pInfo->nFirmwareVersion : 0;
+  if (v == 0 || v > velk5m::kImageFirmware)
+    for (int slot : {velk5m::kPageAdvanced, velk5m::kPageCustom})
+      if (const HWND h = pages.Window(slot)) EnableChildren(h, bEnable);
+  if (bEnable) EnableDisableFields();
+}
+
+void CMySettingsVelk5M::EnableDisableFields() {
+  WriteDebugLine(L"CMySettingsVelk5M::EnableDisableFields #1()", TRUE);
+  if (!m_pDlgFrame1) return;
+  WriteDebugLine(L"CMySettingsVelk5M::EnableDisableFields #2()", TRUE);
+  if (!::IsWindow(m_pDlgFrame1->m_hWnd)) return;
+  WriteDebugLine(L"CMySettingsVelk5M::EnableDisableFields #3()", TRUE);
+  WriteDebugLine(L"CMySettingsVelk5M::EnableDisableFields -> GetScreenDataFromProfile", TRUE);
+  ProfileRecord scratch;  // every field starts at 0
+  GetScreenDataFromProfile(&scratch);
+  WriteDebugLine(L"CMySettingsVelk5M::EnableDisableFields -> SetScreenDataFromProfile", TRUE);
+  SetScreenDataFromProfile(&scratch, FALSE);
+  const Pages pages = PageSet();
+  CDlgVelk5M_Vid1* video[2] = {m_pDlgVid1, m_pDlgVid2};
+  for (int n = 0; n < 2; ++n) {
+    const HWND h = pages.Window(n == 0 ? velk5m::kPageVideo1 : velk5m::kPageVideo2);
+    if (!h) continue;
+    for (int nId : {IDC_V5M_LED_CAPTION, IDC_V5M_LED_OFF, IDC_V5M_LED_TOP, IDC_V5M_LED_REAR})
+      ::ShowWindow(::GetDlgItem(h, nId), SW_HIDE);
+    CString strSpeedup;
+    if (!::IsDlgButtonChecked(h, IDC_V5M_TLAPSE_OFF))
+      strSpeedup = FormatTimeLapseFactor(video[n]->m_strSpeedupTemplate, scratch.*kModes[n].timeLapse,
+                                         scratch.*kModes[n].frameRate);
+    ::SetDlgItemTextW(h, IDC_V5M_SPEEDUP, strSpeedup);
+  }
+  WriteDebugLine(L"CMySettingsVelk5M::EnableDisableFields -> SetScreenDataFromProfile -> return", TRUE);
+}
+
+void CMySettingsVelk5M::UpdateCustomWBValues() {
+  const Pages pages = PageSet();
+  const HWND hCustom = pages.Window(velk5m::kPageCustom);
+  if (!hCustom || !pages.Window(velk5m::kPageAdvanced)) return;
+  int* gains[3] = {m_pDlgAdvanced->m_nCustomGainR, m_pDlgAdvanced->m_nCustomGainG, m_pDlgAdvanced->m_nCustomGainB};
+  for (int i = 0; i < 9; ++i)
+    gains[i / 3][i % 3] = pages::IntOfText(pages::WindowText(::GetDlgItem(hCustom, velk5m::kCustomGains[i].nEdit)));
+}
+
+CString CMySettingsVelk5M::FormatTimeLapseFactor(const CString& strTemplate, int nInterval, int nFrameRate) {
+  static const int kSeconds[] = {0, 1, 5, 10, 30, 60, 600, 3600};
+  static const int kFramesPerSecond[] = {30, 25, 60, 50};
+  const double dSeconds = nInterval >= 1 && nInterval <= 7 ? kSeconds[nInterval] : 0;
+  const double dRate = nFrameRate >= 0 && nFrameRate <= 3 ? kFramesPerSecond[nFrameRate] : 0;
+  const double dFactor = dSeconds * dRate;
+  if (strTemplate.Find(L'$') < 0 || dFactor <= 0) return CString();
+  CString strFactor;
+  strFactor.Format(L"%.*f", 0, dFactor);
+  return syscfg::ReplaceDollar(strTemplate, strFactor);
+}
+
+velk5m::Pages CMySettingsVelk5M::PageSet() const {
+  Pages pages;
+  pages.p[velk5m::kPageFrame1] = m_pDlgFrame1;
+  pages.p[velk5m::kPageVideo1] = m_pDlgVid1;
+  pages.p[velk5m::kPageVideo2] = m_pDlgVid2;
+  pages.p[velk5m::kPagePhoto] = m_pDlgPhoto1;
+  pages.p[velk5m::kPageAdvanced] = m_pDlgAdvanced;
+  pages.p[velk5m::kPageCustom] = m_pDlgCustomWB;
+  return pages;
+}

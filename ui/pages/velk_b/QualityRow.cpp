@@ -1,0 +1,108 @@
+#include "ui/pages/velk_b/QualityRow.h"
+
+#include <commctrl.h>
+
+#include "ui/controls/LocalFuncs.h"
+#include "ui/pages/first/PageTools.h"
+
+namespace {
+
+constexpr int kShrink = 3;  // pixels off the top and the bottom of edit and slider
+
+void Shrink(CWnd* pPage, CWnd* pCtrl) {
+  RECT rc;
+  pCtrl->GetWindowRect(&rc);
+  pPage->ScreenToClient(&rc);
+  pCtrl->MoveWindow(rc.left, rc.top + kShrink, rc.right - rc.left, rc.bottom - rc.top - 2 * kShrink, TRUE);
+}
+
+}  // namespace
+
+void CQualityRow::Init(CSettingsPage* pPage) {
+  m_pPage = pPage;
+  m_slider.SetRange(m_spec.nMin + m_spec.nSliderOffset, m_spec.nMax + m_spec.nSliderOffset, FALSE);
+  m_slider.SetPos(m_spec.nMin + m_spec.nSliderOffset);
+  m_slider.SetTicFreq(1);
+  m_edit.m_bDecimal = 1;
+  m_edit.m_bAllowSign = 0;
+  m_edit.m_bLeadingZero = 0;
+  m_edit.m_nMaxLength = m_spec.nMax >= 100 ? 3 : 2;
+  m_edit.m_nMinValue = m_spec.nMin;
+  m_edit.m_nMaxValue = m_spec.nMax;
+  Shrink(pPage, &m_edit);
+  Shrink(pPage, &m_slider);
+}
+
+void CQualityRow::Log(const wchar_t* pszStep) const {
+  if (!m_pPage || !m_pPage->m_pMainDlg || !m_pPage->m_pMainDlg->m_hWnd) return;
+  CString str;
+  str.Format(L"%s::%s", m_spec.pszLog, pszStep);
+  msg::WriteLog(m_pPage->m_pMainDlg->m_hWnd, str);
+}
+
+void CQualityRow::SetEditText(const CString& strText) {
+  if (m_pPage && m_pPage->m_pFont) m_edit.SetFont(m_pPage->m_pFont);
+  m_edit.SetWindowText(strText);
+}
+
+void CQualityRow::ShowScrollValues(HWND hSlider) {
+  CString str;
+  str.Format(L"ShowScrollValues() -> m_bIgnoreVidQuality = %d", m_bIgnoreVidQuality);
+  Log(str);
+  if (hSlider && hSlider != m_slider.m_hWnd) {
+    Log(L"ShowScrollValues() -> exit");
+    return;
+  }
+  if (m_bIgnoreVidQuality) return;
+  Log(L"ShowScrollValues() -> SetWindowTextW()");
+  m_bIgnoreVidQuality = 1;
+  str.Format(L"%d", m_slider.GetPos() - m_spec.nSliderOffset);
+  SetEditText(str);
+  m_bIgnoreVidQuality = 0;
+  Log(L"ShowScrollValues() -> exit");
+}
+
+void CQualityRow::OnChangeEdit() {
+  Log(L"OnChangeEditVidQuality() #1");
+  if (m_bIgnoreVidQuality) return;
+  Log(L"OnChangeEditVidQuality() #2");
+  m_bIgnoreVidQuality = 1;
+  EnableDisable();
+  const int n = pages::IntOfText(pages::WindowText(m_edit.m_hWnd));
+  if (n > 0) m_slider.SetPos(n + m_spec.nSliderOffset);
+  m_bIgnoreVidQuality = 0;
+  Log(L"OnChangeEditVidQuality() -> exit");
+}
+
+void CQualityRow::OnKillFocusEdit() {
+  if (m_bIgnoreVidQuality) return;
+  if (InRange(pages::IntOfText(pages::WindowText(m_edit.m_hWnd)))) return;
+  m_bIgnoreVidQuality = 1;
+  auto* pSaved = reinterpret_cast<CString*>(m_edit.SendMessage(WM_TRACK_CHANGES, TRACK_GET_SAVED_TEXT, 0));
+  const CString strSaved = pSaved ? *pSaved : CString();
+  const int nSlider = m_slider.GetPos() - m_spec.nSliderOffset;
+  CString str;
+  if (!strSaved.IsEmpty() && InRange(pages::IntOfText(strSaved))) {
+    str = strSaved;
+  } else {
+    str.Format(L"%d", strSaved.IsEmpty() && !InRange(nSlider) ? m_spec.nFallback : nSlider);
+  }
+  SetEditText(str);
+  const int n = pages::IntOfText(str);
+  if (n > 0) m_slider.SetPos(n + m_spec.nSliderOffset);
+  m_bIgnoreVidQuality = 0;
+}
+
+void CQualityRow::OnClickedDefault() {
+  Log(L"OnClickedChkVidQuality()");
+  EnableDisable();
+}
+
+void CQualityRow::EnableDisable() {
+  Log(L"EnableDisable() #1");
+  if (!m_pPage) return;
+  const bool bDefault = ::IsDlgButtonChecked(m_pPage->m_hWnd, m_spec.nDefault) == BST_CHECKED;
+  m_slider.EnableWindow(!bDefault);
+  m_edit.EnableWindow(!bDefault);
+  m_edit.SetReadOnly(bDefault);
+}

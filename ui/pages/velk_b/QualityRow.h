@@ -1,0 +1,40 @@
+#pragma once
+// The video-quality row of a video page: a " Default" check box, a number edit and a slider
+// that show one value within a range and follow each other without feeding back, the
+// replacement of an unacceptable number when the edit is left, and the row's debug-log
+// lines through the main dialog. The page forwards its notifications.
+#include "platform/CSliderCtrl.h"
+#include "ui/controls/CMyEdit.h"
+#include "ui/controls/CSettingsPage.h"
+
+struct QualityRowSpec {
+  int nDefault, nEdit, nSlider;
+  int nMin, nMax;         // the values the edit accepts
+  int nSliderOffset;      // slider position = value + offset
+  int nFallback;          // written when neither the saved text nor the slider gives a value
+  const wchar_t* pszLog;  // the page's name in the log lines
+};
+
+class CQualityRow {
+ public:
+  explicit CQualityRow(const QualityRowSpec& spec) : m_spec(spec) {}
+
+  // After the page's controls are bound: ranges, edit options, the thinner edit and slider.
+  void Init(CSettingsPage* pPage);
+  void ShowScrollValues(HWND hSlider);  // null stands for the row's slider
+  void OnChangeEdit();
+  void OnKillFocusEdit();
+  void OnClickedDefault();
+  void EnableDisable();
+
+  CMyEdit m_edit;
+  CSliderCtrl m_slider;
+  int m_bIgnoreVidQuality = 0;
+
+ private:
+  void Log(const wchar_t* pszStep) const;
+  bool InRange(int n) const { return n >= m_spec.nMin && n <= m_spec.nMax; }
+  void SetEditText(const CString& strText);
+  QualityRowSpec m_spec;
+  CSettingsPage* m_pPage = nullptr;  // borrowed: the page that holds the row
+};
