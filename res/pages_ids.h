@@ -901,6 +901,7 @@
 #define IDS_HELP_LOCK_WB 6151
 #define IDS_HELP_LOCK_EXPOSURE 6152
 #define IDS_HELP_METERING 6155
+#include "pages_pirl2_ids.h"
 #include "pages_orvianfw1_ids.h"
 #include "pages_velk5m_ids.h"
 #include "pages_ri16_ids.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/DebugLog.h"
 #include "core/XMessageBox.h"
 #include "engines_ids.h"
 #include "platform/CWaitCursor.h"
@@ -56,6 +57,10 @@ void CVendorCmdFrame::ShowMessage(UINT nStringId) {
   const bool bOwned = m_family == CamFamily::EasyPicTech;
   XMessageBox(bOwned ? m_hParent : nullptr, strText, strCaption, MB_ICONEXCLAMATION, &m_msgBoxParams,
               bOwned ? m_pFont : nullptr);
+}
+
+void CVendorCmdFrame::WriteDebugLine(const CString& strText) const {
+  WriteEngineDebugLine(m_strLogFolder, strText, TRUE);
 }
 
 HANDLE CVendorCmdFrame::OpenCamera(const wchar_t* pszDrive) {

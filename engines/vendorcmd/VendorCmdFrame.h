@@ -87,6 +87,11 @@ class CVendorCmdFrame {
   // The local time plus 0.85 s, as year, month, day, hour, minute, second.
   static void ClockWithLead(INT32 dateTime[6]);
 
+  // The tlcam engines' debug log: lines go to it only once the settings reader has given
+  // them a folder.
+  void SetLogFolder(const CString& strFolder) { m_strLogFolder = strFolder; }
+  void WriteDebugLine(const CString& strText) const;
+
   MsgBoxParams m_msgBoxParams;
   CMyCamLink m_camLink;
   HWND m_hParent = nullptr;   // borrowed
@@ -94,6 +99,7 @@ class CVendorCmdFrame {
   CFont* m_pFont2 = nullptr;  // borrowed; kept for the main dialog, not read here
   void* m_pExtra = nullptr;   // borrowed; kept for the main dialog, not read here
   HWND m_hLastFocus = nullptr;
+  CString m_strLogFolder;
 
  private:
   // Steps shared by every operation: the drive opened and the link answer checked.

@@ -331,6 +331,7 @@ std::wstring Harness::PageText(CWnd* pPage, int nId) const {
   return sz;
 }
 
+
 void Harness::Picture(const std::wstring& name) {
   m_dlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   testsupport::PumpPending();

@@ -44,15 +44,13 @@ EngineSlots VendorCmdSlots(std::shared_ptr<Engine> pEngine, std::vector<CDialog*
   return engineSlots;
 }
 
+// What every vendor-command engine does alike: reading, card format and the page rules.
 template <class Engine>
-EngineRow VendorCmdRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
+EngineRow VendorCmdPageRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
   EngineRow row;
   row.nCameraType = nCameraType;
   row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
     return pEngine->ReadFromCamera(call.strDrive, pProfile);
-  };
-  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->WriteToCamera(call.strDrive, pProfile, call.pDiffText);
   };
   row.FormatCard = [pEngine](const EngineCall& call, int) { return pEngine->FormatCard(call.strDrive); };
   row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
@@ -63,6 +61,15 @@ EngineRow VendorCmdRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
     pEngine->SetScreenDataFromProfile(pProfile);
   };
   row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+  return row;
+}
+
+template <class Engine>
+EngineRow VendorCmdRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
+  EngineRow row = VendorCmdPageRow(pEngine, nCameraType);
+  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, pProfile, call.pDiffText);
+  };
   row.CompareProfile = [pEngine](const WBGainEntry* pTable) { return pEngine->CompareProfile(pTable); };
   return row;
 }
