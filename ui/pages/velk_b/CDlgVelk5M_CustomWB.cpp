@@ -5,7 +5,7 @@
 namespace {
 
 // clang-format off
-const GainTableSpec kVelk5MGains = {
+const GainTableLayout kVelk5MGains = {
     IDD_VELK5M_CUSTOMWB,
     {{IDC_V5M_CWB_RED1, IDC_V5M_CWB_RED1_SPIN, IDC_V5M_CWB_RED1_VALUE, IDC_V5M_CWB_RED1_LABEL},
      {IDC_V5M_CWB_GREEN1, IDC_V5M_CWB_GREEN1_SPIN, IDC_V5M_CWB_GREEN1_VALUE, IDC_V5M_CWB_GREEN1_LABEL},

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr QualityRowSpec kQualityRow = {
+constexpr QualityRowLayout kQualityRow = {
     IDC_V5M_QUALITY_DEFAULT, IDC_V5M_QUALITY_EDIT, IDC_V5M_QUALITY_SLIDER, 1, 24, 0, 10, L"CDlgVelk5M_Vid1"};
 
 SettingsPageConfig Vid1Config() {

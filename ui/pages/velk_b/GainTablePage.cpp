@@ -14,20 +14,20 @@ constexpr int kGainDigits = 3;
 constexpr LPARAM kCompareOnly = 1;
 constexpr LPARAM kGainChanged = 2;
 
-SettingsPageConfig GainTableConfig(const GainTableSpec& spec) {
+SettingsPageConfig GainTableConfig(const GainTableLayout& layout) {
   SettingsPageConfig c;
   c.nFonts = kPageFontsBasic | kPageFontBold;
   c.bPageFocus = false;
-  c.arrCaptions = {spec.nSetCaptions[0], spec.nSetCaptions[1], spec.nSetCaptions[2]};
-  c.arrFonts = {{spec.nTitle, kPageFontBold}};
-  for (int n : spec.nRanges) c.arrFonts.push_back({n, kPageFontSmall});
+  c.arrCaptions = {layout.nSetCaptions[0], layout.nSetCaptions[1], layout.nSetCaptions[2]};
+  c.arrFonts = {{layout.nTitle, kPageFontBold}};
+  for (int n : layout.nRanges) c.arrFonts.push_back({n, kPageFontSmall});
   return c;
 }
 
 }  // namespace
 
-CGainTablePage::CGainTablePage(const GainTableSpec& spec)
-    : CSettingsPage(spec.nTemplate, GainTableConfig(spec)), m_spec(spec) {}
+CGainTablePage::CGainTablePage(const GainTableLayout& layout)
+    : CSettingsPage(layout.nTemplate, GainTableConfig(layout)), m_layout(layout) {}
 
 const MessageMap* CGainTablePage::GetMessageMap() const {
   // The gain controls are told apart by the table; every id of such a page lies in the span.
@@ -48,24 +48,24 @@ void CGainTablePage::SetCameraInfo(const CameraInfo* pInfo) {
 void CGainTablePage::DoDataExchange(CDataExchange* pDX) {
   CSettingsPage::DoDataExchange(pDX);
   for (int i = 0; i < 9; ++i) {
-    DDX_Control(pDX, m_spec.gains[i].nEdit, m_edits[i]);
-    DDX_Control(pDX, m_spec.gains[i].nValue, m_values[i]);
+    DDX_Control(pDX, m_layout.gains[i].nEdit, m_edits[i]);
+    DDX_Control(pDX, m_layout.gains[i].nValue, m_values[i]);
   }
 }
 
 void CGainTablePage::OnInitPage() {
   for (int i = 0; i < 9; ++i) {
-    const GainIds& g = m_spec.gains[i];
+    const GainIds& g = m_layout.gains[i];
     ::SendDlgItemMessageW(m_hWnd, g.nSpin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(m_edits[i].m_hWnd), 0);
     ::SendDlgItemMessageW(m_hWnd, g.nSpin, UDM_SETBASE, 10, 0);
-    ::SendDlgItemMessageW(m_hWnd, g.nSpin, UDM_SETRANGE32, m_spec.nMin, m_spec.nMax);
+    ::SendDlgItemMessageW(m_hWnd, g.nSpin, UDM_SETRANGE32, m_layout.nMin, m_layout.nMax);
     CMyEdit& e = m_edits[i];
     e.m_bDecimal = 1;
     e.m_bAllowSign = 0;
     e.m_bLeadingZero = 1;
     e.m_nMaxLength = kGainDigits;
-    e.m_nMinValue = m_spec.nMin;
-    e.m_nMaxValue = m_spec.nMax;
+    e.m_nMinValue = m_layout.nMin;
+    e.m_nMaxValue = m_layout.nMax;
     m_values[i].SetWindowText(L"");
   }
 }
@@ -89,7 +89,7 @@ BOOL CGainTablePage::PreTranslateMessage(MSG* pMsg) {
 
 int CGainTablePage::IndexOf(UINT nId, int GainIds::*member) const {
   for (int i = 0; i < 9; ++i)
-    if (m_spec.gains[i].*member == static_cast<int>(nId)) return i;
+    if (m_layout.gains[i].*member == static_cast<int>(nId)) return i;
   return -1;
 }
 
@@ -101,8 +101,8 @@ void CGainTablePage::SetOriginalValues() {
 
 void CGainTablePage::OnChangeGainEdit(UINT nId) {
   const int i = IndexOf(nId, &GainIds::nEdit);
-  if (i < 0 || !::GetDlgItem(m_hWnd, m_spec.gains[i].nSpin)) return;
-  const int nPos = static_cast<int>(::SendDlgItemMessageW(m_hWnd, m_spec.gains[i].nSpin, UDM_GETPOS32, 0, 0));
+  if (i < 0 || !::GetDlgItem(m_hWnd, m_layout.gains[i].nSpin)) return;
+  const int nPos = static_cast<int>(::SendDlgItemMessageW(m_hWnd, m_layout.gains[i].nSpin, UDM_GETPOS32, 0, 0));
   CString str;
   str.Format(L"%d", nPos);
   pages::SetTrackText(&m_values[i], str);
@@ -115,7 +115,7 @@ void CGainTablePage::OnClickValueLabel(UINT nId) {
   if (i < 0) return;
   const CString strSaved = pages::WindowText(m_values[i].m_hWnd);
   if (strSaved.IsEmpty()) return;
-  ::SendDlgItemMessageW(m_hWnd, m_spec.gains[i].nSpin, UDM_SETPOS32, 0, DigitsToInt(strSaved));
+  ::SendDlgItemMessageW(m_hWnd, m_layout.gains[i].nSpin, UDM_SETPOS32, 0, DigitsToInt(strSaved));
   m_edits[i].SetFocus();
   m_pFocusCtrl = &m_edits[i];
   m_edits[i].SetSel(0, -1);
@@ -137,16 +137,16 @@ void CGainTablePage::OnKillFocusGainEdit(UINT nId) {
       if (strSaved[k] >= L'0' && strSaved[k] <= L'9') strDigits += strSaved[k];
     edit.SetWindowText(strDigits);
   }
-  if (m_spec.bKillFocusReports) Report();
+  if (m_layout.bKillFocusReports) Report();
 }
 
 HBRUSH CGainTablePage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   HBRUSH hbr = CSettingsPage::OnCtlColor(pDC, pWnd, nCtlColor);
   if (!m_pCameraInfo || !pWnd) return hbr;
   const int nId = ::GetDlgCtrlID(pWnd->m_hWnd);
-  if (nId == m_spec.nTitle) pDC->SetTextColor(m_pCameraInfo->crModelColor);
+  if (nId == m_layout.nTitle) pDC->SetTextColor(m_pCameraInfo->crModelColor);
   for (int i = 0; i < 3; ++i) {  // the "Custom 1" gains
-    const GainIds& g = m_spec.gains[i];
+    const GainIds& g = m_layout.gains[i];
     if (nId != g.nEdit && nId != g.nRowLabel) continue;
     if (IsOutside(pages::IntOfText(pages::WindowText(m_edits[i].m_hWnd)))) pDC->SetTextColor(kOutsideColor);
     if (nId == g.nEdit) ::InvalidateRect(::GetDlgItem(m_hWnd, g.nRowLabel), nullptr, TRUE);

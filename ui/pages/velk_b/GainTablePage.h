@@ -1,7 +1,7 @@
 #pragma once
 // The body of a custom white-balance page: nine gain edits (red, green, blue of the custom
 // sets 1 to 3) with spins and value labels that show the remembered gain while it differs.
-// What the pages of the different cameras do apart is data (GainTableSpec).
+// What the pages of the different cameras do apart is data (GainTableLayout).
 #include "camera/CameraInfo.h"
 #include "ui/controls/CMyEdit.h"
 #include "ui/controls/CMyStatic.h"
@@ -12,7 +12,7 @@ struct GainIds {
   int nEdit, nSpin, nValue, nRowLabel;
 };
 
-struct GainTableSpec {
+struct GainTableLayout {
   UINT nTemplate;
   GainIds gains[9];  // red, green, blue of set 1, then of set 2 and set 3
   int nTitle;        // bold
@@ -24,7 +24,7 @@ struct GainTableSpec {
 
 class CGainTablePage : public CSettingsPage {
  public:
-  explicit CGainTablePage(const GainTableSpec& spec);
+  explicit CGainTablePage(const GainTableLayout& layout);
   const MessageMap* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -33,7 +33,7 @@ class CGainTablePage : public CSettingsPage {
   void SetCameraInfo(const CameraInfo* pInfo);
   // Each edit's text becomes the remembered value of its label.
   void SetOriginalValues();
-  const GainTableSpec& Spec() const { return m_spec; }
+  const GainTableLayout& Layout() const { return m_layout; }
 
  protected:
   void OnInitPage() override;
@@ -44,10 +44,10 @@ class CGainTablePage : public CSettingsPage {
   void OnKillFocusGainEdit(UINT nId);
   HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   int IndexOf(UINT nId, int GainIds::*member) const;
-  bool IsOutside(int nValue) const { return nValue < m_spec.nMin || nValue > m_spec.nMax; }
+  bool IsOutside(int nValue) const { return nValue < m_layout.nMin || nValue > m_layout.nMax; }
   void Report();
 
-  GainTableSpec m_spec;
+  GainTableLayout m_layout;
   CMyEdit m_edits[9];
   CMyStatic m_values[9];
 };

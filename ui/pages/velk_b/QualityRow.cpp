@@ -20,15 +20,15 @@ void Shrink(CWnd* pPage, CWnd* pCtrl) {
 
 void CQualityRow::Init(CSettingsPage* pPage) {
   m_pPage = pPage;
-  m_slider.SetRange(m_spec.nMin + m_spec.nSliderOffset, m_spec.nMax + m_spec.nSliderOffset, FALSE);
-  m_slider.SetPos(m_spec.nMin + m_spec.nSliderOffset);
+  m_slider.SetRange(m_layout.nMin + m_layout.nSliderOffset, m_layout.nMax + m_layout.nSliderOffset, FALSE);
+  m_slider.SetPos(m_layout.nMin + m_layout.nSliderOffset);
   m_slider.SetTicFreq(1);
   m_edit.m_bDecimal = 1;
   m_edit.m_bAllowSign = 0;
   m_edit.m_bLeadingZero = 0;
-  m_edit.m_nMaxLength = m_spec.nMax >= 100 ? 3 : 2;
-  m_edit.m_nMinValue = m_spec.nMin;
-  m_edit.m_nMaxValue = m_spec.nMax;
+  m_edit.m_nMaxLength = m_layout.nMax >= 100 ? 3 : 2;
+  m_edit.m_nMinValue = m_layout.nMin;
+  m_edit.m_nMaxValue = m_layout.nMax;
   Shrink(pPage, &m_edit);
   Shrink(pPage, &m_slider);
 }
@@ -36,7 +36,7 @@ void CQualityRow::Init(CSettingsPage* pPage) {
 void CQualityRow::Log(const wchar_t* pszStep) const {
   if (!m_pPage || !m_pPage->m_pMainDlg || !m_pPage->m_pMainDlg->m_hWnd) return;
   CString str;
-  str.Format(L"%s::%s", m_spec.pszLog, pszStep);
+  str.Format(L"%s::%s", m_layout.pszLog, pszStep);
   msg::WriteLog(m_pPage->m_pMainDlg->m_hWnd, str);
 }
 
@@ -56,7 +56,7 @@ void CQualityRow::ShowScrollValues(HWND hSlider) {
   if (m_bIgnoreVidQuality) return;
   Log(L"ShowScrollValues() -> SetWindowTextW()");
   m_bIgnoreVidQuality = 1;
-  str.Format(L"%d", m_slider.GetPos() - m_spec.nSliderOffset);
+  str.Format(L"%d", m_slider.GetPos() - m_layout.nSliderOffset);
   SetEditText(str);
   m_bIgnoreVidQuality = 0;
   Log(L"ShowScrollValues() -> exit");
@@ -69,7 +69,7 @@ void CQualityRow::OnChangeEdit() {
   m_bIgnoreVidQuality = 1;
   EnableDisable();
   const int n = pages::IntOfText(pages::WindowText(m_edit.m_hWnd));
-  if (n > 0) m_slider.SetPos(n + m_spec.nSliderOffset);
+  if (n > 0) m_slider.SetPos(n + m_layout.nSliderOffset);
   m_bIgnoreVidQuality = 0;
   Log(L"OnChangeEditVidQuality() -> exit");
 }
@@ -80,16 +80,16 @@ void CQualityRow::OnKillFocusEdit() {
   m_bIgnoreVidQuality = 1;
   auto* pSaved = reinterpret_cast<CString*>(m_edit.SendMessage(WM_TRACK_CHANGES, TRACK_GET_SAVED_TEXT, 0));
   const CString strSaved = pSaved ? *pSaved : CString();
-  const int nSlider = m_slider.GetPos() - m_spec.nSliderOffset;
+  const int nSlider = m_slider.GetPos() - m_layout.nSliderOffset;
   CString str;
   if (!strSaved.IsEmpty() && InRange(pages::IntOfText(strSaved))) {
     str = strSaved;
   } else {
-    str.Format(L"%d", strSaved.IsEmpty() && !InRange(nSlider) ? m_spec.nFallback : nSlider);
+    str.Format(L"%d", strSaved.IsEmpty() && !InRange(nSlider) ? m_layout.nFallback : nSlider);
   }
   SetEditText(str);
   const int n = pages::IntOfText(str);
-  if (n > 0) m_slider.SetPos(n + m_spec.nSliderOffset);
+  if (n > 0) m_slider.SetPos(n + m_layout.nSliderOffset);
   m_bIgnoreVidQuality = 0;
 }
 
@@ -101,7 +101,7 @@ void CQualityRow::OnClickedDefault() {
 void CQualityRow::EnableDisable() {
   Log(L"EnableDisable() #1");
   if (!m_pPage) return;
-  const bool bDefault = ::IsDlgButtonChecked(m_pPage->m_hWnd, m_spec.nDefault) == BST_CHECKED;
+  const bool bDefault = ::IsDlgButtonChecked(m_pPage->m_hWnd, m_layout.nDefault) == BST_CHECKED;
   m_slider.EnableWindow(!bDefault);
   m_edit.EnableWindow(!bDefault);
   m_edit.SetReadOnly(bDefault);

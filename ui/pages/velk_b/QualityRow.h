@@ -7,7 +7,7 @@
 #include "ui/controls/CMyEdit.h"
 #include "ui/controls/CSettingsPage.h"
 
-struct QualityRowSpec {
+struct QualityRowLayout {
   int nDefault, nEdit, nSlider;
   int nMin, nMax;         // the values the edit accepts
   int nSliderOffset;      // slider position = value + offset
@@ -17,7 +17,7 @@ struct QualityRowSpec {
 
 class CQualityRow {
  public:
-  explicit CQualityRow(const QualityRowSpec& spec) : m_spec(spec) {}
+  explicit CQualityRow(const QualityRowLayout& layout) : m_layout(layout) {}
 
   // After the page's controls are bound: ranges, edit options, the thinner edit and slider.
   void Init(CSettingsPage* pPage);
@@ -33,8 +33,8 @@ class CQualityRow {
 
  private:
   void Log(const wchar_t* pszStep) const;
-  bool InRange(int n) const { return n >= m_spec.nMin && n <= m_spec.nMax; }
+  bool InRange(int n) const { return n >= m_layout.nMin && n <= m_layout.nMax; }
   void SetEditText(const CString& strText);
-  QualityRowSpec m_spec;
+  QualityRowLayout m_layout;
   CSettingsPage* m_pPage = nullptr;  // borrowed: the page that holds the row
 };
