@@ -24,10 +24,13 @@ function(kavrin_library name)
   endif()
 endfunction()
 
-# kavrin_test(<folder label> [DEPS <targets>...] [SOURCES <extra>...])
-# One GoogleTest executable per subsystem folder, run by ctest through Wine.
+# kavrin_test(<folder label> [SHARDS <n>] [DEPS <targets>...] [SOURCES <extra>...])
+# One GoogleTest executable per subsystem folder, run by ctest through Wine. Each run has a
+# seat of its own (wine-seat.sh: its own X server and Wine prefix), since focus, activation,
+# the mouse and the clipboard belong to the display and the Wine server; so the programs run
+# side by side. A long program runs as SHARDS parts of its tests, each on its own seat.
 function(kavrin_test label)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;SOURCES" ${ARGN})
   # Test-only resources (templates, strings) sit in a .rc beside the tests.
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.rc)
   set(target test_${label})
@@ -35,11 +38,21 @@ function(kavrin_test label)
                            $<TARGET_OBJECTS:kavrin_res>)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} kavrin_testsupport GTest::gtest)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR}/tests)
-  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-  # Test programs share one X display: focus, activation, the mouse and the clipboard are
-  # the display's, so they run one at a time.
-  set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 900 RUN_SERIAL TRUE
-    ENVIRONMENT "KAVRIN_BUILD_DIR=${CMAKE_BINARY_DIR};KAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-seat.sh)
+  set(environment "KAVRIN_BUILD_DIR=${CMAKE_BINARY_DIR};KAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 900 PROCESSORS 2 ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR n "${i} + 1")
+    set(name ${target}_${n}of${ARG_SHARDS})
+    add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 900 PROCESSORS 2
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()
 
 # kavrin_resource_library(<target> <file name without .dll> <.rc files>...)
