@@ -180,6 +180,7 @@ TEST_F(Orvian1S, AProfileIsKeptAndALaterFirmwaresRotationFitsAnEarlierOne) {
   Start();
   AttachAndSelect(1007);
   ClickPageControl(Page(0), IDC_O1S_ROTATE_AUTO);
+  ShowTab(5);
   ClickPageControl(Page(5), IDC_P2_METERING_BOTTOM);
   CreateProfile(L"Upright");
   ASSERT_EQ(ComboSelection(), L"Upright");
@@ -187,6 +188,7 @@ TEST_F(Orvian1S, AProfileIsKeptAndALaterFirmwaresRotationFitsAnEarlierOne) {
   EXPECT_TRUE(Checked(Page(0), IDC_P2_ROTATE_INVERTED));
   SelectProfile(L"Upright");
   EXPECT_TRUE(Checked(Page(0), IDC_O1S_ROTATE_AUTO));
+  EXPECT_TRUE(Checked(Page(5), IDC_P2_METERING_BOTTOM));
 
   // The same profile on a camera of firmware 1.06: auto rotate has another code there.
   DetachDrive(L'F');

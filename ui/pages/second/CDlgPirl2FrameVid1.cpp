@@ -7,6 +7,7 @@
 #include "ui/controls/CMyEdit.h"
 #include "ui/controls/LocalFuncs.h"
 #include "ui/pages/first/PageTools.h"
+#include "ui/pages/second/CDlgPirl2Frame1.h"
 
 namespace {
 
@@ -49,13 +50,7 @@ CString Number(int n) {
 }  // namespace
 
 SettingsPageConfig Pirl2VideoPageConfig(std::vector<int> captions, std::vector<HoverEntry> hover) {
-  SettingsPageConfig c;
-  c.nFonts = kPageFontsVideo;
-  c.nHoverTimerId = 2;
-  c.nHitTest = kCaptionVisibleOnly;
-  c.arrCaptions = std::move(captions);
-  c.arrHover = std::move(hover);
-  return c;
+  return Pirl2PageConfig(kPageFontsVideo, 2, std::move(captions), std::move(hover));
 }
 
 CDlgPirl2FrameVid1::CDlgPirl2FrameVid1() : CTrackedPage(IDD_PIRL2_VIDEO, Config()) {}
