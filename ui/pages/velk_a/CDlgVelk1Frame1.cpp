@@ -144,8 +144,7 @@ BOOL CDlgVelk1Frame1::PreTranslateMessage(MSG* pMsg) {
   const HWND hFocus = ::GetFocus();
   const bool bRelease = pMsg->message == WM_LBUTTONUP || pMsg->message == WM_KEYUP;
   if (bRelease && hFocus && hFocus != m_editSeconds.m_hWnd) {
-    for (int i = 0; i < 4; ++i) {
-      if (::GetDlgItem(m_hWnd, kRotateChoices[i]) != hFocus) continue;
+    if (const int i = RotateChoiceOf(this, kRotateChoices, hFocus); i >= 0) {
       m_nStartupMarker = i;
       SetStartupMarker();
     }

@@ -53,6 +53,12 @@ int MarkedStartupChoice(const CWnd* pPage, const int (&anRotate)[4]) {
   return 0;
 }
 
+int RotateChoiceOf(const CWnd* pPage, const int (&anRotate)[4], HWND h) {
+  for (int i = 0; i < 4; ++i)
+    if (::GetDlgItem(pPage->m_hWnd, anRotate[i]) == h) return i;
+  return -1;
+}
+
 void PlaceWarningMark(CWnd* pPage, CWnd* pCaption, CWnd* pMark) {
   if (!pPage || !pCaption || !pMark || !pCaption->m_hWnd || !pMark->m_hWnd) return;
   CString strText;

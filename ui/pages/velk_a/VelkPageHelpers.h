@@ -14,6 +14,8 @@ void StripStartupMarker(CString& strCaption);
 // another value), and the choice that carries it (0 when none does).
 void MarkStartupChoice(CWnd* pPage, const int (&anRotate)[4], int nMarked);
 int MarkedStartupChoice(const CWnd* pPage, const int (&anRotate)[4]);
+// The rotate choice that is the window h; -1 for none.
+int RotateChoiceOf(const CWnd* pPage, const int (&anRotate)[4], HWND h);
 
 // Puts the picture right behind the caption's drawn text, centred on it.
 void PlaceWarningMark(CWnd* pPage, CWnd* pCaption, CWnd* pMark);

@@ -60,8 +60,7 @@ int CVelkVideoModePage::GetStartupMarkerIndex() const { return MarkedStartupChoi
 BOOL CVelkVideoModePage::PreTranslateMessage(MSG* pMsg) {
   const HWND hFocus = ::GetFocus();
   if (hFocus && (pMsg->message == WM_LBUTTONUP || pMsg->message == WM_KEYUP)) {
-    for (int i = 0; i < 4; ++i) {
-      if (::GetDlgItem(m_hWnd, m_ctrls.anRotate[i]) != hFocus) continue;
+    if (const int i = RotateChoiceOf(this, m_ctrls.anRotate, hFocus); i >= 0) {
       m_nStartupMarker = i;
       SetStartupMarker();
     }
