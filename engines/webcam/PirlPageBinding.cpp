@@ -178,25 +178,7 @@ const int kMotionChoices[] = {IDC_P1_SENSITIVITY_HIGH, IDC_P1_SENSITIVITY_NORMAL
                               IDC_P1_TIMEOUT_5S,       IDC_P1_TIMEOUT_15S,        IDC_P1_TIMEOUT_30S,
                               IDC_P1_TIMEOUT_60S,      IDC_P1_TIMEOUT_3M,         IDC_P1_TIMEOUT_5M};
 
-template <size_t N>
-int Count(const int (&anIds)[N]) {
-  size_t n = 0;
-  while (n < N && anIds[n]) ++n;
-  return static_cast<int>(n);
-}
-
 bool Applies(Firmware applies, long long v) { return !applies || applies(v); }
-
-void ShowRadioGroup(CWnd* pPage, const RadioGroup& g, int nValue) {
-  const int n = Count(g.anIds);
-  Check(pPage, g.anIds[nValue >= 0 && nValue < n ? nValue : g.nDefault], true);
-}
-
-int ReadRadioGroup(CWnd* pPage, const RadioGroup& g) {
-  for (int i = 0; i < Count(g.anIds); ++i)
-    if (Checked(pPage, g.anIds[i])) return i;
-  return g.nDefault;
-}
 
 // The rows of a resolution's frame rates: any resolution the table lacks offers wvga's.
 int OfferedResolution(int nResolution) {
@@ -214,10 +196,9 @@ CVelkPage* CMySettingsPirl1::Page(int nPage) const {
 void CMySettingsPirl1::SetScreenDataFromProfile(const ProfileRecord* pProfile) {
   if (!pProfile) return;
   const long long v = Firmware();
+  for (const RadioGroup& g : kRadioGroups) UncheckGroup(Page(g.page), g.anIds);
   for (const RadioGroup& g : kRadioGroups)
-    for (int i = 0; i < Count(g.anIds); ++i) Check(Page(g.page), g.anIds[i], false);
-  for (const RadioGroup& g : kRadioGroups)
-    if (Applies(g.applies, v)) ShowRadioGroup(Page(g.page), g, pProfile->*g.pField);
+    if (Applies(g.applies, v)) ShowGroup(Page(g.page), g.anIds, pProfile->*g.pField, g.nDefault);
   ShowSliders(*pProfile);
 }
 
@@ -225,7 +206,7 @@ void CMySettingsPirl1::GetScreenDataFromProfile(ProfileRecord* pProfile) {
   if (!pProfile) return;
   const long long v = Firmware();
   for (const RadioGroup& g : kRadioGroups)
-    if (Page(g.page) && Applies(g.applies, v)) pProfile->*g.pField = ReadRadioGroup(Page(g.page), g);
+    if (Page(g.page) && Applies(g.applies, v)) pProfile->*g.pField = ReadGroup(Page(g.page), g.anIds, g.nDefault);
   ReadSliders(*pProfile);
 }
 
@@ -238,11 +219,9 @@ void CMySettingsPirl1::ShowSliders(const ProfileRecord& p) {
   for (const SliderBinding& s : kSliders) {
     if (!Applies(s.applies, v)) continue;
     const int nValue = p.*s.pField;
-    ::SendMessageW(Ctrl(pPage, s.nId), TBM_SETPOS, TRUE, nValue >= 0 && nValue <= s.nMax ? nValue : s.nFallback);
+    SetSlider(pPage, s.nId, nValue >= 0 && nValue <= s.nMax ? nValue : s.nFallback);
   }
-  const int nLock = p.AEAWBLock;
-  Check(pPage, IDC_P1_LOCK_EXPOSURE, nLock == 1 || nLock == 2);
-  Check(pPage, IDC_P1_LOCK_WB, nLock == 1 || nLock == 3);
+  ShowLocks(pPage, IDC_P1_LOCK_EXPOSURE, IDC_P1_LOCK_WB, p.AEAWBLock);
   pPage->ShowScrollValues(nullptr);
 }
 
@@ -255,24 +234,16 @@ void CMySettingsPirl1::ReadSliders(ProfileRecord& p) const {
     const int nPos = static_cast<int>(::SendMessageW(Ctrl(pPage, s.nId), TBM_GETPOS, 0, 0));
     p.*s.pField = nPos < 0 || nPos > s.nReadMax ? s.nFallback : nPos;
   }
-  const bool bExposure = Checked(pPage, IDC_P1_LOCK_EXPOSURE), bWhite = Checked(pPage, IDC_P1_LOCK_WB);
-  p.AEAWBLock = bExposure && bWhite ? 1 : bExposure ? 2 : bWhite ? 3 : 0;
+  p.AEAWBLock = ReadLocks(pPage, IDC_P1_LOCK_EXPOSURE, IDC_P1_LOCK_WB);
 }
 
 int CMySettingsPirl1::GetDateFormatChoice() const {
-  CWnd* pPage = Page(FRAME1);
-  if (!pPage) return 0;
-  if (Checked(pPage, IDC_P1_DATEFMT_DMY)) return 2;
-  return Checked(pPage, IDC_P1_DATEFMT_MDY) ? 1 : 0;
+  return DateFormatChoice(Page(FRAME1), IDC_P1_DATEFMT_MDY, IDC_P1_DATEFMT_DMY);
 }
 
 void CMySettingsPirl1::EnableAllFields(BOOL bEnable, BOOL bResetFocus) {
   if (bResetFocus) m_hLastFocus = nullptr;
-  for (int n = FRAME1; n < PAGES; ++n) {
-    CWnd* pPage = Page(n);
-    if (!pPage) continue;
-    for (HWND h = ::GetWindow(pPage->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) ::EnableWindow(h, bEnable);
-  }
+  for (int n = FRAME1; n < PAGES; ++n) EnableChildren(Page(n), bEnable);
   // "AVI" shows only for the one firmware that records it, which the rules below decide.
   Show(Page(VID1), IDC_P1_FILETYPE_AVI, false);
   if (bEnable) EnableDisableFields();
@@ -296,8 +267,7 @@ void CMySettingsPirl1::EnableDisableFields() {
 
 void CMySettingsPirl1::ApplyEnableRules(const ProfileRecord& p) {
   const long long v = Firmware();
-  for (const FirmwareRule& rule : kEnableRules)
-    for (int i = 0; i < Count(rule.anIds); ++i) Enable(Page(rule.page), rule.anIds[i], v >= rule.nFrom);
+  for (const FirmwareRule& rule : kEnableRules) EnableGroup(Page(rule.page), rule.anIds, v >= rule.nFrom);
   // Italian menus came with the late firmware; a camera without a version keeps the choice.
   Enable(Page(FRAME1), IDC_P1_LANG_IT, v == 0 || v >= kLateFirmware);
   for (int nId : kMotionChoices) Enable(Page(FRAME2), nId, v >= kMotionFirmware && p.MotionDetect >= 1);
@@ -314,7 +284,7 @@ void CMySettingsPirl1::EnableFrameRates(const ProfileRecord& p) {
     const bool bMode1 = g.pField == &R::VideoFrameRate1, bMode2 = g.pField == &R::VideoFrameRate2;
     if (!bMode1 && !bMode2) continue;
     const int nResolution = OfferedResolution(bMode1 ? p.VideoResolution1 : p.VideoResolution2);
-    for (int i = 0; i < Count(g.anIds); ++i)
+    for (int i = 0; i < GroupSize(g.anIds); ++i)
       Enable(pPage, g.anIds[i], sizes.MakeVideoSizeCode(nResolution, i, false) >= 0);
   }
 }

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engines/webcam/CMySettingsVelk4K.h"
-#include "engines/webcam/Velk4KPageControls.h"
+#include "engines/webcam/PageControls.h"
 #include "pages_ids.h"
 #include "ui/pages/velk_a/CDlgVelk4K_Adv.h"
 #include "ui/pages/velk_a/CDlgVelk4K_Frame1.h"
@@ -12,7 +12,7 @@
 #include "ui/pages/velk_a/CDlgVelk4K_Vid2.h"
 
 using namespace velk4k;
-using namespace velk4kpage;
+using namespace pagectl;
 
 namespace {
 
@@ -441,8 +441,5 @@ void CMySettingsVelk4K::GetScreenDataFromProfile(ProfileRecord* pProfile) {
 }
 
 int CMySettingsVelk4K::GetDateFormatChoice() const {
-  CWnd* pPage = Page(kFrame1, 1);
-  if (!pPage) return 0;
-  if (Checked(pPage, IDC_4K_DATEFMT_DMY)) return 2;
-  return Checked(pPage, IDC_4K_DATEFMT_MDY) ? 1 : 0;
+  return DateFormatChoice(Page(kFrame1, 1), IDC_4K_DATEFMT_MDY, IDC_4K_DATEFMT_DMY);
 }

@@ -3,14 +3,14 @@
 #include <iterator>
 
 #include "engines/webcam/CMySettingsVelk4K.h"
-#include "engines/webcam/Velk4KPageControls.h"
+#include "engines/webcam/PageControls.h"
 #include "pages_ids.h"
 #include "ui/pages/velk_a/CDlgVelk4K_Frame1.h"
 #include "ui/pages/velk_a/CDlgVelk4K_Photo1.h"
 #include "ui/pages/velk_a/CDlgVelk4K_Vid2.h"
 
 using namespace velk4k;
-using namespace velk4kpage;
+using namespace pagectl;
 
 namespace {
 
@@ -286,7 +286,7 @@ void CMySettingsVelk4K::GetVideoModeRules(int nMode, const ProfileRecord* pProfi
 
 void CMySettingsVelk4K::EnableAllFields(const CameraInfo* pInfo, BOOL bEnable, BOOL) {
   for (CWnd* pPage : Pages()) {
-    for (HWND h = ::GetWindow(pPage->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) ::EnableWindow(h, bEnable);
+    EnableChildren(pPage, bEnable);
     if (pPage == m_pVid2Mode1 || pPage == m_pVid2Mode2) static_cast<CDlgVelk4K_Vid2*>(pPage)->SetAEModeScale();
     if (pPage == m_pPhoto1) m_pPhoto1->SetAEModeScale();
   }

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engines/webcam/CMySettingsVelk.h"
-#include "engines/webcam/VelkPageControls.h"
+#include "engines/webcam/PageControls.h"
 #include "pages_ids.h"
 #include "ui/pages/velk_a/CDlgVelk1Adv.h"
 #include "ui/pages/velk_a/CDlgVelk1Frame1.h"
@@ -11,7 +11,7 @@
 #include "ui/pages/velk_a/CDlgVelk1Photo.h"
 #include "ui/pages/velk_a/CDlgVelk1Vid1.h"
 
-using namespace velkpages;
+using namespace pagectl;
 
 namespace {
 
@@ -180,23 +180,6 @@ bool RateOffered(long long nFirmware, int nResolution, int nRate) {
   return true;
 }
 
-int GroupSize(const RadioGroup& g) {
-  int n = 0;
-  while (n < 10 && g.anIds[n]) ++n;
-  return n;
-}
-
-void ShowRadioGroup(CWnd* pPage, const RadioGroup& g, int nValue) {
-  const int n = GroupSize(g);
-  Check(pPage, g.anIds[nValue >= 0 && nValue < n ? nValue : g.nDefault], true);
-}
-
-int ReadRadioGroup(CWnd* pPage, const RadioGroup& g) {
-  for (int i = 0; i < GroupSize(g); ++i)
-    if (Checked(pPage, g.anIds[i])) return i;
-  return g.nDefault;
-}
-
 }  // namespace
 
 CVelkPage* CMySettingsVelk::FirstSetPage(int nPage) const {
@@ -209,11 +192,10 @@ void CMySettingsVelk::SetScreenDataFromProfile(const ProfileRecord* pProfile, BO
   if (!pProfile) return;
   if (UsesSecondSet()) return SetSecondSetScreen(*pProfile, bRemember);
   const ProfileRecord& p = *pProfile;
-  for (const RadioGroup& g : kRadioGroups)
-    for (int i = 0; i < GroupSize(g); ++i) Check(FirstSetPage(g.page), g.anIds[i], false);
+  for (const RadioGroup& g : kRadioGroups) UncheckGroup(FirstSetPage(g.page), g.anIds);
   for (int nId : kOtherChoices) Check(m_pVelk1Frame1, nId, false);
   for (int nId : kPowerOffTimes) Check(m_pVelk1Frame1, nId, false);
-  for (const RadioGroup& g : kRadioGroups) ShowRadioGroup(FirstSetPage(g.page), g, p.*g.pField);
+  for (const RadioGroup& g : kRadioGroups) ShowGroup(FirstSetPage(g.page), g.anIds, p.*g.pField, g.nDefault);
   ShowRecordLed(p);
   ShowRotation(p);
   ShowPowerOffDisconnect(p);
@@ -225,7 +207,7 @@ void CMySettingsVelk::GetScreenDataFromProfile(ProfileRecord* pProfile) {
   if (UsesSecondSet()) return GetSecondSetScreen(*pProfile);
   ProfileRecord& p = *pProfile;
   for (const RadioGroup& g : kRadioGroups)
-    if (FirstSetPage(g.page)) p.*g.pField = ReadRadioGroup(FirstSetPage(g.page), g);
+    if (FirstSetPage(g.page)) p.*g.pField = ReadGroup(FirstSetPage(g.page), g.anIds, g.nDefault);
   if (FirstSetPage(FRAME1)) {
     p.RecordLED = ReadRecordLed();
     ReadRotation(p);
@@ -328,11 +310,9 @@ void CMySettingsVelk::ShowSliders(const ProfileRecord& p) {
   if (::SendMessageW(Ctrl(pPage, IDC_V1_SHARP_SLIDER), TBM_GETRANGEMAX, 0, 0) != 4) pPage->SetSharpnessScale();
   for (const SliderBinding& s : kSliders) {
     const int nValue = p.*s.pField;
-    ::SendMessageW(Ctrl(pPage, s.nId), TBM_SETPOS, TRUE, nValue >= 0 && nValue <= s.nMax ? nValue : s.nFallback);
+    SetSlider(pPage, s.nId, nValue >= 0 && nValue <= s.nMax ? nValue : s.nFallback);
   }
-  const int nLock = p.AEAWBLock;
-  Check(pPage, IDC_V1_LOCK_EXPOSURE, nLock == 1 || nLock == 2);
-  Check(pPage, IDC_V1_LOCK_WB, nLock == 1 || nLock == 3);
+  ShowLocks(pPage, IDC_V1_LOCK_EXPOSURE, IDC_V1_LOCK_WB, p.AEAWBLock);
   pPage->ShowScrollValues(nullptr);
 }
 
@@ -343,16 +323,13 @@ void CMySettingsVelk::ReadSliders(ProfileRecord& p) const {
     const int nPos = static_cast<int>(::SendMessageW(Ctrl(pPage, s.nId), TBM_GETPOS, 0, 0));
     p.*s.pField = nPos > s.nReadMax ? s.nFallback : nPos;
   }
-  const bool bExposure = Checked(pPage, IDC_V1_LOCK_EXPOSURE), bWhite = Checked(pPage, IDC_V1_LOCK_WB);
-  p.AEAWBLock = bExposure && bWhite ? 1 : bExposure ? 2 : bWhite ? 3 : 0;
+  p.AEAWBLock = ReadLocks(pPage, IDC_V1_LOCK_EXPOSURE, IDC_V1_LOCK_WB);
 }
 
 int CMySettingsVelk::GetDateFormatChoice() const {
   // Both basic pages carry the three choices under the same ids.
   const CWnd* pPage = UsesSecondSet() ? SecondSetPage(0, 0) : m_pVelk1Frame1;  // page 0: the basic page
-  if (!IsPage(pPage)) return 0;
-  if (Checked(pPage, IDC_V1_DATEFMT_DMY)) return 2;
-  return Checked(pPage, IDC_V1_DATEFMT_MDY) ? 1 : 0;
+  return DateFormatChoice(pPage, IDC_V1_DATEFMT_MDY, IDC_V1_DATEFMT_DMY);
 }
 
 void CMySettingsVelk::EnableAllFields(BOOL bEnable, BOOL bResetFocus) {
@@ -362,9 +339,7 @@ void CMySettingsVelk::EnableAllFields(BOOL bEnable, BOOL bResetFocus) {
     if (bEnable) EnableDisableFields();
     return;
   }
-  for (int n = FRAME1; n <= ADV; ++n) {
-    EnableChildren(FirstSetPage(n), bEnable);
-  }
+  for (int n = FRAME1; n <= ADV; ++n) EnableChildren(FirstSetPage(n), bEnable);
   if (bEnable) EnableDisableFields();
 }
 
@@ -424,8 +399,7 @@ void CMySettingsVelk::EnableFrame2(const ProfileRecord& p) {
   if (!IsPage(pPage)) return;
   for (const RadioGroup& g : kRadioGroups) {
     const bool bMotion = g.pField == &R::MotionSensitivity || g.pField == &R::MotionTimeout;
-    if (bMotion)
-      for (int i = 0; i < GroupSize(g); ++i) Enable(pPage, g.anIds[i], p.MotionDetect >= 1);
+    if (bMotion) EnableGroup(pPage, g.anIds, p.MotionDetect >= 1);
   }
   for (int nId :
        {IDC_V1_GSENSOR_CAPTION, IDC_V1_GSENSOR_OFF, IDC_V1_GSENSOR_LOW, IDC_V1_GSENSOR_MEDIUM, IDC_V1_GSENSOR_HIGH})
@@ -444,7 +418,7 @@ void CMySettingsVelk::EnableVideoModes(const ProfileRecord& p) {
     const bool bMode1 = g.pField == &R::VideoFrameRate1, bMode2 = g.pField == &R::VideoFrameRate2;
     if (!bMode1 && !bMode2) continue;
     const int nResolution = bMode1 ? p.VideoResolution1 : p.VideoResolution2;
-    for (int i = 0; i < GroupSize(g); ++i) Enable(pPage, g.anIds[i], RateOffered(nFirmware, nResolution, i));
+    for (int i = 0; i < GroupSize(g.anIds); ++i) Enable(pPage, g.anIds[i], RateOffered(nFirmware, nResolution, i));
   }
   Show(pPage, IDC_V1_VIDQ_EXTREME, true);
   const bool bLargeSizes = !(nFirmware >= 1 && nFirmware < kLateFrameRatesFirmware);

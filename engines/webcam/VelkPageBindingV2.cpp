@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "engines/webcam/CMySettingsVelk.h"
-#include "engines/webcam/VelkPageControls.h"
+#include "engines/webcam/PageControls.h"
 #include "pages_ids.h"
 #include "ui/controls/KavrinMessages.h"
 #include "ui/pages/velk_b/CDlgVelkV2CustomWB.h"
@@ -15,7 +15,7 @@
 #include "ui/pages/velk_b/CDlgVelkV2Vid1.h"
 #include "ui/pages/velk_b/CDlgVelkV2Vid2.h"
 
-using namespace velkpages;
+using namespace pagectl;
 
 namespace {
 
@@ -210,12 +210,6 @@ bool RateOffered(int nResolution, int nRate) {
 // The stabilizer cannot run at these resolutions.
 bool IsLargeResolution(int nResolution) { return nResolution == VELK_RES_4K || nResolution == VELK_RES_2K7; }
 
-int GroupSize(const Group& g) {
-  int n = 0;
-  while (n < 10 && g.anIds[n]) ++n;
-  return n;
-}
-
 int R::*ModeField(int R::*pField1, int R::*pField2, int nMode) { return nMode == 0 ? pField1 : pField2; }
 
 int Position(const CWnd* pPage, int nId) {
@@ -258,10 +252,8 @@ void CMySettingsVelk::SetSecondSetScreen(const ProfileRecord& p, BOOL bRemember)
   for (const Group& g : kGroups)
     for (int nMode = 0; nMode < (g.pField2 ? 2 : 1); ++nMode) {
       CWnd* pPage = SecondSetPage(g.page, nMode);
-      const int n = GroupSize(g);
-      for (int i = 0; i < n; ++i) Check(pPage, g.anIds[i], false);
-      const int nValue = p.*ModeField(g.pField1, g.pField2, nMode);
-      Check(pPage, g.anIds[nValue >= 0 && nValue < n ? nValue : g.nDefault], true);
+      UncheckGroup(pPage, g.anIds);
+      ShowGroup(pPage, g.anIds, p.*ModeField(g.pField1, g.pField2, nMode), g.nDefault);
     }
 
   if (CWnd* pPage = SecondSetPage(FRAME1, 0)) {
@@ -324,13 +316,10 @@ void CMySettingsVelk::ShowSecondSetSliders(const ProfileRecord& p) {
     if (!pPage) continue;
     for (const Slider& s : kSliders) {
       const int nValue = p.*(nPage == 0 ? s.pMode1 : nPage == 1 ? s.pMode2 : s.pPhoto);
-      ::SendMessageW(Ctrl(pPage, s.nId), TBM_SETPOS, TRUE, nValue >= s.nMin && nValue <= s.nMax ? nValue : 0);
+      SetSlider(pPage, s.nId, nValue >= s.nMin && nValue <= s.nMax ? nValue : 0);
     }
-    if (nPage < 2) {
-      const int nLock = nPage == 0 ? p.Video1_AE_AWB_Lock : p.Video2_AE_AWB_Lock;
-      Check(pPage, IDC_V2_LOCK_EXPOSURE, nLock == 1 || nLock == 2);
-      Check(pPage, IDC_V2_LOCK_WB, nLock == 1 || nLock == 3);
-    }
+    if (nPage < 2)
+      ShowLocks(pPage, IDC_V2_LOCK_EXPOSURE, IDC_V2_LOCK_WB, nPage == 0 ? p.Video1_AE_AWB_Lock : p.Video2_AE_AWB_Lock);
     pPage->ShowScrollValues(nullptr);
   }
 }
@@ -340,10 +329,7 @@ void CMySettingsVelk::GetSecondSetScreen(ProfileRecord& p) {
     for (int nMode = 0; nMode < (g.pField2 ? 2 : 1); ++nMode) {
       CWnd* pPage = SecondSetPage(g.page, nMode);
       if (!pPage) continue;
-      int nValue = g.nDefault;
-      for (int i = GroupSize(g) - 1; i >= 0; --i)
-        if (Checked(pPage, g.anIds[i])) nValue = i;
-      p.*ModeField(g.pField1, g.pField2, nMode) = nValue;
+      p.*ModeField(g.pField1, g.pField2, nMode) = ReadGroup(pPage, g.anIds, g.nDefault);
     }
 
   if (CWnd* pPage = SecondSetPage(FRAME1, 0)) {
@@ -390,13 +376,9 @@ void CMySettingsVelk::ReadSecondSetSliders(ProfileRecord& p) const {
       const int nPos = Position(pPage, s.nId);
       p.*(nPage == 0 ? s.pMode1 : nPage == 1 ? s.pMode2 : s.pPhoto) = nPos >= s.nMin && nPos <= s.nMax ? nPos : 0;
     }
-    if (nPage < 2) {
-      const bool bExposure = Checked(pPage, IDC_V2_LOCK_EXPOSURE), bWhite = Checked(pPage, IDC_V2_LOCK_WB);
-      (nPage == 0 ? p.Video1_AE_AWB_Lock : p.Video2_AE_AWB_Lock) = bExposure && bWhite ? 1
-                                                                   : bExposure         ? 2
-                                                                   : bWhite            ? 3
-                                                                                       : 0;
-    }
+    if (nPage < 2)
+      (nPage == 0 ? p.Video1_AE_AWB_Lock : p.Video2_AE_AWB_Lock) =
+          ReadLocks(pPage, IDC_V2_LOCK_EXPOSURE, IDC_V2_LOCK_WB);
   }
 }
 
@@ -452,7 +434,7 @@ void CMySettingsVelk::EnableDisableSecondSet() {
   if (CWnd* pPage = SecondSetPage(FRAME2, 0)) {
     for (const Group& g : kGroups)
       if (g.pField1 == &R::MotionSensitivity || g.pField1 == &R::MotionTimeout)
-        for (int i = 0; i < GroupSize(g); ++i) Enable(pPage, g.anIds[i], p.MotionDetect >= 1);
+        EnableGroup(pPage, g.anIds, p.MotionDetect >= 1);
     for (int nId :
          {IDC_V2_GSENSOR_CAPTION, IDC_V2_GSENSOR_OFF, IDC_V2_GSENSOR_LOW, IDC_V2_GSENSOR_MEDIUM, IDC_V2_GSENSOR_HIGH})
       Enable(pPage, nId, p.LoopRecord1 == 1);
@@ -481,10 +463,8 @@ void CMySettingsVelk::EnableSecondSetVideoMode(int nMode, const ProfileRecord& p
   const int nResolution = nMode == 0 ? p.VideoResolution1 : p.VideoResolution2;
   for (const Group& g : kGroups) {
     if (g.pField1 == &R::VideoFrameRate1)
-      for (int i = 0; i < GroupSize(g); ++i) Enable(pPage, g.anIds[i], RateOffered(nResolution, i));
-    if (g.pField1 == &R::Video1_Stabilizer)
-      for (int i = 0; i < GroupSize(g); ++i) Enable(pPage, g.anIds[i], !bLocked[nMode][0]);
-    if (g.pField1 == &R::TimeStamp1)
-      for (int i = 0; i < GroupSize(g); ++i) Enable(pPage, g.anIds[i], !bLocked[nMode][1]);
+      for (int i = 0; i < GroupSize(g.anIds); ++i) Enable(pPage, g.anIds[i], RateOffered(nResolution, i));
+    if (g.pField1 == &R::Video1_Stabilizer) EnableGroup(pPage, g.anIds, !bLocked[nMode][0]);
+    if (g.pField1 == &R::TimeStamp1) EnableGroup(pPage, g.anIds, !bLocked[nMode][1]);
   }
 }

@@ -153,7 +153,9 @@ BOOL CSettingsPage::PreTranslateMessage(MSG* pMsg) {
   const HWND hFocus = ::GetFocus();
   if (hFocus && (nMessage == WM_LBUTTONUP || nMessage == WM_KEYUP) && ReportsChangeFor(hFocus)) {
     if (hMsgWnd == hFocus) m_pFocusCtrl = CWnd::FromHandle(hFocus);
-    if (m_pMainDlg && m_pMainDlg->m_hWnd) m_pMainDlg->SendMessage(WM_LOCALFUNCS, WM_CHECK_MODIFIED, 0);
+    // lParam 1 asks only for the comparison, 0 for the engine's rules as well.
+    const LPARAM lWhat = m_config.bCompareOnly ? 1 : 0;
+    if (m_pMainDlg && m_pMainDlg->m_hWnd) m_pMainDlg->SendMessage(WM_LOCALFUNCS, WM_CHECK_MODIFIED, lWhat);
   }
   return bResult;
 }

@@ -59,13 +59,14 @@ struct HoverEntry {
 };
 
 struct SettingsPageConfig {
-  UINT nFonts = kPageFontsBasic;   // PAGE_FONT_* of the page kind
-  UINT nHoverTimerId = 0;          // 1, 2 or 3; 0: no hover help
-  UINT nHitTest = 0;               // CAPTION_* flags of the page's caption hit test
-  bool bNeedsSetting = true;       // the hit test fails while ShowToolTips is off
-  bool bTestOnEveryMove = false;   // hit-test even inside the caption whose tip shows
-  bool bPageFocus = true;          // answers WM_PAGE_FOCUS
-  std::vector<int> arrCaptions;    // group captions: title font, model colour, lifted on a small font
+  UINT nFonts = kPageFontsBasic;  // PAGE_FONT_* of the page kind
+  UINT nHoverTimerId = 0;         // 1, 2 or 3; 0: no hover help
+  UINT nHitTest = 0;              // CAPTION_* flags of the page's caption hit test
+  bool bNeedsSetting = true;      // the hit test fails while ShowToolTips is off
+  bool bTestOnEveryMove = false;  // hit-test even inside the caption whose tip shows
+  bool bPageFocus = true;         // answers WM_PAGE_FOCUS
+  bool bCompareOnly = false;      // a click asks the main dialog only for the comparison
+  std::vector<int> arrCaptions;   // group captions: title font, model colour, lifted on a small font
   std::vector<HoverEntry> arrHover;
   std::vector<std::pair<int, UINT>> arrFonts;  // further controls and the PAGE_FONT_* they take
 };

@@ -1,8 +1,6 @@
 #include "ui/pages/second/CDlgPirl1Adv.h"
 
 #include "pages_ids.h"
-#include "platform/CDataExchange.h"
-#include "platform/CScrollBar.h"
 #include "ui/pages/second/PirlHelp.h"
 #include "ui/pages/velk_a/SliderValueTexts.h"
 
@@ -13,20 +11,9 @@ constexpr LONGLONG kSettingsFirmware = 52;
 constexpr LONGLONG kThirdsFirmware = 53;
 constexpr LONGLONG kFiveStepFirmware = 67;
 
-// A slider, its range, where the page starts it, its stop labels with the positions they
-// stand for, and its value label.
-struct Slider {
-  int nId;
-  int nMax;
-  int nStart;
-  int anStops[5];
-  int anStopPositions[5];
-  int nValueLabel;
-};
+enum { kExposure = 1 };
 
-enum { kSharpness, kExposure, kSaturation, kWhiteBalance };
-
-const Slider kSliders[] = {
+const CStopSliderPage::Slider kSliders[] = {
     {IDC_P1_SHARP_SLIDER,
      4,
      1,
@@ -92,38 +79,19 @@ SettingsPageConfig AdvConfig() {
 }  // namespace
 
 CDlgPirl1Adv::CDlgPirl1Adv()
-    : CVelkPage(IDD_PIRL1_ADV, AdvConfig(),
-                {IDC_P1_LOCK_EXPOSURE, IDC_P1_LOCK_WB, IDC_P1_METERING_CENTER, IDC_P1_METERING_MULTI,
-                 IDC_P1_METERING_SPOT, IDC_P1_METERING_UPPER, IDC_P1_METERING_LOWER}) {}
+    : CStopSliderPage(IDD_PIRL1_ADV, AdvConfig(),
+                      {IDC_P1_LOCK_EXPOSURE, IDC_P1_LOCK_WB, IDC_P1_METERING_CENTER, IDC_P1_METERING_MULTI,
+                       IDC_P1_METERING_SPOT, IDC_P1_METERING_UPPER, IDC_P1_METERING_LOWER},
+                      kSliders) {}
 
 const MessageMap* CDlgPirl1Adv::GetMessageMap() const {
   static const MessageMap map(
-      CVelkPage::GetMessageMap(),
+      CStopSliderPage::GetMessageMap(),
       {
-          msg::VScroll(&CDlgPirl1Adv::OnScroll),
-          msg::HScroll(&CDlgPirl1Adv::OnScroll),
-          msg::ShowWindow(&CDlgPirl1Adv::OnShowWindow),
           msg::ControlRange(STN_CLICKED, IDC_P1_EXPOSURE_STOP0, IDC_P1_SHARP_STOP4, &CDlgPirl1Adv::OnStopLabel),
       });
   return &map;
 }
-
-void CDlgPirl1Adv::DoDataExchange(CDataExchange* pDX) {
-  CVelkPage::DoDataExchange(pDX);
-  for (int i = 0; i < 4; ++i) DDX_Control(pDX, kSliders[i].nId, m_sliders[i]);
-}
-
-void CDlgPirl1Adv::OnInitPage() {
-  for (int i = 0; i < 5; ++i) GetDlgItem(kSliders[kSharpness].anStops[i])->GetWindowText(m_strSharpnessCaption[i]);
-  SetSharpnessScale();
-  for (int i = 0; i < 4; ++i) {
-    if (i != kSharpness) m_sliders[i].SetRange(0, kSliders[i].nMax);
-    m_sliders[i].SetTicFreq(1);
-    m_sliders[i].SetPos(kSliders[i].nStart);
-  }
-}
-
-void CDlgPirl1Adv::OnFontsSet() { ShowScrollValues(nullptr); }
 
 bool CDlgPirl1Adv::IsFiveStepSharpness() const { return GetFirmwareVersion() >= kFiveStepFirmware; }
 
@@ -140,54 +108,14 @@ void CDlgPirl1Adv::SetSharpnessScale() {
 
 int CDlgPirl1Adv::StopPosition(int nSlider, int nStop) const {
   if (nSlider == kSharpness && !IsFiveStepSharpness()) return kThreeStepPositions[nStop];
-  return kSliders[nSlider].anStopPositions[nStop];
+  return CStopSliderPage::StopPosition(nSlider, nStop);
 }
 
-void CDlgPirl1Adv::ShowSliderValues(int nSlider) {
-  const Slider& slider = kSliders[nSlider];
-  const int nPos = static_cast<int>(::SendDlgItemMessageW(m_hWnd, slider.nId, TBM_GETPOS, 0, 0));
-  for (int i = 0; i < 5; ++i) {
-    CFont* pFont = StopPosition(nSlider, i) == nPos ? m_pFontBold : m_pFont;
-    ::SendDlgItemMessageW(m_hWnd, slider.anStops[i], WM_SETFONT,
-                          reinterpret_cast<WPARAM>(pFont ? pFont->GetSafeHandle() : nullptr), TRUE);
-  }
-  if (!slider.nValueLabel || nPos < 0 || nPos > 12) return;
+const wchar_t* const* CDlgPirl1Adv::ValueTexts(int nSlider) const {
   // Older firmware counts exposure in whole EV and saturation in thirds.
   const bool bThirds = GetFirmwareVersion() >= kThirdsFirmware;
-  const wchar_t* const* ppszTexts = nSlider == kExposure ? (bThirds ? g_strExposureThirds : g_strExposureEV)
-                                                         : (bThirds ? g_strSaturationSteps : g_strSaturationThirds);
-  GetDlgItem(slider.nValueLabel)->SetWindowText(ppszTexts[nPos]);
-  GetDlgItem(slider.nValueLabel)->Invalidate();
-}
-
-void CDlgPirl1Adv::ShowScrollValues(CSliderCtrl* pSlider) {
-  if (!m_hWnd) return;
-  for (int i = 0; i < 4; ++i)
-    if (!pSlider || pSlider->m_hWnd == m_sliders[i].m_hWnd) ShowSliderValues(i);
-}
-
-void CDlgPirl1Adv::OnStopLabel(UINT nId) {
-  for (int i = 0; i < 4; ++i) {
-    for (int k = 0; k < 5; ++k) {
-      if (kSliders[i].anStops[k] != static_cast<int>(nId) || StopPosition(i, k) < 0) continue;
-      m_sliders[i].SetFocus();
-      m_pFocusCtrl = &m_sliders[i];
-      m_sliders[i].SetPos(StopPosition(i, k));
-      ShowScrollValues(nullptr);
-      return;
-    }
-  }
-}
-
-void CDlgPirl1Adv::OnScroll(UINT, UINT, CScrollBar* pScrollBar) {
-  for (int i = 0; i < 4; ++i)
-    if (pScrollBar && pScrollBar->m_hWnd == m_sliders[i].m_hWnd) ShowScrollValues(&m_sliders[i]);
-  Default();
-}
-
-void CDlgPirl1Adv::OnShowWindow(BOOL bShow, UINT nStatus) {
-  CVelkPage::OnShowWindow(bShow, nStatus);
-  if (bShow) ShowScrollValues(nullptr);
+  return nSlider == kExposure ? (bThirds ? g_strExposureThirds : g_strExposureEV)
+                              : (bThirds ? g_strSaturationSteps : g_strSaturationThirds);
 }
 
 CString CDlgPirl1Adv::GetHoverText(const HoverEntry& entry) {

@@ -1,31 +1,17 @@
 #pragma once
 // Advanced image settings of the Velk with firmware below 2033: four sliders with clickable
 // stop labels, the lock mode and the exposure metering.
-#include "platform/CSliderCtrl.h"
-#include "ui/pages/velk_a/CVelkPage.h"
+#include "ui/pages/velk_a/CStopSliderPage.h"
 
-class CDlgVelk1Adv : public CVelkPage {
+class CDlgVelk1Adv : public CStopSliderPage {
  public:
   CDlgVelk1Adv();
 
-  // The stop labels (and value texts) of one slider, or of all with null.
-  void ShowScrollValues(CSliderCtrl* pSlider);
   // Back to the five-step sharpness scale.
-  void SetSharpnessScale();
+  void SetSharpnessScale() override;
 
   const MessageMap* GetMessageMap() const override;
-  void DoDataExchange(CDataExchange* pDX) override;
 
  protected:
-  void OnInitPage() override;
-  void OnFontsSet() override;
-
- private:
-  void ShowSliderValues(int nSlider);
-  void OnStopLabel(UINT nId);
-  void OnScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar);
-  void OnShowWindow(BOOL bShow, UINT nStatus);
-
-  CSliderCtrl m_sliders[4];
-  CString m_strSharpnessCaption[5];
+  const wchar_t* const* ValueTexts(int nSlider) const override;
 };

@@ -134,29 +134,9 @@ void CDlgVelk1Frame1::OnFontsSet() {
   PlaceWarningMark(this, GetDlgItem(IDC_V1_STAMP_CAPTION), GetDlgItem(IDC_V1_FRAME1_WARNING));
 }
 
-void CDlgVelk1Frame1::SetStartupMarker() {
-  for (int i = 0; i < 4; ++i) {
-    CWnd* pButton = GetDlgItem(kRotateChoices[i]);
-    if (!pButton) continue;
-    CString strCaption;
-    pButton->GetWindowText(strCaption);
-    StripStartupMarker(strCaption);
-    if (i == m_nStartupMarker) strCaption.Insert(0, L'*');
-    pButton->SetWindowText(strCaption);
-    pButton->Invalidate();
-  }
-}
+void CDlgVelk1Frame1::SetStartupMarker() { MarkStartupChoice(this, kRotateChoices, m_nStartupMarker); }
 
-int CDlgVelk1Frame1::GetStartupMarkerIndex() const {
-  for (int i = 0; i < 4; ++i) {
-    CWnd* pButton = GetDlgItem(kRotateChoices[i]);
-    if (!pButton) continue;
-    CString strCaption;
-    pButton->GetWindowText(strCaption);
-    if (HasStartupMarker(strCaption)) return i;
-  }
-  return 0;
-}
+int CDlgVelk1Frame1::GetStartupMarkerIndex() const { return MarkedStartupChoice(this, kRotateChoices); }
 
 BOOL CDlgVelk1Frame1::ReportsChangeFor(HWND hWnd) { return hWnd != m_editSeconds.m_hWnd; }
 
@@ -164,8 +144,7 @@ BOOL CDlgVelk1Frame1::PreTranslateMessage(MSG* pMsg) {
   const HWND hFocus = ::GetFocus();
   const bool bRelease = pMsg->message == WM_LBUTTONUP || pMsg->message == WM_KEYUP;
   if (bRelease && hFocus && hFocus != m_editSeconds.m_hWnd) {
-    for (int i = 0; i < 4; ++i) {
-      if (::GetDlgItem(m_hWnd, kRotateChoices[i]) != hFocus) continue;
+    if (const int i = RotateChoiceOf(this, kRotateChoices, hFocus); i >= 0) {
       m_nStartupMarker = i;
       SetStartupMarker();
     }

@@ -29,6 +29,36 @@ void StripStartupMarker(CString& strCaption) {
   while (strCaption.GetLength() > 1 && n < strCaption.GetLength() && strCaption[n] == L'*') strCaption.Delete(n, 1);
 }
 
+void MarkStartupChoice(CWnd* pPage, const int (&anRotate)[4], int nMarked) {
+  for (int i = 0; i < 4; ++i) {
+    CWnd* pButton = pPage->GetDlgItem(anRotate[i]);
+    if (!pButton) continue;
+    CString strCaption;
+    pButton->GetWindowText(strCaption);
+    StripStartupMarker(strCaption);
+    if (i == nMarked) strCaption.Insert(0, L'*');
+    pButton->SetWindowText(strCaption);
+    pButton->Invalidate();
+  }
+}
+
+int MarkedStartupChoice(const CWnd* pPage, const int (&anRotate)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    CWnd* pButton = pPage->GetDlgItem(anRotate[i]);
+    if (!pButton) continue;
+    CString strCaption;
+    pButton->GetWindowText(strCaption);
+    if (HasStartupMarker(strCaption)) return i;
+  }
+  return 0;
+}
+
+int RotateChoiceOf(const CWnd* pPage, const int (&anRotate)[4], HWND h) {
+  for (int i = 0; i < 4; ++i)
+    if (::GetDlgItem(pPage->m_hWnd, anRotate[i]) == h) return i;
+  return -1;
+}
+
 void PlaceWarningMark(CWnd* pPage, CWnd* pCaption, CWnd* pMark) {
   if (!pPage || !pCaption || !pMark || !pCaption->m_hWnd || !pMark->m_hWnd) return;
   CString strText;

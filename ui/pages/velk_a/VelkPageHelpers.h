@@ -10,5 +10,12 @@ void CenterVertically(CWnd* pDlg, CWnd* pRef, CWnd* pWnd);
 BOOL HasStartupMarker(const CString& strCaption);
 void StripStartupMarker(CString& strCaption);
 
+// The four "Rotate Image" choices of a page: the marker moved to choice nMarked (none for
+// another value), and the choice that carries it (0 when none does).
+void MarkStartupChoice(CWnd* pPage, const int (&anRotate)[4], int nMarked);
+int MarkedStartupChoice(const CWnd* pPage, const int (&anRotate)[4]);
+// The rotate choice that is the window h; -1 for none.
+int RotateChoiceOf(const CWnd* pPage, const int (&anRotate)[4], HWND h);
+
 // Puts the picture right behind the caption's drawn text, centred on it.
 void PlaceWarningMark(CWnd* pPage, CWnd* pCaption, CWnd* pMark);

@@ -35,6 +35,7 @@ SettingsPageConfig CustomConfig() {
   SettingsPageConfig c;
   c.nFonts = kPageFontsBasic | kPageFontBold;
   c.bPageFocus = false;
+  c.bCompareOnly = true;  // the gains change nothing the engine's rules look at
   c.arrCaptions = {IDC_V2_CWB1_CAPTION, IDC_V2_CWB2_CAPTION, IDC_V2_CWB3_CAPTION};
   c.arrFonts = {{IDC_V2_CWB_TITLE, kPageFontBold},
                 {IDC_V2_CWB1_RANGE, kPageFontSmall},
@@ -148,23 +149,6 @@ void CVelkCustomWBPage::OnKillFocusGainEdit(UINT nId) {
     m_edits[n].SetWindowText(strDigits);
   }
   if (m_rules.bNotifyOnLeave) pages::NotifyModified(m_pMainDlg, 2);
-}
-
-BOOL CVelkCustomWBPage::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message == WM_KEYDOWN) {
-    if (pMsg->wParam == VK_RETURN) pMsg->wParam = VK_TAB;
-    if (pMsg->wParam == VK_ESCAPE) return TRUE;
-  }
-  const HWND hMsgWnd = pMsg->hwnd;
-  const UINT nMessage = pMsg->message;
-  const BOOL bResult = CDialogEx::PreTranslateMessage(pMsg);
-  const HWND hFocus = ::GetFocus();
-  if (hFocus && (nMessage == WM_LBUTTONUP || nMessage == WM_KEYUP)) {
-    if (hMsgWnd == hFocus) m_pFocusCtrl = CWnd::FromHandle(hFocus);
-    // A comparison only: the gains change nothing the engine's rules look at.
-    pages::NotifyModified(m_pMainDlg, 1);
-  }
-  return bResult;
 }
 
 HBRUSH CVelkCustomWBPage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {

@@ -30,7 +30,6 @@ class CVelkCustomWBPage : public CSettingsPage {
 
   const MessageMap* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;
-  BOOL PreTranslateMessage(MSG* pMsg) override;
 
  protected:
   void OnInitPage() override;

@@ -53,35 +53,14 @@ void CVelkVideoModePage::OnFontsSet() {
   PlaceWarningMark(this, GetDlgItem(m_ctrls.nStampCaption), GetDlgItem(m_ctrls.nStampMark));
 }
 
-void CVelkVideoModePage::SetStartupMarker() {
-  for (int i = 0; i < 4; ++i) {
-    CWnd* pButton = GetDlgItem(m_ctrls.anRotate[i]);
-    if (!pButton) continue;
-    CString strCaption;
-    pButton->GetWindowText(strCaption);
-    StripStartupMarker(strCaption);
-    if (i == m_nStartupMarker) strCaption.Insert(0, L'*');
-    pButton->SetWindowText(strCaption);
-    pButton->Invalidate();
-  }
-}
+void CVelkVideoModePage::SetStartupMarker() { MarkStartupChoice(this, m_ctrls.anRotate, m_nStartupMarker); }
 
-int CVelkVideoModePage::GetStartupMarkerIndex() const {
-  for (int i = 0; i < 4; ++i) {
-    CWnd* pButton = GetDlgItem(m_ctrls.anRotate[i]);
-    if (!pButton) continue;
-    CString strCaption;
-    pButton->GetWindowText(strCaption);
-    if (HasStartupMarker(strCaption)) return i;
-  }
-  return 0;
-}
+int CVelkVideoModePage::GetStartupMarkerIndex() const { return MarkedStartupChoice(this, m_ctrls.anRotate); }
 
 BOOL CVelkVideoModePage::PreTranslateMessage(MSG* pMsg) {
   const HWND hFocus = ::GetFocus();
   if (hFocus && (pMsg->message == WM_LBUTTONUP || pMsg->message == WM_KEYUP)) {
-    for (int i = 0; i < 4; ++i) {
-      if (::GetDlgItem(m_hWnd, m_ctrls.anRotate[i]) != hFocus) continue;
+    if (const int i = RotateChoiceOf(this, m_ctrls.anRotate, hFocus); i >= 0) {
       m_nStartupMarker = i;
       SetStartupMarker();
     }

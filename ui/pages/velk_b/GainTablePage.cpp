@@ -11,13 +11,13 @@ namespace {
 
 constexpr COLORREF kOutsideColor = RGB(255, 0, 0);
 constexpr int kGainDigits = 3;
-constexpr LPARAM kCompareOnly = 1;
 constexpr LPARAM kGainChanged = 2;
 
 SettingsPageConfig GainTableConfig(const GainTableLayout& layout) {
   SettingsPageConfig c;
   c.nFonts = kPageFontsBasic | kPageFontBold;
   c.bPageFocus = false;
+  c.bCompareOnly = true;  // the gains' own reports carry the engine's work
   c.arrCaptions = {layout.nSetCaptions[0], layout.nSetCaptions[1], layout.nSetCaptions[2]};
   c.arrFonts = {{layout.nTitle, kPageFontBold}};
   for (int n : layout.nRanges) c.arrFonts.push_back({n, kPageFontSmall});
@@ -68,23 +68,6 @@ void CGainTablePage::OnInitPage() {
     e.m_nMaxValue = m_layout.nMax;
     m_values[i].SetWindowText(L"");
   }
-}
-
-BOOL CGainTablePage::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message == WM_KEYDOWN) {
-    if (pMsg->wParam == VK_RETURN) pMsg->wParam = VK_TAB;
-    if (pMsg->wParam == VK_ESCAPE) return TRUE;
-  }
-  const HWND hMsgWnd = pMsg->hwnd;
-  const UINT nMessage = pMsg->message;
-  const BOOL bResult = CDialogEx::PreTranslateMessage(pMsg);
-  const HWND hFocus = ::GetFocus();
-  if (hFocus && (nMessage == WM_LBUTTONUP || nMessage == WM_KEYUP)) {
-    if (hMsgWnd == hFocus) m_pFocusCtrl = CWnd::FromHandle(hFocus);
-    // The gains' own reports carry the engine's work; a click only asks for the comparison.
-    pages::NotifyModified(m_pMainDlg, kCompareOnly);
-  }
-  return bResult;
 }
 
 int CGainTablePage::IndexOf(UINT nId, int GainIds::*member) const {

@@ -27,7 +27,6 @@ class CGainTablePage : public CSettingsPage {
   explicit CGainTablePage(const GainTableLayout& layout);
   const MessageMap* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;
-  BOOL PreTranslateMessage(MSG* pMsg) override;
 
   const CameraInfo* m_pCameraInfo = nullptr;  // borrowed: the model colour; null: no colours
   void SetCameraInfo(const CameraInfo* pInfo);
