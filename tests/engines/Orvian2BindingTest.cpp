@@ -283,8 +283,7 @@ TEST_F(Orvian2Binding, PicturesOfEveryPage) {
   for (const auto& [page, name] : kShots) {
     pages.Show(*page);
     page->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    // A picture for people to look at; under a loaded machine the encoder now and then fails.
-    testsupport::SaveWindowPng(page->m_hWnd, name);
+    EXPECT_TRUE(testsupport::SaveWindowPng(page->m_hWnd, name)) << name;
   }
   // The older set: its video page at firmware 21.
   Pages older(21, false);

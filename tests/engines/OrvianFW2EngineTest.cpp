@@ -283,6 +283,8 @@ TEST_F(OrvianFW2Engine, TimeLapseFixesThirtyFpsFrom2035AndTheSpeedupFollows) {
     EXPECT_TRUE(m_mode1.m_aCopyAudio[0].IsWindowVisible());
     EXPECT_FALSE(Enabled(m_mode1, IDC_AUDIO_ON));
   }
+  // A camera read shows the custom row in place of the long intervals; the picture shows that.
+  m_mode1.ShowIntervalControls();
   Picture(m_mode1, L"orvian_fw2_video_timelapse");
 }
 

@@ -2,7 +2,11 @@
 
 #include <wincodec.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ComPtr.h"
@@ -14,6 +18,12 @@ RECT ScreenRectOf(HWND hWnd) {
   RECT rc = {};
   ::GetWindowRect(hWnd, &rc);
   return rc;
+}
+
+// Why a picture was not saved, on the error output beside the test's own failure.
+bool Fail(const std::wstring& path, const char* pszStep, unsigned long nCode) {
+  std::fprintf(stderr, "SaveWindowPng: %ls: %s failed (0x%08lx)\n", path.c_str(), pszStep, nCode);
+  return false;
 }
 
 // Top-down 32-bit pixels of the window and the windows over it.
@@ -58,9 +68,11 @@ bool CaptureWindow(HWND hWnd, std::initializer_list<HWND> over, int& w, int& h, 
   return true;
 }
 
+// Encodes the pixels into a PNG file at path; a failed step is reported by name.
 bool WritePng(const std::wstring& path, int w, int h, std::vector<BYTE>& pixels) {
   const HRESULT hrInit = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  bool ok = false;
+  HRESULT hr = S_OK;
+  const char* pszFailed = nullptr;
   {
     ComPtr<IWICImagingFactory> factory;
     ComPtr<IWICBitmap> bitmap;
@@ -69,21 +81,39 @@ bool WritePng(const std::wstring& path, int w, int h, std::vector<BYTE>& pixels)
     ComPtr<IWICBitmapFrameEncode> frame;
     WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
     // 32-bit BGRX in; the encoder converts to 24 bits without alpha.
-    ok = SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                                      reinterpret_cast<void**>(factory.Put()))) &&
-         SUCCEEDED(factory->CreateBitmapFromMemory(w, h, GUID_WICPixelFormat32bppBGR, w * 4,
-                                                   static_cast<UINT>(pixels.size()), pixels.data(), bitmap.Put())) &&
-         SUCCEEDED(factory->CreateStream(stream.Put())) &&
-         SUCCEEDED(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE)) &&
-         SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Put())) &&
-         SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
-         SUCCEEDED(encoder->CreateNewFrame(frame.Put(), nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
-         SUCCEEDED(frame->SetSize(w, h)) && SUCCEEDED(frame->SetPixelFormat(&format)) &&
-         SUCCEEDED(frame->WriteSource(bitmap.Get(), nullptr)) && SUCCEEDED(frame->Commit()) &&
-         SUCCEEDED(encoder->Commit());
+    const std::pair<const char*, std::function<HRESULT()>> kSteps[] = {
+        {"factory",
+         [&] {
+           return ::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                     reinterpret_cast<void**>(factory.Put()));
+         }},
+        {"bitmap",
+         [&] {
+           return factory->CreateBitmapFromMemory(w, h, GUID_WICPixelFormat32bppBGR, w * 4,
+                                                  static_cast<UINT>(pixels.size()), pixels.data(), bitmap.Put());
+         }},
+        {"stream", [&] { return factory->CreateStream(stream.Put()); }},
+        {"file", [&] { return stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE); }},
+        {"encoder", [&] { return factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Put()); }},
+        {"encoder", [&] { return encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache); }},
+        {"frame", [&] { return encoder->CreateNewFrame(frame.Put(), nullptr); }},
+        {"frame", [&] { return frame->Initialize(nullptr); }},
+        {"size", [&] { return frame->SetSize(w, h); }},
+        {"format", [&] { return frame->SetPixelFormat(&format); }},
+        {"pixels", [&] { return frame->WriteSource(bitmap.Get(), nullptr); }},
+        {"frame commit", [&] { return frame->Commit(); }},
+        {"encoder commit", [&] { return encoder->Commit(); }},
+    };
+    for (const auto& [pszStep, run] : kSteps) {
+      hr = run();
+      if (FAILED(hr)) {
+        pszFailed = pszStep;
+        break;
+      }
+    }
   }
   if (SUCCEEDED(hrInit)) ::CoUninitialize();
-  return ok;
+  return !pszFailed || Fail(path, pszFailed, static_cast<unsigned long>(hr));
 }
 
 }  // namespace
@@ -104,7 +134,16 @@ bool SaveWindowPng(HWND hWnd, const std::wstring& name, std::initializer_list<HW
   const std::wstring path = bFullPath ? name : GalleryFolder() + L"\\" + name + L".png";
   int w = 0, h = 0;
   std::vector<BYTE> pixels;
-  return CaptureWindow(hWnd, over, w, h, pixels) && WritePng(path, w, h, pixels);
+  if (!CaptureWindow(hWnd, over, w, h, pixels)) return Fail(path, "capture", ::GetLastError());
+  // The picture is written under a name of its own and then takes the place of the old one,
+  // so a reader never finds half a picture and two writers of one name do not mix their bytes.
+  const std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
+  wchar_t szPart[MAX_PATH] = {};
+  if (!::GetTempFileNameW(folder.c_str(), L"png", 0, szPart)) return Fail(path, "part file", ::GetLastError());
+  const bool bOk = WritePng(szPart, w, h, pixels) && (::MoveFileExW(szPart, path.c_str(), MOVEFILE_REPLACE_EXISTING) ||
+                                                      Fail(path, "replace", ::GetLastError()));
+  if (!bOk) ::DeleteFileW(szPart);
+  return bOk;
 }
 
 }  // namespace testsupport

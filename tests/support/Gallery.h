@@ -13,7 +13,8 @@ std::wstring GalleryFolder();
 // Saves the window with the windows over it (tips, drop-downs) as a 24-bit PNG. Each window
 // is read from its own pixels, so other programs' windows on the display do not get in.
 // A bare name ("main_en") goes to the gallery folder with ".png" added; a full path is taken
-// as it is.
+// as it is. The old picture is replaced only by a whole new one; when saving fails, the error
+// output says which step failed and with what code.
 bool SaveWindowPng(HWND hWnd, const std::wstring& name, std::initializer_list<HWND> over = {});
 
 }  // namespace testsupport
