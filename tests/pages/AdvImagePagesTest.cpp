@@ -397,6 +397,7 @@ TEST_F(AdvImagePages, Pictures) {
     const std::wstring strName = L"advimg_" + std::wstring(m.pszName, m.pszName + strlen(m.pszName));
     Open(m);
     SetWhiteBalance(2);
+    Paint();
     testsupport::SaveWindowPng(m_page->m_hWnd, strName + L"_cloudy");
     SetWhiteBalance(m.nFirstCustom + 1);
     const int gains[9] = {300, 256, 400, 310, 256, 410, 320, 256, 420};
@@ -405,6 +406,7 @@ TEST_F(AdvImagePages, Pictures) {
     m_page->m_editCustomGain[CPirl2WBFrame::CustomIndex(0, 2)].SetWindowText(L"350");
     m_page->ShowOriginalWBValues();
     Scroll(IDC_P2_SHARP_SLIDER, m.nImageMax / 4 + 3);
+    Paint();
     testsupport::SaveWindowPng(m_page->m_hWnd, strName + L"_custom2");
   }
 }
