@@ -298,6 +298,8 @@ TEST_F(AdvImagePages, StopLabelsValueLabelsAndEditsStayInStep) {
   for (int nId : sharp) EXPECT_FALSE(Bold(nId)) << nId;
   EXPECT_EQ(Text(IDC_P2_SHARP_EDIT), L"60");
   EXPECT_EQ(Text(IDC_P2_SHARP_VALUE), L"50");
+  Hover(Item(IDC_P2_SHARP_VALUE), 2, 3);
+  EXPECT_EQ(Tip(), LoadText(IDS_HELP_RESET_VALUE).GetString());
   Click(IDC_P2_SHARP_VALUE);
   Paint();
   EXPECT_EQ(m_page->SliderPos(IDC_P2_SHARP_SLIDER), 50);
@@ -385,6 +387,7 @@ TEST_F(AdvImagePages, LongExposureTipCarriesTheFirmwareNoteBelow8) {
   Open(kZXQ1);
   for (const auto& [nFirmware, strTip] : cases) {
     m_host.m_nFirmware = nFirmware;
+    ::EnableWindow(Item(IDC_ZXQ1_LONG_EXPOSURE), nFirmware >= 8);  // as the engine leaves it
     m_page->HideTip();
     Hover(Item(IDC_ZXQ1_LONG_EXPOSURE), 20, 4);
     EXPECT_EQ(Tip(), strTip.GetString()) << nFirmware;

@@ -20,9 +20,10 @@ constexpr int kColorStops[] = {IDC_AI_COLOR_STOP1, IDC_AI_COLOR_STOP2, IDC_AI_CO
                                IDC_AI_COLOR_STOP7, IDC_AI_COLOR_STOP8, IDC_AI_COLOR_STOP9};
 constexpr int kWbStops[] = {IDC_AI_WB_STOP1, IDC_AI_WB_STOP2, IDC_AI_WB_STOP3, IDC_AI_WB_STOP4, IDC_AI_WB_STOP5,
                             IDC_AI_WB_STOP6, IDC_AI_WB_STOP7, IDC_AI_WB_STOP8, IDC_AI_WB_STOP9, IDC_AI_WB_STOP10};
-const std::vector<int> kCaptions = {IDC_P2_SHARP_CAPTION,    IDC_P2_EXPO_CAPTION,       IDC_P2_SATUR_CAPTION,
-                                    IDC_P2_CONTRAST_CAPTION, IDC_P2_COLOR_CAPTION,      IDC_P2_WB_CAPTION,
-                                    IDC_P2_LOCK_CAPTION,     IDC_RA32_PRIORITY_CAPTION, IDC_P2_METERING_CAPTION};
+// The group captions every page has.
+const std::vector<int> kCaptions = {IDC_P2_SHARP_CAPTION,    IDC_P2_EXPO_CAPTION,  IDC_P2_SATUR_CAPTION,
+                                    IDC_P2_CONTRAST_CAPTION, IDC_P2_COLOR_CAPTION, IDC_P2_WB_CAPTION,
+                                    IDC_P2_LOCK_CAPTION};
 
 // A value slider from 0 to nMax, starting in the middle, with a stop at every quarter.
 WBFrameValueRow Row(int nSlider, int nEdit, int nSpin, int nValue, int nRange, int nMax, const int (&stops)[5]) {
@@ -38,16 +39,15 @@ struct Shape {
   UINT nTemplate;
   int nImageMax;  // sharpness, contrast and saturation
   int nExposureMax;
-  size_t nColors;              // colour stops
-  size_t nWbStops;             // "Auto", the presets and the three custom sets
-  std::vector<Gains> presets;  // "Auto" first
-  size_t nCaptions;            // the first of kCaptions, and metering last where the page has it
-  bool bMetering;
+  size_t nColors;                  // colour stops
+  size_t nWbStops;                 // "Auto", the presets and the three custom sets
+  std::vector<Gains> presets;      // "Auto" first
+  std::vector<int> extraCaptions;  // after kCaptions
 };
 
 WBFrameData Frame(const Shape& s) {
-  std::vector<int> captions(kCaptions.begin(), kCaptions.begin() + s.nCaptions);
-  if (s.bMetering && captions.back() != IDC_P2_METERING_CAPTION) captions.push_back(IDC_P2_METERING_CAPTION);
+  std::vector<int> captions = kCaptions;
+  captions.insert(captions.end(), s.extraCaptions.begin(), s.extraCaptions.end());
   return WBFrameData{
       s.nTemplate,
       {Row(IDC_P2_SHARP_SLIDER, IDC_P2_SHARP_EDIT, IDC_P2_SHARP_SPIN, IDC_P2_SHARP_VALUE, IDC_P2_SHARP_RANGE,
@@ -104,38 +104,26 @@ std::vector<Tip> Ra32Tips() {
 
 namespace advimage {
 
+// clang-format off
 const AdvImageModel kRa32 = {
-    Frame({IDD_RA32_ADVANCED,
-           100,
-           100,
-           7,
-           10,
-           {kAuto, kSunny, kCloudy, kTungsten, kFluorescent, kSunny, kSunny},
-           9,
-           true}),
+    Frame({IDD_RA32_ADVANCED, 100, 100, 7, 10,
+           {kAuto, kSunny, kCloudy, kTungsten, kFluorescent, kSunny, kSunny},  // "Snow" and "Diving" as sunny
+           {IDC_RA32_PRIORITY_CAPTION, IDC_P2_METERING_CAPTION}}),
     Ra32Tips(),
     false,
 };
 
 const AdvImageModel kRa32S = {
-    Frame({IDD_RA32S_ADVANCED, 200, 32, 9, 8, {kAuto, kSunny, kCloudy, kTungsten, kFluorescent}, 7, false}),
+    Frame({IDD_RA32S_ADVANCED, 200, 32, 9, 8, {kAuto, kSunny, kCloudy, kTungsten, kFluorescent}, {}}),
     kRa32STips,
     false,
 };
 
 const AdvImageModel kZXQ1 = {
-    Frame({IDD_ZXQ1_ADVANCED,
-           100,
-           32,
-           8,
-           8,
-           {kAuto,
-            {L"360", L"256", L"380"},
-            {L"440", L"256", L"340"},
-            {L"285", L"256", L"440"},
+    Frame({IDD_ZXQ1_ADVANCED, 100, 32, 8, 8,
+           {kAuto, {L"360", L"256", L"380"}, {L"440", L"256", L"340"}, {L"285", L"256", L"440"},
             {L"325", L"256", L"420"}},
-           7,
-           true}),
+           {IDC_P2_METERING_CAPTION}}),
     {
         {Tip::kText, IDC_AI_WB_STOP2, IDS_ZXQ1_HELP_WB_SUNNY, 0, nullptr},
         {Tip::kText, IDC_AI_WB_STOP3, IDS_ZXQ1_HELP_WB_CLOUDY, 0, nullptr},
@@ -155,5 +143,6 @@ const AdvImageModel kZXQ1 = {
     },
     true,
 };
+// clang-format on
 
 }  // namespace advimage
