@@ -1,7 +1,5 @@
 #include "ui/pages/second/CAdvImagePage.h"
 
-#include <iterator>
-
 #include "res/pages_ids.h"
 #include "ui/pages/first/PageTools.h"
 
