@@ -909,3 +909,4 @@
 #include "pages_pirl_ids.h"
 #include "pages_velkv2_ids.h"
 #include "pages_orvian1s_ids.h"
+#include "pages_advimg_ids.h"

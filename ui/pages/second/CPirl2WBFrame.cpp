@@ -15,7 +15,6 @@ namespace {
 constexpr int kGainMin = 100;
 constexpr int kGainMax = 999;
 constexpr int kGainLength = 3;
-constexpr int kFirstCustomStop = 5;
 constexpr int kLabelId = 0xFFFF;
 constexpr COLORREF kCustomLabelColor = RGB(0, 128, 0);
 constexpr COLORREF kPresetGainColor = RGB(139, 136, 120);
@@ -96,7 +95,8 @@ void CPirl2WBFrame::OnInitPage() {
   for (int nId : m_data.gainValues) SetDlgItemText(nId, L"");
   for (const WBFrameValueRow& row : m_data.rows) InitValueRow(row);
   const int nColorMax = static_cast<int>(m_data.colorStops.size()) - 1;
-  for (auto [nId, nMax] : {std::pair{m_data.nColorSlider, nColorMax}, std::pair{m_data.nWbSlider, 7}}) {
+  for (auto [nId, nMax] :
+       {std::pair{m_data.nColorSlider, nColorMax}, std::pair{m_data.nWbSlider, FirstCustomStop() + 2}}) {
     ::SendDlgItemMessageW(m_hWnd, nId, TBM_SETRANGE, FALSE, MAKELPARAM(0, nMax));
     ::SendDlgItemMessageW(m_hWnd, nId, TBM_SETPOS, TRUE, 0);
     ::SendDlgItemMessageW(m_hWnd, nId, TBM_SETTICFREQ, 1, 0);
@@ -212,9 +212,8 @@ void CPirl2WBFrame::ShowWhiteBalanceStops() {
   const int nPos = SliderPos(m_data.nWbSlider);
   // The preset gains are the camera's, never a change of the user.
   for (int nId : m_data.gainEdits) ::SendDlgItemMessageW(m_hWnd, nId, WM_TRACK_CHANGES, TRACK_RESET, 0);
-  ShowStopFonts(std::vector<int>(std::begin(m_data.wbStops), std::end(m_data.wbStops)), nPos, m_pFontStop,
-                m_pFontStopBold);
-  if (nPos >= 0 && nPos < kFirstCustomStop)
+  ShowStopFonts(m_data.wbStops, nPos, m_pFontStop, m_pFontStopBold);
+  if (nPos >= 0 && nPos < FirstCustomStop() && nPos < static_cast<int>(m_data.presets.size()))
     for (int c = 0; c < 3; ++c)
       SetDlgItemText(m_data.gainEdits[c], m_data.presets[nPos][c] ? m_data.presets[nPos][c] : L"");
   ShowWhiteBalanceSet();
@@ -222,8 +221,8 @@ void CPirl2WBFrame::ShowWhiteBalanceStops() {
 
 void CPirl2WBFrame::ShowWhiteBalanceSet() {
   const int nPos = SliderPos(m_data.nWbSlider);
-  const bool bPreset = nPos < kFirstCustomStop;
-  const int nSet = bPreset ? 0 : nPos - kFirstCustomStop + 1;
+  const bool bPreset = nPos < FirstCustomStop();
+  const int nSet = bPreset ? 0 : nPos - FirstCustomStop() + 1;
   for (int c = 0; c < 3; ++c) {
     for (int nId : {m_data.gainEdits[c], m_data.gainSpins[c], m_data.gainValues[c]})
       ::ShowWindow(::GetDlgItem(m_hWnd, nId), bPreset ? SW_SHOW : SW_HIDE);
@@ -305,8 +304,8 @@ void CPirl2WBFrame::OnClickedLabel(UINT nId) {
   }
   for (size_t k = 0; k < m_data.colorStops.size(); ++k)
     if (m_data.colorStops[k] == n) return OnClickedTickLabel(m_data.nColorSlider, static_cast<int>(k));
-  for (int k = 0; k < 8; ++k)
-    if (m_data.wbStops[k] == n) return OnClickedTickLabel(m_data.nWbSlider, k);
+  for (size_t k = 0; k < m_data.wbStops.size(); ++k)
+    if (m_data.wbStops[k] == n) return OnClickedTickLabel(m_data.nWbSlider, static_cast<int>(k));
 }
 
 void CPirl2WBFrame::OnClickedValueLabel(const WBFrameValueRow& row) {

@@ -1,10 +1,12 @@
 #pragma once
 // The advanced image page of the second-generation models: four value sliders with a value
 // edit, spin and restore label each, a colour option slider, and a white-balance slider
-// whose stops 0 to 4 show preset gains read-only and whose stops 5 to 7 select the camera's
-// custom gain sets 1 to 3. The template has one row of gain controls; the page lays 27
-// controls over it at run time (an edit, a spin and a value label per channel and set) and
-// shows those of the set the slider selects. Pages differ only in the data below.
+// whose first stops ("Auto" and the presets) show preset gains read-only and whose last
+// three stops select the camera's custom gain sets 1 to 3. The template has one row of gain
+// controls; the page lays 27 controls over it at run time (an edit, a spin and a value label
+// per channel and set) and shows those of the set the slider selects. Pages differ only in
+// the data below.
+#include <array>
 #include <vector>
 
 #include "platform/CSpinButtonCtrl.h"
@@ -44,9 +46,9 @@ struct WBFrameData {
   int nColorSlider;
   std::vector<int> colorStops;  // position k has label k
   int nWbSlider;
-  int wbStops[8];
-  const wchar_t* presets[5][3];  // red, green, blue of stops 0 to 4 (null: empty)
-  int captions[8];
+  std::vector<int> wbStops;                            // position k has label k; the last three are the custom sets
+  std::vector<std::array<const wchar_t*, 3>> presets;  // red, green, blue of each stop before them (null: empty)
+  std::vector<int> captions;
   int gainCaptions[3];
   int gainEdits[3];
   int gainSpins[3];
@@ -91,6 +93,8 @@ class CPirl2WBFrame : public CTrackedPage {
   void SetSliderPos(int nId, int nPos);
   const WBFrameData& Data() const { return m_data; }
   BOOL IsCustomGainEdit(HWND hWnd) const;
+  // The white-balance position of custom set 1.
+  int FirstCustomStop() const { return static_cast<int>(m_data.wbStops.size()) - 3; }
 
   CMyStatic m_lblCustomGain[kCustomCount];
   CCustomGainEdit m_editCustomGain[kCustomCount];
