@@ -81,7 +81,15 @@ std::vector<int> ModalDriver::ButtonIds(HWND hBox) {
 ModalDriver::Step ModalDriver::Click(int nId) {
   return [nId](HWND hBox) {
     if (!hBox) return false;
-    ::SendMessageW(::GetDlgItem(hBox, nId), BM_CLICK, 0, 0);
+    HWND hButton = ::GetDlgItem(hBox, nId);
+    const LONG style = hButton ? ::GetWindowLongW(hButton, GWL_STYLE) & BS_TYPEMASK : -1;
+    if ((style == BS_PUSHBUTTON || style == BS_DEFPUSHBUTTON) && ::IsWindowEnabled(hButton)) {
+      // A push button's click is its command. A simulated press and release can be lost when
+      // the button loses the capture in between (seen under load), which left the box open.
+      ::SendMessageW(hBox, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(hButton));
+    } else {
+      ::SendMessageW(hButton, BM_CLICK, 0, 0);
+    }
     return true;
   };
 }
