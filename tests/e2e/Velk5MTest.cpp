@@ -19,8 +19,8 @@ using F = int ProfileRecord::*;
 using P = ProfileRecord;
 
 const std::vector<std::wstring> kFourTabs = {L"Basic", L"Video 1", L"Video 2", L"Photo Mode"};
-const std::vector<std::wstring> kSixTabs = {L"Basic",      L"Video 1", L"Video 2", L"Photo Mode",
-                                            L"Advanced Image Settings   ", L"Custom"};
+const std::vector<std::wstring> kSixTabs = {
+    L"Basic", L"Video 1", L"Video 2", L"Photo Mode", L"Advanced Image Settings   ", L"Custom"};
 const std::vector<const wchar_t*> kPageNames = {L"basic", L"video1", L"video2", L"photo", L"advanced", L"custom"};
 
 // The settings the command files carry: the camera holds what the program wrote.
@@ -83,8 +83,8 @@ class Velk5M : public Harness {
   }
   // A camera whose settings differ from the defaults on every page.
   void AttachCamera(const Firmware& fw) {
-    m_camera = std::make_unique<sim::SimVelk5MCamera>(m_system, m_clock, kLetter, m_card.Path(), fw.pszVersion,
-                                                      fw.nFirmware);
+    m_camera =
+        std::make_unique<sim::SimVelk5MCamera>(m_system, m_clock, kLetter, m_card.Path(), fw.pszVersion, fw.nFirmware);
     ASSERT_TRUE(m_camera->Ok());
     ProfileRecord& s = m_camera->m_settings;
     s.PowerOff = 2;
@@ -102,9 +102,9 @@ class Velk5M : public Harness {
     s.ImgSaturation = 50;
     s.Metering = 1;
     s.ImgWhiteBal = 8;
-    for (F f : {&P::ImgWhiteBalRed1, &P::ImgWhiteBalGreen1, &P::ImgWhiteBalBlue1, &P::ImgWhiteBalRed2,
-                &P::ImgWhiteBalGreen2, &P::ImgWhiteBalBlue2, &P::ImgWhiteBalRed3, &P::ImgWhiteBalGreen3,
-                &P::ImgWhiteBalBlue3})
+    for (F f :
+         {&P::ImgWhiteBalRed1, &P::ImgWhiteBalGreen1, &P::ImgWhiteBalBlue1, &P::ImgWhiteBalRed2, &P::ImgWhiteBalGreen2,
+          &P::ImgWhiteBalBlue2, &P::ImgWhiteBalRed3, &P::ImgWhiteBalGreen3, &P::ImgWhiteBalBlue3})
       s.*f = 256;
     m_camera->WriteConfigFile();
     DeviceChange();
@@ -193,8 +193,7 @@ TEST_P(Velk5MFirmware, ReadChangeWriteAndReadBack) {
   ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, fw.nFirmware);
   EXPECT_NE(Info().find(L"Orvian Velk 5M"), std::wstring::npos) << Info();
-  EXPECT_NE(Info().find(L"v" + std::wstring(fw.pszVersion, fw.pszVersion + strlen(fw.pszVersion))),
-            std::wstring::npos)
+  EXPECT_NE(Info().find(L"v" + std::wstring(fw.pszVersion, fw.pszVersion + strlen(fw.pszVersion))), std::wstring::npos)
       << Info();
   EXPECT_EQ(TabCaptions(), fw.bImage ? kSixTabs : kFourTabs);
   EXPECT_EQ(ComboSelection(), L"Camera values");
@@ -350,8 +349,7 @@ TEST_P(Velk5MCardFaults, WriteStopsAndLeavesTheCardAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, Velk5MCardFaults,
                          ::testing::Values(CardFault{"writeprotected", true, 0, L"couldn't set the date and time"},
-                                           CardFault{"fullaftermode1", false, 3,
-                                                     L"couldn't set the Mode 2 parameters"},
+                                           CardFault{"fullaftermode1", false, 3, L"couldn't set the Mode 2 parameters"},
                                            CardFault{"fullbeforeimage", false, 6,
                                                      L"couldn't set the Advanced parameters"}),
                          [](const ::testing::TestParamInfo<CardFault>& info) { return std::string(info.param.name); });
