@@ -293,6 +293,33 @@ TEST_F(Velk5M, NewerFirmwareBuildsTheSetAgain) {
   EXPECT_EQ(PageText(m_dlg->m_pDlgVelk5M_CustomWB, IDC_V5M_CWB_RED2), L"256");
   EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk5M_Frame1, IDC_V5M_POWEROFF_1M));
   EXPECT_EQ(ComboSelection(), L"Camera values");
+
+  // The new pages write: the image settings go with the second set of files.
+  TypeInPageControl(m_dlg->m_pDlgVelk5M_CustomWB, IDC_V5M_CWB_BLUE3, L"512");
+  ClickPageControl(m_dlg->m_pDlgVelk5M_Advanced, IDC_V5M_METERING_LOWER);
+  EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
+  EXPECT_EQ(m_camera->m_settings.ImgWhiteBalBlue3, 512);
+  EXPECT_EQ(m_camera->m_settings.Metering, 4);
+}
+
+// With the debug log on, the write's steps are in the log of the data folder; without it,
+// none of them.
+TEST_F(Velk5M, DebugLogHoldsTheWriteStepsWhenAskedFor) {
+  for (const char16_t* pszSetting : {u"WriteDebugParamFile=1\r\n", u"WriteDebugParamFile=0\r\n"}) {
+    const bool bLog = pszSetting[20] == u'1';
+    SCOPED_TRACE(bLog);
+    WriteSettingsFile(pszSetting);
+    StartWithCamera(kLater);
+    const std::wstring strLogFile = std::wstring(m_dlg->m_strDataFolder.GetString()) + L"Kavrin.dbg";
+    ::DeleteFileW(strLogFile.c_str());
+    ClickPageControl(m_dlg->m_pDlgVelk5M_Frame1, IDC_V5M_POWEROFF_2M);
+    EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
+    const std::string strLog = testsupport::ReadFileBytes(strLogFile);
+    for (const char* pszStep : {"OK Set Mode1  [Y:\\syscfg\\MOVIE1-", "OK Set System [Y:\\syscfg\\SYS-003",
+                                "OK Set Advanced [Y:\\syscfg\\IQS-"})
+      EXPECT_EQ(strLog.find(pszStep) != std::string::npos, bLog) << pszStep;
+    TearDown();
+  }
 }
 
 // A camera of the later firmware, selected, with the standby changed on the page.
