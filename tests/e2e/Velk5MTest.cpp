@@ -10,6 +10,7 @@
 #include "pages_ids.h"
 #include "sim/SimVelk5M.h"
 #include "support/FileBytes.h"
+#include "ui/controls/LocalFuncs.h"
 
 namespace e2e {
 namespace {
@@ -300,6 +301,26 @@ TEST_F(Velk5M, NewerFirmwareBuildsTheSetAgain) {
   EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
   EXPECT_EQ(m_camera->m_settings.ImgWhiteBalBlue3, 512);
   EXPECT_EQ(m_camera->m_settings.Metering, 4);
+}
+
+// Around a firmware installation: the settings kept before it are written back to the
+// camera that comes back with the newer firmware (and its larger file).
+TEST_F(Velk5M, SettingsKeptAcrossAFirmwareInstallation) {
+  StartWithCamera(kEarly);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
+  EXPECT_EQ(msg::SendLocal(m_dlg->m_hWnd, WM_SAVE_CAMERA_SETTINGS), 1);
+  m_camera->Detach();
+  DeviceChange();
+  m_camera->m_settings = ProfileRecord();  // the installation brings the factory settings
+  m_camera->Update(kLater.pszVersion, kLater.nFirmware);
+  m_camera->Attach();
+  DeviceChange();
+  EXPECT_EQ(msg::SendLocalText(m_dlg->m_hWnd, WM_RESTORE_CAMERA_SETTINGS, L"Y:\\"), 2);
+  EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, kLater.nFirmware);
+  EXPECT_EQ(m_camera->m_settings.PowerOff, 2);
+  EXPECT_EQ(m_camera->m_settings.VideoResolution1, 1);
+  EXPECT_EQ(m_camera->m_settings.VideoQuality1, 12);
+  EXPECT_EQ(m_camera->m_settings.PhotoSize, 2);
 }
 
 // With the debug log on, the write's steps are in the log of the data folder; without it,
