@@ -367,6 +367,11 @@ TEST_F(Velk5MSelected, ProfileSavedAndLoadedBack) {
   ASSERT_NE(pProfile, nullptr);
   EXPECT_EQ(pProfile->PowerOff, 3);
   EXPECT_EQ(pProfile->ImgWhiteBalRed2, 484);
+
+  // The profile written: the camera holds it.
+  const ProfileRecord saved = *pProfile;
+  EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
+  EXPECT_EQ(Differences(m_camera->m_settings, saved, true), std::vector<int>{});
 }
 
 struct CardFault {
@@ -386,8 +391,14 @@ TEST_P(Velk5MCardFaults, WriteStopsAndLeavesTheCardAsItWas) {
   sim::SimCardFiles& card = m_camera->Files();
   card.m_bWriteProtected = f.bWriteProtected;
   if (f.nFullFrom) card.m_nFullFromCreate = card.m_nCreates + f.nFullFrom;
-  const std::wstring strBox = SetParameters();
+  // The message belongs to the main window: no second Set Parameters while it is up.
+  std::wstring strBox;
+  bool bMainEnabled = true;
+  ClickButton(IDOK, {ModalDriver::Read(&strBox),
+                     ModalDriver::Do([&](HWND) { bMainEnabled = ::IsWindowEnabled(m_dlg->m_hWnd) != FALSE; }),
+                     ModalDriver::Click(IDOK), ModalDriver::Closed()});
   EXPECT_NE(strBox.find(f.pszMessage), std::wstring::npos) << strBox;
+  EXPECT_FALSE(bMainEnabled);
   EXPECT_EQ(Differences(m_camera->m_settings, before, true), std::vector<int>{});
   card.m_bWriteProtected = false;
   EXPECT_EQ(CardFiles(), files);
