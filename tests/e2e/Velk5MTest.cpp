@@ -143,6 +143,7 @@ class Velk5M : public Harness {
   }
   // Set Parameters, answering the box that follows; its text.
   std::wstring SetParameters() {
+    EXPECT_TRUE(Enabled(IDOK));
     std::wstring strBox;
     ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
     return strBox;
@@ -392,6 +393,7 @@ TEST_P(Velk5MCardFaults, WriteStopsAndLeavesTheCardAsItWas) {
   card.m_bWriteProtected = f.bWriteProtected;
   if (f.nFullFrom) card.m_nFullFromCreate = card.m_nCreates + f.nFullFrom;
   // The message belongs to the main window: no second Set Parameters while it is up.
+  EXPECT_TRUE(Enabled(IDOK));
   std::wstring strBox;
   bool bMainEnabled = true;
   ClickButton(IDOK, {ModalDriver::Read(&strBox),
