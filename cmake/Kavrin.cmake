@@ -28,7 +28,8 @@ endfunction()
 # One GoogleTest executable per subsystem folder, run by ctest through Wine. Each run has a
 # seat of its own (wine-seat.sh: its own X server and Wine prefix), since focus, activation,
 # the mouse and the clipboard belong to the display and the Wine server; so the programs run
-# side by side. A long program runs as SHARDS parts of its tests, each on its own seat.
+# side by side. A long program runs as SHARDS parts of its tests, each on its own seat;
+# test_<label>_names (set for the caller) lists the ctest names, to add properties to them all.
 function(kavrin_test label)
   cmake_parse_arguments(ARG "" "SHARDS" "DEPS;SOURCES" ${ARGN})
   # Test-only resources (templates, strings) sit in a .rc beside the tests.
@@ -43,16 +44,20 @@ function(kavrin_test label)
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 900 PROCESSORS 2 ENVIRONMENT "${environment}")
+    set(${target}_names ${target} PARENT_SCOPE)
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
+  set(names)
   foreach(i RANGE ${last})
     math(EXPR n "${i} + 1")
     set(name ${target}_${n}of${ARG_SHARDS})
     add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 900 PROCESSORS 2
       ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
+    list(APPEND names ${name})
   endforeach()
+  set(${target}_names ${names} PARENT_SCOPE)
 endfunction()
 
 # kavrin_resource_library(<target> <file name without .dll> <.rc files>...)

@@ -2,13 +2,10 @@
 // The settings engine of the Pirl2 camera: its five pages, the two record layouts, the
 // camera's default bit rates, the frame rates each resolution allows and the rate last
 // chosen for each resolution, and the choices enabled by firmware and motion detection.
-#include <utility>
-#include <vector>
-
 #include "app/ProfileRecord.h"
 #include "camera/CameraInfo.h"
 #include "engines/vendorcmd/Pirl2Records.h"
-#include "engines/vendorcmd/VendorCmdFrame.h"
+#include "engines/vendorcmd/CTlcamVideoEngine.h"
 
 class CDlgPirl2Frame1;
 class CDlgPirl2FrameAdv;
@@ -19,7 +16,7 @@ class CWnd;
 
 constexpr INT64 kPirl2ShortClipFirmware = 1000018;
 
-class CMySettingsPirl2 : public CVendorCmdFrame {
+class CMySettingsPirl2 : public CTlcamVideoEngine {
  public:
   // The pages in tab order; the main dialog hands them over by these slots.
   enum PageSlot { SLOT_BASIC, SLOT_VIDEO1, SLOT_VIDEO2, SLOT_PHOTO, SLOT_ADVANCED, SLOT_COUNT };
@@ -28,8 +25,6 @@ class CMySettingsPirl2 : public CVendorCmdFrame {
 
   // Wiring after every rebuild of the tab set: a page of the slot's class, or null.
   void SetPage(int nSlot, CWnd* pPage);
-  void SetCameraInfo(const CameraInfo* pInfo) { m_pCameraInfo = pInfo; }
-  void Init(CFont* pFont, CFont* pFont2, void* pExtra) { InitFrame(pFont, pFont2, pExtra); }
 
   // A profile put on the pages from outside (camera values, a stored profile, defaults):
   // its resolutions count as seen, so the rates remembered for other cameras or profiles
@@ -42,9 +37,6 @@ class CMySettingsPirl2 : public CVendorCmdFrame {
   static int GetDefaultVideoQuality(int nResolution, int nFrameRate, int nCodecIndex) {
     return pirl2::DefaultVideoQuality(nResolution, nFrameRate, nCodecIndex);
   }
-  // Remembers the rate of a resolution for the mode (1, else 2); the pair's index, -1 for
-  // a negative value.
-  int SetFpsForResolution(int nMode, int nResolution, int nFrameRate);
   CamRecordVersion GetRecordVersion() const { return Pirl2RecordVersion(m_pCameraInfo); }
 
   int ReadFromCamera(const wchar_t* pszDrive, ProfileRecord* pProfile);
@@ -65,18 +57,8 @@ class CMySettingsPirl2 : public CVendorCmdFrame {
   }
   int LogParamCompare(int nVersion, const INT32* pRead, CString* pMismatch) const;
 
-  // The rate remembered for a resolution; -1 when none.
-  int RememberedFps(int nMode, int nResolution) const;
-
-  std::vector<std::pair<int, int>> m_aFpsByRes1;  // {resolution, frame rate}, one per resolution
-  std::vector<std::pair<int, int>> m_aFpsByRes2;
-  int m_nLastRes1 = -1;
-  int m_nLastRes2 = -1;
   INT32 m_paramsV1[kPirl2WordsV1] = {};
   INT32 m_paramsV2[kPirl2WordsV2] = {};
-  // What the main dialog last put on the pages: the base of the rules' scratch profile, so a
-  // field no control holds (an emptied bit-rate edit) keeps that profile's value.
-  ProfileRecord m_lastShown;
 
   // Borrowed from the main dialog.
   CDlgPirl2Frame1* m_pBasicPage = nullptr;
@@ -84,19 +66,16 @@ class CMySettingsPirl2 : public CVendorCmdFrame {
   CDlgPirl2FrameVid1* m_pVideo2Page = nullptr;
   CDlgPirl2FramePhoto* m_pPhotoPage = nullptr;
   CDlgPirl2FrameAdv* m_pAdvancedPage = nullptr;
-  const CameraInfo* m_pCameraInfo = nullptr;
 
  private:
-  INT64 Firmware() const { return m_pCameraInfo ? m_pCameraInfo->nFirmwareVersion : 0; }
   CDlgPirl2FrameVid1* VideoPage(int nMode) const { return nMode == 1 ? m_pVideo1Page : m_pVideo2Page; }
   void ShowProfile(const ProfileRecord& p);
   void ShowVideoPage(int nMode, const ProfileRecord& p);
-  void ShowQuality(int nMode, const ProfileRecord& p);
   void ShowAdvanced(const ProfileRecord& p);
   void ReadVideoPage(int nMode, ProfileRecord& p);
   void ReadAdvanced(ProfileRecord& p);
-  // The frame-rate rule of one video mode on the scratch profile.
-  void ApplyFrameRateRule(int nMode, ProfileRecord& l);
+  // The clip lengths the firmware offers: {value, button}.
+  std::vector<std::pair<int, int>> Clips() const;
   void ApplyEnables(bool bShortClips, bool bMotion, bool bMetering, const ProfileRecord& l);
   INT32* Record(CamRecordVersion nVersion) { return nVersion == 2 ? m_paramsV2 : m_paramsV1; }
 };

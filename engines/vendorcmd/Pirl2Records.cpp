@@ -45,7 +45,7 @@ const QualityRow kQuality[] = {
 constexpr int kUnknownQuality = 22;
 
 // The first pair of a resolution is its standard rate.
-const int kAllowedPairs[][2] = {
+const tlcam::FrameRatePair kAllowedPairs[] = {
     {kRes1080, kFps60}, {kRes1080, kFps30}, {kRes1080, kFps25}, {kRes1080, kFps50},
     {kRes720, kFps120}, {kRes720, kFps30},  {kRes720, kFps60},  {kRes720, kFps25},
     {kRes720, kFps50},  {kRes720, kFps100}, {kRes1440, kFps30}, {kRes1440, kFps25},
@@ -77,21 +77,35 @@ int DefaultVideoQuality(int nResolution, int nFrameRate, int nCodecIndex) {
   return kUnknownQuality;
 }
 
-bool IsAllowedPair(int nResolution, int nFrameRate) {
-  for (const auto& pair : kAllowedPairs)
-    if (pair[0] == nResolution && pair[1] == nFrameRate) return true;
-  return false;
-}
-
-int StandardFrameRate(int nResolution) {
-  for (const auto& pair : kAllowedPairs)
-    if (pair[0] == nResolution) return pair[1];
-  return 0;
-}
-
-bool IsFrameRateEnabled(int nResolution, int nFrameRate) {
-  const bool bKnown = nResolution == kRes1080 || nResolution == kRes720 || nResolution == kRes1440;
-  return !bKnown || IsAllowedPair(nResolution, nFrameRate);
+const tlcam::FrameRateRules& Rates() {
+  static const tlcam::FrameRateRules kRates(kAllowedPairs);
+  return kRates;
 }
 
 }  // namespace pirl2
+
+namespace tlcam {
+
+bool FrameRateRules::IsAllowedPair(int nResolution, int nFrameRate) const {
+  for (size_t i = 0; i < m_nCount; ++i)
+    if (m_pPairs[i].nResolution == nResolution && m_pPairs[i].nFrameRate == nFrameRate) return true;
+  return false;
+}
+
+int FrameRateRules::StandardFrameRate(int nResolution) const {
+  for (size_t i = 0; i < m_nCount; ++i)
+    if (m_pPairs[i].nResolution == nResolution) return m_pPairs[i].nFrameRate;
+  return 0;
+}
+
+bool FrameRateRules::IsListed(int nResolution) const {
+  for (size_t i = 0; i < m_nCount; ++i)
+    if (m_pPairs[i].nResolution == nResolution) return true;
+  return false;
+}
+
+bool FrameRateRules::IsFrameRateEnabled(int nResolution, int nFrameRate) const {
+  return !IsListed(nResolution) || IsAllowedPair(nResolution, nFrameRate);
+}
+
+}  // namespace tlcam

@@ -4,6 +4,8 @@
 // each resolution allows.
 #include <windows.h>
 
+#include <cstddef>
+
 #include "engines/vendorcmd/VendorCmdFrame.h"
 
 struct CameraInfo;
@@ -22,6 +24,34 @@ void Pirl2ProfileToParams(CamRecordVersion nVersion, const ProfileRecord& profil
 // Only the fields of the layout change; layout 2 gives the metering to both video modes.
 void Pirl2ParamsToProfile(CamRecordVersion nVersion, const INT32* pRecord, ProfileRecord* pProfile);
 
+namespace tlcam {
+
+// The {resolution, frame rate} pairs a tlcam camera records; the first pair listed for a
+// resolution is its standard rate.
+struct FrameRatePair {
+  int nResolution;
+  int nFrameRate;
+};
+
+class FrameRateRules {
+ public:
+  template <size_t N>
+  constexpr explicit FrameRateRules(const FrameRatePair (&pairs)[N]) : m_pPairs(pairs), m_nCount(N) {}
+
+  bool IsAllowedPair(int nResolution, int nFrameRate) const;
+  // 0 for a resolution the camera does not list.
+  int StandardFrameRate(int nResolution) const;
+  // A resolution the camera does not list allows every rate.
+  bool IsFrameRateEnabled(int nResolution, int nFrameRate) const;
+
+ private:
+  bool IsListed(int nResolution) const;
+  const FrameRatePair* m_pPairs;
+  size_t m_nCount;
+};
+
+}  // namespace tlcam
+
 namespace pirl2 {
 
 // Resolution and frame-rate codes of the records.
@@ -31,11 +61,12 @@ constexpr int kFrameRateCount = 6;
 
 // The camera's bit rate (Mbps) for a mode; codec index 1 H.264, 2 H.265; 22 when unknown.
 int DefaultVideoQuality(int nResolution, int nFrameRate, int nCodecIndex);
-// Whether the camera records this resolution at this rate.
-bool IsAllowedPair(int nResolution, int nFrameRate);
-// The first rate listed for a resolution; 0 for an unknown resolution.
-int StandardFrameRate(int nResolution);
-// Whether a frame-rate code may be chosen at a resolution (unknown resolutions allow all).
-bool IsFrameRateEnabled(int nResolution, int nFrameRate);
+// The frame rates the Pirl2 records at each resolution.
+const tlcam::FrameRateRules& Rates();
+inline bool IsAllowedPair(int nResolution, int nFrameRate) { return Rates().IsAllowedPair(nResolution, nFrameRate); }
+inline int StandardFrameRate(int nResolution) { return Rates().StandardFrameRate(nResolution); }
+inline bool IsFrameRateEnabled(int nResolution, int nFrameRate) {
+  return Rates().IsFrameRateEnabled(nResolution, nFrameRate);
+}
 
 }  // namespace pirl2

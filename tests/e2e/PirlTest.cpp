@@ -80,9 +80,12 @@ TEST_P(PirlFirmware, ReadChangeWriteAndKeepAsProfile) {
   ClickPageControl(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_OFF);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
 
-  m_dlg->m_settings.SafelyRemoveDevice = 0;
+  // Safe removal on: a webcam-mode camera is no drive, so nothing is removed, no
+  // failed-removal box shows and the camera stays selected.
+  m_dlg->m_settings.SafelyRemoveDevice = 1;
   const std::wstring strBox = SetParameters();
   EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
+  EXPECT_FALSE(m_dlg->m_strDrive.IsEmpty());
   EXPECT_EQ(m_camera->m_params[step.nLedId], 0);
   EXPECT_TRUE(Checked(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_OFF));
   EXPECT_EQ(ComboSelection(), L"Camera values");

@@ -122,7 +122,8 @@ class Velk4KLayouts : public Velk4K, public ::testing::WithParamInterface<const 
 TEST_P(Velk4KLayouts, ReadChangeWriteAndReadBack) {
   Start();
   AttachAndSelect(GetParam());
-  m_dlg->m_settings.SafelyRemoveDevice = 0;
+  // On: the write must not try to remove the webcam-mode camera as a drive.
+  m_dlg->m_settings.SafelyRemoveDevice = 1;
   EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, m_sim->m_nFirmware);
   EXPECT_EQ(m_dlg->m_nTabSet, 14);
   EXPECT_EQ(Rows()[0].model, L"Orvian Velk 4K");

@@ -32,8 +32,9 @@ class Velk : public Harness {
     return ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
   }
   // Set Parameters; the text of the box it ends with.
+  // Safe removal on: a webcam-mode camera is no drive, so no failed-removal box follows.
   std::wstring SetParameters() {
-    m_dlg->m_settings.SafelyRemoveDevice = 0;
+    m_dlg->m_settings.SafelyRemoveDevice = 1;
     std::wstring strBox;
     ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
     return strBox;

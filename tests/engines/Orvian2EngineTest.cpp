@@ -16,16 +16,11 @@ namespace {
 
 using syscfgtest::BoxAnswerer;
 using syscfgtest::FolderBytes;
+using syscfgtest::Strings;
 using syscfgtest::StringText;
 
 constexpr wchar_t kLetter = L'N';
 const CString kDrive = L"N:";
-
-std::wstring Strings(std::initializer_list<UINT> ids) {
-  std::wstring s;
-  for (UINT n : ids) s += StringText(n);
-  return s;
-}
 
 // Settings a camera could hold: every value in range and different from the defaults.
 ProfileRecord SampleSettings() {
@@ -78,7 +73,7 @@ ProfileRecord SampleSettings() {
   return s;
 }
 
-class Orvian2Engine : public ::testing::Test {
+class Orvian2Engine : public syscfgtest::CardCameraFixture<sim::SimOrvian2Camera> {
  protected:
   void Plug(int nLayout, const std::string& strVersion, long long nFirmware, const ProfileRecord& settings) {
     m_pCamera.reset();
@@ -92,20 +87,13 @@ class Orvian2Engine : public ::testing::Test {
     m_engine.m_pCameraInfo = &m_info;
     m_engine.m_hParent = m_hub.m_hWnd;
   }
-  std::wstring SyscfgFile(const std::wstring& name) const { return m_folder.Path() + L"\\syscfg\\" + name; }
-  std::map<std::wstring, std::string> Card() const { return FolderBytes(m_folder.Path() + L"\\syscfg"); }
   void SetTime(WORD y, WORD mo, WORD d, WORD h, WORD mi, WORD s, WORD ms) {
     SYSTEMTIME st = {y, mo, 0, d, h, mi, s, ms};
     m_system.m_clock.Set(st);
   }
 
-  sim::SimSystem m_system;
-  sim::StepClock m_clock;
-  testsupport::TempFolder m_folder;
   syscfgtest::HubWindow m_hub;
-  std::unique_ptr<sim::SimOrvian2Camera> m_pCamera;
   CMySettingsOrvian2 m_engine;
-  CameraInfo m_info = {};
 };
 
 // --- Reading ---

@@ -16,7 +16,7 @@ struct BoundPirlPages : PirlPageSet {
     m_engine.m_pPirl1Vid1 = &m_vid1;
     m_engine.m_pPirl1Photo = &m_photo;
     m_engine.m_pPirl1Adv = &m_adv;
-    m_onCheckModified = [this] { m_engine.EnableDisableFields(); };
+    m_host.m_onCheckModified = [this] { m_engine.EnableDisableFields(); };
   }
   // The profile on the pages, read back through the engine.
   ProfileRecord Screen() {
@@ -38,7 +38,7 @@ class PirlBinding : public ::testing::Test {
   void Put(const ProfileRecord& p) { m_pSet->m_engine.SetScreenDataFromProfile(&p); }
   void Rules() { m_pSet->m_engine.EnableAllFields(TRUE, TRUE); }
   bool Checked(CWnd& page, int nId) { return m_pSet->Checked(page, nId); }
-  bool Visible(CWnd& page, int nId) { return m_pSet->Visible(page, nId); }
+  bool Visible(CWnd& page, int nId) { return m_pSet->Shown(page, nId); }
   bool Enabled(CWnd& page, int nId) { return m_pSet->Enabled(page, nId); }
   BoundPirlPages& Set() { return *m_pSet; }
 
@@ -107,7 +107,7 @@ TEST_F(PirlBinding, ValuesWithoutAChoiceShowTheGroupsStandIn) {
     p.*c.pField = c.nValue;
     Put(p);
     HWND h = nullptr;
-    for (CVelkPage* page : Set().Pages())
+    for (CSettingsPage* page : Set().Pages())
       if (!h) h = ::GetDlgItem(page->m_hWnd, c.nShown);
     ASSERT_TRUE(h) << c.nShown;
     EXPECT_EQ(::SendMessageW(h, BM_GETCHECK, 0, 0), BST_CHECKED) << c.nShown;
@@ -123,8 +123,8 @@ TEST_F(PirlBinding, ValuesWithoutAChoiceShowTheGroupsStandIn) {
   p.AEAWBLock = 1, p.ImgWhiteBal = 5, p.ImgExposure = 13;
   Put(p);
   EXPECT_TRUE(Checked(Set().m_adv, IDC_P1_LOCK_EXPOSURE) && Checked(Set().m_adv, IDC_P1_LOCK_WB));
-  EXPECT_EQ(Set().SliderPos(IDC_P1_WB_SLIDER), 0);
-  EXPECT_EQ(Set().SliderPos(IDC_P1_EXPOSURE_SLIDER), 6);
+  EXPECT_EQ(Set().SliderPos(Set().m_adv, IDC_P1_WB_SLIDER), 0);
+  EXPECT_EQ(Set().SliderPos(Set().m_adv, IDC_P1_EXPOSURE_SLIDER), 6);
   EXPECT_EQ(Set().Screen().AEAWBLock, 1);
 }
 
@@ -176,14 +176,14 @@ TEST_F(PirlBinding, SharpnessScaleFollowsTheFirmware) {
     Put(p);
     EXPECT_EQ(::SendMessageW(Set().Item(Set().m_adv, IDC_P1_SHARP_SLIDER), TBM_GETRANGEMAX, 0, 0),
               c.first >= 67 ? 4 : 2);
-    EXPECT_EQ(Set().SliderPos(IDC_P1_SHARP_SLIDER), c.second);
+    EXPECT_EQ(Set().SliderPos(Set().m_adv, IDC_P1_SHARP_SLIDER), c.second);
   }
   // Another camera on the same pages: the engine fits the scale again.
   Set().m_info.nFirmwareVersion = 67;
   ProfileRecord p;
   p.ImgSharpness = 4;
   Put(p);
-  EXPECT_EQ(Set().SliderPos(IDC_P1_SHARP_SLIDER), 4);
+  EXPECT_EQ(Set().SliderPos(Set().m_adv, IDC_P1_SHARP_SLIDER), 4);
   EXPECT_EQ(Set().Screen().ImgSharpness, 4);
 }
 

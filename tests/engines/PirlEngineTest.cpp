@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "WebcamBoxes.h"
+#include "WebcamEngineFixture.h"
 #include "camera/WebcamChannel.h"
 #include "engines/webcam/CMySettingsPirl1.h"
 #include "engines_ids.h"
@@ -102,29 +103,15 @@ TEST(PirlLayouts, VideoSizeCodesOfBothTables) {
   EXPECT_EQ(std::make_pair(nRes, nRate), std::make_pair(int(PIRL_RES_WVGA), int(VELK_FPS_240)));
 }
 
-class PirlEngine : public ::testing::Test {
+class PirlEngine : public WebcamEngineFixture<CMySettingsPirl1> {
  protected:
   std::shared_ptr<sim::SimWebcam> Attach(const char* pszAnswer) {
-    m_webcams.Clear();
-    m_pCamera = sim::SimWebcam::MakePirl(pszAnswer);
-    m_webcams.Add(L"USB Camera", sim::WebcamDevicePath(L"2aad", L"6353"), L"", m_pCamera);
-    ListWebcamDevices(&m_devices);
-    m_info.nCameraType = CAMERA_TYPE_ORVIANPIRL;
-    m_info.nFirmwareVersion = sim::SimWebcam::PirlFirmware(pszAnswer);
-    m_engine.m_pCameraInfo = &m_info;
-    return m_pCamera;
+    return WebcamEngineFixture::Attach(sim::SimWebcam::MakePirl(pszAnswer), CAMERA_TYPE_ORVIANPIRL,
+                                       sim::SimWebcam::PirlFirmware(pszAnswer));
   }
   // The ids the camera was asked to write, in order.
-  std::vector<WORD> WrittenIds() const {
-    std::vector<WORD> ids;
-    for (const auto& r : m_pCamera->Requests(11)) ids.push_back(WORD(r.data[0] | (r.data[1] << 8)));
-    return ids;
-  }
-  static std::vector<WORD> LayoutIds(int nLayout) {
-    std::vector<WORD> ids;
-    for (const auto& row : GetPirlLayout(nLayout).rows) ids.push_back(row.nId);
-    return ids;
-  }
+  std::vector<WORD> WrittenIds() const { return IdsOn(11); }
+  static std::vector<WORD> LayoutIds(int nLayout) { return WebcamEngineFixture::LayoutIds(GetPirlLayout(nLayout)); }
   // A profile every id of the current layout can carry, unlike the camera's own values.
   ProfileRecord AskedProfile() {
     ProfileRecord p;
@@ -139,18 +126,6 @@ class PirlEngine : public ::testing::Test {
     p.VideoQuality1 = 2;
     return p;
   }
-  void ExpectCameraHolds(const ProfileRecord& asked) {
-    const ParamContext ctx = m_engine.GetParamContext();
-    for (const auto& row : ctx.pLayout->rows)
-      EXPECT_EQ(m_pCamera->m_params[row.nId], ParamByteFor(ctx, row, asked)) << row.pszName;
-  }
-
-  sim::SimSystem m_system;
-  sim::SimWebcams m_webcams;
-  std::shared_ptr<sim::SimWebcam> m_pCamera;
-  std::vector<CString> m_devices;
-  CameraInfo m_info = {};
-  CMySettingsPirl1 m_engine;
 };
 
 TEST_F(PirlEngine, EveryFirmwareReadsItsLayoutAndWritesItBack) {

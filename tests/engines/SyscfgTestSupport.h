@@ -1,14 +1,22 @@
 #pragma once
 // What the tests of the syscfg engines share: answering the engines' message boxes, a
-// window that stands for the main dialog's command hub, and the bytes of a card folder.
+// window that stands for the main dialog's command hub, the bytes of a card folder and a
+// fixture with a simulated card camera.
+#include <gtest/gtest.h>
 #include <windows.h>
 
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "camera/CameraInfo.h"
 #include "core/MsgBoxParams.h"
+#include "sim/SimSyscfgCamera.h"
+#include "sim/SimSystem.h"
+#include "support/TestSupport.h"
 
 namespace syscfgtest {
 
@@ -111,5 +119,27 @@ inline std::wstring StringText(UINT nId) {
   ::LoadStringW(::GetModuleHandleW(nullptr), nId, sz, 1024);
   return sz;
 }
+
+// The strings one after the other, as a message joins them.
+inline std::wstring Strings(std::initializer_list<UINT> ids) {
+  std::wstring s;
+  for (UINT n : ids) s += StringText(n);
+  return s;
+}
+
+// A simulated card camera on a temporary folder, stepped by the clock the engine waits on;
+// a fixture makes its camera, and its engine after this so the engine goes first.
+template <class Camera>
+class CardCameraFixture : public ::testing::Test {
+ protected:
+  std::wstring SyscfgFile(const std::wstring& name) const { return m_folder.Path() + L"\\syscfg\\" + name; }
+  std::map<std::wstring, std::string> Card() const { return FolderBytes(m_folder.Path() + L"\\syscfg"); }
+
+  sim::SimSystem m_system;
+  sim::StepClock m_clock;
+  testsupport::TempFolder m_folder;
+  std::unique_ptr<Camera> m_pCamera;
+  CameraInfo m_info = {};
+};
 
 }  // namespace syscfgtest

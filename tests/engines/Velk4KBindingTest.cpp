@@ -25,6 +25,13 @@ class Velk4KBinding : public ::testing::Test {
     m_pSet->m_info.nFirmwareVersion = nFirmware;
     m_engine.EnableAllFields(&m_pSet->m_info, TRUE);
   }
+  // An empty profile of a camera with this firmware, on pages made for it.
+  ProfileRecord Profile(long long nFirmware) {
+    Make(nFirmware);
+    ProfileRecord p;
+    p.FirmwareRevision = nFirmware;
+    return p;
+  }
   ProfileRecord RoundTrip(const ProfileRecord& in) {
     m_engine.SetScreenDataFromProfile(&in);
     ProfileRecord out;
@@ -90,9 +97,7 @@ TEST_F(Velk4KBinding, ValuesShowAndReadBackByTheProfileFirmware) {
 }
 
 TEST_F(Velk4KBinding, NothingCheckedReadsTheGroupsDefault) {
-  Make(2000005008);
-  ProfileRecord p;
-  p.FirmwareRevision = 2000005008;
+  ProfileRecord p = Profile(2000005008);
   m_engine.SetScreenDataFromProfile(&p);
   for (int nId : {IDC_4K_TIMEOUT_5S, IDC_4K_TIMEOUT_15S, IDC_4K_TIMEOUT_30S, IDC_4K_TIMEOUT_60S})
     ::SendMessageW(m_pSet->Item(Page(PS::kVid2Mode2), nId), BM_SETCHECK, BST_UNCHECKED, 0);
@@ -150,9 +155,7 @@ TEST_F(Velk4KBinding, FrameRateOutsideTheTableBecomesTheResolutionsDefault) {
                {2000005008, 0, 10, 5, IDC_4K_FPS_30},
                {2000004007, 3, 3, 1, IDC_4K_FPS_120}};
   for (const auto& c : cases) {
-    Make(c.nFirmware);
-    ProfileRecord p;
-    p.FirmwareRevision = c.nFirmware;
+    ProfileRecord p = Profile(c.nFirmware);
     p.VideoResolution1 = c.nResolution;
     p.VideoFrameRate1 = c.nFrameRate;
     EXPECT_EQ(Rules(p).VideoFrameRate1, c.nExpected) << c.nFirmware;
@@ -161,9 +164,7 @@ TEST_F(Velk4KBinding, FrameRateOutsideTheTableBecomesTheResolutionsDefault) {
 }
 
 TEST_F(Velk4KBinding, EarlyFirmwareAt120fpsAllowsSlowMotionOnly) {
-  Make(2000004003);
-  ProfileRecord p;
-  p.FirmwareRevision = 2000004003;
+  ProfileRecord p = Profile(2000004003);
   p.VideoResolution1 = 2;
   p.VideoFrameRate1 = 1;
   p.Video1_Stabilizer = 1;
@@ -187,9 +188,7 @@ TEST_F(Velk4KBinding, EarlyFirmwareAt120fpsAllowsSlowMotionOnly) {
 }
 
 TEST_F(Velk4KBinding, StabiliserAt4KTurnsGyroAndLensCorrectionOff) {
-  Make(2000005008);
-  ProfileRecord p;
-  p.FirmwareRevision = 2000005008;
+  ProfileRecord p = Profile(2000005008);
   p.VideoResolution1 = 0;
   p.VideoFrameRate1 = 5;
   p.Video1_Stabilizer = 1;
@@ -212,9 +211,7 @@ TEST_F(Velk4KBinding, StabiliserAt4KTurnsGyroAndLensCorrectionOff) {
 }
 
 TEST_F(Velk4KBinding, LensCorrectionChosenOnOneModeReachesTheOther) {
-  Make(2000005008);
-  ProfileRecord p;
-  p.FirmwareRevision = 2000005008;
+  ProfileRecord p = Profile(2000005008);
   p.VideoFrameRate1 = p.VideoFrameRate2 = 5;
   m_engine.SetScreenDataFromProfile(&p);
   m_engine.EnableDisableFields(&m_pSet->m_info);
@@ -228,9 +225,7 @@ TEST_F(Velk4KBinding, LensCorrectionChosenOnOneModeReachesTheOther) {
 }
 
 TEST_F(Velk4KBinding, PhotoModesExcludeEachOther) {
-  Make(2000005008);
-  ProfileRecord p;
-  p.FirmwareRevision = 2000005008;
+  ProfileRecord p = Profile(2000005008);
   p.PhotoBurst = 2;
   p.PhotoLongExpose = 3;
   EXPECT_EQ(Rules(p).PhotoLongExpose, 0);
@@ -244,9 +239,7 @@ TEST_F(Velk4KBinding, PhotoModesExcludeEachOther) {
 
 TEST_F(Velk4KBinding, ShortStandbyLimitsThePhotoTimeLapseBefore2500) {
   for (long long nFirmware : {2000004999LL, 2000005000LL}) {
-    Make(nFirmware);
-    ProfileRecord p;
-    p.FirmwareRevision = nFirmware;
+    ProfileRecord p = Profile(nFirmware);
     p.PowerOff = 2;
     p.TimeLapse = 5;
     const bool bLimited = nFirmware < 2000005000;
@@ -256,9 +249,7 @@ TEST_F(Velk4KBinding, ShortStandbyLimitsThePhotoTimeLapseBefore2500) {
 }
 
 TEST_F(Velk4KBinding, RulesWaitForTheSystemPageWindow) {
-  Make(2000004008);
-  ProfileRecord p;
-  p.FirmwareRevision = 2000004008;
+  ProfileRecord p = Profile(2000004008);
   p.VideoResolution1 = 3;
   p.VideoFrameRate1 = 0;
   m_engine.SetScreenDataFromProfile(&p);
@@ -276,20 +267,28 @@ class Velk4KRoad : public Velk4KBinding {
     SYSTEMTIME now = {2026, 6, 1, 1, 12, 0, 0, 0};
     m_system.m_clock.Set(now);
   }
+  // The simulated camera of this firmware, listed as the main dialog lists it.
+  std::shared_ptr<sim::SimVelk4K> Attach(const std::string& strVersion) {
+    auto pSim = sim::SimVelk4K::Attach(m_webcams, strVersion);
+    ListWebcamDevices(&m_devices);
+    return pSim;
+  }
+  // The camera's values read and shown on pages made for its firmware; false when the read fails.
+  bool ReadAndShow(const sim::SimVelk4K& cam) {
+    ProfileRecord camera = Profile(cam.m_nFirmware);
+    if (m_engine.ReadFromCamera(L"1", &camera, &m_pSet->m_info, m_devices, 0) != 1) return false;
+    m_engine.SetScreenDataFromProfile(&camera);
+    m_engine.EnableAllFields(&m_pSet->m_info, TRUE);
+    return true;
+  }
   sim::SimSystem m_system;
   sim::SimWebcams m_webcams;
   std::vector<CString> m_devices;
 };
 
 TEST_F(Velk4KRoad, ValuesReadShownChangedWrittenAndReset) {
-  auto pSim = sim::SimVelk4K::Attach(m_webcams, "2.0.5.8");
-  ListWebcamDevices(&m_devices);
-  Make(pSim->m_nFirmware);
-  ProfileRecord camera;
-  camera.FirmwareRevision = pSim->m_nFirmware;
-  ASSERT_EQ(m_engine.ReadFromCamera(L"1", &camera, &m_pSet->m_info, m_devices, 0), 1);
-  m_engine.SetScreenDataFromProfile(&camera);
-  m_engine.EnableAllFields(&m_pSet->m_info, TRUE);
+  auto pSim = Attach("2.0.5.8");
+  ASSERT_TRUE(ReadAndShow(*pSim));
   EXPECT_TRUE(Checked(PS::kVid1Mode1, IDC_4K_FPS_30));
   EXPECT_EQ(m_pSet->SliderPos(Page(PS::kAdv), IDC_4K_CONTRAST_SLIDER), 4);
 
@@ -316,11 +315,8 @@ TEST_F(Velk4KRoad, ValuesReadShownChangedWrittenAndReset) {
 TEST_F(Velk4KRoad, ResetShowsTheFactoryFileByTheCamerasTable) {
   // The factory code 7 is 1080p at 120 fps in the table of 2.0.4.8 on; the earlier table
   // has no such code.
-  auto pSim = sim::SimVelk4K::Attach(m_webcams, "2.0.5.7");
-  ListWebcamDevices(&m_devices);
-  Make(pSim->m_nFirmware);
-  ProfileRecord p;
-  p.FirmwareRevision = pSim->m_nFirmware;
+  auto pSim = Attach("2.0.5.7");
+  ProfileRecord p = Profile(pSim->m_nFirmware);
   m_engine.SetScreenDataFromProfile(&p);
   ASSERT_EQ(m_engine.ResetToDefaults(L"1", &m_pSet->m_info, m_devices, 0), 1);
   EXPECT_TRUE(Checked(PS::kVid1Mode2, IDC_4K_RES_1080P));
@@ -328,11 +324,8 @@ TEST_F(Velk4KRoad, ResetShowsTheFactoryFileByTheCamerasTable) {
 }
 
 TEST_F(Velk4KRoad, WriteSendsTheProfileGivenNotTheScreen) {
-  auto pSim = sim::SimVelk4K::Attach(m_webcams, "2.0.4.4");
-  ListWebcamDevices(&m_devices);
-  Make(pSim->m_nFirmware);
-  ProfileRecord shown;
-  shown.FirmwareRevision = pSim->m_nFirmware;
+  auto pSim = Attach("2.0.4.4");
+  ProfileRecord shown = Profile(pSim->m_nFirmware);
   shown.PhotoSize = 4;
   m_engine.SetScreenDataFromProfile(&shown);
   ProfileRecord asked = shown;
@@ -345,14 +338,8 @@ TEST_F(Velk4KRoad, WriteSendsTheProfileGivenNotTheScreen) {
 }
 
 TEST_F(Velk4KRoad, PicturesOfTheSevenPages) {
-  auto pSim = sim::SimVelk4K::Attach(m_webcams, "2.0.5.8");
-  ListWebcamDevices(&m_devices);
-  Make(pSim->m_nFirmware);
-  ProfileRecord camera;
-  camera.FirmwareRevision = pSim->m_nFirmware;
-  ASSERT_EQ(m_engine.ReadFromCamera(L"1", &camera, &m_pSet->m_info, m_devices, 0), 1);
-  m_engine.SetScreenDataFromProfile(&camera);
-  m_engine.EnableAllFields(&m_pSet->m_info, TRUE);
+  auto pSim = Attach("2.0.5.8");
+  ASSERT_TRUE(ReadAndShow(*pSim));
   const wchar_t* const names[] = {L"velk4k_basic",       L"velk4k_video1", L"velk4k_video1_plus", L"velk4k_video2",
                                   L"velk4k_video2_plus", L"velk4k_photo",  L"velk4k_advanced"};
   for (int n = 0; n < 7; ++n) m_pSet->Picture(n, names[n]);

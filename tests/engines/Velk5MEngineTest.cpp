@@ -21,16 +21,11 @@ namespace {
 
 using syscfgtest::BoxAnswerer;
 using syscfgtest::FolderBytes;
+using syscfgtest::Strings;
 using syscfgtest::StringText;
 
 constexpr wchar_t kLetter = L'Q';
 const CString kDrive = L"Q:";
-
-std::wstring Strings(std::initializer_list<UINT> ids) {
-  std::wstring s;
-  for (UINT n : ids) s += StringText(n);
-  return s;
-}
 
 std::wstring WithDollar(UINT nId, const std::wstring& value) {
   std::wstring s = StringText(nId);
@@ -103,7 +98,7 @@ const Field kImageFields[] = {&ProfileRecord::AEAWBLock,        &ProfileRecord::
                               &ProfileRecord::ImgExposure,      &ProfileRecord::ImgContrast,
                               &ProfileRecord::Metering};
 
-class Velk5MEngine : public ::testing::Test {
+class Velk5MEngine : public syscfgtest::CardCameraFixture<sim::SimVelk5MCamera> {
  protected:
   void Plug(const std::string& strVersion, long long nFirmware, const ProfileRecord& settings) {
     m_pCamera.reset();
@@ -115,17 +110,10 @@ class Velk5MEngine : public ::testing::Test {
     m_info = {};
     m_info.nFirmwareVersion = nFirmware;
   }
-  std::wstring SyscfgFile(const std::wstring& name) const { return m_folder.Path() + L"\\syscfg\\" + name; }
-  std::map<std::wstring, std::string> Card() const { return FolderBytes(m_folder.Path() + L"\\syscfg"); }
   std::string Log() const { return testsupport::ReadFileBytes(m_log.File(L"Kavrin.dbg")); }
 
-  sim::SimSystem m_system;
-  sim::StepClock m_clock;
-  testsupport::TempFolder m_folder;
   testsupport::TempFolder m_log;
-  std::unique_ptr<sim::SimVelk5MCamera> m_pCamera;
   CMySettingsVelk5M m_engine;
-  CameraInfo m_info = {};
 };
 
 // --- The file's layouts ---

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "WebcamBoxes.h"
+#include "WebcamEngineFixture.h"
 #include "camera/WebcamChannel.h"
 #include "engines/webcam/CMySettingsVelk.h"
 #include "engines_ids.h"
@@ -15,28 +16,14 @@ namespace {
 
 using Bytes = std::vector<BYTE>;
 
-class VelkEngine : public ::testing::Test {
+class VelkEngine : public WebcamEngineFixture<CMySettingsVelk> {
  protected:
   // A Velk with the version answer, listed first; the engine knows its firmware.
   std::shared_ptr<sim::SimWebcam> Attach(const char* pszAnswer) {
-    m_pCamera = sim::SimWebcam::MakeVelk(pszAnswer);
-    m_webcams.Add(L"USB Camera", sim::WebcamDevicePath(L"2aad", L"6353"), L"", m_pCamera);
-    ListWebcamDevices(&m_devices);
-    m_info.nCameraType = CAMERA_TYPE_ORVIANVELK;
-    m_info.nFirmwareVersion = sim::SimWebcam::VelkFirmware(pszAnswer);
-    m_engine.m_pCameraInfo = &m_info;
-    return m_pCamera;
+    return WebcamEngineFixture::Attach(sim::SimWebcam::MakeVelk(pszAnswer), CAMERA_TYPE_ORVIANVELK,
+                                       sim::SimWebcam::VelkFirmware(pszAnswer));
   }
-  std::vector<WORD> IdsOn(ULONG nSelector) const {
-    std::vector<WORD> ids;
-    for (const auto& r : m_pCamera->Requests(nSelector)) ids.push_back(WORD(r.data[0] | (r.data[1] << 8)));
-    return ids;
-  }
-  static std::vector<WORD> LayoutIds(int nLayout) {
-    std::vector<WORD> ids;
-    for (const auto& row : GetVelkLayout(nLayout).rows) ids.push_back(row.nId);
-    return ids;
-  }
+  static std::vector<WORD> LayoutIds(int nLayout) { return WebcamEngineFixture::LayoutIds(GetVelkLayout(nLayout)); }
   // A profile every id of the layout can carry, different from the camera's own values.
   ProfileRecord AskedProfile() {
     ProfileRecord p;
@@ -51,21 +38,12 @@ class VelkEngine : public ::testing::Test {
     p.TimeSync = 0;
     return p;
   }
-  // The camera holds exactly the bytes of the profile.
+  // The camera, read again, holds exactly the bytes of the profile.
   void ExpectCameraHolds(const ProfileRecord& asked) {
     ProfileRecord read;
     ASSERT_EQ(m_engine.ReadFromCamera(L"1", &read, m_devices, 0), 1);
-    const ParamContext ctx = m_engine.GetParamContext();
-    for (const auto& row : ctx.pLayout->rows)
-      EXPECT_EQ(m_pCamera->m_params[row.nId], ParamByteFor(ctx, row, asked)) << row.pszName;
+    WebcamEngineFixture::ExpectCameraHolds(asked);
   }
-
-  sim::SimSystem m_system;
-  sim::SimWebcams m_webcams;
-  std::shared_ptr<sim::SimWebcam> m_pCamera;
-  std::vector<CString> m_devices;
-  CameraInfo m_info = {};
-  CMySettingsVelk m_engine;
 };
 
 // --- exchanges ---
@@ -162,7 +140,6 @@ TEST_F(VelkEngine, EachFirmwareReadsItsLayoutAndVideoTable) {
       {"XI1087", 1, 14}, {"XI2015", 1, 14}, {"XI2016", 2, 14}, {"XI2032", 2, 14},
   };
   for (const auto& c : cases) {
-    m_webcams.Clear();
     Attach(c.pszAnswer);
     EXPECT_EQ(m_engine.GetParamLayout(), c.nLayout) << c.pszAnswer;
     EXPECT_EQ(m_engine.GetParamContext().pVideoSizes->Rows(), c.nVideoRows) << c.pszAnswer;
@@ -231,7 +208,6 @@ TEST_F(VelkEngine, SignedBytesAndSharedValuesFollowTheLayout) {
   EXPECT_EQ(m_engine.GetParamLayout(), 3);
   EXPECT_EQ(p.ImgExposure, -2);
 
-  m_webcams.Clear();
   Attach("XI1500");
   m_pCamera->m_params[13] = 254;
   m_pCamera->m_params[10] = 1;

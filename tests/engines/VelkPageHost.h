@@ -1,7 +1,7 @@
 #pragma once
-// The five Velk pages of the first set, made as the main dialog makes them, in a window that
-// stands in for the main dialog: it records what the pages send and runs a callback for
-// WM_CHECK_MODIFIED as the main dialog runs the engine's rules.
+// A window that stands in for the main dialog: it records what the pages send and runs a
+// callback for WM_CHECK_MODIFIED as the main dialog runs the engine's rules. Beside it the
+// base every page set of the tests builds on, and the five Velk pages of the first set.
 #include <windows.h>
 
 #include <functional>
@@ -44,8 +44,8 @@ class CVelkPageHost : public CDialogEx {
   }
 };
 
-// What every Velk page set shares: the camera record, the fonts and the shown host; a set
-// adds its pages in tab order.
+// What every Velk page set shares: the camera record, the main dialog's fonts, the shown
+// host and the user's steps on the controls; a set adds its pages in tab order.
 class VelkPageHostSet {
  public:
   VelkPageHostSet(int nCameraType, long long nFirmware) {
@@ -71,7 +71,7 @@ class VelkPageHostSet {
   VelkPageHostSet(const VelkPageHostSet&) = delete;
   VelkPageHostSet& operator=(const VelkPageHostSet&) = delete;
 
-  const std::vector<CVelkPage*>& Pages() const { return m_pages; }
+  const std::vector<CSettingsPage*>& Pages() const { return m_pages; }
   // Shows one page as the tab control does: the page, then WM_PAGE_FOCUS.
   void Show(int n) {
     for (size_t i = 0; i < m_pages.size(); ++i)
@@ -93,6 +93,11 @@ class VelkPageHostSet {
   bool Shown(CWnd& page, int nId) { return (::GetWindowLongW(Item(page, nId), GWL_STYLE) & WS_VISIBLE) != 0; }
   bool Enabled(CWnd& page, int nId) { return ::IsWindowEnabled(Item(page, nId)) != FALSE; }
   int SliderPos(CWnd& page, int nId) { return static_cast<int>(::SendMessageW(Item(page, nId), TBM_GETPOS, 0, 0)); }
+  std::wstring Text(CWnd& page, int nId) {
+    wchar_t sz[512] = {};
+    ::GetWindowTextW(Item(page, nId), sz, 512);
+    return sz;
+  }
   // A click on a choice as the user makes it: the button takes it, the page reports it.
   void Click(CWnd& page, int nId) {
     HWND h = Item(page, nId);
@@ -121,7 +126,8 @@ class VelkPageHostSet {
     return *pHost;
   }
   // Makes the page as the main dialog does, as the next tab.
-  void Add(CVelkPage& page, UINT nTemplate) {
+  template <class Page>
+  void Add(Page& page, UINT nTemplate) {
     page.m_pMainDlg = &m_host;
     page.SetCameraInfo(&m_info);
     page.m_lfPage = m_lfPage;
@@ -139,14 +145,15 @@ class VelkPageHostSet {
                         SWP_NOMOVE | SWP_NOZORDER);
     Show(0);
   }
-  // The set's destructor calls this while its pages still live.
+  // The set's destructor calls this while its pages still live; the rules callback goes
+  // first, as it may reach an engine that is already gone.
   void DestroyPages() {
-    for (CVelkPage* p : m_pages) p->DestroyWindow();
     m_host.m_onCheckModified = nullptr;
+    for (CSettingsPage* p : m_pages) p->DestroyWindow();
   }
 
  private:
-  std::vector<CVelkPage*> m_pages;
+  std::vector<CSettingsPage*> m_pages;
   LOGFONTW m_lfPage = {};
   CFont m_fontNormal, m_fontBold, m_fontTitle, m_fontSmall;
   PageFonts m_fonts;
@@ -169,101 +176,4 @@ class VelkPageSet : public VelkPageHostSet {
   CDlgVelk1Vid1 m_vid1;
   CDlgVelk1Photo m_photo;
   CDlgVelk1Adv m_adv;
-};
-
-
-// What both Velk page sets share: the main dialog's fonts, the host window, the camera
-// record the pages read, and the user's steps on the controls.
-class VelkPageSetBase {
- public:
-  explicit VelkPageSetBase(long long nFirmware) {
-    m_info.nCameraType = CAMERA_TYPE_ORVIANVELK;
-    m_info.crModelColor = GetCameraModel(CAMERA_TYPE_ORVIANVELK).crColor;
-    m_info.nFirmwareVersion = nFirmware;
-    LOGFONTW lf = {};
-    lf.lfHeight = -15;
-    wcscpy(lf.lfFaceName, L"Liberation Sans");
-    m_lfPage = lf;
-    m_fontNormal.CreateFontIndirect(&lf);
-    lf.lfWeight = FW_BOLD;
-    m_fontBold.CreateFontIndirect(&lf);
-    lf.lfItalic = TRUE;
-    m_fontTitle.CreateFontIndirect(&lf);
-    lf = m_lfPage;
-    lf.lfHeight = -12;
-    m_fontSmall.CreateFontIndirect(&lf);
-    m_fonts = {&m_fontTitle, &m_fontNormal, &m_fontSmall, &m_fontBold};
-    m_host.m_localFuncs.clear();
-    m_host.m_onCheckModified = nullptr;
-  }
-  ~VelkPageSetBase() { m_host.m_onCheckModified = nullptr; }
-
-  HWND Item(CWnd& page, int nId) { return ::GetDlgItem(page.m_hWnd, nId); }
-  bool Checked(CWnd& page, int nId) { return ::SendMessageW(Item(page, nId), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-  bool Enabled(CWnd& page, int nId) { return ::IsWindowEnabled(Item(page, nId)) != FALSE; }
-  // A click on a choice as the user makes it: the button takes it, the page reports it.
-  void Click(CWnd& page, int nId) {
-    HWND h = Item(page, nId);
-    ::SetFocus(h);
-    ::SendMessageW(h, BM_CLICK, 0, 0);
-    MSG msg = {h, WM_LBUTTONUP, 0, 0, ::GetTickCount(), {0, 0}};
-    CWnd::WalkPreTranslateTree(&msg);
-    testsupport::PumpPending();
-  }
-
-  CameraInfo m_info = {};
-  BOOL m_bShowToolTips = TRUE;
-  CVelkPageHost& m_host = Host();
-
- protected:
-  // Shows one page as the tab control does: the page, then WM_PAGE_FOCUS.
-  template <class Page>
-  void ShowAmong(const std::vector<Page*>& pages, int n) {
-    for (size_t i = 0; i < pages.size(); ++i)
-      if (int(i) != n) pages[i]->ShowWindow(SW_HIDE);
-    pages[n]->ShowWindow(SW_SHOW);
-    pages[n]->SendMessage(WM_PAGE_FOCUS, 0, 0);
-    testsupport::PumpPending();
-  }
-  template <class Page>
-  void PictureAmong(const std::vector<Page*>& pages, int n, const std::wstring& name) {
-    ShowAmong(pages, n);
-    pages[n]->UpdateWindow();
-    testsupport::SaveWindowPng(pages[n]->m_hWnd, name);
-  }
-  // The page made as the main dialog makes it, at the host's top left.
-  template <class Page>
-  void Add(Page& page, UINT nTemplate) {
-    page.m_pMainDlg = &m_host;
-    page.SetCameraInfo(&m_info);
-    page.m_lfPage = m_lfPage;
-    page.SetPageFonts(m_fonts);
-    page.m_pbShowToolTips = &m_bShowToolTips;
-    page.Create(nTemplate, &m_host);
-    page.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  }
-  void FitHost(CWnd& page) {
-    RECT rc;
-    page.GetWindowRect(&rc);
-    m_host.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, rc.right - rc.left + 16, rc.bottom - rc.top + 16,
-                        SWP_NOMOVE | SWP_NOZORDER);
-  }
-
- private:
-  // One shown host for the whole run: hiding a shown top-level window costs seconds under
-  // Wine without a window manager.
-  static CVelkPageHost& Host() {
-    static CVelkPageHost* pHost = nullptr;
-    if (!pHost) {
-      pHost = new CVelkPageHost();
-      pHost->Create(IDD_VPH_HOST);
-      pHost->SetWindowPos(HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-    }
-    ::SetForegroundWindow(pHost->m_hWnd);
-    return *pHost;
-  }
-
-  LOGFONTW m_lfPage = {};
-  CFont m_fontNormal, m_fontBold, m_fontTitle, m_fontSmall;
-  PageFonts m_fonts;
 };

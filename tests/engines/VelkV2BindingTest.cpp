@@ -176,7 +176,7 @@ class VelkV2Binding : public ::testing::Test {
   }
   bool Checked(CWnd& page, int nId) { return m_set.Checked(page, nId); }
   bool Enabled(CWnd& page, int nId) { return m_set.Enabled(page, nId); }
-  bool Visible(CWnd& page, int nId) { return m_set.Visible(page, nId); }
+  bool Visible(CWnd& page, int nId) { return m_set.Shown(page, nId); }
 
   VelkV2EngineSet m_set;
 };
@@ -194,10 +194,10 @@ TEST_F(VelkV2Binding, EachModeHasItsOwnPagesAndEveryValueComesBack) {
   EXPECT_TRUE(Checked(vid[0], IDC_V2_ROTATE_MIRROR_V) && !Checked(vid[0], IDC_V2_ROTATE_AUTO));
   EXPECT_TRUE(Checked(vid[1], IDC_V2_ROTATE_AUTO) && !Checked(vid[1], IDC_V2_ROTATE_INVERTED));
   EXPECT_EQ(vid[1].GetStartupMarkerIndex(), 1) << "Auto keeps the start-up choice as its marker";
-  EXPECT_EQ(m_set.Pos(m_set.m_vid2[0], IDC_V2_SHARP_SLIDER), -3);
+  EXPECT_EQ(m_set.SliderPos(m_set.m_vid2[0], IDC_V2_SHARP_SLIDER), -3);
   EXPECT_EQ(m_set.Text(m_set.m_vid2[0], IDC_V2_SHARP_EDIT), L"-3");
-  EXPECT_EQ(m_set.Pos(m_set.m_vid2[1], IDC_V2_SHARP_SLIDER), 100);
-  EXPECT_EQ(m_set.Pos(m_set.m_photo2, IDC_V2_SHARP_SLIDER), 4);
+  EXPECT_EQ(m_set.SliderPos(m_set.m_vid2[1], IDC_V2_SHARP_SLIDER), 100);
+  EXPECT_EQ(m_set.SliderPos(m_set.m_photo2, IDC_V2_SHARP_SLIDER), 4);
   // Photo quality runs against the template order: 0 is the last choice of the row.
   EXPECT_TRUE(Checked(m_set.m_photo1, IDC_V2_PHOTOQ_SUPER));
   EXPECT_TRUE(Checked(m_set.m_frame1, IDC_V2_DISCONNECT_10M));
@@ -415,7 +415,7 @@ TEST_F(VelkV2Camera, ReadShowChangeWriteAndTheCameraHoldsWhatWasAsked) {
     m_set.m_engine.SetScreenDataFromProfile(&camera, TRUE);
     m_set.Remember();
     m_set.m_engine.EnableDisableFields();
-    EXPECT_EQ(m_set.Pos(m_set.m_photo2, IDC_V2_EXPOSURE_SLIDER), -2);
+    EXPECT_EQ(m_set.SliderPos(m_set.m_photo2, IDC_V2_EXPOSURE_SLIDER), -2);
 
     // The user sets the sharpness of mode 2 to -3 and a green gain of set 3.
     m_set.Show(5);

@@ -12,9 +12,9 @@
 #include "ui/pages/velk_b/CDlgVelkV2Vid1.h"
 #include "ui/pages/velk_b/CDlgVelkV2Vid2.h"
 
-class VelkV2PageSet : public VelkPageSetBase {
+class VelkV2PageSet : public VelkPageHostSet {
  public:
-  explicit VelkV2PageSet(long long nFirmware = 2033) : VelkPageSetBase(nFirmware) {
+  explicit VelkV2PageSet(long long nFirmware = 2033) : VelkPageHostSet(CAMERA_TYPE_ORVIANVELK, nFirmware) {
     Add(m_frame1, IDD_VELKV2_FRAME1);
     Add(m_frame2, IDD_VELKV2_FRAME2);
     Add(m_vid1[0], IDD_VELKV2_VID1);
@@ -24,33 +24,18 @@ class VelkV2PageSet : public VelkPageSetBase {
     Add(m_photo1, IDD_VELKV2_PHOTO1);
     Add(m_photo2, IDD_VELKV2_PHOTO2);
     Add(m_custom, IDD_VELKV2_CUSTOMWB);
-    FitHost(m_frame1);
-    Show(0);
+    Finish();
   }
-  ~VelkV2PageSet() {
-    m_host.m_onCheckModified = nullptr;
-    for (CSettingsPage* p : Pages()) p->DestroyWindow();
-  }
+  ~VelkV2PageSet() { DestroyPages(); }
 
-  // In tab order: basic, misc, video 1, video 1 +, video 2, video 2 +, photo, photo +, custom.
-  std::vector<CSettingsPage*> Pages() {
-    return {&m_frame1, &m_frame2, &m_vid1[0], &m_vid2[0], &m_vid1[1], &m_vid2[1], &m_photo1, &m_photo2, &m_custom};
-  }
-  void Show(int n) { ShowAmong(Pages(), n); }
-  void Picture(int n, const std::wstring& name) { PictureAmong(Pages(), n, name); }
+  // Pages() are in tab order: basic, misc, video 1, video 1 +, video 2, video 2 +, photo,
+  // photo +, custom.
+
   // The camera's values as the main dialog remembers them after a read.
   void Remember() {
     for (CSettingsPage* p : Pages())
       for (HWND h = ::GetWindow(p->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
         ::SendMessageW(h, WM_TRACK_CHANGES, TRACK_REMEMBER, TRACK_COLOR_CHANGED);
-  }
-  // Shown on its page, whether or not the page is the tab shown.
-  bool Visible(CWnd& page, int nId) { return (::GetWindowLongW(Item(page, nId), GWL_STYLE) & WS_VISIBLE) != 0; }
-  int Pos(CWnd& page, int nId) { return static_cast<int>(::SendMessageW(Item(page, nId), TBM_GETPOS, 0, 0)); }
-  std::wstring Text(CWnd& page, int nId) {
-    wchar_t sz[512] = {};
-    ::GetWindowTextW(Item(page, nId), sz, 512);
-    return sz;
   }
   // Text typed into an edit, as the keyboard puts it there.
   void Type(CWnd& page, int nId, const wchar_t* pszText) {

@@ -38,6 +38,8 @@ void FuzzUpdateList(const FuzzBytes& input);
 std::vector<FuzzBytes> UpdateListSeeds();
 void FuzzElevatedCommand(const FuzzBytes& input);
 std::vector<FuzzBytes> ElevatedCommandSeeds();
+void FuzzOrvian1SRecord(const FuzzBytes& input);
+std::vector<FuzzBytes> Orvian1SRecordSeeds();
 
 void FuzzPlantedOverrun(const FuzzBytes& input);
 void FuzzPlantedCrash(const FuzzBytes& input);
@@ -63,6 +65,8 @@ const std::vector<FuzzTarget>& FuzzTargets() {
        32768},
       {"help-page", "help pages of the resources and of language libraries", FuzzHelpPage, HelpPageSeeds, 4096},
       {"dvconfigs", "the Orvian2 DvConfigs.bin in the layout of its size", FuzzDvConfigs, DvConfigsSeeds, 512},
+      {"orvian1s-record", "the Orvian 1S parameter record in each of its layouts", FuzzOrvian1SRecord,
+       Orvian1SRecordSeeds, 256},
       {"fw-listing", "the firmware library's listing reply", FuzzListing, ListingSeeds, 4096},
       {"forum-page", "forum pages of every kind", FuzzForumPage, ForumPageSeeds, 8192},
       {"image-markers", "package names in firmware and bootloader images", FuzzImageMarkers, ImageMarkerSeeds, 4096},

@@ -59,19 +59,20 @@ TEST_P(ListThread, RunsBesideTheWindowsOwnListAndIsMergedOnItsMessage) {
   EXPECT_TRUE(d.IsWindowVisible());
 
   // Meanwhile the window lists the store, sorts as the Tools list does and fetches the
-  // online lists itself, all on its own list.
+  // online lists itself, all on its own list. One round only: with one transport a fetch
+  // starts the list again from the store, so further rounds would not add up.
   const std::shared_ptr<CFirmwareListWork> pWork = d.m_pFwWork;
-  int nRounds = 0;
-  do {
-    EXPECT_EQ(Hub(WM_GET_LOCAL_FW_LIST), 1);
-    std::sort(d.m_arrFirmware.begin(), d.m_arrFirmware.end(),
-              [](const auto& a, const auto& b) { return a->m_strSortKey.str() < b->m_strSortKey.str(); });
-    EXPECT_EQ(Hub(WM_GET_FW_LISTS), 1);
-    ++nRounds;
-  } while (!pWork->bDone);
+  EXPECT_EQ(Hub(WM_GET_LOCAL_FW_LIST), 1);
+  std::sort(d.m_arrFirmware.begin(), d.m_arrFirmware.end(),
+            [](const auto& a, const auto& b) { return a->m_strSortKey.str() < b->m_strSortKey.str(); });
+  EXPECT_EQ(Hub(WM_GET_FW_LISTS), 1);
   for (const auto& p : d.m_arrFirmware)
     if (p->m_nSource == FW_SOURCE_LOCAL) p->m_nListRow = 7;  // the Tools list's row
-  EXPECT_EQ(CountSource(d.m_arrFirmware, FW_SOURCE_ONLINE), kListed * static_cast<size_t>(nRounds));
+  EXPECT_EQ(CountSource(d.m_arrFirmware, FW_SOURCE_ONLINE), kListed);
+  // The thread ends on its own; its message is still waiting, since nothing has pumped.
+  for (int n = 0; n < 3000 && !pWork->bDone; ++n) ::Sleep(10);
+  ASSERT_TRUE(pWork->bDone);
+  EXPECT_EQ(CountSource(d.m_arrFirmware, FW_SOURCE_ONLINE), kListed);
 
   ASSERT_TRUE(WaitFor([&] { return !d.m_bFwListThreadBusy; }));
   EXPECT_EQ(d.m_pFwWork, nullptr);
@@ -79,7 +80,7 @@ TEST_P(ListThread, RunsBesideTheWindowsOwnListAndIsMergedOnItsMessage) {
   // The thread's local entry refreshed the window's one in its row; its online ones were
   // appended.
   EXPECT_EQ(CountSource(d.m_arrFirmware, FW_SOURCE_LOCAL), 1u);
-  EXPECT_EQ(CountSource(d.m_arrFirmware, FW_SOURCE_ONLINE), kListed * static_cast<size_t>(nRounds + 1));
+  EXPECT_EQ(CountSource(d.m_arrFirmware, FW_SOURCE_ONLINE), 2 * kListed);
   for (const auto& p : d.m_arrFirmware) {
     if (p->m_nSource == FW_SOURCE_LOCAL) {
       EXPECT_EQ(p->m_nListRow, 7);

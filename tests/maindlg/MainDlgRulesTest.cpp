@@ -270,10 +270,12 @@ TEST(DriveRemoval, DecisionTable) {
     BOOL remove;
     int result;
   };
+  // The last four rows: a webcam-mode camera's key is a device number, not a drive: it is kept.
   const Case cases[] = {
       {2, L'C', 1, FALSE, 1}, {2, 0, 1, FALSE, 0},    {2, L'W', 0, TRUE, 1},  {2, L'w', 1, TRUE, 1},
       {1, L'c', 1, FALSE, 1}, {1, L'W', 0, FALSE, 2}, {1, 0, 0, FALSE, 2},    {1, 0, 1, FALSE, 0},
       {1, L'W', 1, TRUE, 1},  {0, L'C', 1, FALSE, 0}, {0, L'W', 1, FALSE, 1}, {5, 0, 0, FALSE, 0},
+      {1, L'1', 1, FALSE, 2}, {2, L'9', 1, FALSE, 2}, {1, L'3', 0, FALSE, 2}, {0, L'1', 1, FALSE, 1},
   };
   for (const Case& c : cases) {
     const RemoveDecision d = DecideRemoveDrive(c.mode, L'C', c.selected, c.safely);

@@ -38,8 +38,8 @@ TEST(PirlPages, AudioChoicesFollowTheFirmware) {
     set.SetFirmware(v);
     const bool bLevels = v >= 82;
     EXPECT_EQ(set.Text(set.m_vid1, IDC_P1_AUDIO_LOW), bLevels ? L"Low" : L"On") << v;
-    EXPECT_EQ(set.Visible(set.m_vid1, IDC_P1_AUDIO_MEDIUM), bLevels) << v;
-    EXPECT_EQ(set.Visible(set.m_vid1, IDC_P1_AUDIO_HIGH), bLevels) << v;
+    EXPECT_EQ(set.Shown(set.m_vid1, IDC_P1_AUDIO_MEDIUM), bLevels) << v;
+    EXPECT_EQ(set.Shown(set.m_vid1, IDC_P1_AUDIO_HIGH), bLevels) << v;
   }
 }
 
@@ -53,19 +53,19 @@ TEST(PirlPages, SharpnessHasThreeStepsUpTo66) {
     EXPECT_EQ(set.Text(adv, IDC_P1_SHARP_STOP0), bFive ? L"Super Hard" : L"Hard");
     EXPECT_EQ(set.Text(adv, IDC_P1_SHARP_STOP4), bFive ? L"Super Soft" : L"Soft");
     set.Show(PirlPageSet::kAdv);
-    EXPECT_EQ(set.Visible(adv, IDC_P1_SHARP_STOP1), bFive);
-    EXPECT_EQ(set.Visible(adv, IDC_P1_SHARP_STOP3), bFive);
+    EXPECT_EQ(set.Shown(adv, IDC_P1_SHARP_STOP1), bFive);
+    EXPECT_EQ(set.Shown(adv, IDC_P1_SHARP_STOP3), bFive);
     // A click on the lower label moves the slider to its end and makes the label bold.
     adv.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_P1_SHARP_STOP4, STN_CLICKED),
                     reinterpret_cast<LPARAM>(set.Item(adv, IDC_P1_SHARP_STOP4)));
-    EXPECT_EQ(set.SliderPos(IDC_P1_SHARP_SLIDER), bFive ? 4 : 2);
+    EXPECT_EQ(set.SliderPos(set.m_adv, IDC_P1_SHARP_SLIDER), bFive ? 4 : 2);
     HFONT hBold = reinterpret_cast<HFONT>(adv.m_pFontBold->GetSafeHandle());
     EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(set.Item(adv, IDC_P1_SHARP_STOP4), WM_GETFONT, 0, 0)), hBold);
     EXPECT_NE(reinterpret_cast<HFONT>(::SendMessageW(set.Item(adv, IDC_P1_SHARP_STOP2), WM_GETFONT, 0, 0)), hBold);
     // A label the scale hides moves nothing.
     adv.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_P1_SHARP_STOP1, STN_CLICKED),
                     reinterpret_cast<LPARAM>(set.Item(adv, IDC_P1_SHARP_STOP1)));
-    EXPECT_EQ(set.SliderPos(IDC_P1_SHARP_SLIDER), bFive ? 1 : 2);
+    EXPECT_EQ(set.SliderPos(set.m_adv, IDC_P1_SHARP_SLIDER), bFive ? 1 : 2);
   }
 }
 

@@ -120,16 +120,16 @@ TEST_F(VelkV2Pages, ValueRowFollowsTypingTheSpinAndItsLabels) {
   m_set.Show(3);
   const int nSlider = IDC_V2_SHARP_SLIDER;
   m_set.Type(v, IDC_V2_SHARP_EDIT, L"-5");
-  EXPECT_EQ(m_set.Pos(v, nSlider), -5);
+  EXPECT_EQ(m_set.SliderPos(v, nSlider), -5);
   EXPECT_EQ(m_set.Text(v, IDC_V2_SHARP_EDIT), L"-5");
   // The spin writes its edit, whose change moves the slider.
   ::SendMessageW(Item(v, IDC_V2_SHARP_SPIN), UDM_SETPOS32, 0, 12);
   testsupport::PumpPending();
-  EXPECT_EQ(m_set.Pos(v, nSlider), 12);
+  EXPECT_EQ(m_set.SliderPos(v, nSlider), 12);
   // The tick labels are bold only at their own positions.
   EXPECT_NE(FontOf(v, IDC_V2_SHARP_STOP_MIN), Bold(v));
   m_set.ClickLabel(v, IDC_V2_SHARP_STOP_MIN);
-  EXPECT_EQ(m_set.Pos(v, nSlider), -128);
+  EXPECT_EQ(m_set.SliderPos(v, nSlider), -128);
   EXPECT_EQ(FontOf(v, IDC_V2_SHARP_STOP_MIN), Bold(v));
   EXPECT_EQ(::GetFocus(), Item(v, nSlider));
 
@@ -137,12 +137,12 @@ TEST_F(VelkV2Pages, ValueRowFollowsTypingTheSpinAndItsLabels) {
   for (HWND h = ::GetWindow(v.m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
     ::SendMessageW(h, WM_TRACK_CHANGES, TRACK_REMEMBER, TRACK_COLOR_CHANGED);
   m_set.ClickLabel(v, IDC_V2_SHARP_VALUE);  // empty: nothing happens
-  EXPECT_EQ(m_set.Pos(v, nSlider), -128);
+  EXPECT_EQ(m_set.SliderPos(v, nSlider), -128);
   m_set.ClickLabel(v, IDC_V2_SHARP_STOP_MID);
   Repaint(v);
   EXPECT_EQ(m_set.Text(v, IDC_V2_SHARP_VALUE), L"-128");
   m_set.ClickLabel(v, IDC_V2_SHARP_VALUE);
-  EXPECT_EQ(m_set.Pos(v, nSlider), -128);
+  EXPECT_EQ(m_set.SliderPos(v, nSlider), -128);
 }
 
 TEST_F(VelkV2Pages, SaturationLowestLeavesTheFocusOnVideoPagesOnly) {
@@ -151,7 +151,7 @@ TEST_F(VelkV2Pages, SaturationLowestLeavesTheFocusOnVideoPagesOnly) {
     m_set.Show(pPage == &m_set.m_photo2 ? 7 : 3);
     ::SetFocus(Item(*pPage, IDC_V2_METERING_CENTER));
     m_set.ClickLabel(*pPage, IDC_V2_SATURATION_STOP_MIN);
-    EXPECT_EQ(m_set.Pos(*pPage, IDC_V2_SATURATION_SLIDER), -128);
+    EXPECT_EQ(m_set.SliderPos(*pPage, IDC_V2_SATURATION_SLIDER), -128);
     const bool bSliderFocused = ::GetFocus() == Item(*pPage, IDC_V2_SATURATION_SLIDER);
     EXPECT_EQ(bSliderFocused, pPage == &m_set.m_photo2);
     m_set.ClickLabel(*pPage, IDC_V2_SATURATION_STOP_MAX);
@@ -167,10 +167,10 @@ TEST_F(VelkV2Pages, CustomWhiteBalanceStopsShowTheirGainsGreyed) {
   EXPECT_EQ(m_set.Text(p, IDC_V2_GAIN_RED_EDIT) + m_set.Text(p, IDC_V2_GAIN_GREEN_EDIT) +
                 m_set.Text(p, IDC_V2_GAIN_BLUE_EDIT),
             L"112233");
-  EXPECT_TRUE(m_set.Visible(p, IDC_V2_GAIN_GREEN_EDIT) && m_set.Visible(p, IDC_V2_GAIN_GREEN_CAPTION));
+  EXPECT_TRUE(m_set.Shown(p, IDC_V2_GAIN_GREEN_EDIT) && m_set.Shown(p, IDC_V2_GAIN_GREEN_CAPTION));
   EXPECT_FALSE(m_set.Enabled(p, IDC_V2_GAIN_GREEN_EDIT));
   m_set.ClickLabel(p, IDC_V2_WB_STOP1);
-  EXPECT_FALSE(m_set.Visible(p, IDC_V2_GAIN_RED_EDIT) || m_set.Visible(p, IDC_V2_GAIN_BLUE_CAPTION));
+  EXPECT_FALSE(m_set.Shown(p, IDC_V2_GAIN_RED_EDIT) || m_set.Shown(p, IDC_V2_GAIN_BLUE_CAPTION));
   EXPECT_EQ(m_set.Text(p, IDC_V2_GAIN_RED_EDIT), L"");
   // A refresh for some other window changes nothing.
   p.m_nCustomGainR[1] = 99;
@@ -261,11 +261,10 @@ TEST_F(VelkV2Pages, MiscAndPhotoPagesRestoreTheirOwnState) {
   // Without a known firmware the WiFi groups hide when the tab is selected.
   m_set.m_info.nFirmwareVersion = 0;
   m_set.Show(1);
-  EXPECT_FALSE(m_set.Visible(m_set.m_frame2, IDC_V2_WIFIAUTO_CAPTION) ||
-               m_set.Visible(m_set.m_frame2, IDC_V2_WIFIKEEP_ON));
+  EXPECT_FALSE(m_set.Shown(m_set.m_frame2, IDC_V2_WIFIAUTO_CAPTION) || m_set.Shown(m_set.m_frame2, IDC_V2_WIFIKEEP_ON));
   m_set.m_info.nFirmwareVersion = 2033;
   m_set.Show(1);
-  EXPECT_TRUE(m_set.Visible(m_set.m_frame2, IDC_V2_WIFIAUTO_CAPTION));
+  EXPECT_TRUE(m_set.Shown(m_set.m_frame2, IDC_V2_WIFIAUTO_CAPTION));
   EXPECT_EQ(TipOver(m_set.m_frame2, IDC_V2_WIFIKEEP_CAPTION),
             String(IDS_V2_HELP_WIFI_KEEP) + String(IDS_V2_HELP_WIFI_KEEP_BATTERY) + String(IDS_V2_HELP_WIFI_KEEP_4K));
   ::SetCursorPos(0, 0);

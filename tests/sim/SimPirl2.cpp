@@ -29,10 +29,15 @@ std::string Pirl2Description(INT64 nFirmware) {
   return sz;
 }
 
-SimPirl2Camera::SimPirl2Camera(INT64 nFirmware, const std::vector<INT32>& values) : m_nFirmware(nFirmware) {
+SimPirl2Camera::SimPirl2Camera(INT64 nFirmware, const std::vector<INT32>& values)
+    : SimPirl2Camera(nFirmware, Pirl2Description(nFirmware), Pirl2RecordSize(nFirmware), values) {}
+
+SimPirl2Camera::SimPirl2Camera(INT64 nFirmware, const std::string& strDescription, int nRecordSize,
+                               const std::vector<INT32>& values)
+    : m_nFirmware(nFirmware) {
   SetLinkAnswer("tlcam");
-  SetDeviceInfoText(0, 64, Pirl2Description(nFirmware).c_str());
-  m_record.assign(Pirl2RecordSize(nFirmware), 0);
+  SetDeviceInfoText(0, 64, strDescription.c_str());
+  m_record.assign(nRecordSize, 0);
   m_nRecordSizeTaken = m_record.size();
   SetWord(0, static_cast<INT32>(kMagic));
   for (size_t i = 0; i < values.size() && static_cast<int>(i) + 1 < WordCount(); ++i)

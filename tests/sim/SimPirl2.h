@@ -31,6 +31,10 @@ class SimPirl2Camera : public SimCamera {
   int WordCount() const { return static_cast<int>(m_record.size() / 4); }
 
   const INT64 m_nFirmware;
+
+ protected:
+  // Another tlcam camera with a record of words 0 to n-1: its description and record size.
+  SimPirl2Camera(INT64 nFirmware, const std::string& strDescription, int nRecordSize, const std::vector<INT32>& values);
 };
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "sim/SimSyscfgCamera.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "support/FileBytes.h"
 
@@ -122,41 +123,41 @@ class Digits {
 
 }  // namespace
 
-SimOrvian2Camera::SimOrvian2Camera(SimSystem& system, StepClock& clock, wchar_t cLetter, const std::wstring& strFolder,
-                                   int nLayout, const std::string& strVersion, long long nFirmware)
-    : m_strVersion(strVersion),
-      m_nLayout(nLayout),
-      m_nFirmware(nFirmware),
-      m_system(system),
-      m_cLetter(cLetter),
-      m_strFolder(strFolder) {
+// --- The card camera ---
+
+SimCardCamera::SimCardCamera(SimSystem& system, StepClock& clock, wchar_t cLetter, const std::wstring& strFolder,
+                             const UsbDrive& drive)
+    : m_system(system), m_stepClock(clock), m_cLetter(cLetter), m_strFolder(strFolder), m_drive(drive) {
   ::CreateDirectoryW((strFolder + L"\\syscfg").c_str(), nullptr);
   m_pFolder = std::make_unique<DriveFolder>(cLetter, strFolder);
   m_files.m_strCard = Drive() + L"\\";
-  clock.AddStep([this] { Step(); });
-  Attach();
+  m_nStep = clock.AddStep([this] { Step(); });
 }
 
-SimOrvian2Camera::~SimOrvian2Camera() {
-  ReleaseClockFile();
+SimCardCamera::~SimCardCamera() {
+  m_stepClock.RemoveStep(m_nStep);
   if (m_bAttached) m_system.RemoveDrive(m_cLetter);
 }
 
-std::wstring SimOrvian2Camera::CardFile(const std::wstring& strName) const { return Drive() + L"\\syscfg\\" + strName; }
+std::wstring SimCardCamera::CardFile(const std::wstring& strName) const { return Drive() + L"\\syscfg\\" + strName; }
 
-void SimOrvian2Camera::Detach() {
-  ReleaseClockFile();
+std::wstring SimCardCamera::FolderFile(const std::wstring& strName) const {
+  return m_strFolder + L"\\syscfg\\" + strName;
+}
+
+void SimCardCamera::Detach() {
+  Release();
   if (m_bAttached) m_system.RemoveDrive(m_cLetter);
   m_bAttached = false;
 }
 
-void SimOrvian2Camera::Attach() {
+void SimCardCamera::Attach() {
   if (!m_bAttached) {
     SimVolumes::Drive drive;
-    drive.strLabel = L"ORVIAN2";
-    drive.nTotalBytes = 8ULL << 30;
-    drive.nFreeBytes = 4ULL << 30;
-    m_system.AddUsbDrive(m_cLetter, L"0525", L"A4A5", 20 + (m_cLetter - L'A'), drive);
+    drive.strLabel = m_drive.pszLabel;
+    drive.nTotalBytes = m_drive.nTotalBytes;
+    drive.nFreeBytes = m_drive.nFreeBytes;
+    m_system.AddUsbDrive(m_cLetter, m_drive.pszVendor, m_drive.pszProduct, 20 + (m_cLetter - L'A'), drive);
     m_bAttached = true;
   }
   m_seen.clear();
@@ -165,6 +166,49 @@ void SimOrvian2Camera::Attach() {
   Step();
   m_bSlow = bSlow;
 }
+
+void SimCardCamera::WriteConfigFile() { testsupport::WriteFileBytes(FolderFile(m_drive.pszConfigFile), ConfigBytes()); }
+
+std::string SimCardCamera::WithExtraBytes(std::string bytes) const {
+  if (m_nExtraBytes > 0) bytes.append(static_cast<size_t>(m_nExtraBytes), '\x55');
+  if (m_nExtraBytes < 0) bytes.resize(bytes.size() - static_cast<size_t>(-m_nExtraBytes));
+  return bytes;
+}
+
+void SimCardCamera::Step() {
+  if (!m_bAttached) return;
+  Release();
+  bool bApplied = false;
+  if (!m_bSlow) {
+    std::set<std::wstring> present;
+    WIN32_FIND_DATAW data;
+    HANDLE h = ::FindFirstFileW(FolderFile(L"*.bin").c_str(), &data);
+    if (h != INVALID_HANDLE_VALUE) {
+      do present.insert(data.cFileName);
+      while (::FindNextFileW(h, &data));
+      ::FindClose(h);
+    }
+    for (const std::wstring& strName : present)
+      if (m_seen.insert(strName).second && Apply(strName)) bApplied = true;
+    for (auto it = m_seen.begin(); it != m_seen.end();) it = present.count(*it) ? std::next(it) : m_seen.erase(it);
+  }
+  const bool bMissing = ::GetFileAttributesW(FolderFile(m_drive.pszConfigFile).c_str()) == INVALID_FILE_ATTRIBUTES;
+  if (!m_bNoConfigFile && (bApplied || bMissing)) WriteConfigFile();
+}
+
+// --- The Orvian2 ---
+
+SimOrvian2Camera::SimOrvian2Camera(SimSystem& system, StepClock& clock, wchar_t cLetter, const std::wstring& strFolder,
+                                   int nLayout, const std::string& strVersion, long long nFirmware)
+    : SimCardCamera(system, clock, cLetter, strFolder,
+                    {L"ORVIAN2", L"0525", L"A4A5", 8ULL << 30, 4ULL << 30, L"DvConfigs.bin"}),
+      m_strVersion(strVersion),
+      m_nLayout(nLayout),
+      m_nFirmware(nFirmware) {
+  Attach();
+}
+
+SimOrvian2Camera::~SimOrvian2Camera() { Release(); }
 
 std::string SimOrvian2Camera::ConfigBytes() const {
   std::string bytes(static_cast<size_t>(kSizes[m_nLayout]), '\0');
@@ -186,45 +230,17 @@ std::string SimOrvian2Camera::ConfigBytes() const {
     PutText(bytes, 16, m_strRootfs);
     PutText(bytes, 32, m_strKernel);
   }
-  if (m_nExtraBytes > 0) bytes.append(static_cast<size_t>(m_nExtraBytes), '\x55');
-  if (m_nExtraBytes < 0) bytes.resize(bytes.size() - static_cast<size_t>(-m_nExtraBytes));
-  return bytes;
+  return WithExtraBytes(std::move(bytes));
 }
 
-void SimOrvian2Camera::WriteConfigFile() {
-  testsupport::WriteFileBytes(m_strFolder + L"\\syscfg\\DvConfigs.bin", ConfigBytes());
-}
-
-void SimOrvian2Camera::ReleaseClockFile() {
+void SimOrvian2Camera::Release() {
   if (m_hHeld != INVALID_HANDLE_VALUE) ::CloseHandle(m_hHeld);
   m_hHeld = INVALID_HANDLE_VALUE;
   m_files.m_held.clear();
 }
 
-void SimOrvian2Camera::Step() {
-  if (!m_bAttached) return;
-  ReleaseClockFile();
-  if (!m_bSlow) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW data;
-    HANDLE h = ::FindFirstFileW((m_strFolder + L"\\syscfg\\*.bin").c_str(), &data);
-    if (h != INVALID_HANDLE_VALUE) {
-      do names.push_back(data.cFileName);
-      while (::FindNextFileW(h, &data));
-      ::FindClose(h);
-    }
-    std::set<std::wstring> present;
-    for (const std::wstring& strName : names) {
-      present.insert(strName);
-      if (m_seen.insert(strName).second) Apply(strName);
-    }
-    for (auto it = m_seen.begin(); it != m_seen.end();) it = present.count(*it) ? std::next(it) : m_seen.erase(it);
-  }
-  const std::wstring strConfig = m_strFolder + L"\\syscfg\\DvConfigs.bin";
-  if (!m_bNoConfigFile && ::GetFileAttributesW(strConfig.c_str()) == INVALID_FILE_ATTRIBUTES) WriteConfigFile();
-}
-
-void SimOrvian2Camera::Apply(const std::wstring& strName) {
+// The Orvian2 writes its configuration file only when it is missing: false throughout.
+bool SimOrvian2Camera::Apply(const std::wstring& strName) {
   const int nGen = Generation(m_nFirmware);
   ProfileRecord& s = m_settings;
   int a = 0, b = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
@@ -236,11 +252,11 @@ void SimOrvian2Camera::Apply(const std::wstring& strName) {
     m_bClockSet = true;
     if (m_bHoldClockFile) {
       m_files.m_held.push_back(strName);
-      m_hHeld = ::CreateFileW((m_strFolder + L"\\syscfg\\" + strName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+      m_hHeld =
+          ::CreateFileW(FolderFile(strName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     }
     m_taken.push_back(strName);
-    return;
+    return false;
   }
   const size_t nVideo = nGen == 1 ? 9 : nGen == 2 ? 10 : 11;
   for (int nMode = 0; nMode < 2; ++nMode) {
@@ -266,7 +282,7 @@ void SimOrvian2Camera::Apply(const std::wstring& strName) {
     if (nGen >= 2) (nMode ? s.VideoBitStream2 : s.VideoBitStream1) = v.One();
     if (nGen == 3) wdr = v.One();
     m_taken.push_back(strName);
-    return;
+    return false;
   }
   std::wstring digits = DigitsOf(strName, L"MODE2-");
   if (digits.size() == 4) {
@@ -276,7 +292,7 @@ void SimOrvian2Camera::Apply(const std::wstring& strName) {
     s.PhotoStamp = v.One();
     s.TimeLapse = v.One();
     m_taken.push_back(strName);
-    return;
+    return false;
   }
   digits = DigitsOf(strName, L"SYS-");
   const size_t nSystem = nGen == 1 ? (m_nFirmware <= 24 ? 7 : 9) : 13;
@@ -300,7 +316,7 @@ void SimOrvian2Camera::Apply(const std::wstring& strName) {
       s.MotionSensitivity = v.One();
     }
     m_taken.push_back(strName);
-    return;
+    return false;
   }
   digits = DigitsOf(strName, L"IQS-");
   if (nGen >= 2 && digits.size() == 44) {
@@ -322,6 +338,7 @@ void SimOrvian2Camera::Apply(const std::wstring& strName) {
     m_taken.push_back(strName);
   }
   // any other name is not this camera's
+  return false;
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "sim/SimVelk5M.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "support/FileBytes.h"
 
@@ -89,28 +90,11 @@ bool TakeDigits(const std::wstring& strName, const wchar_t* pszPrefix, const std
 
 SimVelk5MCamera::SimVelk5MCamera(SimSystem& system, StepClock& clock, wchar_t cLetter, const std::wstring& strFolder,
                                  const std::string& strVersion, long long nFirmware)
-    : m_strVersion(strVersion),
-      m_nFirmware(nFirmware),
-      m_system(system),
-      m_stepClock(clock),
-      m_cLetter(cLetter),
-      m_strFolder(strFolder) {
-  ::CreateDirectoryW((strFolder + L"\\syscfg").c_str(), nullptr);
-  m_pFolder = std::make_unique<DriveFolder>(cLetter, strFolder);
-  m_files.m_strCard = Drive() + L"\\";
-  m_nStep = clock.AddStep([this] { Step(); });
+    : SimCardCamera(system, clock, cLetter, strFolder,
+                    {L"VELK5M", L"0603", L"1001", 16ULL << 30, 8ULL << 30, L"o2s_config.bin"}),
+      m_strVersion(strVersion),
+      m_nFirmware(nFirmware) {
   Attach();
-}
-
-SimVelk5MCamera::~SimVelk5MCamera() {
-  m_stepClock.RemoveStep(m_nStep);
-  if (m_bAttached) m_system.RemoveDrive(m_cLetter);
-}
-
-std::wstring SimVelk5MCamera::CardFile(const std::wstring& strName) const { return Drive() + L"\\syscfg\\" + strName; }
-
-std::wstring SimVelk5MCamera::FolderFile(const std::wstring& strName) const {
-  return m_strFolder + L"\\syscfg\\" + strName;
 }
 
 int SimVelk5MCamera::ConfigSize() const {
@@ -127,58 +111,13 @@ std::string SimVelk5MCamera::ConfigBytes() const {
     if (s.nBytes == 2) bytes[static_cast<size_t>(s.nAt) + 1] = static_cast<char>((nValue >> 8) & 0xFF);
   }
   for (size_t i = 0; i < m_strVersion.size() && i < 19; ++i) bytes[39 + i] = m_strVersion[i];
-  if (m_nExtraBytes > 0) bytes.append(static_cast<size_t>(m_nExtraBytes), '\x55');
-  if (m_nExtraBytes < 0) bytes.resize(bytes.size() - static_cast<size_t>(-m_nExtraBytes));
-  return bytes;
-}
-
-void SimVelk5MCamera::WriteConfigFile() { testsupport::WriteFileBytes(FolderFile(L"o2s_config.bin"), ConfigBytes()); }
-
-void SimVelk5MCamera::Detach() {
-  if (m_bAttached) m_system.RemoveDrive(m_cLetter);
-  m_bAttached = false;
-}
-
-void SimVelk5MCamera::Attach() {
-  if (!m_bAttached) {
-    SimVolumes::Drive drive;
-    drive.strLabel = L"VELK5M";
-    drive.nTotalBytes = 16ULL << 30;
-    drive.nFreeBytes = 8ULL << 30;
-    m_system.AddUsbDrive(m_cLetter, L"0603", L"1001", 20 + (m_cLetter - L'A'), drive);
-    m_bAttached = true;
-  }
-  m_seen.clear();
-  const bool bSlow = m_bSlow;
-  m_bSlow = false;  // at plug-in it has all the time it needs
-  Step();
-  m_bSlow = bSlow;
+  return WithExtraBytes(std::move(bytes));
 }
 
 void SimVelk5MCamera::Update(const std::string& strVersion, long long nFirmware) {
   m_strVersion = strVersion;
   m_nFirmware = nFirmware;
   ::DeleteFileW(FolderFile(L"o2s_config.bin").c_str());
-}
-
-void SimVelk5MCamera::Step() {
-  if (!m_bAttached) return;
-  bool bApplied = false;
-  if (!m_bSlow) {
-    std::set<std::wstring> present;
-    WIN32_FIND_DATAW data;
-    HANDLE h = ::FindFirstFileW(FolderFile(L"*.bin").c_str(), &data);
-    if (h != INVALID_HANDLE_VALUE) {
-      do present.insert(data.cFileName);
-      while (::FindNextFileW(h, &data));
-      ::FindClose(h);
-    }
-    for (const std::wstring& strName : present)
-      if (m_seen.insert(strName).second && Apply(strName)) bApplied = true;
-    for (auto it = m_seen.begin(); it != m_seen.end();) it = present.count(*it) ? std::next(it) : m_seen.erase(it);
-  }
-  const bool bMissing = ::GetFileAttributesW(FolderFile(L"o2s_config.bin").c_str()) == INVALID_FILE_ATTRIBUTES;
-  if (!m_bNoConfigFile && (bApplied || bMissing)) WriteConfigFile();
 }
 
 bool SimVelk5MCamera::Apply(const std::wstring& strName) {

@@ -39,7 +39,9 @@ TEST(Rename, ForumPackagesGetCanonicalNames) {
     CMyFWLib lib;
     EXPECT_EQ(1, lib.CreateFWZipFile(&entry));
     EXPECT_TRUE(Exists(folder.File(c.result)));
-    if (std::wstring(c.result) != c.downloaded) EXPECT_FALSE(Exists(folder.File(c.downloaded)));
+    if (std::wstring(c.result) != c.downloaded) {
+      EXPECT_FALSE(Exists(folder.File(c.downloaded)));
+    }
     // The extracted image is gone again.
     for (const wchar_t* image : {L"FWTLCAM.BIN", L"FWMICDVR.BIN", L"RIVAZIVE.BIN"})
       EXPECT_FALSE(Exists(folder.File(image))) << image;

@@ -6,6 +6,7 @@
 
 #include "core/VersionNumbers.h"
 #include "updates/CFWEntry.h"
+#include "ui/maindlg/WebcamEntries.h"
 
 // ---- Command line ----
 
@@ -339,6 +340,9 @@ BOOL IsLocalStoreBehind(const CFWEntryArray& arrFirmware, int nCameraType, const
 RemoveDecision DecideRemoveDrive(LPARAM nMode, wchar_t cOwnDrive, wchar_t cSelected, int nSafelyRemove) {
   const bool bOwn = cSelected != 0 && towupper(cSelected) == towupper(cOwnDrive);
   const bool bNone = cSelected == 0;
+  // A webcam-mode camera (its key a device number) is no drive: nothing to remove, and it
+  // stays attached as a drive kept on purpose does.
+  if ((nMode == 1 || nMode == 2) && IsWebcamKey(CString(cSelected))) return {FALSE, 2};
   if (nMode == 2) {
     if (bOwn) return {FALSE, 1};
     if (bNone) return {FALSE, 0};

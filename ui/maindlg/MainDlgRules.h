@@ -108,7 +108,8 @@ struct RemoveDecision {
   int nResult;  // the answer when not removing, or on success (removing)
 };
 
-// cOwnDrive is the drive the program runs from, cSelected the selected drive (0: none).
+// cOwnDrive is the drive the program runs from, cSelected the key of the selected camera
+// (a drive letter, a webcam-mode device number, 0: none).
 RemoveDecision DecideRemoveDrive(LPARAM nMode, wchar_t cOwnDrive, wchar_t cSelected, int nSafelyRemove);
 
 // A string of the current resource module; empty when it has none.

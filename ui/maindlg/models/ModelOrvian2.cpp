@@ -7,26 +7,13 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "ui/maindlg/CKavrinDlg.h"
+#include "ui/maindlg/models/ModelRows.h"
 #include "ui/maindlg/models/Models.h"
 #include "ui/pages/first/CDlg2Frame1.h"
 #include "ui/pages/first/CDlg2Frame2.h"
 #include "ui/pages/first/CDlg2FrameAdv.h"
 #include "ui/pages/first/CDlg2FramePhoto.h"
 #include "ui/pages/first/CDlg2FrameVid1.h"
-
-namespace {
-
-template <class Page>
-std::function<CDialog*()> MakePage() {
-  return [] { return new Page; };
-}
-
-template <class Page>
-Page* PageAt(const std::vector<CDialog*>& pages, size_t nIndex) {
-  return nIndex < pages.size() ? dynamic_cast<Page*>(pages[nIndex]) : nullptr;
-}
-
-}  // namespace
 
 void AddModelOrvian2(CKavrinDlg& dlg) {
   CKavrinDlg* pDlg = &dlg;
@@ -80,13 +67,7 @@ void AddModelOrvian2(CKavrinDlg& dlg) {
     const ProgramSettings& s = call.pSettings ? *call.pSettings : defaults;
     return pEngine->WriteToCamera(call.strDrive, pProfile, s.O2Timeout1, s.O2Timeout2);
   };
-  row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
-    pEngine->EnableAllFields(bEnable, bResetFocus);
-  };
-  row.EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
-  row.SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL bSetSaved) {
-    pEngine->SetScreenDataFromProfile(pProfile, bSetSaved);
-  };
-  row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+  ForwardFieldOperations(pEngine, &row);
+  ForwardShowProfileSaved(pEngine, &row);
   dlg.m_engines.push_back(row);
 }

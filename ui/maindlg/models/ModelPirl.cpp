@@ -15,16 +15,7 @@
 
 namespace {
 
-const std::vector<CString>& Devices(const EngineCall& call) {
-  static const std::vector<CString> kNone;
-  return call.pWebcams ? *call.pWebcams : kNone;
-}
-
-// The caller's delay, else the model's own from the settings.
-int Delay(const EngineCall& call) {
-  if (call.nDelay >= 0) return call.nDelay;
-  return call.pSettings ? call.pSettings->PirlTimeout : ProgramSettings().PirlTimeout;
-}
+int Delay(const EngineCall& call) { return WebcamDelay(call, &ProgramSettings::PirlTimeout); }
 
 }  // namespace
 
@@ -43,11 +34,11 @@ void AddModelPirl(CKavrinDlg& dlg) {
   slots.arrSlots = {&dlg.m_pDlgPirl1Frame1, &dlg.m_pDlgPirl1Frame2, &dlg.m_pDlgPirl1Vid1, &dlg.m_pDlgPirl1Photo,
                     &dlg.m_pDlgPirl1Adv};
   slots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo* pInfo) {
-    pEngine->m_pPirl1Frame1 = static_cast<CDlgPirl1Frame1*>(pages[0]);
-    pEngine->m_pPirl1Frame2 = static_cast<CDlgPirl1Frame2*>(pages[1]);
-    pEngine->m_pPirl1Vid1 = static_cast<CDlgPirl1Vid1*>(pages[2]);
-    pEngine->m_pPirl1Photo = static_cast<CDlgPirl1Photo*>(pages[3]);
-    pEngine->m_pPirl1Adv = static_cast<CDlgPirl1Adv*>(pages[4]);
+    pEngine->m_pPirl1Frame1 = PageAt<CDlgPirl1Frame1>(pages, 0);
+    pEngine->m_pPirl1Frame2 = PageAt<CDlgPirl1Frame2>(pages, 1);
+    pEngine->m_pPirl1Vid1 = PageAt<CDlgPirl1Vid1>(pages, 2);
+    pEngine->m_pPirl1Photo = PageAt<CDlgPirl1Photo>(pages, 3);
+    pEngine->m_pPirl1Adv = PageAt<CDlgPirl1Adv>(pages, 4);
     pEngine->m_pCameraInfo = pInfo;
   };
   EngineRow row;
@@ -55,17 +46,17 @@ void AddModelPirl(CKavrinDlg& dlg) {
   dlg.m_engineSlots.push_back(slots);
   row.nCameraType = CAMERA_TYPE_ORVIANPIRL;
   row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->ReadFromCamera(call.strDrive, pProfile, Devices(call), Delay(call));
+    return pEngine->ReadFromCamera(call.strDrive, pProfile, Webcams(call), Delay(call));
   };
   row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->WriteToCamera(call.strDrive, pProfile, Devices(call), Delay(call), call.pDiffText);
+    return pEngine->WriteToCamera(call.strDrive, pProfile, Webcams(call), Delay(call), call.pDiffText);
   };
   row.ReadCameraClock = [pEngine](const EngineCall& call) {
-    return pEngine->ReadCameraClock(call.strDrive, Devices(call), call.pCameraInfo, Delay(call));
+    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, Delay(call));
   };
   row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
   row.FormatCard = [](const EngineCall& call, int nFlag) {
-    return CWebcamEngine::FormatCard(call.strDrive, Devices(call), Delay(call), nFlag == 1 ? TRUE : FALSE);
+    return CWebcamEngine::FormatCard(call.strDrive, Webcams(call), Delay(call), nFlag == 1 ? TRUE : FALSE);
   };
   dlg.m_engines.push_back(row);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the model files share: page makers, the page operations every engine takes alike,
-// and the row and slots of a vendor-command engine (they all read, write and format alike).
+// the webcam-mode call arguments, and the row and slots of a vendor-command engine (they
+// all read, write and format alike).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,20 +14,62 @@ std::function<CDialog*()> MakePage() {
   return [] { return new Page; };
 }
 
-// The engine's Init and the page operations that every engine takes in the same form.
+// The page of one slot as the engine's page class; null for an empty slot or one beyond.
+template <class Page>
+Page* PageAt(const std::vector<CDialog*>& pages, size_t nIndex) {
+  return nIndex < pages.size() ? static_cast<Page*>(pages[nIndex]) : nullptr;
+}
+
+// The webcam-mode devices the call names; none without a list.
+inline const std::vector<CString>& Webcams(const EngineCall& call) {
+  static const std::vector<CString> kNone;
+  return call.pWebcams ? *call.pWebcams : kNone;
+}
+
+// The wait the caller chose, else the model's own time-out from the settings.
+inline int WebcamDelay(const EngineCall& call, int ProgramSettings::*pTimeout) {
+  if (call.nDelay >= 0) return call.nDelay;
+  return call.pSettings ? call.pSettings->*pTimeout : ProgramSettings().*pTimeout;
+}
+
+// The engine's message-box parameters: the main window's fonts and legend colour.
 template <class Engine>
-void ForwardPageOperations(const std::shared_ptr<Engine>& pEngine, EngineSlots* pSlots, EngineRow* pRow) {
-  pSlots->Init = [pEngine](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
-    pEngine->Init(pFont, pFontBold, pLegend);
-  };
+std::function<void(CFont*, CFont*, COLORREF*)> ForwardInit(const std::shared_ptr<Engine>& pEngine) {
+  return [pEngine](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) { pEngine->Init(pFont, pFontBold, pLegend); };
+}
+
+// The page rules of an engine that needs no camera record for them.
+template <class Engine>
+void ForwardFieldOperations(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
   pRow->EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
     pEngine->EnableAllFields(bEnable, bResetFocus);
   };
   pRow->EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
+  pRow->GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+}
+
+// Showing a profile, for an engine whose pages keep no saved state (bSetSaved: ignored).
+template <class Engine>
+void ForwardShowProfile(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
   pRow->SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL) {
     pEngine->SetScreenDataFromProfile(pProfile);
   };
-  pRow->GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+}
+
+// Showing a profile, for an engine that also marks it as saved when asked.
+template <class Engine>
+void ForwardShowProfileSaved(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
+  pRow->SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL bSetSaved) {
+    pEngine->SetScreenDataFromProfile(pProfile, bSetSaved);
+  };
+}
+
+// The engine's Init and the page operations that every engine takes in the same form.
+template <class Engine>
+void ForwardPageOperations(const std::shared_ptr<Engine>& pEngine, EngineSlots* pSlots, EngineRow* pRow) {
+  pSlots->Init = ForwardInit(pEngine);
+  ForwardFieldOperations(pEngine, pRow);
+  ForwardShowProfile(pEngine, pRow);
 }
 
 // The engine takes its pages by slot number in the order of the slots.
@@ -38,9 +81,7 @@ EngineSlots VendorCmdSlots(std::shared_ptr<Engine> pEngine, std::vector<CDialog*
     for (size_t i = 0; i < pages.size(); ++i) pEngine->SetPage(static_cast<int>(i), pages[i]);
     pEngine->SetCameraInfo(pInfo);
   };
-  engineSlots.Init = [pEngine](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
-    pEngine->Init(pFont, pFontBold, pLegend);
-  };
+  engineSlots.Init = ForwardInit(pEngine);
   return engineSlots;
 }
 
@@ -53,23 +94,23 @@ EngineRow VendorCmdPageRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
     return pEngine->ReadFromCamera(call.strDrive, pProfile);
   };
   row.FormatCard = [pEngine](const EngineCall& call, int) { return pEngine->FormatCard(call.strDrive); };
-  row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
-    pEngine->EnableAllFields(bEnable, bResetFocus);
-  };
-  row.EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
-  row.SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL) {
-    pEngine->SetScreenDataFromProfile(pProfile);
-  };
-  row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+  ForwardFieldOperations(pEngine, &row);
+  ForwardShowProfile(pEngine, &row);
   return row;
+}
+
+// Writing with the difference text, as most vendor-command engines do.
+template <class Engine>
+void VendorCmdWrite(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
+  pRow->WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, pProfile, call.pDiffText);
+  };
 }
 
 template <class Engine>
 EngineRow VendorCmdRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
   EngineRow row = VendorCmdPageRow(pEngine, nCameraType);
-  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->WriteToCamera(call.strDrive, pProfile, call.pDiffText);
-  };
+  VendorCmdWrite(pEngine, &row);
   row.CompareProfile = [pEngine](const WBGainEntry* pTable) { return pEngine->CompareProfile(pTable); };
   return row;
 }

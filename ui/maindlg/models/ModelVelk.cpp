@@ -6,6 +6,7 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "ui/maindlg/CKavrinDlg.h"
+#include "ui/maindlg/models/ModelRows.h"
 #include "ui/maindlg/models/Models.h"
 #include "ui/pages/velk_a/CDlgVelk1Adv.h"
 #include "ui/pages/velk_a/CDlgVelk1Frame1.h"
@@ -22,26 +23,7 @@
 
 namespace {
 
-template <class Page>
-std::function<CDialog*()> MakePage() {
-  return [] { return new Page; };
-}
-
-template <class Page>
-Page* As(CDialog* pPage) {
-  return static_cast<Page*>(pPage);
-}
-
-// The wait the caller chose, else the model's own setting.
-int VelkDelay(const EngineCall& call) {
-  if (call.nDelay >= 0) return call.nDelay;
-  return call.pSettings ? call.pSettings->VelkTimeout : ProgramSettings().VelkTimeout;
-}
-
-const std::vector<CString>& Webcams(const EngineCall& call) {
-  static const std::vector<CString> kNone;
-  return call.pWebcams ? *call.pWebcams : kNone;
-}
+int VelkDelay(const EngineCall& call) { return WebcamDelay(call, &ProgramSettings::VelkTimeout); }
 
 void AddVelkTabs(CKavrinDlg& dlg) {
   dlg.m_tabOps[kTabsVelk].arrPages = {
@@ -72,25 +54,23 @@ void AddVelkSlots(CKavrinDlg& dlg, const std::shared_ptr<CMySettingsVelk>& pEngi
                     &dlg.m_pDlgVelkV2Photo2, &dlg.m_pDlgVelkV2CustomWB};
   slots.Give = [pEngine](const std::vector<CDialog*>& p, CameraInfo* pInfo) {
     CMySettingsVelk& e = *pEngine;
-    e.m_pVelk1Frame1 = As<CDlgVelk1Frame1>(p[0]);
-    e.m_pVelk1Frame2 = As<CDlgVelk1Frame2>(p[1]);
-    e.m_pVelk1Vid1 = As<CDlgVelk1Vid1>(p[2]);
-    e.m_pVelk1Photo = As<CDlgVelk1Photo>(p[3]);
-    e.m_pVelk1Adv = As<CDlgVelk1Adv>(p[4]);
-    e.m_pVelkV2Frame1 = As<CDlgVelkV2Frame1>(p[5]);
-    e.m_pVelkV2Frame2 = As<CDlgVelkV2Frame2>(p[6]);
-    e.m_pVelkV2Vid1Mode1 = As<CDlgVelkV2Vid1>(p[7]);
-    e.m_pVelkV2Vid2Mode1 = As<CDlgVelkV2Vid2>(p[8]);
-    e.m_pVelkV2Vid1Mode2 = As<CDlgVelkV2Vid1>(p[9]);
-    e.m_pVelkV2Vid2Mode2 = As<CDlgVelkV2Vid2>(p[10]);
-    e.m_pVelkV2Photo1 = As<CDlgVelkV2Photo1>(p[11]);
-    e.m_pVelkV2Photo2 = As<CDlgVelkV2Photo2>(p[12]);
-    e.m_pVelkV2CustomWB = As<CDlgVelkV2CustomWB>(p[13]);
+    e.m_pVelk1Frame1 = PageAt<CDlgVelk1Frame1>(p, 0);
+    e.m_pVelk1Frame2 = PageAt<CDlgVelk1Frame2>(p, 1);
+    e.m_pVelk1Vid1 = PageAt<CDlgVelk1Vid1>(p, 2);
+    e.m_pVelk1Photo = PageAt<CDlgVelk1Photo>(p, 3);
+    e.m_pVelk1Adv = PageAt<CDlgVelk1Adv>(p, 4);
+    e.m_pVelkV2Frame1 = PageAt<CDlgVelkV2Frame1>(p, 5);
+    e.m_pVelkV2Frame2 = PageAt<CDlgVelkV2Frame2>(p, 6);
+    e.m_pVelkV2Vid1Mode1 = PageAt<CDlgVelkV2Vid1>(p, 7);
+    e.m_pVelkV2Vid2Mode1 = PageAt<CDlgVelkV2Vid2>(p, 8);
+    e.m_pVelkV2Vid1Mode2 = PageAt<CDlgVelkV2Vid1>(p, 9);
+    e.m_pVelkV2Vid2Mode2 = PageAt<CDlgVelkV2Vid2>(p, 10);
+    e.m_pVelkV2Photo1 = PageAt<CDlgVelkV2Photo1>(p, 11);
+    e.m_pVelkV2Photo2 = PageAt<CDlgVelkV2Photo2>(p, 12);
+    e.m_pVelkV2CustomWB = PageAt<CDlgVelkV2CustomWB>(p, 13);
     e.m_pCameraInfo = pInfo;
   };
-  slots.Init = [pEngine](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
-    pEngine->Init(pFont, pFontBold, pLegend);
-  };
+  slots.Init = ForwardInit(pEngine);
   dlg.m_engineSlots.push_back(slots);
 }
 
@@ -117,13 +97,7 @@ void AddModelVelk(CKavrinDlg& dlg) {
   };
   row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
   row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
-  row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
-    pEngine->EnableAllFields(bEnable, bResetFocus);
-  };
-  row.EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
-  row.SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL bSetSaved) {
-    pEngine->SetScreenDataFromProfile(pProfile, bSetSaved);
-  };
-  row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+  ForwardFieldOperations(pEngine, &row);
+  ForwardShowProfileSaved(pEngine, &row);
   dlg.m_engines.push_back(row);
 }

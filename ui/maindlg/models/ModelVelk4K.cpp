@@ -5,6 +5,7 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "ui/maindlg/CKavrinDlg.h"
+#include "ui/maindlg/models/ModelRows.h"
 #include "ui/maindlg/models/Models.h"
 #include "ui/pages/velk_a/CDlgVelk4K_Adv.h"
 #include "ui/pages/velk_a/CDlgVelk4K_Frame1.h"
@@ -14,26 +15,7 @@
 
 namespace {
 
-template <class Page>
-std::function<CDialog*()> MakePage() {
-  return [] { return new Page; };
-}
-
-template <class Page>
-Page* PageAt(const std::vector<CDialog*>& pages, size_t i) {
-  return i < pages.size() ? static_cast<Page*>(pages[i]) : nullptr;
-}
-
-// The delay the caller chose, else the model's time-out from the settings.
-int DelayOf(const EngineCall& call) {
-  if (call.nDelay >= 0) return call.nDelay;
-  return call.pSettings ? call.pSettings->Velk4KTimeout : ProgramSettings().Velk4KTimeout;
-}
-
-const std::vector<CString>& WebcamsOf(const EngineCall& call) {
-  static const std::vector<CString> kNone;
-  return call.pWebcams ? *call.pWebcams : kNone;
-}
+int DelayOf(const EngineCall& call) { return WebcamDelay(call, &ProgramSettings::Velk4KTimeout); }
 
 }  // namespace
 
@@ -65,41 +47,37 @@ void AddModelVelk4K(CKavrinDlg& dlg) {
     pEngine->m_pPhoto1 = PageAt<CDlgVelk4K_Photo1>(pages, 5);
     pEngine->m_pAdv = PageAt<CDlgVelk4K_Adv>(pages, 6);
   };
-  slots.Init = [pEngine](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
-    pEngine->Init(pFont, pFontBold, pLegend);
-  };
+  slots.Init = ForwardInit(pEngine);
   dlg.m_engineSlots.push_back(slots);
 
   EngineRow row;
   row.nCameraType = CAMERA_TYPE_VELK4K;
   row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->ReadFromCamera(call.strDrive, pProfile, call.pCameraInfo, WebcamsOf(call), DelayOf(call));
+    return pEngine->ReadFromCamera(call.strDrive, pProfile, call.pCameraInfo, Webcams(call), DelayOf(call));
   };
   row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->WriteToCamera(call.strDrive, call.pCameraInfo, pProfile, WebcamsOf(call), DelayOf(call),
+    return pEngine->WriteToCamera(call.strDrive, call.pCameraInfo, pProfile, Webcams(call), DelayOf(call),
                                   call.pDiffText);
   };
   row.ReadCameraClock = [pEngine](const EngineCall& call) {
-    return pEngine->ReadCameraClock(call.strDrive, WebcamsOf(call), call.pCameraInfo, DelayOf(call));
+    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, DelayOf(call));
   };
   row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
   row.FormatCard = [pEngine](const EngineCall& call, int) {
-    return pEngine->FormatCard(call.strDrive, WebcamsOf(call), call.pCameraInfo, DelayOf(call));
+    return pEngine->FormatCard(call.strDrive, Webcams(call), call.pCameraInfo, DelayOf(call));
   };
   row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo* pInfo) {
     if (pInfo) pEngine->m_pCameraInfo = pInfo;
     pEngine->EnableAllFields(pInfo, bEnable, bResetFocus);
   };
   row.EnableDisableFields = [pEngine](CameraInfo* pInfo) { pEngine->EnableDisableFields(pInfo); };
-  row.SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL) {
-    pEngine->SetScreenDataFromProfile(pProfile);
-  };
+  ForwardShowProfile(pEngine, &row);
   row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
   row.SetCameraClock = [pEngine](const EngineCall& call) {
-    return pEngine->SetCameraClock(call.strDrive, WebcamsOf(call), 0, call.pCameraInfo, DelayOf(call));
+    return pEngine->SetCameraClock(call.strDrive, Webcams(call), 0, call.pCameraInfo, DelayOf(call));
   };
   row.ResetToDefaults = [pEngine](const EngineCall& call) {
-    return pEngine->ResetToDefaults(call.strDrive, call.pCameraInfo, WebcamsOf(call), DelayOf(call));
+    return pEngine->ResetToDefaults(call.strDrive, call.pCameraInfo, Webcams(call), DelayOf(call));
   };
   dlg.m_engines.push_back(row);
 }

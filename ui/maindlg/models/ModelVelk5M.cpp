@@ -7,6 +7,7 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "ui/maindlg/CKavrinDlg.h"
+#include "ui/maindlg/models/ModelRows.h"
 #include "ui/maindlg/models/Models.h"
 #include "ui/pages/velk_b/CDlgVelk5M_Advanced.h"
 #include "ui/pages/velk_b/CDlgVelk5M_CustomWB.h"
@@ -48,12 +49,12 @@ void AddModelVelk5M(CKavrinDlg& dlg) {
   slots.arrSlots = {&dlg.m_pDlgVelk5M_Frame1, &dlg.m_pDlgVelk5M_Vid1_1,   &dlg.m_pDlgVelk5M_Vid1_2,
                     &dlg.m_pDlgVelk5M_Photo1, &dlg.m_pDlgVelk5M_Advanced, &dlg.m_pDlgVelk5M_CustomWB};
   slots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo*) {
-    pEngine->m_pDlgFrame1 = static_cast<CDlgVelk5M_Frame1*>(pages[0]);
-    pEngine->m_pDlgVid1 = static_cast<CDlgVelk5M_Vid1*>(pages[1]);
-    pEngine->m_pDlgVid2 = static_cast<CDlgVelk5M_Vid1*>(pages[2]);
-    pEngine->m_pDlgPhoto1 = static_cast<CDlgVelk5M_Photo1*>(pages[3]);
-    pEngine->m_pDlgAdvanced = static_cast<CDlgVelk5M_Advanced*>(pages[4]);
-    pEngine->m_pDlgCustomWB = static_cast<CDlgVelk5M_CustomWB*>(pages[5]);
+    pEngine->m_pDlgFrame1 = PageAt<CDlgVelk5M_Frame1>(pages, 0);
+    pEngine->m_pDlgVid1 = PageAt<CDlgVelk5M_Vid1>(pages, 1);
+    pEngine->m_pDlgVid2 = PageAt<CDlgVelk5M_Vid1>(pages, 2);
+    pEngine->m_pDlgPhoto1 = PageAt<CDlgVelk5M_Photo1>(pages, 3);
+    pEngine->m_pDlgAdvanced = PageAt<CDlgVelk5M_Advanced>(pages, 4);
+    pEngine->m_pDlgCustomWB = PageAt<CDlgVelk5M_CustomWB>(pages, 5);
   };
   // The engine writes its debug lines only while the settings ask for them.
   slots.Init = [pEngine, pDlg](CFont*, CFont*, COLORREF*) {
@@ -79,9 +80,7 @@ void AddModelVelk5M(CKavrinDlg& dlg) {
     pEngine->EnableAllFields(pInfo, bEnable, bResetFocus);
   };
   row.EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
-  row.SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL bSetSaved) {
-    pEngine->SetScreenDataFromProfile(pProfile, bSetSaved);
-  };
+  ForwardShowProfileSaved(pEngine, &row);
   row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
   row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
   dlg.m_engines.push_back(row);

@@ -2,10 +2,11 @@
 
 #include "res/pages_ids.h"
 
-SettingsPageConfig Pirl2BasicPageConfig(std::vector<int> captions, std::vector<HoverEntry> hover) {
+SettingsPageConfig Pirl2PageConfig(UINT nFonts, UINT nHoverTimerId, std::vector<int> captions,
+                                   std::vector<HoverEntry> hover) {
   SettingsPageConfig c;
-  c.nFonts = kPageFontsBasic;
-  c.nHoverTimerId = 1;
+  c.nFonts = nFonts;
+  c.nHoverTimerId = nHoverTimerId;
   c.nHitTest = kCaptionVisibleOnly;
   c.arrCaptions = std::move(captions);
   c.arrHover = std::move(hover);

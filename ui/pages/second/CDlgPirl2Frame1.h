@@ -12,6 +12,11 @@ class CDlgPirl2Frame1 : public CTrackedPage {
   CDlgPirl2Frame1(UINT nIdTemplate, SettingsPageConfig config);
 };
 
-// The frame of a basic page: caption font and colour, hover timer 1, captions hit only
-// while visible.
-SettingsPageConfig Pirl2BasicPageConfig(std::vector<int> captions, std::vector<HoverEntry> hover);
+// The frame of the Pirl2's pages and those built on them: the fonts of the page kind, the
+// hover timer, captions in the model's colour and hit only while visible.
+SettingsPageConfig Pirl2PageConfig(UINT nFonts, UINT nHoverTimerId, std::vector<int> captions,
+                                   std::vector<HoverEntry> hover);
+// A basic page: hover timer 1.
+inline SettingsPageConfig Pirl2BasicPageConfig(std::vector<int> captions, std::vector<HoverEntry> hover) {
+  return Pirl2PageConfig(kPageFontsBasic, 1, std::move(captions), std::move(hover));
+}

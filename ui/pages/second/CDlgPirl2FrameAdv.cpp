@@ -40,31 +40,29 @@ const WBFrameData kData = {
 };
 // clang-format on
 
-const int kMeteringChoices[] = {IDC_P2_METERING_MULTI, IDC_P2_METERING_CENTER, IDC_P2_METERING_UPPER,
-                                IDC_P2_METERING_BOTTOM};
-
-// The hover table: a control (or several) and its text; 0 shows nothing but ends the search.
-struct AdvHover {
-  std::vector<int> ids;
-  UINT nTextId;
+// clang-format off
+const std::vector<WBHoverStep> kHoverSteps = {
+    {WBHoverStep::kCaptions, {IDC_P2_WB_AUTO}, 0},
+    {WBHoverStep::kCaptions, {IDC_P2_WB_SUNNY}, IDS_P2_HELP_WB_SUNNY},
+    {WBHoverStep::kCaptions, {IDC_P2_WB_CLOUDY}, IDS_P2_HELP_WB_CLOUDY},
+    {WBHoverStep::kCaptions, {IDC_P2_WB_TUNGSTEN}, IDS_P2_HELP_WB_TUNGSTEN},
+    {WBHoverStep::kCaptions, {IDC_P2_WB_FLUORESCENT}, IDS_P2_HELP_WB_FLUORESCENT},
+    {WBHoverStep::kCaptions, {IDC_P2_WB_CUSTOM1}, IDS_P2_HELP_WB_SNOW},
+    {WBHoverStep::kCaptions, {IDC_P2_WB_CUSTOM2}, IDS_P2_HELP_WB_UNDERWATER},
+    {WBHoverStep::kCaptions, {IDC_P2_SHARP_CAPTION, IDC_P2_SHARP_SLIDER, IDC_P2_SHARP_SUPER_SOFT, IDC_P2_SHARP_SOFT,
+                              IDC_P2_SHARP_NORMAL, IDC_P2_SHARP_HARD, IDC_P2_SHARP_SUPER_HARD}, 0},
+    {WBHoverStep::kCaptions, {IDC_P2_SATUR_CAPTION, IDC_P2_SATUR_SLIDER, IDC_P2_SATUR_LOWEST, IDC_P2_SATUR_LOW,
+                              IDC_P2_SATUR_NORMAL, IDC_P2_SATUR_HIGH, IDC_P2_SATUR_HIGHEST}, 0},
+    {WBHoverStep::kCaptions, {IDC_P2_LOCK_CAPTION}, 0},
+    {WBHoverStep::kMeteringCaption, {IDC_P2_METERING_CAPTION}, IDS_P2_HELP_METERING},
+    {WBHoverStep::kMeteringChoices, {IDC_P2_METERING_MULTI, IDC_P2_METERING_CENTER, IDC_P2_METERING_UPPER,
+                                     IDC_P2_METERING_BOTTOM}, 0},
+    {WBHoverStep::kCaptions, {IDC_P2_LOCK_EXPOSURE}, IDS_P2_HELP_LOCK_EXPOSURE},
+    {WBHoverStep::kCaptions, {IDC_P2_LOCK_WB}, IDS_P2_HELP_LOCK_WB},
+    {WBHoverStep::kCustomLabels, {}, 0},
+    {WBHoverStep::kValueLabels, {}, 0},
 };
-const AdvHover kCaptionHover[] = {
-    {{IDC_P2_WB_AUTO}, 0},
-    {{IDC_P2_WB_SUNNY}, IDS_P2_HELP_WB_SUNNY},
-    {{IDC_P2_WB_CLOUDY}, IDS_P2_HELP_WB_CLOUDY},
-    {{IDC_P2_WB_TUNGSTEN}, IDS_P2_HELP_WB_TUNGSTEN},
-    {{IDC_P2_WB_FLUORESCENT}, IDS_P2_HELP_WB_FLUORESCENT},
-    {{IDC_P2_WB_CUSTOM1}, IDS_P2_HELP_WB_SNOW},
-    {{IDC_P2_WB_CUSTOM2}, IDS_P2_HELP_WB_UNDERWATER},
-    {{IDC_P2_SHARP_CAPTION, IDC_P2_SHARP_SLIDER, IDC_P2_SHARP_SUPER_SOFT, IDC_P2_SHARP_SOFT, IDC_P2_SHARP_NORMAL,
-      IDC_P2_SHARP_HARD, IDC_P2_SHARP_SUPER_HARD},
-     0},
-    {{IDC_P2_SATUR_CAPTION, IDC_P2_SATUR_SLIDER, IDC_P2_SATUR_LOWEST, IDC_P2_SATUR_LOW, IDC_P2_SATUR_NORMAL,
-      IDC_P2_SATUR_HIGH, IDC_P2_SATUR_HIGHEST},
-     0},
-    {{IDC_P2_LOCK_CAPTION}, 0},
-};
-const int kValueLabels[] = {IDC_P2_SHARP_VALUE, IDC_P2_EXPO_VALUE, IDC_P2_CONTRAST_VALUE, IDC_P2_SATUR_VALUE};
+// clang-format on
 
 SettingsPageConfig Config() {
   SettingsPageConfig c;
@@ -79,51 +77,11 @@ SettingsPageConfig Config() {
 
 CDlgPirl2FrameAdv::CDlgPirl2FrameAdv() : CPirl2WBFrame(kData, Config()) {}
 
-CString CDlgPirl2FrameAdv::MeteringNote() const {
+CString CDlgPirl2FrameAdv::MeteringCaptionNote() const {
   if (GetFirmwareVersion() >= kPirl2MeteringFirmware) return CString();
   return pages::FirmwareNote(IDS_HELP_FIRMWARE_NOTE, L"1.00.12");
 }
 
 BOOL CDlgPirl2FrameAdv::FindHoverTip(POINT pt, RECT& rcHit, CString& strText) {
-  strText.Empty();
-  auto hit = [&](int nId, bool bWhole = false) {
-    CWnd* p = GetDlgItem(nId);
-    if (!p) return false;
-    if (!bWhole) return IsCursorOverText(p, &pt, &rcHit) != FALSE;
-    return IsShowToolTips() && IsCursorOverCaption(p, pt, &rcHit, kCaptionWholeRect | kCaptionVisibleOnly);
-  };
-  for (const AdvHover& h : kCaptionHover)
-    for (int nId : h.ids)
-      if (hit(nId)) {
-        if (h.nTextId) strText = pages::LoadText(h.nTextId);
-        return TRUE;
-      }
-  if (hit(IDC_P2_METERING_CAPTION)) {
-    strText = pages::LoadText(IDS_P2_HELP_METERING) + MeteringNote();
-    return TRUE;
-  }
-  for (int nId : kMeteringChoices)
-    if (hit(nId, true)) {
-      strText = MeteringNote();
-      return TRUE;
-    }
-  if (hit(IDC_P2_LOCK_EXPOSURE)) {
-    strText = pages::LoadText(IDS_P2_HELP_LOCK_EXPOSURE);
-    return TRUE;
-  }
-  if (hit(IDC_P2_LOCK_WB)) {
-    strText = pages::LoadText(IDS_P2_HELP_LOCK_WB);
-    return TRUE;
-  }
-  for (CMyStatic& label : m_lblCustomGain)
-    if (label.m_hWnd && IsCursorOverText(&label, &pt, &rcHit, FALSE)) {
-      if (label.GetWindowText().GetLength() == 3) strText = pages::LoadText(IDS_HELP_RESET_RGB);
-      return TRUE;
-    }
-  for (int nId : kValueLabels)
-    if (hit(nId)) {
-      if (!ItemText(nId).IsEmpty()) strText = pages::LoadText(IDS_HELP_RESET_VALUE);
-      return TRUE;
-    }
-  return FALSE;
+  return FindTipInSteps(kHoverSteps, pt, rcHit, strText);
 }

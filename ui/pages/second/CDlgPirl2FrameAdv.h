@@ -13,6 +13,6 @@ class CDlgPirl2FrameAdv : public CPirl2WBFrame {
  protected:
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
 
- private:
-  CString MeteringNote() const;
+  CString MeteringCaptionNote() const override;
+  CString MeteringChoiceTip() const override { return MeteringCaptionNote(); }
 };

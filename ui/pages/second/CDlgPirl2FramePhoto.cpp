@@ -1,15 +1,10 @@
 #include "ui/pages/second/CDlgPirl2FramePhoto.h"
 
 #include "res/pages_ids.h"
+#include "ui/pages/second/CDlgPirl2Frame1.h"
 
 SettingsPageConfig Pirl2PhotoPageConfig(std::vector<int> captions, std::vector<HoverEntry> hover) {
-  SettingsPageConfig c;
-  c.nFonts = kPageFontsPhoto;
-  c.nHoverTimerId = 2;
-  c.nHitTest = kCaptionVisibleOnly;
-  c.arrCaptions = std::move(captions);
-  c.arrHover = std::move(hover);
-  return c;
+  return Pirl2PageConfig(kPageFontsPhoto, 2, std::move(captions), std::move(hover));
 }
 
 namespace {

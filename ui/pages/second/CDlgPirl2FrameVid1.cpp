@@ -7,6 +7,7 @@
 #include "ui/controls/CMyEdit.h"
 #include "ui/controls/LocalFuncs.h"
 #include "ui/pages/first/PageTools.h"
+#include "ui/pages/second/CDlgPirl2Frame1.h"
 
 namespace {
 
@@ -20,26 +21,21 @@ const wchar_t kClipFirmware[] = L"v1.00.18";
 const int kClipChoicesNeedingFirmware[] = {IDC_P2_CLIP_30S, IDC_P2_CLIP_1M};
 
 SettingsPageConfig Config() {
-  SettingsPageConfig c;
-  c.nFonts = kPageFontsVideo;
-  c.nHoverTimerId = 2;
-  c.nHitTest = kCaptionVisibleOnly;
-  c.arrCaptions = {IDC_P2_AUDIO_CAPTION,   IDC_P2_VIDSTAMP_CAPTION, IDC_P2_CODEC_CAPTION, IDC_P2_LOOP_CAPTION,
-                   IDC_P2_QUALITY_CAPTION, IDC_P2_CLIP_CAPTION,     IDC_P2_RES_CAPTION,   IDC_P2_FPS_CAPTION,
-                   IDC_P2_TL_CAPTION,      IDC_P2_FILETYPE_CAPTION};
-  c.arrHover = {
-      {IDC_P2_AUDIO_CAPTION, IDS_O2_HELP_AUDIO},
-      {IDC_P2_VIDSTAMP_CAPTION, IDS_HELP_VIDEO_STAMP},
-      {IDC_P2_CODEC_CAPTION, IDS_HELP_CODEC},
-      {IDC_P2_LOOP_CAPTION, IDS_O2_HELP_LOOP},
-      {IDC_P2_QUALITY_CAPTION, IDS_O2_HELP_DATA_RATE, IDS_HELP_BITRATE_RANGE},
-      {IDC_P2_CLIP_CAPTION, IDS_HELP_CLIP_LENGTH, IDS_HELP_CLIP_SEAMLESS},
-      {IDC_P2_RES_CAPTION, IDS_HELP_RESOLUTION, IDS_HELP_RES_DISABLES_FPS},
-      {IDC_P2_FPS_CAPTION, IDS_HELP_FRAME_RATE, IDS_V5M_HELP_FPS_LIMITS},
-      {IDC_P2_TL_CAPTION, IDS_HELP_VIDEO_TL_2035},
-      {IDC_P2_FILETYPE_CAPTION, IDS_HELP_FILE_TYPE_MOV},
-  };
-  return c;
+  return Pirl2VideoPageConfig(
+      {IDC_P2_AUDIO_CAPTION, IDC_P2_VIDSTAMP_CAPTION, IDC_P2_CODEC_CAPTION, IDC_P2_LOOP_CAPTION, IDC_P2_QUALITY_CAPTION,
+       IDC_P2_CLIP_CAPTION, IDC_P2_RES_CAPTION, IDC_P2_FPS_CAPTION, IDC_P2_TL_CAPTION, IDC_P2_FILETYPE_CAPTION},
+      {
+          {IDC_P2_AUDIO_CAPTION, IDS_O2_HELP_AUDIO},
+          {IDC_P2_VIDSTAMP_CAPTION, IDS_HELP_VIDEO_STAMP},
+          {IDC_P2_CODEC_CAPTION, IDS_HELP_CODEC},
+          {IDC_P2_LOOP_CAPTION, IDS_O2_HELP_LOOP},
+          {IDC_P2_QUALITY_CAPTION, IDS_O2_HELP_DATA_RATE, IDS_HELP_BITRATE_RANGE},
+          {IDC_P2_CLIP_CAPTION, IDS_HELP_CLIP_LENGTH, IDS_HELP_CLIP_SEAMLESS},
+          {IDC_P2_RES_CAPTION, IDS_HELP_RESOLUTION, IDS_HELP_RES_DISABLES_FPS},
+          {IDC_P2_FPS_CAPTION, IDS_HELP_FRAME_RATE, IDS_V5M_HELP_FPS_LIMITS},
+          {IDC_P2_TL_CAPTION, IDS_HELP_VIDEO_TL_2035},
+          {IDC_P2_FILETYPE_CAPTION, IDS_HELP_FILE_TYPE_MOV},
+      });
 }
 
 int NumberOf(const CString& s) { return static_cast<int>(wcstol(s, nullptr, 10)); }
@@ -53,7 +49,14 @@ CString Number(int n) {
 
 }  // namespace
 
+SettingsPageConfig Pirl2VideoPageConfig(std::vector<int> captions, std::vector<HoverEntry> hover) {
+  return Pirl2PageConfig(kPageFontsVideo, 2, std::move(captions), std::move(hover));
+}
+
 CDlgPirl2FrameVid1::CDlgPirl2FrameVid1() : CTrackedPage(IDD_PIRL2_VIDEO, Config()) {}
+
+CDlgPirl2FrameVid1::CDlgPirl2FrameVid1(UINT nIdTemplate, SettingsPageConfig config, const wchar_t* pszLogName)
+    : CTrackedPage(nIdTemplate, std::move(config)), m_pszLogName(pszLogName) {}
 
 const MessageMap* CDlgPirl2FrameVid1::GetMessageMap() const {
   static const MessageMap kMap(
@@ -67,8 +70,11 @@ const MessageMap* CDlgPirl2FrameVid1::GetMessageMap() const {
   return &kMap;
 }
 
-void CDlgPirl2FrameVid1::Log(const wchar_t* pszText) const {
-  if (m_pMainDlg && m_pMainDlg->m_hWnd) msg::WriteLog(m_pMainDlg->m_hWnd, CString(pszText));
+void CDlgPirl2FrameVid1::Log(const wchar_t* pszWhat) const {
+  if (!m_pMainDlg || !m_pMainDlg->m_hWnd) return;
+  CString s;
+  s.Format(L"%s::%s", m_pszLogName, pszWhat);
+  msg::WriteLog(m_pMainDlg->m_hWnd, s);
 }
 
 int CDlgPirl2FrameVid1::SliderPos() const {
@@ -117,25 +123,25 @@ void CDlgPirl2FrameVid1::SetQualityRange() {
 
 void CDlgPirl2FrameVid1::EnableDisable() {
   const BOOL bDefault = IsChecked(IDC_P2_QUALITY_DEFAULT);
-  Log(bDefault ? L"CDlgPirl2FrameVid1::EnableDisable() #1" : L"CDlgPirl2FrameVid1::EnableDisable() #2");
+  Log(bDefault ? L"EnableDisable() #1" : L"EnableDisable() #2");
   EnableIds({IDC_P2_QUALITY_SLIDER, IDC_P2_QUALITY_EDIT}, !bDefault);
   ::SendDlgItemMessageW(m_hWnd, IDC_P2_QUALITY_EDIT, EM_SETREADONLY, bDefault, 0);
 }
 
 void CDlgPirl2FrameVid1::ShowScrollValues(CWnd* pBar) {
   CString s;
-  s.Format(L"CDlgPirl2FrameVid1::ShowScrollValues() -> m_bIgnoreVidQuality = %d", m_bIgnoreVidQuality);
+  s.Format(L"ShowScrollValues() -> m_bIgnoreVidQuality = %d", m_bIgnoreVidQuality);
   Log(s);
   if (pBar && pBar->m_hWnd != ::GetDlgItem(m_hWnd, IDC_P2_QUALITY_SLIDER)) {
-    Log(L"CDlgPirl2FrameVid1::ShowScrollValues() -> exit");
+    Log(L"ShowScrollValues() -> exit");
     return;
   }
   if (m_bIgnoreVidQuality) return;
-  Log(L"CDlgPirl2FrameVid1::ShowScrollValues() -> SetWindowTextW()");
+  Log(L"ShowScrollValues() -> SetWindowTextW()");
   m_bIgnoreVidQuality = TRUE;
   SetEditText(Number(SliderPos() + 1));
   m_bIgnoreVidQuality = FALSE;
-  Log(L"CDlgPirl2FrameVid1::ShowScrollValues() -> exit");
+  Log(L"ShowScrollValues() -> exit");
 }
 
 void CDlgPirl2FrameVid1::OnHScroll(UINT, UINT, CScrollBar* pBar) {
@@ -144,20 +150,20 @@ void CDlgPirl2FrameVid1::OnHScroll(UINT, UINT, CScrollBar* pBar) {
 }
 
 void CDlgPirl2FrameVid1::OnClickedChkVidQuality() {
-  Log(L"CDlgPirl2FrameVid1::OnClickedChkVidQuality()");
+  Log(L"OnClickedChkVidQuality()");
   EnableDisable();
 }
 
 void CDlgPirl2FrameVid1::OnChangeEditVidQuality() {
-  Log(L"CDlgPirl2FrameVid1::OnChangeEditVidQuality() #1");
+  Log(L"OnChangeEditVidQuality() #1");
   if (m_bIgnoreVidQuality) return;
-  Log(L"CDlgPirl2FrameVid1::OnChangeEditVidQuality() #2");
+  Log(L"OnChangeEditVidQuality() #2");
   m_bIgnoreVidQuality = TRUE;
   EnableDisable();
   const int n = NumberOf(ItemText(IDC_P2_QUALITY_EDIT));
   if (n > 0) SetSliderPos(n - 1);
   m_bIgnoreVidQuality = FALSE;
-  Log(L"CDlgPirl2FrameVid1::OnChangeEditVidQuality() -> exit");
+  Log(L"OnChangeEditVidQuality() -> exit");
 }
 
 void CDlgPirl2FrameVid1::OnKillfocusEditVidQuality() {

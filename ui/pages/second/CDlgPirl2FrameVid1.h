@@ -22,6 +22,10 @@ class CDlgPirl2FrameVid1 : public CTrackedPage {
   const MessageMap* GetMessageMap() const override;
 
  protected:
+  // Other models' video pages with this bit-rate row: their template, tables and the class
+  // name their debug lines carry.
+  CDlgPirl2FrameVid1(UINT nIdTemplate, SettingsPageConfig config, const wchar_t* pszLogName);
+
   void OnInitPage() override;
   void OnFontsSet() override;
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
@@ -32,9 +36,15 @@ class CDlgPirl2FrameVid1 : public CTrackedPage {
   void OnChangeEditVidQuality();
 
  private:
-  void Log(const wchar_t* pszText) const;
+  // A debug line headed by the class name.
+  void Log(const wchar_t* pszWhat) const;
   int SliderPos() const;
   void SetSliderPos(int nPos);
   void SetEditText(const CString& strText);
   bool m_bCaptionsRaised = false;
+  const wchar_t* m_pszLogName = L"CDlgPirl2FrameVid1";
 };
+
+// The frame of a video page with the bit-rate row: fonts of the video kind, hover timer 2,
+// captions hit only while visible.
+SettingsPageConfig Pirl2VideoPageConfig(std::vector<int> captions, std::vector<HoverEntry> hover);

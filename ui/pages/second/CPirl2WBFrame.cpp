@@ -6,6 +6,7 @@
 
 #include "platform/CDC.h"
 #include "platform/CScrollBar.h"
+#include "res/pages_ids.h"
 #include "ui/pages/first/DigitsToInt.h"
 #include "ui/pages/first/PageTools.h"
 
@@ -342,4 +343,53 @@ BOOL CPirl2WBFrame::PreTranslateMessage(MSG* pMsg) {
     ShowOriginalWBValues();
   }
   return bResult;
+}
+
+BOOL CPirl2WBFrame::FindTipInSteps(const std::vector<WBHoverStep>& steps, POINT pt, RECT& rcHit, CString& strText) {
+  strText.Empty();
+  auto hitText = [&](int nId) {
+    CWnd* p = GetDlgItem(nId);
+    return p && IsCursorOverText(p, &pt, &rcHit) != FALSE;
+  };
+  for (const WBHoverStep& step : steps) {
+    switch (step.kind) {
+      case WBHoverStep::kCaptions:
+        for (int nId : step.ids)
+          if (hitText(nId)) {
+            if (step.nTextId) strText = pages::LoadText(step.nTextId);
+            return TRUE;
+          }
+        break;
+      case WBHoverStep::kMeteringCaption:
+        if (hitText(step.ids.front())) {
+          strText = pages::LoadText(step.nTextId) + MeteringCaptionNote();
+          return TRUE;
+        }
+        break;
+      case WBHoverStep::kMeteringChoices:
+        for (int nId : step.ids) {
+          CWnd* p = GetDlgItem(nId);
+          if (p && IsShowToolTips() && IsCursorOverCaption(p, pt, &rcHit, kCaptionWholeRect | kCaptionVisibleOnly)) {
+            strText = MeteringChoiceTip();
+            return TRUE;
+          }
+        }
+        break;
+      case WBHoverStep::kCustomLabels:
+        for (CMyStatic& label : m_lblCustomGain)
+          if (label.m_hWnd && IsCursorOverText(&label, &pt, &rcHit, FALSE)) {
+            if (label.GetWindowText().GetLength() == 3) strText = pages::LoadText(IDS_HELP_RESET_RGB);
+            return TRUE;
+          }
+        break;
+      case WBHoverStep::kValueLabels:
+        for (const WBFrameValueRow& row : m_data.rows)
+          if (hitText(row.nValueLabel)) {
+            if (!ItemText(row.nValueLabel).IsEmpty()) strText = pages::LoadText(IDS_HELP_RESET_VALUE);
+            return TRUE;
+          }
+        break;
+    }
+  }
+  return FALSE;
 }

@@ -54,6 +54,20 @@ struct WBFrameData {
   int nGainRange;
 };
 
+// One step of an advanced page's hover search; the first step hit decides.
+struct WBHoverStep {
+  enum Kind {
+    kCaptions,         // the text of any of ids: the tip nTextId (0: none)
+    kMeteringCaption,  // the text of ids[0]: nTextId and the page's metering note
+    kMeteringChoices,  // the whole button of any of ids: the page's metering tip
+    kCustomLabels,     // a custom value label with a value to restore
+    kValueLabels,      // a value label with a value to restore
+  };
+  Kind kind;
+  std::vector<int> ids;
+  UINT nTextId;
+};
+
 class CPirl2WBFrame : public CTrackedPage {
  public:
   static constexpr int kCustomCount = 9;
@@ -90,6 +104,12 @@ class CPirl2WBFrame : public CTrackedPage {
   void OnInitPage() override;
   void OnFontsSet() override;
   BOOL ReportsChangeFor(HWND hFocus) override { return !IsCustomGainEdit(hFocus); }
+
+  BOOL FindTipInSteps(const std::vector<WBHoverStep>& steps, POINT pt, RECT& rcHit, CString& strText);
+  // What the metering caption adds while the firmware lacks metering, and the whole tip of
+  // a metering button then; empty otherwise.
+  virtual CString MeteringCaptionNote() const { return CString(); }
+  virtual CString MeteringChoiceTip() const { return CString(); }
 
   void OnVScroll(UINT nCode, UINT nPos, CScrollBar* pBar);
   void OnShowWindow(BOOL bShow, UINT nStatus);

@@ -1,0 +1,12 @@
+#pragma once
+// "Misc." of the Orvian 1S camera: the gravity sensor (from firmware 1.06) and motion
+// detection.
+#include "ui/pages/first/CTrackedPage.h"
+
+class CDlgOrvian1SFrame2 : public CTrackedPage {
+ public:
+  CDlgOrvian1SFrame2();
+
+ protected:
+  CString GetHoverText(const HoverEntry& entry) override;
+};

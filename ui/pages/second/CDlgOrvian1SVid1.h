@@ -1,0 +1,14 @@
+#pragma once
+// "Video 1" and "Video 2" of the Orvian 1S camera (one class, two pages): the Pirl2 video
+// page's groups and bit-rate row on the Orvian 1S template, with wide dynamic range (from
+// firmware 1.16) and clip lengths up to 15 minutes (from firmware 1.06).
+#include "ui/pages/second/CDlgPirl2FrameVid1.h"
+
+class CDlgOrvian1SVid1 : public CDlgPirl2FrameVid1 {
+ public:
+  CDlgOrvian1SVid1();
+
+ protected:
+  BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
+  CString GetHoverText(const HoverEntry& entry) override;
+};
