@@ -5,6 +5,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "pages_ids.h"
 #include "support/Gallery.h"
 #include "support/TestSupport.h"
@@ -118,6 +121,31 @@ TEST(Velk5MVideoPage, QualityRowFollowsWithoutFeedback) {
   ReleaseOver(page1, ::GetDlgItem(page1.m_hWnd, IDC_V5M_QUALITY_DEFAULT));
   ASSERT_FALSE(host.m_checks.empty());
   EXPECT_EQ(host.m_checks.back(), 0) << "a click on a video page asks for the full check";
+}
+
+// The speed-up label takes the model colour as the captions do; every character of the
+// resolution captions is one the page font draws (no missing-glyph boxes).
+TEST(Velk5MVideoPage, TextsInTheModelColourAndDrawableCharacters) {
+  CPageHost host;
+  CDlgVelk5M_Vid1 page;
+  ASSERT_TRUE(host.Host(page, IDD_VELK5M_VID1));
+  ASSERT_NE(page.m_pModelColor, nullptr);
+  EXPECT_EQ(DrawnColor(page, IDC_V5M_SPEEDUP, WM_CTLCOLORSTATIC), *page.m_pModelColor);
+  EXPECT_EQ(DrawnColor(page, IDC_V5M_RES_CAPTION, WM_CTLCOLORSTATIC), *page.m_pModelColor);
+  for (int nId : {IDC_V5M_RES_1080, IDC_V5M_RES_1440, IDC_V5M_RES_1920}) {
+    const std::wstring strText = Text(page, nId);
+    SCOPED_TRACE(strText);
+    HWND hCtrl = ::GetDlgItem(page.m_hWnd, nId);
+    HDC hdc = ::GetDC(hCtrl);
+    const HGDIOBJ hOld = ::SelectObject(hdc, reinterpret_cast<HGDIOBJ>(::SendMessageW(hCtrl, WM_GETFONT, 0, 0)));
+    std::vector<WORD> glyphs(strText.size());
+    ::GetGlyphIndicesW(hdc, strText.c_str(), static_cast<int>(strText.size()), glyphs.data(),
+                       GGI_MARK_NONEXISTING_GLYPHS);
+    ::SelectObject(hdc, hOld);
+    ::ReleaseDC(hCtrl, hdc);
+    EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), 0xFFFF), 0);
+  }
+  EXPECT_NE(Text(page, IDC_V5M_RES_1440).find(L"\u00D7"), std::wstring::npos);
 }
 
 // --- The custom white-balance page ---

@@ -56,6 +56,10 @@ void AddModelVelk5M(CKavrinDlg& dlg) {
     pEngine->m_pDlgAdvanced = PageAt<CDlgVelk5M_Advanced>(pages, 4);
     pEngine->m_pDlgCustomWB = PageAt<CDlgVelk5M_CustomWB>(pages, 5);
   };
+  // The engine writes its debug lines only while the settings ask for them.
+  slots.Init = [pEngine, pDlg](CFont*, CFont*, COLORREF*) {
+    pEngine->SetLogFolder(pDlg->m_settings.WriteDebugParamFile == 1 ? pDlg->m_strDataFolder : CString());
+  };
   dlg.m_engineSlots.push_back(slots);
 
   EngineRow row;

@@ -1,8 +1,10 @@
 #include "ui/pages/velk_b/CDlgVelk5M_Vid1.h"
 
 #include "pages_ids.h"
-#include "platform/CScrollBar.h"
+#include "platform/CDC.h"
 #include "platform/CDataExchange.h"
+#include "platform/CScrollBar.h"
+#include "ui/pages/first/PageTools.h"
 #include "ui/pages/velk_a/VelkPageHelpers.h"
 
 namespace {
@@ -51,6 +53,27 @@ std::vector<int> Vid1Buttons() {
       IDC_V5M_TLAPSE_10M, IDC_V5M_TLAPSE_60M};
 }
 
+// Whether the control's font draws the character (rather than a missing-glyph box).
+bool FontHasGlyph(HWND hCtrl, wchar_t ch) {
+  HDC hDC = ::GetDC(hCtrl);
+  const HGDIOBJ hOld = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(::SendMessageW(hCtrl, WM_GETFONT, 0, 0)));
+  WORD nGlyph = 0xFFFF;
+  const bool bHas = ::GetGlyphIndicesW(hDC, &ch, 1, &nGlyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 && nGlyph != 0xFFFF;
+  ::SelectObject(hDC, hOld);
+  ::ReleaseDC(hCtrl, hDC);
+  return bHas;
+}
+
+// The 1440p caption sets the multiplication sign between thin spaces; a page font without
+// them would show boxes, so plain spaces stand in.
+void ShowThinSpaces(HWND hCtrl) {
+  constexpr wchar_t kThinSpace = L'\x2009';
+  CString strText = pages::WindowText(hCtrl);
+  if (strText.Find(kThinSpace) < 0 || FontHasGlyph(hCtrl, kThinSpace)) return;
+  strText.Replace(kThinSpace, L' ');
+  ::SetWindowTextW(hCtrl, strText);
+}
+
 }  // namespace
 
 CDlgVelk5M_Vid1::CDlgVelk5M_Vid1() : CVelkPage(IDD_VELK5M_VID1, Vid1Config(), Vid1Buttons()), m_quality(kQualityRow) {}
@@ -61,7 +84,8 @@ const MessageMap* CDlgVelk5M_Vid1::GetMessageMap() const {
       {msg::HScroll(&CDlgVelk5M_Vid1::OnHScroll), msg::Message<WM_PAGE_FOCUS>(&CDlgVelk5M_Vid1::OnPageFocus),
        msg::Control(EN_CHANGE, IDC_V5M_QUALITY_EDIT, &CDlgVelk5M_Vid1::OnChangeEditVidQuality),
        msg::Control(EN_KILLFOCUS, IDC_V5M_QUALITY_EDIT, &CDlgVelk5M_Vid1::OnKillFocusEditVidQuality),
-       msg::Control(BN_CLICKED, IDC_V5M_QUALITY_DEFAULT, &CDlgVelk5M_Vid1::OnClickedChkVidQuality)});
+       msg::Control(BN_CLICKED, IDC_V5M_QUALITY_DEFAULT, &CDlgVelk5M_Vid1::OnClickedChkVidQuality),
+       msg::CtlColor(&CDlgVelk5M_Vid1::OnCtlColor)});
   return &map;
 }
 
@@ -80,12 +104,20 @@ void CDlgVelk5M_Vid1::OnInitPage() {
 }
 
 void CDlgVelk5M_Vid1::OnFontsSet() {
+  ShowThinSpaces(::GetDlgItem(m_hWnd, IDC_V5M_RES_1440));
   PlaceWarningMark(this, GetDlgItem(IDC_V5M_STAB_CAPTION), GetDlgItem(IDC_V5M_WARNING));
 }
 
 void CDlgVelk5M_Vid1::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   m_quality.ShowScrollValues(pScrollBar ? pScrollBar->m_hWnd : nullptr);
   CVelkPage::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+// The speed-up label is in the model's colour, as the captions are.
+HBRUSH CDlgVelk5M_Vid1::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  HBRUSH hbr = CSettingsPage::OnCtlColor(pDC, pWnd, nCtlColor);
+  if (m_pModelColor && pWnd && pWnd->m_hWnd == ::GetDlgItem(m_hWnd, IDC_V5M_SPEEDUP)) pDC->SetTextColor(*m_pModelColor);
+  return hbr;
 }
 
 LRESULT CDlgVelk5M_Vid1::OnPageFocus(WPARAM wParam, LPARAM lParam) {

@@ -28,5 +28,6 @@ class CDlgVelk5M_Vid1 : public CVelkPage {
   void OnKillFocusEditVidQuality() { m_quality.OnKillFocusEdit(); }
   void OnClickedChkVidQuality() { m_quality.OnClickedDefault(); }
   LRESULT OnPageFocus(WPARAM wParam, LPARAM lParam);
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   CString m_strLowCaption;  // the template's caption of the "Low" audio choice
 };
