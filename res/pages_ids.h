@@ -908,3 +908,4 @@
 #include "pages_velk4k_ids.h"
 #include "pages_pirl_ids.h"
 #include "pages_velkv2_ids.h"
+#include "pages_velkl_ids.h"

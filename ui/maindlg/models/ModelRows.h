@@ -29,6 +29,34 @@ void ForwardPageOperations(const std::shared_ptr<Engine>& pEngine, EngineSlots* 
   pRow->GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
 }
 
+// What the engines of the Velk-family webcams do alike: reading, writing, card format and
+// clock through the listed webcams, each access waiting the caller's delay or else the
+// model's own setting.
+template <class Engine>
+void WebcamCameraOperations(const std::shared_ptr<Engine>& pEngine, int ProgramSettings::*pTimeout, EngineRow* pRow) {
+  auto webcams = [](const EngineCall& call) -> const std::vector<CString>& {
+    static const std::vector<CString> kNone;
+    return call.pWebcams ? *call.pWebcams : kNone;
+  };
+  auto delay = [pTimeout](const EngineCall& call) {
+    if (call.nDelay >= 0) return call.nDelay;
+    return call.pSettings ? call.pSettings->*pTimeout : ProgramSettings().*pTimeout;
+  };
+  pRow->ReadFromCamera = [pEngine, webcams, delay](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->ReadFromCamera(call.strDrive, pProfile, webcams(call), delay(call));
+  };
+  pRow->WriteToCamera = [pEngine, webcams, delay](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, pProfile, webcams(call), delay(call), call.pDiffText);
+  };
+  pRow->FormatCard = [webcams, delay](const EngineCall& call, int nFlag) {
+    return Engine::FormatCard(call.strDrive, webcams(call), delay(call), nFlag);
+  };
+  pRow->ReadCameraClock = [pEngine, webcams, delay](const EngineCall& call) {
+    return pEngine->ReadCameraClock(call.strDrive, webcams(call), call.pCameraInfo, delay(call));
+  };
+  pRow->GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
+}
+
 // The engine takes its pages by slot number in the order of the slots.
 template <class Engine>
 EngineSlots VendorCmdSlots(std::shared_ptr<Engine> pEngine, std::vector<CDialog**> slots) {

@@ -6,6 +6,7 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "ui/maindlg/CKavrinDlg.h"
+#include "ui/maindlg/models/ModelRows.h"
 #include "ui/maindlg/models/Models.h"
 #include "ui/pages/velk_a/CDlgVelk1Adv.h"
 #include "ui/pages/velk_a/CDlgVelk1Frame1.h"
@@ -23,24 +24,8 @@
 namespace {
 
 template <class Page>
-std::function<CDialog*()> MakePage() {
-  return [] { return new Page; };
-}
-
-template <class Page>
 Page* As(CDialog* pPage) {
   return static_cast<Page*>(pPage);
-}
-
-// The wait the caller chose, else the model's own setting.
-int VelkDelay(const EngineCall& call) {
-  if (call.nDelay >= 0) return call.nDelay;
-  return call.pSettings ? call.pSettings->VelkTimeout : ProgramSettings().VelkTimeout;
-}
-
-const std::vector<CString>& Webcams(const EngineCall& call) {
-  static const std::vector<CString> kNone;
-  return call.pWebcams ? *call.pWebcams : kNone;
 }
 
 void AddVelkTabs(CKavrinDlg& dlg) {
@@ -103,19 +88,7 @@ void AddModelVelk(CKavrinDlg& dlg) {
 
   EngineRow row;
   row.nCameraType = CAMERA_TYPE_ORVIANVELK;
-  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->ReadFromCamera(call.strDrive, pProfile, Webcams(call), VelkDelay(call));
-  };
-  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->WriteToCamera(call.strDrive, pProfile, Webcams(call), VelkDelay(call), call.pDiffText);
-  };
-  row.FormatCard = [](const EngineCall& call, int nFlag) {
-    return CWebcamEngine::FormatCard(call.strDrive, Webcams(call), VelkDelay(call), nFlag);
-  };
-  row.ReadCameraClock = [pEngine](const EngineCall& call) {
-    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, VelkDelay(call));
-  };
-  row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
+  WebcamCameraOperations(pEngine, &ProgramSettings::VelkTimeout, &row);
   row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
   row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
     pEngine->EnableAllFields(bEnable, bResetFocus);

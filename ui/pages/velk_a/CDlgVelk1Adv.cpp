@@ -68,10 +68,14 @@ const Slider* Sliders() { return kSliders; }
 
 }  // namespace
 
-CDlgVelk1Adv::CDlgVelk1Adv()
-    : CVelkPage(IDD_VELK1_ADV, AdvConfig(),
-                {IDC_V1_LOCK_EXPOSURE, IDC_V1_LOCK_WB, IDC_V1_METERING_CENTER, IDC_V1_METERING_MULTI,
-                 IDC_V1_METERING_SPOT, IDC_V1_METERING_UPPER, IDC_V1_METERING_LOWER}) {}
+CDlgVelk1Adv::CDlgVelk1Adv() : CDlgVelk1Adv(IDD_VELK1_ADV) {}
+
+// The two light-priority choices exist on the Velk Plus template only.
+CDlgVelk1Adv::CDlgVelk1Adv(UINT nIdTemplate)
+    : CVelkPage(
+          nIdTemplate, AdvConfig(),
+          {IDC_V1_LOCK_EXPOSURE, IDC_V1_LOCK_WB, IDC_V1_METERING_CENTER, IDC_V1_METERING_MULTI, IDC_V1_METERING_SPOT,
+           IDC_V1_METERING_UPPER, IDC_V1_METERING_LOWER, IDC_L1_METERING_HIGHLIGHT, IDC_L1_METERING_LOWLIGHT}) {}
 
 const MessageMap* CDlgVelk1Adv::GetMessageMap() const {
   static const MessageMap map(

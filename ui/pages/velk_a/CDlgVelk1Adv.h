@@ -17,6 +17,9 @@ class CDlgVelk1Adv : public CVelkPage {
   void DoDataExchange(CDataExchange* pDX) override;
 
  protected:
+  // The Velk Plus twin of the page: the same code on a template of its own.
+  explicit CDlgVelk1Adv(UINT nIdTemplate);
+
   void OnInitPage() override;
   void OnFontsSet() override;
 
