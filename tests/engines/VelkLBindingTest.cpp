@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "VelkLPageHost.h"
+#include "camera/WebcamChannel.h"
+#include "sim/SimSystem.h"
+#include "sim/SimWebcam.h"
 
 #include <commctrl.h>
 
@@ -413,6 +417,38 @@ TEST(VelkLLaterSet, ThePhotoPageOfThe2013SetIsFilledAndReadBack) {
   set.m_engine.EnableDisableFields();
   EXPECT_EQ(set.m_vid2[0].m_nCustomGainG[1], 90);
   EXPECT_EQ(set.m_engine.GetParamLayout(), 2);
+}
+
+// Firmware 2013 shows everything disabled: the pages read back what the camera gave them, so
+// a write gives the camera its own values, photo settings and image values the sliders
+// cannot show included.
+TEST(VelkLLaterSet, The2013SetGivesTheCameraItsOwnValuesBack) {
+  sim::SimSystem system;
+  sim::SimWebcams webcams;
+  auto camera = sim::SimWebcam::MakeVelkPlus("S2013");
+  camera->m_params[1] = 1;      // photo size
+  camera->m_params[6] = 3;      // shutter delay
+  camera->m_params[122] = 200;  // mode 1 sharpness, beyond the signed slider
+  camera->m_params[140] = 9;    // mode 2 white balance, beyond its slider
+  webcams.Add(L"USB Camera", sim::WebcamDevicePath(L"2aad", L"6353"), L"", camera);
+  std::vector<CString> devices;
+  ListWebcamDevices(&devices);
+  VelkL2PageSet set(2013);
+  ProfileRecord read;
+  ASSERT_EQ(set.m_engine.ReadFromCamera(L"1", &read, devices, 0), 1);
+  set.m_engine.SetScreenDataFromProfile(&read, TRUE);
+  set.m_engine.EnableAllFields(TRUE, TRUE);
+  EXPECT_FALSE(set.Enabled(set.m_vid2[0], IDC_V2_SHARP_SLIDER));
+
+  ProfileRecord asked;  // the main dialog starts from the defaults
+  asked.TimeSync = 0;
+  set.m_engine.GetScreenDataFromProfile(&asked);
+  const std::map<WORD, BYTE> before = camera->m_params;
+  camera->m_requests.clear();
+  CString strDiff;
+  ASSERT_EQ(set.m_engine.WriteToCamera(L"1", &asked, devices, 0, &strDiff), 1) << strDiff.GetString();
+  EXPECT_EQ(camera->Requests(11).size(), GetVelkLLayout(2).rows.size());
+  for (const auto& [nId, nByte] : before) EXPECT_EQ(camera->m_params[nId], nByte) << "id " << nId;
 }
 
 TEST(VelkLLaterSet, EveryPageOfBothLaterSetsInTheGallery) {
