@@ -48,6 +48,8 @@ std::shared_ptr<SimWebcam> SimWebcam::MakeVelkPlus(const char* pszVersionAnswer)
     p = MakeVelk("XI2016");
   }
   p->m_strVersion = pszVersionAnswer;
+  // From firmware 2008 on the camera takes two photo sizes, numbered 0 and 1.
+  if (nFirmware == 0 || nFirmware >= 2008) p->m_params[1] = 0;
   // 1080p at 30 and 720p at 60 fps have the same codes in all three tables.
   p->m_params[8] = 3;
   p->m_params[9] = 8;
