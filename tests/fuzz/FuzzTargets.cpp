@@ -16,6 +16,8 @@ void FuzzUsbNames(const FuzzBytes& input);
 std::vector<FuzzBytes> UsbNameSeeds();
 void FuzzWebcamParams(const FuzzBytes& input);
 std::vector<FuzzBytes> WebcamParamSeeds();
+void FuzzVelkLParams(const FuzzBytes& input);
+std::vector<FuzzBytes> VelkLParamSeeds();
 void FuzzMediaBoxTree(const FuzzBytes& input);
 std::vector<FuzzBytes> MediaBoxSeeds();
 void FuzzHelpPage(const FuzzBytes& input);
@@ -61,6 +63,8 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"usb-names", "lines of the USB id list", FuzzUsbNames, UsbNameSeeds, 1024},
       {"webcam-params", "Velk parameter answers through each layout: read, write back, compare", FuzzWebcamParams,
        WebcamParamSeeds, 256},
+      {"velkl-params", "Velk Plus parameter answers through each layout: read, write back, compare", FuzzVelkLParams,
+       VelkLParamSeeds, 256},
       {"media-boxes", "the box walk of MOV and MP4 clips to the time-scale fields", FuzzMediaBoxTree, MediaBoxSeeds,
        32768},
       {"help-page", "help pages of the resources and of language libraries", FuzzHelpPage, HelpPageSeeds, 4096},

@@ -3,9 +3,11 @@
 // and the Velk 4K settings file (128 or 190 bytes), from a simulated webcam that answers
 // with the input. Whatever its name, the camera is listed and can be bound.
 #include <cstring>
+#include <initializer_list>
 
 #include "camera/WebcamChannel.h"
 #include "engines/webcam/CWebcamEngine.h"
+#include "engines/webcam/VelkLLayouts.h"
 #include "engines/webcam/VelkLayouts.h"
 #include "fuzz/FuzzTarget.h"
 #include "sim/SimSystem.h"
@@ -120,22 +122,13 @@ std::vector<FuzzBytes> WebcamSeeds() {
   };
 }
 
-// The Velk's parameter answers, one byte an id, read through a layout into the profile,
-// written back from it and read again for the comparison. The first byte picks the layout
-// and the video-size table.
-void FuzzWebcamParams(const FuzzBytes& input) {
-  static const long long kFirmwares[] = {0, 1065, 1000};
-  FuzzReader in(input);
-  const BYTE nPick = in.Byte();
-  const ParamLayout& layout = GetVelkLayout(nPick % 3 + 1);
-  ParamContext ctx;
-  ctx.pLayout = &layout;
-  ctx.pVideoSizes = &GetVelkVideoSizes(kFirmwares[(nPick >> 2) % 3]);
-
+// A camera answering the layout's ids with the input's bytes: read into a profile, written
+// back from it and read again for the comparison.
+static void ParamRoundTrip(FuzzReader& in, const ParamContext& ctx) {
   sim::SimSystem system;
   sim::SimWebcams webcams;
   auto camera = sim::SimWebcam::Make(sim::WebcamModel::kVelk);
-  for (const ParamRow& row : layout.rows) camera->m_params[row.nId] = in.Byte();
+  for (const ParamRow& row : ctx.pLayout->rows) camera->m_params[row.nId] = in.Byte();
   const std::wstring path = sim::WebcamDevicePath(L"2aad", L"6353");
   webcams.Add(L"USB Camera", path, L"", camera);
   std::unique_ptr<sys::IWebcamFilter> pFilter;
@@ -150,14 +143,43 @@ void FuzzWebcamParams(const FuzzBytes& input) {
   CWebcamEngine::LogParamCompare(ctx, written, readBack, &differences);
 }
 
+// The Velk's parameter answers, one byte an id, read through a layout into the profile,
+// written back from it and read again for the comparison. The first byte picks the layout
+// and the video-size table.
+void FuzzWebcamParams(const FuzzBytes& input) {
+  static const long long kFirmwares[] = {0, 1065, 1000};
+  FuzzReader in(input);
+  const BYTE nPick = in.Byte();
+  const ParamLayout& layout = GetVelkLayout(nPick % 3 + 1);
+  ParamContext ctx;
+  ctx.pLayout = &layout;
+  ctx.pVideoSizes = &GetVelkVideoSizes(kFirmwares[(nPick >> 2) % 3]);
+
+  ParamRoundTrip(in, ctx);
+}
+
 // Every layout and table with the camera's own answers, and with all bytes high.
-std::vector<FuzzBytes> WebcamParamSeeds() {
+static std::vector<FuzzBytes> ParamSeeds(const ParamLayout& (*layoutOf)(int), std::initializer_list<BYTE> picks) {
   std::vector<FuzzBytes> seeds;
-  for (BYTE nPick : {0, 1, 2, 4, 8}) {
+  for (BYTE nPick : picks) {
     FuzzBytes seed = {nPick};
-    for (const ParamRow& row : GetVelkLayout(nPick % 3 + 1).rows) seed.push_back(static_cast<BYTE>(row.nId % 4));
+    for (const ParamRow& row : layoutOf(nPick % 3 + 1).rows) seed.push_back(static_cast<BYTE>(row.nId % 4));
     seeds.push_back(seed);
   }
   seeds.push_back(FuzzBytes(200, 0xff));
   return seeds;
 }
+
+std::vector<FuzzBytes> WebcamParamSeeds() { return ParamSeeds(GetVelkLayout, {0, 1, 2, 4, 8}); }
+
+// The Velk Plus's parameter answers through its layouts and tables, as the Velk's above.
+void FuzzVelkLParams(const FuzzBytes& input) {
+  FuzzReader in(input);
+  const BYTE nPick = in.Byte();
+  ParamContext ctx;
+  ctx.pLayout = &GetVelkLLayout(nPick % 3 + 1);
+  ctx.pVideoSizes = &GetVelkLVideoSizes(static_cast<VelkLSizeTable>((nPick >> 2) % 3));
+  ParamRoundTrip(in, ctx);
+}
+
+std::vector<FuzzBytes> VelkLParamSeeds() { return ParamSeeds(GetVelkLLayout, {0, 1, 2, 5, 10}); }

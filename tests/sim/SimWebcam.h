@@ -36,6 +36,9 @@ class SimWebcam {
   static std::shared_ptr<SimWebcam> MakeVelk(const char* pszVersionAnswer);
   // The firmware number of a Velk version answer ("XI1086" 1086, "XI.33" 2033).
   static long long VelkFirmware(const char* pszVersionAnswer);
+  // A Velk Plus whose version answer is the text ("S2011", "S2013", "S2015", "S"): it knows
+  // the parameter ids of that firmware's layout, each with a plausible value (SimVelkPlus.cpp).
+  static std::shared_ptr<SimWebcam> MakeVelkPlus(const char* pszVersionAnswer);
   // A Pirl whose version answer is the text ("0.46" to "0.90"): it knows the parameter ids
   // of that firmware's layout, the used ones with plausible values (SimPirl.cpp).
   static std::shared_ptr<SimWebcam> MakePirl(const char* pszVersionAnswer);

@@ -72,6 +72,27 @@ void ForwardPageOperations(const std::shared_ptr<Engine>& pEngine, EngineSlots* 
   ForwardShowProfile(pEngine, pRow);
 }
 
+// What the engines of the Velk-family webcams do alike: reading, writing, card format and
+// clock through the listed webcams, each access waiting the caller's delay or else the
+// model's own setting.
+template <class Engine>
+void WebcamCameraOperations(const std::shared_ptr<Engine>& pEngine, int ProgramSettings::*pTimeout, EngineRow* pRow) {
+  auto delay = [pTimeout](const EngineCall& call) { return WebcamDelay(call, pTimeout); };
+  pRow->ReadFromCamera = [pEngine, delay](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->ReadFromCamera(call.strDrive, pProfile, Webcams(call), delay(call));
+  };
+  pRow->WriteToCamera = [pEngine, delay](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, pProfile, Webcams(call), delay(call), call.pDiffText);
+  };
+  pRow->FormatCard = [delay](const EngineCall& call, int nFlag) {
+    return Engine::FormatCard(call.strDrive, Webcams(call), delay(call), nFlag);
+  };
+  pRow->ReadCameraClock = [pEngine, delay](const EngineCall& call) {
+    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, delay(call));
+  };
+  pRow->GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
+}
+
 // The engine takes its pages by slot number in the order of the slots.
 template <class Engine>
 EngineSlots VendorCmdSlots(std::shared_ptr<Engine> pEngine, std::vector<CDialog**> slots) {

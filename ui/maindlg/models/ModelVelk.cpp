@@ -23,7 +23,6 @@
 
 namespace {
 
-int VelkDelay(const EngineCall& call) { return WebcamDelay(call, &ProgramSettings::VelkTimeout); }
 
 void AddVelkTabs(CKavrinDlg& dlg) {
   dlg.m_tabOps[kTabsVelk].arrPages = {
@@ -83,19 +82,7 @@ void AddModelVelk(CKavrinDlg& dlg) {
 
   EngineRow row;
   row.nCameraType = CAMERA_TYPE_ORVIANVELK;
-  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->ReadFromCamera(call.strDrive, pProfile, Webcams(call), VelkDelay(call));
-  };
-  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->WriteToCamera(call.strDrive, pProfile, Webcams(call), VelkDelay(call), call.pDiffText);
-  };
-  row.FormatCard = [](const EngineCall& call, int nFlag) {
-    return CWebcamEngine::FormatCard(call.strDrive, Webcams(call), VelkDelay(call), nFlag);
-  };
-  row.ReadCameraClock = [pEngine](const EngineCall& call) {
-    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, VelkDelay(call));
-  };
-  row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
+  WebcamCameraOperations(pEngine, &ProgramSettings::VelkTimeout, &row);
   row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
   ForwardFieldOperations(pEngine, &row);
   ForwardShowProfileSaved(pEngine, &row);

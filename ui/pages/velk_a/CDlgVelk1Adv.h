@@ -14,4 +14,6 @@ class CDlgVelk1Adv : public CStopSliderPage {
 
  protected:
   const wchar_t* const* ValueTexts(int nSlider) const override;
+  // The Velk Plus twin of the page: the same code on a template of its own.
+  explicit CDlgVelk1Adv(UINT nIdTemplate);
 };

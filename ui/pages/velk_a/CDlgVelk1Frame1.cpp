@@ -82,7 +82,10 @@ void SetTabStop(HWND h, bool bTabStop) {
 
 }  // namespace
 
-CDlgVelk1Frame1::CDlgVelk1Frame1() : CVelkPage(IDD_VELK1_FRAME1, Frame1Config(), Frame1Buttons()) {
+CDlgVelk1Frame1::CDlgVelk1Frame1() : CDlgVelk1Frame1(IDD_VELK1_FRAME1, false) {}
+
+CDlgVelk1Frame1::CDlgVelk1Frame1(UINT nIdTemplate, bool bPlus)
+    : CVelkPage(nIdTemplate, Frame1Config(), Frame1Buttons()), m_bPlus(bPlus) {
   m_nWarningMark = IDC_V1_FRAME1_WARNING;
   m_pnWarningFlags = &m_nWarningFlags;
 }
@@ -110,11 +113,13 @@ void CDlgVelk1Frame1::DoDataExchange(CDataExchange* pDX) {
 void CDlgVelk1Frame1::OnInitPage() {
   m_bEditGuard = FALSE;
   // "On" takes the place of "Top On"; the firmware decides at each tab selection which shows.
-  RECT rc;
-  GetDlgItem(IDC_V1_LED_TOP)->GetWindowRect(&rc);
-  ScreenToClient(&rc);
-  GetDlgItem(IDC_V1_LED_ON)->MoveWindow(&rc, TRUE);
-  ShowControl(IDC_V1_LED_ON, false);
+  if (!m_bPlus) {
+    RECT rc;
+    GetDlgItem(IDC_V1_LED_TOP)->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    GetDlgItem(IDC_V1_LED_ON)->MoveWindow(&rc, TRUE);
+    ShowControl(IDC_V1_LED_ON, false);
+  }
 
   m_spinSeconds.SetBuddy(&m_editSeconds);
   m_spinSeconds.SetRange32(0, kMaxSeconds);
@@ -151,7 +156,7 @@ BOOL CDlgVelk1Frame1::PreTranslateMessage(MSG* pMsg) {
     RECT rc;
     ::GetWindowRect(::GetDlgItem(m_hWnd, IDC_V1_DISCONNECT_CAPTION), &rc);
     const bool bKeys = (::GetKeyState(VK_CONTROL) & 0x8000) && (::GetKeyState(VK_SHIFT) & 0x8000);
-    if (bKeys && ::PtInRect(&rc, pMsg->pt)) m_bLegacyPowerOff = !m_bLegacyPowerOff;
+    if (!m_bPlus && bKeys && ::PtInRect(&rc, pMsg->pt)) m_bLegacyPowerOff = !m_bLegacyPowerOff;
   }
   return CVelkPage::PreTranslateMessage(pMsg);
 }
@@ -177,7 +182,7 @@ void CDlgVelk1Frame1::OnBnClickedRecordTopRear() {
 void CDlgVelk1Frame1::UpdateRecordTabStops() {
   HWND row[3];
   for (int i = 0; i < 3; ++i) row[i] = ::GetDlgItem(m_hWnd, kRecordRow[i]);
-  if (GetFirmwareVersion() < kTwoLedFirmware) {
+  if (!m_bPlus && GetFirmwareVersion() < kTwoLedFirmware) {
     SetTabStop(row[0], true);
     return;
   }
@@ -225,11 +230,11 @@ void CDlgVelk1Frame1::OnEnChangePowerOffTime() {
 
 LRESULT CDlgVelk1Frame1::OnPageFocus(WPARAM wParam, LPARAM lParam) {
   const LONGLONG nFirmware = GetFirmwareVersion();
-  const bool bTwoLeds = nFirmware >= kTwoLedFirmware;
+  const bool bTwoLeds = m_bPlus || nFirmware >= kTwoLedFirmware;
   ShowControl(IDC_V1_LED_ON, !bTwoLeds);
   ShowControl(IDC_V1_LED_TOP, bTwoLeds);
   ShowControl(IDC_V1_LED_REAR, bTwoLeds);
-  const bool bMirrors = nFirmware >= kMirrorFirmware;
+  const bool bMirrors = m_bPlus || nFirmware >= kMirrorFirmware;
   ShowControl(IDC_V1_ROTATE_MIRROR_H, bMirrors);
   ShowControl(IDC_V1_ROTATE_MIRROR_V, bMirrors);
   UpdateRecordTabStops();

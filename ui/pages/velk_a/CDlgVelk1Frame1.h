@@ -23,6 +23,10 @@ class CDlgVelk1Frame1 : public CVelkPage {
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
  protected:
+  // The Velk Plus twin: two LEDs and all four rotations at every firmware, and no seconds
+  // layout of the power-off row.
+  CDlgVelk1Frame1(UINT nIdTemplate, bool bPlus);
+
   void OnInitPage() override;
   void OnFontsSet() override;
   BOOL ReportsChangeFor(HWND hWnd) override;
@@ -37,5 +41,6 @@ class CDlgVelk1Frame1 : public CVelkPage {
 
   CMyEdit m_editSeconds;
   CSpinButtonCtrl m_spinSeconds;
-  BOOL m_bEditGuard = TRUE;  // the edit's handler waits for the page and for its own rewrites
+  BOOL m_bEditGuard = TRUE;
+  const bool m_bPlus = false;  // the edit's handler waits for the page and for its own rewrites
 };

@@ -7,6 +7,10 @@ class CDlgVelk1Frame2 : public CVelkPage {
   CDlgVelk1Frame2();
   const MessageMap* GetMessageMap() const override;
 
+ protected:
+  // The Velk Plus twin of the page: the same code on a template of its own.
+  explicit CDlgVelk1Frame2(UINT nIdTemplate);
+
  private:
   LRESULT OnPageFocus(WPARAM wParam, LPARAM lParam);
 };

@@ -8,6 +8,9 @@ class CDlgVelk1Photo : public CVelkPage {
   const MessageMap* GetMessageMap() const override;
 
  protected:
+  // The Velk Plus twin of the page: the same code on a template of its own.
+  explicit CDlgVelk1Photo(UINT nIdTemplate);
+
   void OnInitPage() override;
 
  private:

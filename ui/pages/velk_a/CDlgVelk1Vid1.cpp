@@ -33,7 +33,9 @@ std::vector<int> Vid1Buttons() {
 
 }  // namespace
 
-CDlgVelk1Vid1::CDlgVelk1Vid1() : CVelkPage(IDD_VELK1_VID1, Vid1Config(), Vid1Buttons()) {
+CDlgVelk1Vid1::CDlgVelk1Vid1() : CDlgVelk1Vid1(IDD_VELK1_VID1) {}
+
+CDlgVelk1Vid1::CDlgVelk1Vid1(UINT nIdTemplate) : CVelkPage(nIdTemplate, Vid1Config(), Vid1Buttons()) {
   m_lineMode1.m_bSunken = m_lineMode2.m_bSunken = true;
   m_lineMode1.m_bDrawLine = m_lineMode2.m_bDrawLine = 1;
   m_lineMode1.m_bNoPaint = m_lineMode2.m_bNoPaint = 0;
@@ -69,5 +71,6 @@ LRESULT CDlgVelk1Vid1::OnPageFocus(WPARAM wParam, LPARAM lParam) {
   GetDlgItem(IDC_V1_AUDIO_LOW)->SetWindowText(m_strAudioLowCaption);
   ShowControl(IDC_V1_AUDIO_MEDIUM, true);
   ShowControl(IDC_V1_AUDIO_HIGH, true);
+  ArrangeFrameRates();
   return CSettingsPage::OnPageFocus(wParam, lParam);
 }

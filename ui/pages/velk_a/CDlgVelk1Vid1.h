@@ -14,6 +14,11 @@ class CDlgVelk1Vid1 : public CVelkPage {
   void DoDataExchange(CDataExchange* pDX) override;
 
  protected:
+  // The Velk Plus twin of the page: the same code on a template of its own.
+  explicit CDlgVelk1Vid1(UINT nIdTemplate);
+  // Places the frame-rate choices by firmware; the Velk's stay where the template has them.
+  virtual void ArrangeFrameRates() {}
+
   void OnInitPage() override;
   void OnFontsSet() override;
 

@@ -8,5 +8,8 @@ class CDlgVelkV2Frame1 : public CVelkPage {
   CDlgVelkV2Frame1();
 
  protected:
+  // The Velk Plus twin of the page: the same controls on a template of its own.
+  explicit CDlgVelkV2Frame1(UINT nIdTemplate);
+
   CString GetHoverText(const HoverEntry& entry) override;
 };

@@ -10,6 +10,9 @@ class CDlgVelkV2Frame2 : public CVelkPage {
   const MessageMap* GetMessageMap() const override;
 
  protected:
+  // The Velk Plus twin of the page: the same controls on a template of its own.
+  explicit CDlgVelkV2Frame2(UINT nIdTemplate);
+
   CString GetHoverText(const HoverEntry& entry) override;
 
  private:

@@ -9,6 +9,9 @@ class CDlgVelkV2Photo1 : public CVelkPage {
   const MessageMap* GetMessageMap() const override;
 
  protected:
+  // The Velk Plus twin of the page: the same controls on a template of its own.
+  explicit CDlgVelkV2Photo1(UINT nIdTemplate);
+
   void OnInitPage() override;
 
  private:

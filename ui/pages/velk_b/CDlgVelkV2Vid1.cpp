@@ -21,15 +21,15 @@ const VideoModeControls kControls = {
     IDC_V2_RES_CAPTION,
 };
 
-std::vector<VideoModeHover> Hover() {
-  return {
+// The Plus twin has no 4K or 2.7K and so no stabilizer mark of its own.
+std::vector<VideoModeHover> Hover(bool bPlus) {
+  const UINT nNoStabilizer = bPlus ? 0 : IDS_V1_TIP_NO_STABILIZER_4K;
+  std::vector<VideoModeHover> rows = {
       {H::kCaption, IDC_V2_STAMP_CAPTION, {IDS_HELP_VIDEO_STAMP}},
       {H::kCaption, IDC_V2_AUDIO_CAPTION, {IDS_O2_HELP_AUDIO}},
       {H::kCaption, IDC_V2_EXTMIC_CAPTION, {IDS_V2_HELP_EXT_MIC}},
-      {H::kCaption,
-       IDC_V2_STAB_CAPTION,
-       {IDS_V2_HELP_STABILIZER, IDS_V2_HELP_STABILIZER_STAMP, IDS_V1_TIP_NO_STABILIZER_4K}},
-      {H::kWholeWindow, IDC_V2_STAB_WARNING, {IDS_V1_TIP_WARNING, IDS_V1_TIP_NO_STABILIZER_4K}},
+      {H::kCaption, IDC_V2_STAB_CAPTION, {IDS_V2_HELP_STABILIZER, IDS_V2_HELP_STABILIZER_STAMP, nNoStabilizer}},
+      {H::kWholeWindow, IDC_V2_STAB_WARNING, {IDS_V1_TIP_WARNING, nNoStabilizer}},
       {H::kWholeWindow, IDC_V2_STAMP_WARNING, {IDS_V1_TIP_WARNING, IDS_V2_TIP_STAMP_OFF}},
       {H::kCaption, IDC_V2_LOOP_CAPTION, {IDS_HELP_LOOP_2035, IDS_V2_HELP_LOOP_GSENSOR}},
       {H::kCaption, IDC_V2_VIDQ_CAPTION, {IDS_V2_HELP_VIDEO_QUALITY, IDS_V2_HELP_EXTREME}},
@@ -49,9 +49,11 @@ std::vector<VideoModeHover> Hover() {
       {H::kCaption, IDC_V2_FPS_CAPTION, {IDS_HELP_FRAME_RATE, IDS_V2_HELP_FRAME_RATE_DISABLED}},
       {H::kCaption, IDC_V2_FILETYPE_CAPTION, {IDS_V2_HELP_FILE_TYPE}},
   };
+  if (bPlus) rows.erase(rows.begin() + 4);  // the stabilizer mark's row
+  return rows;
 }
 
-SettingsPageConfig Vid1Config() {
+SettingsPageConfig Vid1Config(bool bPlus) {
   SettingsPageConfig c;
   c.nFonts = kPageFontsBasic;
   c.nHoverTimerId = 2;
@@ -60,24 +62,34 @@ SettingsPageConfig Vid1Config() {
                    IDC_V2_LOOP_CAPTION,  IDC_V2_FILETYPE_CAPTION, IDC_V2_RES_CAPTION,    IDC_V2_FPS_CAPTION,
                    IDC_V2_VIDQ_CAPTION,  IDC_V2_CLIP_CAPTION,     IDC_V2_FOV_CAPTION,    IDC_V2_LED_CAPTION,
                    IDC_V2_ROTATE_CAPTION};
+  if (bPlus) c.arrCaptions.push_back(IDC_L2_WDR_CAPTION);
   return c;
 }
 
-std::vector<int> Vid1Buttons() {
-  return {
+std::vector<int> Vid1Buttons(bool bPlus) {
+  std::vector<int> buttons = {
       IDC_V2_STAMP_OFF,    IDC_V2_STAMP_DATE,      IDC_V2_STAMP_DATETIME,  IDC_V2_LED_OFF,      IDC_V2_LED_TOP,
       IDC_V2_LED_REAR,     IDC_V2_EXTMIC_DISABLE,  IDC_V2_EXTMIC_ENABLE,   IDC_V2_AUDIO_OFF,    IDC_V2_AUDIO_LOW,
       IDC_V2_AUDIO_MEDIUM, IDC_V2_AUDIO_HIGH,      IDC_V2_STAB_OFF,        IDC_V2_STAB_ON,      IDC_V2_LOOP_OFF,
       IDC_V2_LOOP_ON,      IDC_V2_FILETYPE_MOV,    IDC_V2_FILETYPE_MP4,    IDC_V2_ROTATE_NO,    IDC_V2_ROTATE_INVERTED,
       IDC_V2_ROTATE_AUTO,  IDC_V2_ROTATE_MIRROR_H, IDC_V2_ROTATE_MIRROR_V, IDC_V2_FOV_WIDE,     IDC_V2_FOV_NARROW,
-      IDC_V2_RES_4K,       IDC_V2_RES_2K7,         IDC_V2_RES_1440P,       IDC_V2_RES_1080P,    IDC_V2_RES_720P,
-      IDC_V2_RES_WVGA,     IDC_V2_FPS_240,         IDC_V2_FPS_120,         IDC_V2_FPS_60,       IDC_V2_FPS_30,
-      IDC_V2_FPS_100,      IDC_V2_FPS_50,          IDC_V2_FPS_48,          IDC_V2_FPS_25,       IDC_V2_FPS_24,
       IDC_V2_VIDQ_NORMAL,  IDC_V2_VIDQ_FINE,       IDC_V2_VIDQ_SUPER,      IDC_V2_VIDQ_EXTREME, IDC_V2_CLIP_1M,
       IDC_V2_CLIP_3M,      IDC_V2_CLIP_5M,         IDC_V2_CLIP_10M,        IDC_V2_CLIP_15M,     IDC_V2_CLIP_MAX};
+  if (bPlus) {
+    buttons.insert(buttons.end(),
+                   {IDC_L2_RES_1080P, IDC_L2_RES_720P, IDC_L2_FPS_120, IDC_L2_FPS_60, IDC_L2_FPS_30, IDC_L2_FPS_100,
+                    IDC_L2_FPS_50, IDC_L2_FPS_48, IDC_L2_FPS_25, IDC_L2_FPS_24, IDC_L2_WDR_OFF, IDC_L2_WDR_ON});
+  } else {
+    buttons.insert(buttons.end(), {IDC_V2_RES_4K, IDC_V2_RES_2K7, IDC_V2_RES_1440P, IDC_V2_RES_1080P, IDC_V2_RES_720P,
+                                   IDC_V2_RES_WVGA, IDC_V2_FPS_240, IDC_V2_FPS_120, IDC_V2_FPS_60, IDC_V2_FPS_30,
+                                   IDC_V2_FPS_100, IDC_V2_FPS_50, IDC_V2_FPS_48, IDC_V2_FPS_25, IDC_V2_FPS_24});
+  }
+  return buttons;
 }
 
 }  // namespace
 
-CDlgVelkV2Vid1::CDlgVelkV2Vid1()
-    : CVelkVideoModePage(IDD_VELKV2_VID1, Vid1Config(), Vid1Buttons(), kControls, Hover()) {}
+CDlgVelkV2Vid1::CDlgVelkV2Vid1() : CDlgVelkV2Vid1(IDD_VELKV2_VID1, false) {}
+
+CDlgVelkV2Vid1::CDlgVelkV2Vid1(UINT nIdTemplate, bool bPlus)
+    : CVelkVideoModePage(nIdTemplate, Vid1Config(bPlus), Vid1Buttons(bPlus), kControls, Hover(bPlus)) {}

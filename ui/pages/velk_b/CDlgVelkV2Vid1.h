@@ -5,4 +5,9 @@
 class CDlgVelkV2Vid1 : public CVelkVideoModePage {
  public:
   CDlgVelkV2Vid1();
+
+ protected:
+  // The Velk Plus twin: 1080p and 720p, eight frame rates, wide dynamic range and no
+  // stabilizer mark of its own.
+  CDlgVelkV2Vid1(UINT nIdTemplate, bool bPlus);
 };

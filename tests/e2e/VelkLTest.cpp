@@ -1,0 +1,257 @@
+// The Velk Plus in webcam mode through the real main window: the notebook without a camera,
+// then a camera of each firmware family read into its page set, changed through the
+// controls, written and read back; a camera without a firmware number; and a write broken
+// off by a fault, then completed.
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "app_ids.h"
+#include "e2e/Harness.h"
+#include "maindlg_ids.h"
+#include "pages_ids.h"
+
+namespace e2e {
+namespace {
+
+const std::vector<std::wstring> kFirstSetPages = {L"basic", L"misc", L"video", L"photo", L"advanced"};
+const std::vector<std::wstring> kSet12Pages = {L"basic",  L"misc",         L"video1", L"video1_image",
+                                               L"video2", L"video2_image", L"photo"};
+const std::vector<std::wstring> kSet13Pages = {L"basic",        L"misc",  L"video1",      L"video1_image", L"video2",
+                                               L"video2_image", L"photo", L"photo_image", L"custom_wb"};
+const std::vector<std::wstring> kSet13Captions = {L"Basic",     L"Misc.", L"Video 1", L"Video 1 +", L"Video 2",
+                                                  L"Video 2 +", L"Photo", L"Photo +", L"Custom"};
+
+constexpr COLORREF kGold = RGB(255, 215, 0), kAzure = RGB(0, 128, 255), kRed = RGB(255, 0, 0), kNone = COLORREF(-1);
+
+class VelkL : public Harness {
+ protected:
+  std::shared_ptr<sim::SimWebcam> m_camera;
+
+  void AttachVelkPlus(const char* pszVersion, std::function<void(sim::SimWebcam&)> prepare = {}) {
+    m_camera = sim::SimWebcam::MakeVelkPlus(pszVersion);
+    if (prepare) prepare(*m_camera);
+    m_webcams.Add(L"USB Camera", sim::WebcamDevicePath(L"2aad", L"6353"), L"", m_camera);
+    Tick();
+    ASSERT_EQ(Rows().size(), 1u);
+    SelectRow(0);
+  }
+  // The first colour of each tab's marker.
+  std::vector<COLORREF> Markers() const {
+    std::vector<COLORREF> colours;
+    for (const auto& p : m_dlg->m_tabCtrl.m_arrMarkers) colours.push_back(p ? p->m_clr1 : kNone);
+    colours.resize(TabCaptions().size(), kNone);
+    return colours;
+  }
+  // Set Parameters; the text of the box it ends with.
+  std::wstring SetParameters() {
+    m_dlg->m_settings.SafelyRemoveDevice = 0;
+    std::wstring strBox;
+    ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+    return strBox;
+  }
+};
+
+TEST_F(VelkL, StartupCameraGivesTheLaterNotebook) {
+  {
+    std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
+    const char16_t text[] = u"\xFEFFStartupCamera=6\r\n";
+    out.write(reinterpret_cast<const char*>(text), sizeof(text) - 2);
+  }
+  Start();
+  EXPECT_EQ(m_dlg->m_nTabSet, 13);
+  EXPECT_EQ(TabCaptions(), kSet13Captions);
+  EXPECT_EQ(m_dlg->m_tabCtrl.m_clrText, static_cast<COLORREF>(m_dlg->m_settings.ColorOrvianVelkL));
+  EXPECT_EQ(Markers(), (std::vector<COLORREF>{kNone, kNone, kGold, kGold, kAzure, kAzure, kRed, kRed, kGold}));
+  ASSERT_NE(m_dlg->m_pDlgVelkL2CustomWB, nullptr);
+  EXPECT_EQ(m_dlg->m_pDlgVelkL1Frame1, nullptr);
+  PictureEveryTab(L"e2e_velkl_empty_", kSet13Pages);
+}
+
+// Each firmware family: identified, its set built, the camera's values on every page.
+struct FamilyCase {
+  const char* pszVersion;
+  int nTabSet;
+  size_t nTabs;
+  std::vector<COLORREF> markers;
+};
+
+class VelkLFamily : public VelkL, public ::testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(VelkLFamily, IdentifiedReadAndShownOnEveryPage) {
+  const FamilyCase& c = GetParam();
+  Start();
+  AttachVelkPlus(c.pszVersion, [](sim::SimWebcam& cam) {
+    cam.m_params[7] = 2;  // photo burst of 5
+  });
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIANVELKL);
+  EXPECT_EQ(m_dlg->m_nTabSet, c.nTabSet);
+  EXPECT_EQ(TabCaptions().size(), c.nTabs);
+  EXPECT_EQ(Markers(), c.markers);
+  EXPECT_EQ(Info().find(L"Orvian Velk Plus"), 0u) << Info();
+  const std::wstring strVersion = L"V" + std::wstring(c.pszVersion + 1, c.pszVersion + 5);
+  EXPECT_NE(Info().find(strVersion), std::wstring::npos) << Info();
+  std::wstring prefix = L"e2e_velkl_" + strVersion + L"_";
+  switch (c.nTabSet) {
+    case 11:
+      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Frame2, IDC_V1_BEEPER_ON));
+      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Vid1, IDC_L1_RES1_1080P));
+      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Vid1, IDC_V1_FPS2_60));
+      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Photo, IDC_V1_BURST_5));
+      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Adv, IDC_V1_METERING_MULTI));
+      PictureEveryTab(prefix, kFirstSetPages);
+      break;
+    case 12:
+      // The main window reads no settings of firmware 2012 to 2014: it says so, and the
+      // set stands disabled with nothing to write.
+      EXPECT_NE(std::wstring(m_dlg->m_staticStatus.GetWindowText().GetString()).find(L"not supported"),
+                std::wstring::npos);
+      EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgVelkL2Frame2->m_hWnd, IDC_V2_BEEPER_OFF)));
+      EXPECT_FALSE(Enabled(IDOK));
+      EXPECT_TRUE(m_camera->Requests(26).empty());
+      PictureEveryTab(prefix, kSet12Pages);
+      break;
+    default:
+      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL2Frame2, IDC_V2_BEEPER_ON));
+      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL2Vid1_1, IDC_L2_WDR_ON));
+      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL2Photo1, IDC_V2_BURST_5));
+      EXPECT_EQ(PageText(m_dlg->m_pDlgVelkL2CustomWB, IDC_V2_CWB1_RED_EDIT), L"100");
+      EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgVelkL2Frame2->m_hWnd, IDC_V2_BEEPER_OFF)));
+      PictureEveryTab(prefix, kSet13Pages);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, VelkLFamily,
+    ::testing::Values(FamilyCase{"S2011", 11, 5, {kNone, kNone, kGold, kRed, kNone}},
+                      FamilyCase{"S2013", 12, 7, {kNone, kNone, kGold, kGold, kAzure, kAzure, kRed}},
+                      FamilyCase{"S2015", 13, 9, {kNone, kNone, kGold, kGold, kAzure, kAzure, kRed, kRed, kGold}}));
+
+TEST_F(VelkL, FirstSetChangedWrittenAndReadBack) {
+  Start();
+  AttachVelkPlus("S2011");
+  ClickPageControl(m_dlg->m_pDlgVelkL1Frame2, IDC_V1_BEEPER_OFF);
+  ClickPageControl(m_dlg->m_pDlgVelkL1Frame1, IDC_V1_DATEFMT_DMY);
+  EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
+  const std::wstring strBox = SetParameters();
+  EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
+  EXPECT_EQ(m_camera->m_params[67], 0);  // beeper
+  EXPECT_EQ(m_camera->m_params[41], 2);  // date style DD/MM/YY
+  EXPECT_NE(Info().find(L"date/time: 15 June 2026 / "), std::wstring::npos) << Info();
+  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Frame2, IDC_V1_BEEPER_OFF));
+  EXPECT_EQ(ComboSelection(), L"Camera values");
+}
+
+TEST_F(VelkL, LaterSetChangedWrittenAndReadBack) {
+  Start();
+  AttachVelkPlus("S2015");
+  ClickPageControl(m_dlg->m_pDlgVelkL2Frame2, IDC_V2_BEEPER_OFF);
+  ClickPageControl(m_dlg->m_pDlgVelkL2Vid1_2, IDC_L2_WDR_ON);
+  TypeInPageControl(m_dlg->m_pDlgVelkL2CustomWB, IDC_V2_CWB1_RED_EDIT, L"120");
+  EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
+  const std::wstring strBox = SetParameters();
+  EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
+  EXPECT_EQ(m_camera->m_params[68], 0);     // beeper
+  EXPECT_EQ(m_camera->m_params[170], 1);    // mode 2 wide dynamic range
+  EXPECT_EQ(m_camera->m_params[179], 120);  // custom 1 red gain
+  EXPECT_EQ(PageText(m_dlg->m_pDlgVelkL2CustomWB, IDC_V2_CWB1_RED_EDIT), L"120");
+  EXPECT_EQ(ComboSelection(), L"Camera values");
+}
+
+TEST_F(VelkL, ProfileSavedAndLoadedBack) {
+  Start();
+  AttachVelkPlus("S2015");
+  ClickPageControl(m_dlg->m_pDlgVelkL2Frame2, IDC_V2_BEEPER_OFF);
+  ClickButton(IDC_MAIN_CREATE_PROFILE,
+              {ModalDriver::Do([](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, L"Beach"); }),
+               ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_EQ(ComboSelection(), L"Beach");
+  SelectProfile(L"Camera values");
+  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL2Frame2, IDC_V2_BEEPER_ON));
+  SelectProfile(L"Beach");
+  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL2Frame2, IDC_V2_BEEPER_OFF));
+}
+
+// A camera that answers "S" without a number: the later pages are built, and the camera
+// refuses their parameters; the reading error says so and the pages keep their defaults.
+TEST_F(VelkL, ACameraWithoutAFirmwareNumberIsRefused) {
+  Start();
+  std::wstring strBox;
+  m_camera = sim::SimWebcam::MakeVelkPlus("S");
+  m_webcams.Add(L"USB Camera", sim::WebcamDevicePath(L"2aad", L"6353"), L"", m_camera);
+  Tick();
+  ASSERT_EQ(Rows().size(), 1u);
+  ModalDriver driver({ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()}, MainWindow());
+  SelectRow(0);
+  EXPECT_TRUE(driver.WaitFinished());
+  EXPECT_NE(strBox.find(L"problem reading"), std::wstring::npos) << strBox;
+  EXPECT_EQ(m_dlg->m_nTabSet, 13);
+  EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 0);
+  EXPECT_TRUE(m_camera->Requests(11).empty());
+}
+
+// A fault during the write is reported with what it left undone; once it clears, a second
+// Set Parameters completes the write from what the screen still holds.
+enum class Fault { kSelectorFails, kUnplug, kSilent };
+struct FaultCase {
+  const char* pszVersion;
+  Fault fault;
+  const wchar_t* pszFirstBox;  // in the engine's own box
+};
+
+class VelkLFault : public VelkL, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(VelkLFault, WriteAgainAfterTheFaultCompletes) {
+  const FaultCase& c = GetParam();
+  Start();
+  AttachVelkPlus(c.pszVersion);
+  const bool bLate = m_dlg->m_nTabSet == 13;
+  auto misc = [this, bLate]() -> CDialog* { return bLate ? m_dlg->m_pDlgVelkL2Frame2 : m_dlg->m_pDlgVelkL1Frame2; };
+  const WORD nBeeperId = bLate ? 68 : 67;
+  const int nBeeperOff = bLate ? IDC_V2_BEEPER_OFF : IDC_V1_BEEPER_OFF;
+  ASSERT_NE(misc(), nullptr);
+  ClickPageControl(misc(), nBeeperOff);
+  switch (c.fault) {
+    case Fault::kSelectorFails:
+      m_camera->m_nFailSelector = 11;
+      m_camera->m_nFailSelectorFrom = m_camera->Requests(11).size() + 20;
+      break;
+    case Fault::kUnplug:
+      m_camera->m_nUnplugAfterRequests = m_camera->m_requests.size() + 30;
+      break;
+    case Fault::kSilent:
+      m_camera->m_bSilent = true;
+      break;
+  }
+  m_dlg->m_settings.SafelyRemoveDevice = 0;
+  std::wstring strBox, strBox2;
+  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Read(&strBox2),
+                     ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  EXPECT_NE(strBox.find(c.pszFirstBox), std::wstring::npos) << strBox;
+  EXPECT_NE(strBox2.find(L"did not understand"), std::wstring::npos) << strBox2;
+
+  m_camera->m_nFailSelector = 0;
+  m_camera->m_bSilent = false;
+  m_camera->Replug();
+  Tick();
+  if (c.fault == Fault::kUnplug && SelectedRow() != 0) {
+    // The poll saw the camera leave while the box was up: it is chosen and changed again.
+    SelectRow(0);
+    ClickPageControl(misc(), nBeeperOff);
+  }
+  ASSERT_EQ(SelectedRow(), 0);
+  EXPECT_TRUE(Checked(misc(), nBeeperOff));
+  strBox = SetParameters();
+  EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
+  EXPECT_EQ(m_camera->m_params[nBeeperId], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, VelkLFault,
+                         ::testing::Values(FaultCase{"S2011", Fault::kSelectorFails, L"not written: "},
+                                           FaultCase{"S2015", Fault::kSelectorFails, L"not written: "},
+                                           FaultCase{"S2015", Fault::kUnplug, L"not written: "},
+                                           FaultCase{"S2015", Fault::kSilent, L"problem reading"}));
+
+}  // namespace
+}  // namespace e2e
