@@ -173,8 +173,10 @@ bool RateOffered(long long nFirmware, int nResolution, int nRate) {
   const FrameRateRow* pEnd = bEarly ? std::end(kRatesEarly) : std::end(kRatesLate);
   for (const FrameRateRow* p = pBegin; p != pEnd; ++p) {
     if (p->nResolution != nResolution) continue;
-    for (int n : p->anRates)
+    for (int n : p->anRates) {
+      if (n < 0) break;  // the rest of the row is zero, which is 240 fps
       if (n == nRate) return true;
+    }
     return false;
   }
   return true;

@@ -200,8 +200,10 @@ const FrameRateRow kRates[] = {
 bool RateOffered(int nResolution, int nRate) {
   for (const FrameRateRow& row : kRates) {
     if (row.nResolution != nResolution) continue;
-    for (int n : row.anRates)
+    for (int n : row.anRates) {
+      if (n < 0) break;  // the rest of the row is zero, which is 240 fps
       if (n == nRate) return true;
+    }
     return false;
   }
   return true;

@@ -273,6 +273,7 @@ TEST_F(VelkBinding, EnableRulesFollowTheOtherValues) {
   for (int nId : {IDC_V1_RES1_4K, IDC_V1_RES1_2K7, IDC_V1_RES2_4K, IDC_V1_RES2_2K7})
     EXPECT_FALSE(m_pSet->Enabled(m_pSet->m_vid1, nId));
   EXPECT_FALSE(m_pSet->Enabled(m_pSet->m_vid1, IDC_V1_FPS1_120));
+  EXPECT_FALSE(m_pSet->Enabled(m_pSet->m_vid1, IDC_V1_FPS1_240)) << "240 fps is a WVGA rate only";
   EXPECT_TRUE(m_pSet->Enabled(m_pSet->m_vid1, IDC_V1_FPS1_24));
   EXPECT_FALSE(m_pSet->Enabled(m_pSet->m_frame2, IDC_V1_SENSITIVITY_LOW));
   EXPECT_TRUE(m_pSet->Enabled(m_pSet->m_frame2, IDC_V1_SENSITIVITY_CAPTION));

@@ -328,6 +328,7 @@ TEST_F(VelkV2Binding, MiscRulesFollowMotionDetectAndLoopRecording) {
   m_set.m_engine.EnableAllFields(TRUE, TRUE);
   EXPECT_TRUE(Enabled(misc, IDC_V2_SENSITIVITY_LOW));
   EXPECT_FALSE(Enabled(m_set.m_vid1[0], IDC_V2_FPS_120)) << "1080p offers no 120 fps";
+  EXPECT_FALSE(Enabled(m_set.m_vid1[0], IDC_V2_FPS_240)) << "1080p offers no 240 fps";
 }
 
 TEST_F(VelkV2Binding, AGainTypedOnTheCustomPageReachesEveryImagePage) {
