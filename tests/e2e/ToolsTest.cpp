@@ -1,0 +1,186 @@
+// The Tools dialog opened from the main window's Tools button: its title names the selected
+// drive, the options come back (written only when one changed), a colour change re-colours
+// the window, and the in-camera format reaches the simulated camera.
+#include <fstream>
+
+#include "e2e/Harness.h"
+#include "maindlg_ids.h"
+#include "sim/SimVelk5M.h"
+#include "support/Gallery.h"
+#include "tools/CDlgTools.h"
+#include "tools_dlg_ids.h"
+
+namespace e2e {
+namespace {
+
+class Tools : public Harness {
+ protected:
+  std::shared_ptr<sim::SimWebcam> m_camera;
+  HWND m_hTools = nullptr;
+  std::wstring m_strTitle;
+
+  void AttachPirl() {
+    m_camera = sim::SimWebcam::MakePirl("0.90");
+    m_webcams.Add(L"USB Camera", sim::WebcamDevicePath(L"2aad", L"6353"), L"", m_camera);
+    Tick();
+  }
+  CDlgTools* ToolsDlg() const { return static_cast<CDlgTools*>(CWnd::FromHandlePermanent(m_hTools)); }
+
+  // The Tools dialog once it is in front: kept, its title read, then the action.
+  ModalDriver::Step OnTools(std::function<void(CDlgTools&)> action) {
+    return [this, action](HWND hBox) {
+      if (!hBox) return false;
+      m_hTools = hBox;
+      m_strTitle = ModalDriver::Text(hBox);
+      if (action) action(*ToolsDlg());
+      return true;
+    };
+  }
+  // A message box of the Tools dialog: its text kept, then the button pressed.
+  ModalDriver::Step Box(std::wstring* pText, int nButton) {
+    return [this, pText, nButton](HWND hBox) {
+      if (!hBox || hBox == m_hTools) return false;
+      *pText = ModalDriver::AllText(hBox);
+      ::PostMessageW(hBox, WM_COMMAND, nButton, 0);
+      return true;
+    };
+  }
+  static ModalDriver::Step Post(int nId) {
+    return [nId](HWND hBox) {
+      if (!hBox) return false;
+      ::PostMessageW(::GetDlgItem(hBox, nId), BM_CLICK, 0, 0);
+      return true;
+    };
+  }
+  ModalDriver::Step Exit() {
+    return [this](HWND hBox) {
+      if (hBox != m_hTools) return false;
+      ::PostMessageW(hBox, WM_COMMAND, IDCANCEL, 0);
+      return true;
+    };
+  }
+  bool SettingsWritten() const { return ::GetFileAttributesW(m_folder.File(L"Kavrin.cfg").c_str()) != INVALID_FILE_ATTRIBUTES; }
+};
+
+TEST_F(Tools, WithoutCameraNothingChangedWritesNothing) {
+  Start();
+  ASSERT_FALSE(SettingsWritten());
+  ClickButton(IDC_MAIN_TOOLS, {OnTools([](CDlgTools& d) {
+                                 EXPECT_FALSE(d.GetDlgItem(IDC_TOOLS_FORMAT)->IsWindowEnabled());
+                                 ::RedrawWindow(d.m_hWnd, nullptr, nullptr,
+                                                RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                                 testsupport::SaveWindowPng(d.m_hWnd, L"e2e_tools_no_camera");
+                               }),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_strTitle, L"Tools");
+  EXPECT_FALSE(SettingsWritten());
+}
+
+TEST_F(Tools, OptionsComeBackAndAreWrittenWhenOneChanged) {
+  Start();
+  m_dlg->m_settings.PatchDestDir = L"C:\\Clips";
+  // Only the letter case of a folder.
+  ClickButton(IDC_MAIN_TOOLS,
+              {OnTools([](CDlgTools& d) { d.m_options.PatchDestDir = L"C:\\CLIPS"; }), Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_dlg->m_settings.PatchDestDir, CString(L"C:\\CLIPS"));
+  ASSERT_TRUE(SettingsWritten());
+  ::DeleteFileW(m_folder.File(L"Kavrin.cfg").c_str());
+
+  // A check box and a time-out: written, the window keeps its colour.
+  const COLORREF crBefore = m_dlg->m_CameraInfo.crModelColor;
+  ClickButton(IDC_MAIN_TOOLS, {OnTools([](CDlgTools& d) {
+                                 ::SendMessageW(::GetDlgItem(d.m_hWnd, IDC_TOOLS_AUTO_PROG), BM_CLICK, 0, 0);
+                                 d.m_options.VelkTimeout = 25;
+                               }),
+                               Exit(), ModalDriver::Closed()});
+  const int nAutoProg = m_dlg->m_settings.AutoProgUpdate;
+  EXPECT_EQ(m_dlg->m_settings.VelkTimeout, 25);
+  EXPECT_TRUE(SettingsWritten());
+  EXPECT_EQ(m_dlg->m_CameraInfo.crModelColor, crBefore);
+  std::ifstream in(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::u16string text(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2);
+  EXPECT_NE(text.find(u"VelkTimeout=25"), std::u16string::npos);
+  EXPECT_NE(text.find(nAutoProg ? u"AutoProgUpdate=1" : u"AutoProgUpdate=0"), std::u16string::npos);
+}
+
+TEST_F(Tools, ColourChangeRecoloursTheSelectedCamera) {
+  Start();
+  AttachPirl();
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIANPIRL);
+  const COLORREF crNew = RGB(10, 20, 30);
+  ClickButton(IDC_MAIN_TOOLS, {OnTools([crNew](CDlgTools& d) { d.m_options.ColorOrvianPirl = static_cast<int>(crNew); }),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_dlg->m_settings.ColorOrvianPirl, static_cast<int>(crNew));
+  EXPECT_EQ(m_dlg->m_CameraInfo.crModelColor, crNew);
+  EXPECT_EQ(m_dlg->m_tabCtrl.m_clrSelText, crNew);
+}
+
+TEST_F(Tools, TitleNamesTheOneSelectedRow) {
+  Start();
+  AttachPirl();
+  SelectRow(0);
+  const Row row = Rows()[0];
+  ClickButton(IDC_MAIN_TOOLS, {OnTools([](CDlgTools& d) {
+                                 EXPECT_EQ(d.m_listFirmware.GetItemCount(), 0);
+                                 ::RedrawWindow(d.m_hWnd, nullptr, nullptr,
+                                                RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                                 testsupport::SaveWindowPng(d.m_hWnd, L"e2e_tools_pirl");
+                               }),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_strTitle, L"Tools   " + row.text + L",  " + row.model + L",  " + row.firmware);
+  // No row selected: no suffix.
+  m_dlg->m_listDrives.SetItemState(-1, 0, LVIS_SELECTED);
+  ClickButton(IDC_MAIN_TOOLS, {OnTools(nullptr), Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_strTitle, L"Tools");
+}
+
+TEST_F(Tools, PirlInWebcamModeFormatsItsCard) {
+  Start();
+  AttachPirl();
+  SelectRow(0);
+  std::wstring strQuestion, strDone;
+  ClickButton(IDC_MAIN_TOOLS, {OnTools(nullptr), Post(IDC_TOOLS_FORMAT), Box(&strQuestion, IDYES), Box(&strDone, IDOK),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strQuestion.find(L"WARNING: Formatting will erase ALL data"), std::wstring::npos);
+  EXPECT_NE(strDone.find(L"The card has been successfully formatted."), std::wstring::npos);
+  EXPECT_EQ(m_camera->m_nFormats, 1);
+}
+
+TEST_F(Tools, PirlWithALockedCardSaysWhy) {
+  Start();
+  AttachPirl();
+  SelectRow(0);
+  m_camera->m_nCardState = 1;
+  std::wstring strText;
+  ClickButton(IDC_MAIN_TOOLS,
+              {OnTools(nullptr), Post(IDC_TOOLS_FORMAT), Box(&strText, IDOK), Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strText.find(L"In-Camera formatting is not possible for the following reason:\n"
+                         L"\u25CF The card is locked. Is it defective?"),
+            std::wstring::npos)
+      << strText.c_str();
+  EXPECT_EQ(m_camera->m_nFormats, 0);
+}
+
+// The main window cannot format this model's card itself: the user is told so.
+TEST_F(Tools, Velk5MFormatThatTheMainWindowRefusesIsReported) {
+  Start();
+  testsupport::TempFolder card;
+  sim::StepClock clock;
+  sim::SimVelk5MCamera camera(m_system, clock, L'Y', card.Path(), "1.0.2.1", 1000002001);
+  camera.WriteConfigFile();
+  DeviceChange();
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
+  std::wstring strQuestion, strText;
+  ClickButton(IDC_MAIN_TOOLS, {OnTools(nullptr), Post(IDC_TOOLS_FORMAT), Box(&strQuestion, IDYES),
+                               Box(&strText, IDOK), Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strQuestion.find(L"WARNING: Formatting will erase ALL data"), std::wstring::npos);
+  EXPECT_NE(strText.find(L"There was an unknown error."), std::wstring::npos) << strText.c_str();
+  camera.Detach();
+  DeviceChange();
+}
+
+}  // namespace
+}  // namespace e2e
