@@ -370,6 +370,125 @@ INSTANTIATE_TEST_SUITE_P(
                  0}),
     [](const ::testing::TestParamInfo<ProgCase>& info) { return "Case" + std::to_string(info.index); });
 
+// ---- The firmware button ----
+
+// Selects the list row as a click does.
+void SelectRow(CDlgTools& d, int nRow) {
+  d.m_listFirmware.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  d.SendMessage(WM_ITEMSELECTED, static_cast<WPARAM>(nRow));
+}
+
+TEST_F(ToolsDialog, CheckAddsTheOnlineListOrSaysNothingWasFound) {
+  Camera(CAMERA_TYPE_ORVIANPIRL2, 5);
+  AddEntry(CAMERA_TYPE_ORVIANPIRL2, L"Pirl2 FW v1.00", FW_SOURCE_LOCAL);
+  bool bOnline = false;
+  m_hub.onCall = [&](WPARAM nCode, LPARAM) -> LRESULT {
+    if (nCode == WM_GET_FW_LISTS && bOnline) AddEntry(CAMERA_TYPE_ORVIANPIRL2, L"Pirl2 FW v1.10", FW_SOURCE_ONLINE);
+    return nCode == WM_GET_FW_LISTS ? 1 : -999;
+  };
+  Run([&](CDlgTools& d) {
+    ::SendMessageW(::GetDlgItem(d.m_hWnd, IDC_TOOLS_FW_BUTTON), BM_CLICK, 0, 0);
+    EXPECT_EQ(ModalDriver::Text(d.m_editDescription.m_hWnd), Text(IDS_TOOLS_NO_NEW_UPDATES));
+    EXPECT_EQ(d.m_listFirmware.GetItemCount(), 1);
+    bOnline = true;
+    ::SendMessageW(::GetDlgItem(d.m_hWnd, IDC_TOOLS_FW_BUTTON), BM_CLICK, 0, 0);
+    EXPECT_EQ(ModalDriver::Text(d.m_editDescription.m_hWnd), L"");
+    EXPECT_EQ(d.m_listFirmware.GetItemCount(), 2);
+  });
+}
+
+TEST_F(ToolsDialog, FailedDownloadSaysItsValueAndFetchesTheListsAgain) {
+  Camera(CAMERA_TYPE_ORVIANPIRL2, 5);
+  AddEntry(CAMERA_TYPE_ORVIANPIRL2, L"Pirl2 FW v1.10", FW_SOURCE_ONLINE);
+  CFWEntry request;
+  bool bProgressShown = false;
+  m_hub.onCall = [&](WPARAM nCode, LPARAM lParam) -> LRESULT {
+    if (nCode != WM_DOWNLOAD_FW) return -999;
+    request = *reinterpret_cast<CFWEntry*>(lParam);
+    bProgressShown = ::IsWindowVisible(request.m_pProgressBar->m_hWnd) != FALSE;
+    // Half way, as a download shows it.
+    request.m_pProgressBar->SetPos(45);
+    request.m_pProgressText->SetWindowText(L"45%");
+    HWND hTools = ::GetParent(request.m_pProgressBar->m_hWnd);
+    ::RedrawWindow(hTools, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    testsupport::SaveWindowPng(hTools, L"tools_download");
+    return -2;
+  };
+  std::wstring strBox;
+  Run([&](CDlgTools& d) {
+    SelectRow(d, 0);
+    ASSERT_EQ(Shown(d.m_hWnd, IDC_TOOLS_FW_BUTTON), Text(IDS_TOOLS_DOWNLOAD));
+    EXPECT_TRUE(Click(d, IDC_TOOLS_FW_BUTTON, {Answer(&strBox, IDOK)}));
+    EXPECT_FALSE(::IsWindowVisible(d.m_progress.m_hWnd));
+    EXPECT_TRUE(::IsWindowVisible(d.m_editCameraInfo.m_hWnd));
+    // The same version is selected again.
+    EXPECT_EQ(d.m_listFirmware.GetNextItem(-1, LVNI_SELECTED), 0);
+  });
+  EXPECT_TRUE(bProgressShown);
+  EXPECT_EQ(request.m_strFolder, m_strData);
+  EXPECT_EQ(request.m_strVersion, CString(L"Pirl2 FW v1.10"));
+  EXPECT_NE(strBox.find(L"Returned value = -2. The firmware"), std::wstring::npos) << strBox.c_str();
+  EXPECT_EQ(m_hub.CallsOf(WM_GET_FW_LISTS).size(), 1u);
+}
+
+struct InstallCase {
+  const char* pszName;
+  LRESULT nInstall;
+  std::vector<UINT> messages;  // after the battery question
+  bool bSaved;                 // the settings were kept and the drive removed
+};
+
+class ToolsInstall : public ToolsDialog, public ::testing::WithParamInterface<InstallCase> {};
+
+TEST_P(ToolsInstall, ResultsOfTheInstallation) {
+  const InstallCase& c = GetParam();
+  Camera(CAMERA_TYPE_ORVIANPIRL2, 5);
+  AddEntry(CAMERA_TYPE_ORVIANPIRL2, L"Pirl2 FW v1.10", FW_SOURCE_LOCAL);
+  m_hub.answers[WM_INSTALL_FW] = {c.nInstall};
+  m_hub.answers[WM_REMOVE_DRIVE] = {1};
+  std::vector<std::wstring> seen(c.messages.size() + 1);
+  Run([&](CDlgTools& d) {
+    SelectRow(d, 0);
+    ASSERT_EQ(Shown(d.m_hWnd, IDC_TOOLS_FW_BUTTON), Text(IDS_TOOLS_INSTALL));
+    ASSERT_TRUE(::IsWindowEnabled(::GetDlgItem(d.m_hWnd, IDC_TOOLS_FW_BUTTON)));
+    std::vector<ModalDriver::Step> steps = {Answer(&seen[0], IDYES)};
+    for (size_t i = 0; i < c.messages.size(); ++i) steps.push_back(Answer(&seen[i + 1], IDOK));
+    EXPECT_TRUE(Click(d, IDC_TOOLS_FW_BUTTON, steps)) << c.pszName;
+  });
+  EXPECT_NE(seen[0].find(L"** Important **"), std::wstring::npos);
+  for (size_t i = 0; i < c.messages.size(); ++i)
+    EXPECT_NE(seen[i + 1].find(Text(c.messages[i]).substr(0, 30)), std::wstring::npos) << c.pszName << " " << i;
+  EXPECT_EQ(m_hub.CallsOf(WM_SAVE_CAMERA_SETTINGS).size(), c.bSaved ? 1u : 0u) << c.pszName;
+  EXPECT_EQ(m_hub.CallsOf(WM_REMOVE_DRIVE), c.bSaved ? std::vector<LPARAM>{1} : std::vector<LPARAM>{}) << c.pszName;
+  EXPECT_EQ(m_hub.CallsOf(WM_GET_LOCAL_FW_LIST).size(), c.nInstall == -1 ? 1u : 0u) << c.pszName;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ToolsInstall,
+    ::testing::Values(InstallCase{"no drive", -255, {IDS_TOOLS_DRIVE_GONE}, false},
+                      InstallCase{"card too small", -254, {IDS_TOOLS_NO_SPACE, IDS_TOOLS_UNZIP_FAILED}, false},
+                      InstallCase{"verification failed", -253, {IDS_TOOLS_BAD_CARD}, false},
+                      InstallCase{"package gone", -1, {IDS_TOOLS_FILE_GONE}, false},
+                      InstallCase{"nothing installed", 0, {IDS_TOOLS_UNZIP_FAILED}, false},
+                      InstallCase{"installed", 3, {}, true}),
+    [](const ::testing::TestParamInfo<InstallCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(ToolsDialog, InstallRefusedInWebcamModeAndWithoutSelection) {
+  Camera(CAMERA_TYPE_VELK4K, 2000010000LL);
+  AddEntry(CAMERA_TYPE_VELK4K, L"Velk4K FW v2.0.10.1", FW_SOURCE_LOCAL);
+  std::wstring strWebcam, strNone;
+  Run([&](CDlgTools& d) {
+    SelectRow(d, 0);
+    EXPECT_TRUE(Click(d, IDC_TOOLS_FW_BUTTON, {Answer(&strWebcam, IDOK)}));
+    // The selection lost while the caption still says Install.
+    d.m_listFirmware.SetItemState(-1, 0, LVIS_SELECTED);
+    EXPECT_TRUE(Click(d, IDC_TOOLS_FW_BUTTON, {Answer(&strNone, IDOK)}));
+  });
+  EXPECT_NE(strWebcam.find(L"Press the shutter button briefly"), std::wstring::npos) << strWebcam.c_str();
+  EXPECT_NE(strNone.find(L"couldn't find a selected firmware version"), std::wstring::npos) << strNone.c_str();
+  EXPECT_TRUE(m_hub.CallsOf(WM_INSTALL_FW).empty());
+}
+
 // ---- Drive changes ----
 
 TEST_F(ToolsDialog, WebcamModelClosesWithItsChildWhenTheDriveChanges) {
