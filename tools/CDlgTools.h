@@ -133,6 +133,8 @@ class CDlgTools : public CDialogEx {
   void CheckFirmwareLists();
   void DownloadSelected();
   void InstallSelected();
+  // The firmware-update dialog for the installed entry; TRUE when the update was confirmed.
+  BOOL RunFirmwareUpdate(const CFWEntry& entry);
   tools::BoxStates ReadBoxStates() const;
   CString StaticText(int nId) const;
 

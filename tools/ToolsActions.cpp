@@ -7,7 +7,9 @@
 #include "tools/CDlgTools.h"
 #include "tools_dlg_ids.h"
 #include "ui/controls/LocalFuncs.h"
+#include "updates/CDlgFWUpdate.h"
 #include "updates/CProgUpdateJob.h"
+#include "updates/CameraParamsLog.h"
 #include "updates/FWAddresses.h"
 #include "updates/UpdateMessages.h"
 #include "updates_ids.h"
@@ -275,6 +277,46 @@ void CDlgTools::InstallSelected() {
   // The image is on the card: keep the camera's settings, then let it take the firmware.
   msg::SendLocal(hMain, WM_SAVE_CAMERA_SETTINGS, 0);
   if (msg::RemoveDrive(hMain, REMOVE_DRIVE_IF_ALLOWED) < 1) Message(tools::ToolsText(IDS_SAFE_REMOVE_FAILED));
+  if (RunFirmwareUpdate(entry)) {
+    m_strDriveToSelect = m_strDriveAtOpen;
+    msg::SelectDrive(hMain, m_strDriveToSelect);
+    PostMessage(WM_LOCALFUNCS, 1);
+    return;
+  }
   EnableGroups();
   m_listFirmware.SetItemState(-1, 0, LVIS_SELECTED);
+}
+
+BOOL CDlgTools::RunFirmwareUpdate(const CFWEntry& entry) {
+  CDlgFWUpdate dlg;
+  CameraInfo empty = {};
+  CameraInfo& info = m_pCameraInfo ? *m_pCameraInfo : empty;
+  dlg.m_fScaleX = m_fScaleX;
+  dlg.m_fScaleY = m_fScaleY;
+  dlg.m_pCameraInfo = &info;
+  dlg.m_pFont = &m_fontDialog;
+  dlg.m_pstrDrive = &m_strDriveAtOpen;
+  dlg.m_strFWVersion = entry.m_strVersion;
+  const int nType = CameraType(), nProvisional = ProvisionalType();
+  const bool bWebcamKind = nProvisional == CAMERA_TYPE_ORVIANPIRL || nProvisional == CAMERA_TYPE_ORVIANVELK ||
+                           nProvisional == CAMERA_TYPE_VELK4K;
+  dlg.m_nCameraType = nType != 0 ? nType : (bWebcamKind ? nProvisional : 0);
+  dlg.m_pMainDlg = CWnd::FromHandle(MainWindow());
+  dlg.m_pnFWVersion = &info.nFirmwareVersion;
+  dlg.m_pnBootDate = &info.nBootloaderDate;
+  dlg.m_pnFWNumber = &info.nHardwareVersion;
+  const tools::NewVersionValues values = tools::NewVersionOfFile(entry.m_strFileName, entry.m_strVersion);
+  dlg.m_nBootloaderDate = values.nBootloaderDate;
+  dlg.m_nNewVersion = values.nNewVersion;
+  dlg.m_strBootloaderVersion = values.strBootloaderVersion;
+  dlg.m_strTitleSuffix = m_strTitleSuffix;
+  msg::WriteLog(MainWindow(), CameraParamsLine(L"CDlgTools::OnBnClickedBtnFwUpdate() ", info));
+
+  m_pDriveChangeTarget = &dlg;
+  m_pOpenChild = &dlg;
+  dlg.DoModal();
+  m_pDriveChangeTarget = nullptr;
+  m_pOpenChild = nullptr;
+  SetFonts();
+  return dlg.m_nResult != 0 ? TRUE : FALSE;
 }

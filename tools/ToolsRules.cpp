@@ -1,6 +1,7 @@
 #include "tools/ToolsRules.h"
 
 #include <cwctype>
+#include <utility>
 
 #include "camera/CameraInfo.h"
 #include "core/VersionNumbers.h"
@@ -262,6 +263,52 @@ CString DriveRowDescription(const CString& strFirst, const CString& strModel, co
     }
   }
   return strText + L",  " + strModel + L",  " + strFirmware;
+}
+
+}  // namespace tools
+
+namespace tools {
+
+namespace {
+
+CString TrimTrailingNonDigits(CString str) {
+  while (!str.IsEmpty() && !iswdigit(str[str.GetLength() - 1])) str = str.Left(str.GetLength() - 1);
+  return str;
+}
+
+}  // namespace
+
+NewVersionValues NewVersionOfFile(const CString& strFileName, const CString& strEntryVersion) {
+  NewVersionValues v;
+  v.strBootloaderVersion = strEntryVersion;
+  struct Prefix {
+    const wchar_t* pszPrefix;
+    int nSkip;  // characters after the prefix before the version: "_yyyymmdd_"
+  };
+  static constexpr Prefix kFirmwarePrefixes[] = {
+      {L"FWMICDVR", 10}, {L"FWTLCAM", 10},  {L"Pirl FW", 0},   {L"Velk FW", 0},
+      {L"Ra32 FW", 0},   {L"Ra32S FW", 0},  {L"Velk5M FW", 0}, {L"Velk4K FW", 0},
+  };
+  if (strFileName.Left(8) == L"RIVAZIVE") {
+    CString strRest = strFileName.Mid(8);
+    int i = 0;
+    while (i < strRest.GetLength() && !iswdigit(strRest[i])) ++i;
+    int nDigits = 0;
+    while (i + nDigits < strRest.GetLength() && iswdigit(strRest[i + nDigits])) ++nDigits;
+    if (nDigits != 8) return v;
+    v.nBootloaderDate = _wtoi(strRest.Mid(i, 8).GetString());
+    for (const auto& [nDate, pszName] : {std::pair<int, const wchar_t*>{20111104, L"V1"}, {20120106, L"V2"}, {20120928, L"V3"}})
+      if (v.nBootloaderDate == nDate) v.strBootloaderVersion = pszName;
+    return v;
+  }
+  for (const Prefix& p : kFirmwarePrefixes) {
+    const int nLength = static_cast<int>(wcslen(p.pszPrefix));
+    if (strFileName.Left(nLength) != p.pszPrefix) continue;
+    const CString strVersion = TrimTrailingNonDigits(strFileName.Mid(nLength + p.nSkip));
+    v.nNewVersion = ParseFirmwareVersion(strVersion, nullptr);
+    return v;
+  }
+  return v;
 }
 
 }  // namespace tools

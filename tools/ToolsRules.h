@@ -105,3 +105,15 @@ CString DriveRowDescription(const CString& strFirst, const CString& strModel, co
                             const CString& strCapacityFormat);
 
 }  // namespace tools
+
+namespace tools {
+
+// What the firmware-update dialog learns from the installed package's file name.
+struct NewVersionValues {
+  int nBootloaderDate = 0;
+  long long nNewVersion = 0;
+  CString strBootloaderVersion;  // the entry's version text unless a bootloader date names it
+};
+NewVersionValues NewVersionOfFile(const CString& strFileName, const CString& strEntryVersion);
+
+}  // namespace tools

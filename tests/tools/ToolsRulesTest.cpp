@@ -235,6 +235,32 @@ TEST(ToolsOptionsTable, FiftyOptionsCompareAndCopy) {
   EXPECT_TRUE(tools::ToolsColorsDiffer(c, ProgramSettings()));
 }
 
+TEST(ToolsInstall, NewVersionFromTheFileName) {
+  struct Case {
+    const wchar_t* pszFile;
+    int nBootloaderDate;
+    long long nNewVersion;
+    const wchar_t* pszBootText;
+  };
+  const Case cases[] = {
+      {L"RIVAZIVE_20120928_V3.zip", 20120928, 0, L"V3"},
+      {L"RIVAZIVE_2012092_V3.zip", 0, 0, L"entry"},  // seven digits name no date
+      {L"RIVAZIVE_20130101.zip", 20130101, 0, L"entry"},
+      {L"FWTLCAM_20120101_v1.06.zip", 0, 1006, L"entry"},
+      {L"FWMICDVR_20111111_v0.46 MOV.zip", 0, 46, L"entry"},
+      {L"Pirl FW v0.90.zip", 0, 90, L"entry"},
+      {L"Velk4K FW 2.0.10.1.zip", 0, 2000010001, L"entry"},
+      {L"fwtlcam_20120101_v1.06.zip", 0, 0, L"entry"},  // the prefix is case-sensitive
+      {L"Orvian 1S FW 1.2.zip", 0, 0, L"entry"},        // not in the table
+  };
+  for (const Case& c : cases) {
+    const tools::NewVersionValues v = tools::NewVersionOfFile(c.pszFile, L"entry");
+    EXPECT_EQ(v.nBootloaderDate, c.nBootloaderDate) << c.pszFile;
+    EXPECT_EQ(v.nNewVersion, c.nNewVersion) << c.pszFile;
+    EXPECT_EQ(v.strBootloaderVersion, CString(c.pszBootText)) << c.pszFile;
+  }
+}
+
 TEST(ToolsTitle, DriveRowDescription) {
   const CString strFormat = L"%s Capacity = %s, Free space = %s";
   EXPECT_EQ(tools::DriveRowDescription(L"E:  (CAM) Capacity = 7.45 GB, Free space = 3.00 GB", L"Orvian Pirl", L"v0.90",

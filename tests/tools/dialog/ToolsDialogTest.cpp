@@ -447,14 +447,31 @@ TEST_P(ToolsInstall, ResultsOfTheInstallation) {
   m_hub.answers[WM_INSTALL_FW] = {c.nInstall};
   m_hub.answers[WM_REMOVE_DRIVE] = {1};
   std::vector<std::wstring> seen(c.messages.size() + 1);
+  std::wstring strUpdateTitle;
   Run([&](CDlgTools& d) {
     SelectRow(d, 0);
     ASSERT_EQ(Shown(d.m_hWnd, IDC_TOOLS_FW_BUTTON), Text(IDS_TOOLS_INSTALL));
     ASSERT_TRUE(::IsWindowEnabled(::GetDlgItem(d.m_hWnd, IDC_TOOLS_FW_BUTTON)));
     std::vector<ModalDriver::Step> steps = {Answer(&seen[0], IDYES)};
     for (size_t i = 0; i < c.messages.size(); ++i) steps.push_back(Answer(&seen[i + 1], IDOK));
+    if (c.bSaved) {
+      // The firmware-update dialog: the camera comes back as its drive, then Exit.
+      steps.push_back([&](HWND hBox) {
+        if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
+        strUpdateTitle = ModalDriver::Text(hBox);
+        d.SendMessage(WM_DRIVE_CHANGED, 1, reinterpret_cast<LPARAM>(L"E"));
+        return true;
+      });
+      steps.push_back(ModalDriver::Click(IDOK));
+    }
     EXPECT_TRUE(Click(d, IDC_TOOLS_FW_BUTTON, steps)) << c.pszName;
   });
+  if (c.bSaved) {
+    EXPECT_EQ(strUpdateTitle, L"Firmware Update");
+    EXPECT_EQ(m_hub.CallsOf(WM_RESTORE_CAMERA_SETTINGS).size(), 1u);
+    ASSERT_EQ(m_hub.CallsOf(WM_SELECT_DRIVE).size(), 1u);
+    EXPECT_EQ(m_dlg->m_strDriveToSelect, CString(L"E"));
+  }
   EXPECT_NE(seen[0].find(L"** Important **"), std::wstring::npos);
   for (size_t i = 0; i < c.messages.size(); ++i)
     EXPECT_NE(seen[i + 1].find(Text(c.messages[i]).substr(0, 30)), std::wstring::npos) << c.pszName << " " << i;
