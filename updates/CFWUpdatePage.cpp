@@ -29,9 +29,10 @@ CFWUpdatePage::~CFWUpdatePage() { delete m_pLayout; }
 BOOL CFWUpdatePage::OnInitDialog() {
   CDialog::OnInitDialog();
   m_pLayout = CreateScalingLayout(this);
-  if (m_pFont) {
-    LOGFONTW lf = {};
-    m_pFont->GetLogFont(&lf);
+  // Without a given font the page's own is the base of the bold line.
+  CFont* pBase = m_pFont ? m_pFont : GetFont();
+  LOGFONTW lf = {};
+  if (pBase && pBase->GetLogFont(&lf)) {
     lf.lfWeight = FW_BOLD;
     m_fontBold.CreateFontIndirect(&lf);
   }
@@ -47,10 +48,11 @@ BOOL CFWUpdatePage::OnInitDialog() {
 }
 
 void CFWUpdatePage::SetFonts() {
-  if (!m_pFont) return;
-  const WPARAM wFont = reinterpret_cast<WPARAM>(static_cast<HFONT>(*m_pFont));
-  for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-    ::SendMessageW(hChild, WM_SETFONT, wFont, TRUE);
+  if (m_pFont) {
+    const WPARAM wFont = reinterpret_cast<WPARAM>(static_cast<HFONT>(*m_pFont));
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+      ::SendMessageW(hChild, WM_SETFONT, wFont, TRUE);
+  }
   if (m_kind == Kind::Success || !m_fontBold.m_hObject) return;
   const int nBoldLine = m_kind == Kind::Failed ? IDC_FWUPDATE_RESULT : IDC_FWUPDATE_FIRST_LINE;
   if (HWND hLine = ::GetDlgItem(m_hWnd, nBoldLine))
