@@ -9,6 +9,8 @@
 #include "support/Gallery.h"
 #include "tools/CDlgTools.h"
 #include "tools_dlg_ids.h"
+#include "tools_fwupdate_ids.h"
+#include "updates/CDlgFWUpdate.h"
 
 namespace e2e {
 namespace {
@@ -180,6 +182,108 @@ TEST_F(Tools, Velk5MFormatThatTheMainWindowRefusesIsReported) {
   EXPECT_NE(strText.find(L"There was an unknown error."), std::wstring::npos) << strText.c_str();
   camera.Detach();
   DeviceChange();
+}
+
+
+// ---- Firmware installation, end to end ----
+
+class ToolsInstall : public Tools {
+ protected:
+  testsupport::TempFolder m_card;
+  sim::StepClock m_clock;
+  std::unique_ptr<sim::SimVelk5MCamera> m_velk;
+  std::wstring m_strBattery, m_strPage;
+  UINT m_nPage = 0;
+
+  // A Velk 5M on Y: selected, the package of 1.0.3.0 in the data folder.
+  void SetUpVelk5M() {
+    Start();
+    m_velk = std::make_unique<sim::SimVelk5MCamera>(m_system, m_clock, L'Y', m_card.Path(), "1.0.2.1", 1000002001);
+    m_velk->m_settings.PowerOff = 2;
+    m_velk->WriteConfigFile();
+    DeviceChange();
+    SelectRow(0);
+    ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
+    const std::wstring strPackage = L"Velk5M FW 1.0.3.0.zip";
+    ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
+                            (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  }
+  // Selects the package in the list and presses Install.
+  ModalDriver::Step StartInstall() {
+    return OnTools([](CDlgTools& d) {
+      ASSERT_EQ(d.m_listFirmware.GetItemCount(), 1);
+      d.m_listFirmware.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      d.SendMessage(WM_ITEMSELECTED, 0);
+      EXPECT_EQ(d.GetDlgItem(IDC_TOOLS_FW_BUTTON)->GetWindowText(), CString(L"Install"));
+      ::PostMessageW(::GetDlgItem(d.m_hWnd, IDC_TOOLS_FW_BUTTON), BM_CLICK, 0, 0);
+    });
+  }
+  // The firmware-update dialog: the image is on the card, the camera was removed; then the
+  // camera takes the firmware and comes back (or not).
+  ModalDriver::Step CameraTakesFirmware(bool bReturns) {
+    return [this, bReturns](HWND hBox) {
+      if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
+      EXPECT_NE(::GetFileAttributesW((m_card.Path() + L"\\V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
+      testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_waiting");
+      m_velk->Detach();
+      DeviceChange();
+      if (bReturns) {
+        m_velk->Attach();
+        DeviceChange();
+      }
+      return true;
+    };
+  }
+  ModalDriver::Step ReadPageAndExit() {
+    return [this](HWND hBox) {
+      if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
+      auto* pDlg = static_cast<CDlgFWUpdate*>(CWnd::FromHandlePermanent(hBox));
+      CDialog* pPage = pDlg->m_pages.m_arrPages[pDlg->m_pages.m_nCurrent];
+      m_nPage = pPage->m_nIdTemplate;
+      m_strPage = ModalDriver::AllText(pPage->m_hWnd);
+      testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_done");
+      // After the countdown Exit works in any case.
+      for (int i = 0; i < 30 && !::IsWindowEnabled(::GetDlgItem(hBox, IDOK)); ++i)
+        pDlg->SendMessage(WM_TIMER, CDlgFWUpdate::kCountdownTimerId);
+      ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+      return true;
+    };
+  }
+};
+
+TEST_F(ToolsInstall, Velk5MTakesTheFirmwareAndGetsItsSettingsBack) {
+  SetUpVelk5M();
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), CameraTakesFirmware(true), ReadPageAndExit(),
+                               ModalDriver::Closed()});
+  EXPECT_NE(m_strBattery.find(L"** Important **"), std::wstring::npos);
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2A)) << m_strPage.c_str();
+  EXPECT_NE(m_strPage.find(L"updated with firmware v1.0.3.0"), std::wstring::npos) << m_strPage.c_str();
+  // The camera runs the new firmware, keeps the settings it had, and is selected again.
+  EXPECT_EQ(m_velk->m_nFirmware, 1000003000);
+  EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 1000003000);
+  EXPECT_EQ(m_velk->m_settings.PowerOff, 2);
+  EXPECT_EQ(::GetFileAttributesW((m_card.Path() + L"\\V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));
+  m_velk->Detach();
+  DeviceChange();
+}
+
+TEST_F(ToolsInstall, Velk5MBackWithItsOldVersionFails) {
+  SetUpVelk5M();
+  m_velk->m_bKeepsOldFirmware = true;
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), CameraTakesFirmware(true), ReadPageAndExit(),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE_FAILED)) << m_strPage.c_str();
+  EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
+  m_velk->Detach();
+  DeviceChange();
+}
+
+TEST_F(ToolsInstall, Velk5MThatNeverReturnsLeavesTheInstructions) {
+  SetUpVelk5M();
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), CameraTakesFirmware(false),
+                               ReadPageAndExit(), Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE1)) << m_strPage.c_str();
 }
 
 }  // namespace

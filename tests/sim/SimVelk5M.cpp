@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "sim/SimFirmwareImage.h"
 #include "support/FileBytes.h"
 
 namespace sim {
@@ -140,6 +141,11 @@ void SimVelk5MCamera::Detach() {
 }
 
 void SimVelk5MCamera::Attach() {
+  // Back after a removal: firmware images in the card root are taken first.
+  if (!m_bAttached) {
+    const std::string strVersion = TakeFirmwareImages(m_strFolder, L"*.BIN");
+    if (!strVersion.empty() && !m_bKeepsOldFirmware) Update(strVersion, PackedVersion(strVersion));
+  }
   if (!m_bAttached) {
     SimVolumes::Drive drive;
     drive.strLabel = L"VELK5M";

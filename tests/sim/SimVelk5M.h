@@ -39,6 +39,7 @@ class SimVelk5MCamera {
   bool m_bNoConfigFile = false;  // never writes its configuration file
   int m_nExtraBytes = 0;         // the configuration file is this much longer (or shorter)
   bool m_bSlow = false;          // never takes up command files within the program's waits
+  bool m_bKeepsOldFirmware = false;  // takes firmware images but keeps its version
 
   // Layout size by firmware: 68 up to 1.0.1.3, 86 up to 1.0.2.0, 90 after.
   int ConfigSize() const;
@@ -50,7 +51,9 @@ class SimVelk5MCamera {
   // One look at the card: take up new command files, write a missing configuration file.
   void Step();
   void Detach();
-  void Attach();  // plugged in again: it takes up what is on the card at once
+  // Plugged in again: it takes up what is on the card at once, after a removal the firmware
+  // images in the card root first (SimFirmwareImage.h).
+  void Attach();
   // A newer firmware: its file has the size of the newer layout from the next attach on.
   void Update(const std::string& strVersion, long long nFirmware);
   SimCardFiles& Files() { return m_files; }
