@@ -135,6 +135,8 @@ class CDlgTools : public CDialogEx {
   void InstallSelected();
   // The firmware-update dialog for the installed entry; TRUE when the update was confirmed.
   BOOL RunFirmwareUpdate(const CFWEntry& entry);
+  // The Standard/Full question of an Orvian2 package; FALSE when the user cancelled.
+  BOOL ChooseO2InstallMode(CFWEntry& entry);
   tools::BoxStates ReadBoxStates() const;
   CString StaticText(int nId) const;
 

@@ -3,6 +3,8 @@
 #include "app_ids.h"
 #include "camera_ids.h"
 #include "maindlg_ids.h"
+#include "core/XMessageBox.h"
+#include "core_ids.h"
 #include "platform/CWaitCursor.h"
 #include "tools/CDlgTools.h"
 #include "tools_dlg_ids.h"
@@ -247,6 +249,7 @@ void CDlgTools::InstallSelected() {
   if (!IsYes(Message(tools::ToolsText(IDS_TOOLS_BATTERY_QUESTION), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2)))
     return;
   CFWEntry& entry = *(*m_pArrFirmware)[static_cast<size_t>(nIndex)];
+  if (nType == CAMERA_TYPE_ORVIAN2 && !ChooseO2InstallMode(entry)) return;
   const HWND hMain = MainWindow();
   int r = 0;
   {
@@ -319,4 +322,25 @@ BOOL CDlgTools::RunFirmwareUpdate(const CFWEntry& entry) {
   m_pOpenChild = nullptr;
   SetFonts();
   return dlg.m_nResult != 0 ? TRUE : FALSE;
+}
+
+BOOL CDlgTools::ChooseO2InstallMode(CFWEntry& entry) {
+  entry.m_nInstallMode = FW_INSTALL_ALL;
+  const CameraInfo& info = *m_pCameraInfo;
+  const auto text = [](const char* psz, size_t n) { return CString(std::string(psz, strnlen(psz, n)).c_str()); };
+  const tools::O2Choice choice = tools::ChooseO2Update(
+      text(info.szKernelVersion, sizeof(info.szKernelVersion)), text(info.szRootfsVersion, sizeof(info.szRootfsVersion)),
+      entry.m_strKernelVersion, entry.m_strRootfsVersion, entry.m_nVersionNumber == info.nFirmwareVersion);
+  if (!choice.bAsk) return TRUE;
+  // Standard, Full and Cancel in the places of Yes, No and Cancel.
+  MsgBoxParams params = m_msgBox;
+  params.bUseOwnCaptions = 1;
+  const std::pair<int, UINT> captions[] = {
+      {kXmbSlotYes, IDS_TOOLS_STANDARD}, {kXmbSlotNo, IDS_TOOLS_FULL}, {kXmbSlotCancel, IDS_MSGBOX_CANCEL}};
+  for (const auto& [nSlot, nId] : captions)
+    wcsncpy_s(params.szOwnCaptions[nSlot], MAX_PATH, tools::ToolsText(nId).GetString(), _TRUNCATE);
+  const int nAnswer = XMessageBox(m_hWnd, choice.strText, tools::ToolsText(IDS_TOOLS_FW_UPDATE_CAPTION),
+                                  MB_YESNOCANCEL | MB_ICONEXCLAMATION, &params, &m_fontDialog);
+  if (nAnswer == IDYES) entry.m_nInstallMode = choice.StandardMode();
+  return nAnswer == IDYES || nAnswer == IDNO ? TRUE : FALSE;
 }

@@ -312,3 +312,34 @@ NewVersionValues NewVersionOfFile(const CString& strFileName, const CString& str
 }
 
 }  // namespace tools
+
+namespace tools {
+
+namespace {
+
+CString DigitsOf(const CString& strText, int nMax) {
+  CString strDigits;
+  for (int i = 0; i < strText.GetLength() && i < nMax; ++i)
+    if (iswdigit(strText[i])) strDigits += strText[i];
+  return strDigits;
+}
+
+}  // namespace
+
+O2Choice ChooseO2Update(const CString& strCameraKernel, const CString& strCameraRootfs, const CString& strEntryKernel,
+                        const CString& strEntryRootfs, bool bSameFirmware) {
+  constexpr int kCameraTextMax = 16;
+  O2Choice c;
+  c.bKernelDiffers = DigitsOf(strCameraKernel, kCameraTextMax) != DigitsOf(strEntryKernel, 0x7FFFFFFF);
+  c.bRootfsDiffers = DigitsOf(strCameraRootfs, kCameraTextMax) != DigitsOf(strEntryRootfs, 0x7FFFFFFF);
+  if (c.bKernelDiffers && c.bRootfsDiffers) return c;
+  c.bAsk = true;
+  UINT nDetail = IDS_TOOLS_STANDARD_FIRMWARE;
+  if (c.bKernelDiffers) nDetail = IDS_TOOLS_STANDARD_KERNEL;
+  if (c.bRootfsDiffers) nDetail = IDS_TOOLS_STANDARD_ROOTFS;
+  c.strText = ToolsText(IDS_TOOLS_STANDARD_OR_FULL) + L"\n" + ToolsText(nDetail);
+  if (bSameFirmware) c.strText += L"\n\n" + ToolsText(IDS_TOOLS_SAME_VERSION_NOTE);
+  return c;
+}
+
+}  // namespace tools

@@ -117,3 +117,20 @@ struct NewVersionValues {
 NewVersionValues NewVersionOfFile(const CString& strFileName, const CString& strEntryVersion);
 
 }  // namespace tools
+
+namespace tools {
+
+// The Standard/Full question of an Orvian2 package: asked unless both kernel and rootfs
+// differ from the camera's (then the full update runs without a question).
+struct O2Choice {
+  bool bAsk = false;
+  bool bKernelDiffers = false;
+  bool bRootfsDiffers = false;
+  CString strText;
+  // The install mode a "Standard" answer gives.
+  int StandardMode() const { return 4 + (bKernelDiffers ? 1 : 0) + (bRootfsDiffers ? 2 : 0); }
+};
+O2Choice ChooseO2Update(const CString& strCameraKernel, const CString& strCameraRootfs, const CString& strEntryKernel,
+                        const CString& strEntryRootfs, bool bSameFirmware);
+
+}  // namespace tools

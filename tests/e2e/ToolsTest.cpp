@@ -241,7 +241,7 @@ class ToolsInstall : public Tools {
       CDialog* pPage = pDlg->m_pages.m_arrPages[pDlg->m_pages.m_nCurrent];
       m_nPage = pPage->m_nIdTemplate;
       m_strPage = ModalDriver::AllText(pPage->m_hWnd);
-      testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_done");
+      testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_" + std::to_wstring(m_nPage));
       // After the countdown Exit works in any case.
       for (int i = 0; i < 30 && !::IsWindowEnabled(::GetDlgItem(hBox, IDOK)); ++i)
         pDlg->SendMessage(WM_TIMER, CDlgFWUpdate::kCountdownTimerId);

@@ -261,6 +261,30 @@ TEST(ToolsInstall, NewVersionFromTheFileName) {
   }
 }
 
+TEST(ToolsInstall, Orvian2StandardOrFull) {
+  // Both parts new: the full update without a question.
+  tools::O2Choice c = tools::ChooseO2Update(L"3.1.0", L"2.0.0", L"O2 kernel v3.2.1", L"O2 rootfs v2.1.0", false);
+  EXPECT_FALSE(c.bAsk);
+  // Same parts and firmware: only the firmware file, with the note.
+  c = tools::ChooseO2Update(L"3.2.1", L"2.1.0", L"v3.2.1", L"rootfs 2.1.0", true);
+  ASSERT_TRUE(c.bAsk);
+  EXPECT_EQ(c.StandardMode(), 4);
+  EXPECT_EQ(c.strText.Find(tools::ToolsText(IDS_TOOLS_STANDARD_OR_FULL).GetString()), 0);
+  EXPECT_GT(c.strText.Find(tools::ToolsText(IDS_TOOLS_STANDARD_FIRMWARE).GetString()), 0);
+  EXPECT_GT(c.strText.Find((L"\n\n" + tools::ToolsText(IDS_TOOLS_SAME_VERSION_NOTE)).GetString()), 0);
+  // Only the kernel differs: Standard takes the kernel with the firmware.
+  c = tools::ChooseO2Update(L"3.1.0", L"2.1.0", L"3.2.1", L"2.1.0", false);
+  EXPECT_TRUE(c.bAsk);
+  EXPECT_EQ(c.StandardMode(), 5);
+  EXPECT_GT(c.strText.Find(tools::ToolsText(IDS_TOOLS_STANDARD_KERNEL).GetString()), 0);
+  EXPECT_LT(c.strText.Find(L"Note:"), 0);
+  c = tools::ChooseO2Update(L"3.2.1", L"2.0.0", L"3.2.1", L"2.1.0", false);
+  EXPECT_EQ(c.StandardMode(), 6);
+  // The camera's texts count with their first 16 characters only.
+  c = tools::ChooseO2Update(L"1234567890123456789", L"1", L"1234567890123456", L"1", false);
+  EXPECT_FALSE(c.bKernelDiffers);
+}
+
 TEST(ToolsTitle, DriveRowDescription) {
   const CString strFormat = L"%s Capacity = %s, Free space = %s";
   EXPECT_EQ(tools::DriveRowDescription(L"E:  (CAM) Capacity = 7.45 GB, Free space = 3.00 GB", L"Orvian Pirl", L"v0.90",

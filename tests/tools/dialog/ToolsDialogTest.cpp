@@ -506,6 +506,43 @@ TEST_F(ToolsDialog, InstallRefusedInWebcamModeAndWithoutSelection) {
   EXPECT_TRUE(m_hub.CallsOf(WM_INSTALL_FW).empty());
 }
 
+TEST_F(ToolsDialog, Orvian2StandardUpdateInstallsTheFirmwareFileOnly) {
+  Camera(CAMERA_TYPE_ORVIAN2, 21);
+  strcpy_s(m_info.szKernelVersion, "3.2.1");
+  strcpy_s(m_info.szRootfsVersion, "2.1.0");
+  AddEntry(CAMERA_TYPE_ORVIAN2, L"O2 FW v0.22", FW_SOURCE_LOCAL);
+  m_firmware[0]->m_strKernelVersion = L"3.2.1";
+  m_firmware[0]->m_strRootfsVersion = L"2.1.0";
+  int nMode = -1;
+  m_hub.onCall = [&](WPARAM nCode, LPARAM lParam) -> LRESULT {
+    if (nCode == WM_INSTALL_FW) nMode = reinterpret_cast<CFWEntry*>(lParam)->m_nInstallMode;
+    return nCode == WM_INSTALL_FW ? -253 : -999;
+  };
+  std::wstring strBattery, strChoice, strFailed, strCancelled;
+  std::vector<int> choiceButtons;
+  Run([&](CDlgTools& d) {
+    SelectRow(d, 0);
+    EXPECT_TRUE(Click(d, IDC_TOOLS_FW_BUTTON,
+                      {Answer(&strBattery, IDYES),
+                       [&](HWND hBox) {
+                         if (!hBox) return false;
+                         choiceButtons = ModalDriver::ButtonIds(hBox);
+                         strChoice = ModalDriver::AllText(hBox);
+                         ::PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+                         return true;
+                       },
+                       Answer(&strFailed, IDOK)}));
+    // Cancel at the question installs nothing.
+    EXPECT_TRUE(Click(d, IDC_TOOLS_FW_BUTTON, {Answer(&strBattery, IDYES), Answer(&strCancelled, IDCANCEL)}));
+  });
+  EXPECT_NE(strChoice.find(L"Standard"), std::wstring::npos);
+  EXPECT_NE(strChoice.find(L"Full"), std::wstring::npos);
+  EXPECT_EQ(choiceButtons.size(), 3u);
+  EXPECT_EQ(nMode, 4);
+  EXPECT_NE(strFailed.find(L"There is a problem updating the firmware!"), std::wstring::npos);
+  EXPECT_EQ(m_hub.CallsOf(WM_INSTALL_FW).size(), 1u);
+}
+
 // ---- Drive changes ----
 
 TEST_F(ToolsDialog, WebcamModelClosesWithItsChildWhenTheDriveChanges) {
