@@ -543,6 +543,53 @@ TEST_F(ToolsDialog, Orvian2StandardUpdateInstallsTheFirmwareFileOnly) {
   EXPECT_EQ(m_hub.CallsOf(WM_INSTALL_FW).size(), 1u);
 }
 
+// ---- Keyboard ----
+
+TEST_F(ToolsDialog, CtrlAltTHeldOpensTheTimeScaleDialogOnce) {
+  int nOpened = 0;
+  std::unique_ptr<ModalDriver> driver;
+  Run(
+      [&](CDlgTools& d) {
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        keys[VK_CONTROL] = keys[VK_MENU] = 0x80;
+        ::SetKeyboardState(keys);
+        const HWND hTools = d.m_hWnd;
+        const auto closeTimeScale = [&nOpened, hTools](HWND hBox) {
+          if (!hBox || hBox == hTools) return false;
+          ++nOpened;
+          ::PostMessageW(hBox, WM_COMMAND, IDCANCEL, 0);
+          return true;
+        };
+        driver = std::make_unique<ModalDriver>(
+            std::vector<ModalDriver::Step>{
+                closeTimeScale,
+                [hTools](HWND hBox) {
+                  if (hBox != hTools) return false;
+                  // Held down: the key repeats; then released and pressed again.
+                  ::PostMessageW(hTools, WM_KEYDOWN, 'T', 0x40000001);
+                  ::PostMessageW(hTools, WM_KEYUP, 'T', 0xC0000001);
+                  ::PostMessageW(hTools, WM_KEYDOWN, 'T', 1);
+                  return true;
+                },
+                closeTimeScale,
+                [hTools](HWND hBox) {
+                  if (hBox != hTools) return false;
+                  ::PostMessageW(hTools, WM_COMMAND, IDCANCEL, 0);
+                  return true;
+                }},
+            std::vector<HWND>{});
+        ::PostMessageW(hTools, WM_KEYDOWN, 'T', 1);
+      },
+      false);
+  BYTE keys[256] = {};
+  ::GetKeyboardState(keys);
+  keys[VK_CONTROL] = keys[VK_MENU] = 0;
+  ::SetKeyboardState(keys);
+  EXPECT_FALSE(driver->TimedOut());
+  EXPECT_EQ(nOpened, 2);
+}
+
 // ---- Drive changes ----
 
 TEST_F(ToolsDialog, WebcamModelClosesWithItsChildWhenTheDriveChanges) {
