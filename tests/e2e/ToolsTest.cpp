@@ -5,6 +5,7 @@
 
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
+#include "sim/SimSyscfgCamera.h"
 #include "sim/SimVelk5M.h"
 #include "support/Gallery.h"
 #include "tools/CDlgTools.h"
@@ -220,17 +221,21 @@ class ToolsInstall : public Tools {
   }
   // The firmware-update dialog: the image is on the card, the camera was removed; then the
   // camera takes the firmware and comes back (or not).
-  ModalDriver::Step CameraTakesFirmware(bool bReturns) {
-    return [this, bReturns](HWND hBox) {
-      if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
-      EXPECT_NE(::GetFileAttributesW((m_card.Path() + L"\\V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
-      testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_waiting");
+  ModalDriver::Step CameraTakesFirmware(bool bReturns, const wchar_t* pszImage = L"V5M_APP.BIN") {
+    return TakeFirmware(pszImage, [this, bReturns]() {
       m_velk->Detach();
       DeviceChange();
-      if (bReturns) {
-        m_velk->Attach();
-        DeviceChange();
-      }
+      if (!bReturns) return;
+      m_velk->Attach();
+      DeviceChange();
+    });
+  }
+  ModalDriver::Step TakeFirmware(const wchar_t* pszImage, std::function<void()> replug) {
+    return [this, pszImage, replug](HWND hBox) {
+      if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
+      EXPECT_NE(::GetFileAttributesW((m_card.Path() + L"\\" + pszImage).c_str()), INVALID_FILE_ATTRIBUTES) << pszImage;
+      testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_waiting");
+      replug();
       return true;
     };
   }
@@ -284,6 +289,43 @@ TEST_F(ToolsInstall, Velk5MThatNeverReturnsLeavesTheInstructions) {
   ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), CameraTakesFirmware(false),
                                ReadPageAndExit(), Exit(), ModalDriver::Closed()});
   EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE1)) << m_strPage.c_str();
+}
+
+
+TEST_F(ToolsInstall, Orvian2TakesItsPartsAndClosesAtTheSecondArrival) {
+  Start();
+  auto camera = std::make_unique<sim::SimOrvian2Camera>(m_system, m_clock, L'Y', m_card.Path(), 6, "2.0.6", 2000006);
+  DeviceChange();
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN2);
+  const std::wstring strPackage = L"O2 FW v2.0.7.zip";
+  ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
+                          (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  const auto replug = [&]() {
+    camera->Detach();
+    DeviceChange();
+    camera->Attach();
+    DeviceChange();
+  };
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), TakeFirmware(L"TLC.S001.MB00100000", replug),
+                               [&](HWND hBox) {
+                                 // The first arrival: the camera must be turned on once more.
+                                 if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
+                                 auto* pDlg = static_cast<CDlgFWUpdate*>(CWnd::FromHandlePermanent(hBox));
+                                 m_nPage = pDlg->m_pages.m_arrPages[pDlg->m_pages.m_nCurrent]->m_nIdTemplate;
+                                 testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_orvian2");
+                                 replug();
+                                 return true;
+                               },
+                               ModalDriver::Closed()});
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2C));
+  // The full update put every part on the card; the camera took them all.
+  EXPECT_EQ(camera->m_strVersion, "2.0.7");
+  EXPECT_EQ(camera->m_strKernel, "3.4.36");
+  EXPECT_EQ(camera->m_strRootfs, "1.0.3");
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));
+  camera->Detach();
+  DeviceChange();
 }
 
 }  // namespace

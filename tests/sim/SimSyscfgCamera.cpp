@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "sim/SimFirmwareImage.h"
 #include "support/FileBytes.h"
 
 namespace sim {
@@ -151,6 +152,16 @@ void SimOrvian2Camera::Detach() {
 }
 
 void SimOrvian2Camera::Attach() {
+  // Back after a removal: it takes the firmware parts in the card root first.
+  if (!m_bAttached) {
+    const std::string strApp = TakeFirmwareImages(m_strFolder, L"TLC.S001.MB00100000");
+    const std::string strKernel = TakeFirmwareImages(m_strFolder, L"kernel");
+    const std::string strRootfs = TakeFirmwareImages(m_strFolder, L"rootfs");
+    if (!strApp.empty()) m_strVersion = strApp;
+    if (!strKernel.empty()) m_strKernel = strKernel;
+    if (!strRootfs.empty()) m_strRootfs = strRootfs;
+    if (!strApp.empty() || !strKernel.empty() || !strRootfs.empty()) WriteConfigFile();
+  }
   if (!m_bAttached) {
     SimVolumes::Drive drive;
     drive.strLabel = L"ORVIAN2";

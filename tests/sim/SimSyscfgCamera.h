@@ -71,7 +71,9 @@ class SimOrvian2Camera {
   // One look at the card: apply new command files, write a missing configuration file.
   void Step();
   void Detach();
-  void Attach();  // plugged in again: writes a missing configuration file at once
+  // Plugged in again: writes a missing configuration file at once; after a removal it takes
+  // the firmware parts in the card root first (SimFirmwareImage.h).
+  void Attach();
   void WriteConfigFile();
   // The bytes of the configuration file the camera would write now.
   std::string ConfigBytes() const;
