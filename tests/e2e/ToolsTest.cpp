@@ -5,6 +5,7 @@
 
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
+#include "sim/SimFirmwareImage.h"
 #include "sim/SimSyscfgCamera.h"
 #include "sim/SimVelk5M.h"
 #include "support/Gallery.h"
@@ -326,6 +327,40 @@ TEST_F(ToolsInstall, Orvian2TakesItsPartsAndClosesAtTheSecondArrival) {
   EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));
   camera->Detach();
   DeviceChange();
+}
+
+
+// A Pirl in drive mode: the Tools dialog's drive timer runs, yet the camera going away for
+// its update does not close the dialog; it closes after the update with the camera chosen.
+TEST_F(ToolsInstall, PirlInDriveModeKeepsToolsOpenThroughTheUpdate) {
+  Start();
+  AttachCard(L'Y', m_card.Path(), L"2aad", L"6351");
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nConfigKind, CONFIG_KIND_PIRL_DISK);
+  const std::wstring strPackage = L"Pirl FW v0.91.zip";
+  ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
+                          (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  bool bToolsOpenWhileAway = false;
+  std::string strTaken;
+  const auto replug = [&]() {
+    DetachDrive(L'Y');
+    // Longer than the drive timer's period: the timer runs and leaves the dialog open.
+    for (int i = 0; i < 8; ++i) {
+      ::Sleep(100);
+      testsupport::PumpPending();
+    }
+    bToolsOpenWhileAway = ::IsWindow(m_hTools) && ::IsWindowVisible(m_hTools);
+    // The camera takes the image while it is away.
+    strTaken = sim::TakeFirmwareImages(m_card.Path(), L"FWTPMN.BRN");
+    AttachCard(L'Y', m_card.Path(), L"2aad", L"6351");
+  };
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), TakeFirmware(L"FWTPMN.BRN", replug),
+                               ReadPageAndExit(), ModalDriver::Closed()});
+  EXPECT_TRUE(bToolsOpenWhileAway);
+  EXPECT_EQ(strTaken, "0.91");
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2F)) << m_strPage.c_str();
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));
+  DetachDrive(L'Y');
 }
 
 }  // namespace
