@@ -343,13 +343,17 @@ TEST_F(ToolsInstall, PirlInDriveModeKeepsToolsOpenThroughTheUpdate) {
   bool bToolsOpenWhileAway = false;
   std::string strTaken;
   const auto replug = [&]() {
+    // The countdown is over: the update dialog could be closed now.
+    const HWND hUpdate = ModalDriver::FindBox();
+    auto* pUpdate = static_cast<CDlgFWUpdate*>(CWnd::FromHandlePermanent(hUpdate));
+    while (pUpdate->m_nTimer) pUpdate->SendMessage(WM_TIMER, CDlgFWUpdate::kCountdownTimerId);
     DetachDrive(L'Y');
     // Longer than the drive timer's period: the timer runs and leaves the dialog open.
     for (int i = 0; i < 8; ++i) {
       ::Sleep(100);
       testsupport::PumpPending();
     }
-    bToolsOpenWhileAway = ::IsWindow(m_hTools) && ::IsWindowVisible(m_hTools);
+    bToolsOpenWhileAway = ::IsWindowVisible(m_hTools) && ::IsWindowVisible(hUpdate);
     // The camera takes the image while it is away.
     strTaken = sim::TakeFirmwareImages(m_card.Path(), L"FWTPMN.BRN");
     AttachCard(L'Y', m_card.Path(), L"2aad", L"6351");
