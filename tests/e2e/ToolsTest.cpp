@@ -8,6 +8,7 @@
 #include "sim/SimFirmwareImage.h"
 #include "sim/SimSyscfgCamera.h"
 #include "sim/SimVelk5M.h"
+#include "support/FileBytes.h"
 #include "support/Gallery.h"
 #include "tools/CDlgTools.h"
 #include "tools_dlg_ids.h"
@@ -365,6 +366,28 @@ TEST_F(ToolsInstall, PirlInDriveModeKeepsToolsOpenThroughTheUpdate) {
   EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2F)) << m_strPage.c_str();
   EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));
   DetachDrive(L'Y');
+}
+
+
+// A card too small for the package: told twice, nothing on the card changed.
+TEST_F(ToolsInstall, CardTooSmallLeavesItAsItWas) {
+  SetUpVelk5M();
+  sim::SimVolumes::Drive drive;
+  drive.strLabel = L"VELK5M";
+  drive.nTotalBytes = 16ULL << 30;
+  drive.nFreeBytes = 1000;
+  m_system.m_volumes.Add(L'Y', drive);
+  testsupport::WriteFileBytes(m_card.Path() + L"\\O2SConfig.txt", "kept");
+  std::wstring strSpace, strUnzip;
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), Box(&strSpace, IDOK), Box(&strUnzip, IDOK),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strSpace.find(L"There is not enough disk space"), std::wstring::npos) << strSpace.c_str();
+  EXPECT_NE(strUnzip.find(L"could not be unzipped"), std::wstring::npos) << strUnzip.c_str();
+  EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
+  EXPECT_EQ(::GetFileAttributesW((m_card.Path() + L"\\V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));  // not removed
+  m_velk->Detach();
+  DeviceChange();
 }
 
 }  // namespace
