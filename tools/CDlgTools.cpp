@@ -233,6 +233,8 @@ void CDlgTools::SetGroupFonts() {
     pGroup->SetBold(TRUE)->SetItalic();
     pGroup->m_clrFrame = kBorderColour;
   }
+  // A disabled format group keeps its normal-weight caption.
+  if (!m_bFormatEnabled) m_groupFormat.SetBold(FALSE);
 }
 
 void CDlgTools::EnableGroups() {
@@ -242,8 +244,9 @@ void CDlgTools::EnableGroups() {
   const int nType = CameraType();
   const bool bFormat = !m_strDriveAtOpen.IsEmpty() && !strDrive.IsEmpty() && nType >= 1 && nType <= 14 &&
                        towupper(strDrive[0]) != towupper(szProgram[0]);
-  CXGroupBox::EnableGroup(&m_groupFormat, bFormat ? TRUE : FALSE);
-  m_groupFormat.SetBold(bFormat ? TRUE : FALSE);
+  m_bFormatEnabled = bFormat ? TRUE : FALSE;
+  CXGroupBox::EnableGroup(&m_groupFormat, m_bFormatEnabled);
+  m_groupFormat.SetBold(m_bFormatEnabled);
   m_groupFormat.m_clrFrame = kBorderColour;
   CXGroupBox::EnableGroup(&m_groupFirmware, TRUE);
   m_groupFirmware.SetBold(TRUE)->SetItalic();
@@ -275,8 +278,9 @@ void CDlgTools::SetFonts() {
   ScreenToClient(&rcInfo);
   const int nBottom = rcExit.bottom + kInfoBelowExit;
   m_editCameraInfo.MoveWindow(rcInfo.left, nBottom - rcInfo.Height(), rcInfo.Width(), rcInfo.Height());
+  // The dialog font reached the group boxes too: their captions get their own fonts again.
   SetGroupFonts();
-  EnableGroups();
+  FitDescriptionText();
 }
 
 void CDlgTools::ShowProgress(BOOL bShow) {

@@ -66,6 +66,7 @@ class CDlgTools : public CDialogEx {
   BOOL m_bInstallAllowed = TRUE;
   BOOL m_bIncompatible = FALSE;
   COLORREF m_crGroup = 0;
+  BOOL m_bFormatEnabled = FALSE;  // the In-Camera FORMAT group, as EnableGroups left it
   UINT_PTR m_nTimer = 0;
   BOOL m_bShortcutReleased = TRUE;
   MsgBoxParams m_msgBox;

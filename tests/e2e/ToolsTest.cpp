@@ -6,6 +6,7 @@
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
 #include "sim/SimFirmwareImage.h"
+#include "sim/SimOrvianFW2.h"
 #include "sim/SimSyscfgCamera.h"
 #include "sim/SimVelk5M.h"
 #include "support/FileBytes.h"
@@ -388,6 +389,37 @@ TEST_F(ToolsInstall, CardTooSmallLeavesItAsItWas) {
   EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));  // not removed
   m_velk->Detach();
   DeviceChange();
+}
+
+
+// The Orvian with a single image: it comes back with the new firmware, and the settings kept
+// before the update are written into it again.
+TEST_F(ToolsInstall, OrvianTakesItsImageAndGetsItsSettingsBack) {
+  Start();
+  sim::DriveFolder cardLetter(L'Y', m_card.Path());
+  ASSERT_TRUE(cardLetter.Ok());
+  auto before = std::make_shared<sim::SimOrvianFW2Camera>(2043, std::vector<INT32>{0, 1, 3, 2, 1});
+  AttachDrive(L'Y', sim::kOrvianVid, sim::kOrvianPid, Card(), before);
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN);
+  const std::wstring strPackage = L"FWTLCAM_20260601_v2.44.zip";
+  ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
+                          (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  // The new firmware starts with a record of its own defaults.
+  auto after = std::make_shared<sim::SimOrvianFW2Camera>(2044);
+  std::string strTaken;
+  const auto replug = [&]() {
+    DetachDrive(L'Y');
+    strTaken = sim::TakeFirmwareImages(m_card.Path(), L"FWTLCAM.BIN");
+    AttachDrive(L'Y', sim::kOrvianVid, sim::kOrvianPid, Card(), after);
+  };
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), TakeFirmware(L"FWTLCAM.BIN", replug),
+                               ReadPageAndExit(), ModalDriver::Closed()});
+  EXPECT_EQ(strTaken, "2.44");
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2A)) << m_strPage.c_str();
+  EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 2044);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(after->Word(i), before->Word(i)) << "word " << i;
+  DetachDrive(L'Y');
 }
 
 }  // namespace

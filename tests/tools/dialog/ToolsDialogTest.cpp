@@ -70,6 +70,7 @@ class ToolsDialog : public ::testing::Test {
   CString m_strProg = L"C:\\Program Files\\Kavrin\\";
   CFWEntryArray m_firmware;
   ProgramSettings m_options;
+  bool m_bNoInternet = false;
   INT_PTR m_nResult = 0;
   std::unique_ptr<ScriptedTools> m_dlg;
 
@@ -97,6 +98,7 @@ class ToolsDialog : public ::testing::Test {
     d.m_pstrDrive = &m_strDrive;
     d.m_pCameraInfo = &m_info;
     d.m_options = m_options;
+    d.m_bNoInternet = m_bNoInternet ? TRUE : FALSE;
     m_dlg->m_script = [script, bEndAfterScript](CDlgTools& dlg) {
       script(dlg);
       if (bEndAfterScript && dlg.m_hWnd && dlg.IsModalRunning()) dlg.PostMessage(WM_COMMAND, IDCANCEL);
@@ -126,7 +128,9 @@ TEST_F(ToolsDialog, OptionBoxesRoundTripAndPicture) {
   m_options.EnableFWCheckVelk4K = 0;
   m_options.EnableFWCheckOrvian = 2;  // not exactly 1: unchecked
   m_strDrive.Empty();
+  m_bNoInternet = true;
   Run([&](CDlgTools& d) {
+    EXPECT_EQ(ModalDriver::Text(d.m_editDescription.m_hWnd), Text(IDS_UPDATE_NO_CONNECTION));
     EXPECT_EQ(d.IsDlgButtonChecked(IDC_TOOLS_AUTO_PROG), static_cast<UINT>(BST_CHECKED));
     EXPECT_EQ(d.IsDlgButtonChecked(IDC_TOOLS_AUTO_FW), static_cast<UINT>(BST_UNCHECKED));
     // The store box follows the firmware box.
