@@ -75,7 +75,9 @@ HBRUSH CFWUpdatePage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   if (!pWnd || !pDC) return hbr;
   const int nId = pWnd->GetDlgCtrlID();
   if (m_kind == Kind::Instruction && nId == IDC_FWUPDATE_FIRST_LINE) pDC->SetTextColor(kFirstLineColour);
-  if (nId == IDC_FWUPDATE_WARNING) pDC->SetTextColor(kWarningColour);
+  // Of the success pages only the default firmware page draws its warning in red.
+  const bool bRedWarning = m_kind == Kind::Failed || m_nIdTemplate == IDD_FWUPDATE2;
+  if (nId == IDC_FWUPDATE_WARNING && bRedWarning) pDC->SetTextColor(kWarningColour);
   if (m_kind == Kind::Failed && nId == IDC_FWUPDATE_RESULT) pDC->SetTextColor(kWarningColour);
   return hbr;
 }
