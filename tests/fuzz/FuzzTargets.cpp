@@ -43,6 +43,9 @@ std::vector<FuzzBytes> ElevatedCommandSeeds();
 void FuzzOrvian1SRecord(const FuzzBytes& input);
 std::vector<FuzzBytes> Orvian1SRecordSeeds();
 
+void FuzzToolsEntry(const FuzzBytes& input);
+std::vector<FuzzBytes> ToolsEntrySeeds();
+
 void FuzzPlantedOverrun(const FuzzBytes& input);
 void FuzzPlantedCrash(const FuzzBytes& input);
 void FuzzPlantedHang(const FuzzBytes& input);
@@ -81,6 +84,8 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"update-list", "the update list kUpdates.tmp", FuzzUpdateList, UpdateListSeeds, 2048},
       {"elevated-command", "the command line of the elevated update instance", FuzzElevatedCommand,
        ElevatedCommandSeeds, 1024},
+      {"tools-entry", "firmware entries as the Tools dialog reads them: list, selection, new version", FuzzToolsEntry,
+       ToolsEntrySeeds, 1024},
   };
   return targets;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "sim/SimFirmwareImage.h"
 #include "support/FileBytes.h"
 
 namespace sim {
@@ -153,6 +154,7 @@ void SimCardCamera::Detach() {
 
 void SimCardCamera::Attach() {
   if (!m_bAttached) {
+    TakeFirmware(m_strFolder);
     SimVolumes::Drive drive;
     drive.strLabel = m_drive.pszLabel;
     drive.nTotalBytes = m_drive.nTotalBytes;
@@ -339,6 +341,17 @@ bool SimOrvian2Camera::Apply(const std::wstring& strName) {
   }
   // any other name is not this camera's
   return false;
+}
+
+// Back after a removal: it takes the firmware parts in the card root.
+void SimOrvian2Camera::TakeFirmware(const std::wstring& strFolder) {
+  const std::string strApp = TakeFirmwareImages(strFolder, L"TLC.S001.MB00100000");
+  const std::string strKernel = TakeFirmwareImages(strFolder, L"kernel");
+  const std::string strRootfs = TakeFirmwareImages(strFolder, L"rootfs");
+  if (!strApp.empty()) m_strVersion = strApp;
+  if (!strKernel.empty()) m_strKernel = strKernel;
+  if (!strRootfs.empty()) m_strRootfs = strRootfs;
+  if (!strApp.empty() || !strKernel.empty() || !strRootfs.empty()) WriteConfigFile();
 }
 
 }  // namespace sim

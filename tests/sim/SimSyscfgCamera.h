@@ -90,6 +90,9 @@ class SimCardCamera {
   virtual bool Apply(const std::wstring& strName) = 0;
   // Lets go of what the camera holds open on the card, before each look and when unplugged.
   virtual void Release() {}
+  // Back after a removal, before it shows as a drive: takes the firmware images in the card
+  // root (SimFirmwareImage.h).
+  virtual void TakeFirmware(const std::wstring& strFolder) { (void)strFolder; }
   // The file's bytes with the fault of m_nExtraBytes.
   std::string WithExtraBytes(std::string bytes) const;
 
@@ -129,6 +132,7 @@ class SimOrvian2Camera : public SimCardCamera {
  protected:
   bool Apply(const std::wstring& strName) override;
   void Release() override;
+  void TakeFirmware(const std::wstring& strFolder) override;
 
  private:
   HANDLE m_hHeld = INVALID_HANDLE_VALUE;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "sim/SimFirmwareImage.h"
 #include "support/FileBytes.h"
 
 namespace sim {
@@ -136,6 +137,12 @@ bool SimVelk5MCamera::Apply(const std::wstring& strName) {
       (bImage && TakeDigits(strName, L"IQS-", kImage, &m_settings));
   if (bTaken) m_taken.push_back(strName);
   return bTaken;
+}
+
+// Back after a removal: it takes the firmware images in the card root.
+void SimVelk5MCamera::TakeFirmware(const std::wstring& strFolder) {
+  const std::string strVersion = TakeFirmwareImages(strFolder, L"*.BIN");
+  if (!strVersion.empty() && !m_bKeepsOldFirmware) Update(strVersion, PackedVersion(strVersion));
 }
 
 }  // namespace sim

@@ -25,6 +25,8 @@ class SimVelk5MCamera : public SimCardCamera {
   std::string m_strVersion;
   long long m_nFirmware;
 
+  bool m_bKeepsOldFirmware = false;  // takes firmware images but keeps its version
+
   // Layout size by firmware: 68 up to 1.0.1.3, 86 up to 1.0.2.0, 90 after.
   int ConfigSize() const;
   std::string ConfigBytes() const override;
@@ -33,6 +35,7 @@ class SimVelk5MCamera : public SimCardCamera {
 
  protected:
   bool Apply(const std::wstring& strName) override;
+  void TakeFirmware(const std::wstring& strFolder) override;
 };
 
 }  // namespace sim

@@ -376,6 +376,8 @@ class CKavrinDlg : public CDialogEx {
   // Starts the program anew with "Restart"; ends the dialog when the process started.
   void RestartProgram(int nMode);
   void OnBnClickedHelp();
+  // The Tools dialog on a copy of the options (KavrinDlgTools.cpp).
+  void OnBnClickedTools();
   // The local firmware store, then at most one worker thread, as the settings ask.
   void StartUpdateWork();
   BOOL StartFirmwareListWorker();

@@ -33,7 +33,8 @@ const MessageMap* CKavrinDlg::GetMessageMap() const {
           msg::Notify(TCN_SELCHANGE, IDC_MAIN_TABS, &CKavrinDlg::OnTcnSelchangeTab),
           msg::Control(CBN_SELCHANGE, IDC_MAIN_PROFILES, &CKavrinDlg::OnCbnSelchangeProfile),
           msg::Command(IDC_MAIN_HELP, &CKavrinDlg::OnBnClickedHelp),
-          // Tools and Reset Firmware join here.
+          msg::Command(IDC_MAIN_TOOLS, &CKavrinDlg::OnBnClickedTools),
+          // Reset Firmware joins here.
       });
   return &map;
 }

@@ -1,0 +1,426 @@
+// The Tools dialog opened from the main window's Tools button: its title names the selected
+// drive, the options come back (written only when one changed), a colour change re-colours
+// the window, and the in-camera format reaches the simulated camera.
+#include <fstream>
+
+#include "e2e/Harness.h"
+#include "maindlg_ids.h"
+#include "sim/SimFirmwareImage.h"
+#include "sim/SimOrvianFW2.h"
+#include "sim/SimSyscfgCamera.h"
+#include "sim/SimVelk5M.h"
+#include "support/FileBytes.h"
+#include "support/Gallery.h"
+#include "tools/CDlgTools.h"
+#include "tools_dlg_ids.h"
+#include "tools_fwupdate_ids.h"
+#include "updates/CDlgFWUpdate.h"
+
+namespace e2e {
+namespace {
+
+class Tools : public Harness {
+ protected:
+  std::shared_ptr<sim::SimWebcam> m_camera;
+  HWND m_hTools = nullptr;
+  std::wstring m_strTitle;
+
+  void AttachPirl() {
+    m_camera = sim::SimWebcam::MakePirl("0.90");
+    m_webcams.Add(L"USB Camera", sim::WebcamDevicePath(L"2aad", L"6353"), L"", m_camera);
+    Tick();
+  }
+  CDlgTools* ToolsDlg() const { return static_cast<CDlgTools*>(CWnd::FromHandlePermanent(m_hTools)); }
+
+  // The Tools dialog once it is in front: kept, its title read, then the action.
+  ModalDriver::Step OnTools(std::function<void(CDlgTools&)> action) {
+    return [this, action](HWND hBox) {
+      if (!hBox) return false;
+      m_hTools = hBox;
+      m_strTitle = ModalDriver::Text(hBox);
+      if (action) action(*ToolsDlg());
+      return true;
+    };
+  }
+  // A message box of the Tools dialog: its text kept, then the button pressed.
+  ModalDriver::Step Box(std::wstring* pText, int nButton) {
+    return [this, pText, nButton](HWND hBox) {
+      if (!hBox || hBox == m_hTools) return false;
+      *pText = ModalDriver::AllText(hBox);
+      ::PostMessageW(hBox, WM_COMMAND, nButton, 0);
+      return true;
+    };
+  }
+  static ModalDriver::Step Post(int nId) {
+    return [nId](HWND hBox) {
+      if (!hBox) return false;
+      ::PostMessageW(::GetDlgItem(hBox, nId), BM_CLICK, 0, 0);
+      return true;
+    };
+  }
+  ModalDriver::Step Exit() {
+    return [this](HWND hBox) {
+      if (hBox != m_hTools) return false;
+      ::PostMessageW(hBox, WM_COMMAND, IDCANCEL, 0);
+      return true;
+    };
+  }
+  bool SettingsWritten() const { return ::GetFileAttributesW(m_folder.File(L"Kavrin.cfg").c_str()) != INVALID_FILE_ATTRIBUTES; }
+};
+
+TEST_F(Tools, WithoutCameraNothingChangedWritesNothing) {
+  Start();
+  ASSERT_FALSE(SettingsWritten());
+  ClickButton(IDC_MAIN_TOOLS, {OnTools([](CDlgTools& d) {
+                                 EXPECT_FALSE(d.GetDlgItem(IDC_TOOLS_FORMAT)->IsWindowEnabled());
+                                 ::RedrawWindow(d.m_hWnd, nullptr, nullptr,
+                                                RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                                 testsupport::SaveWindowPng(d.m_hWnd, L"e2e_tools_no_camera");
+                               }),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_strTitle, L"Tools");
+  EXPECT_FALSE(SettingsWritten());
+}
+
+TEST_F(Tools, OptionsComeBackAndAreWrittenWhenOneChanged) {
+  Start();
+  m_dlg->m_settings.PatchDestDir = L"C:\\Clips";
+  // Only the letter case of a folder.
+  ClickButton(IDC_MAIN_TOOLS,
+              {OnTools([](CDlgTools& d) { d.m_options.PatchDestDir = L"C:\\CLIPS"; }), Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_dlg->m_settings.PatchDestDir, CString(L"C:\\CLIPS"));
+  ASSERT_TRUE(SettingsWritten());
+  ::DeleteFileW(m_folder.File(L"Kavrin.cfg").c_str());
+
+  // A check box and a time-out: written, the window keeps its colour.
+  const COLORREF crBefore = m_dlg->m_CameraInfo.crModelColor;
+  ClickButton(IDC_MAIN_TOOLS, {OnTools([](CDlgTools& d) {
+                                 ::SendMessageW(::GetDlgItem(d.m_hWnd, IDC_TOOLS_AUTO_PROG), BM_CLICK, 0, 0);
+                                 d.m_options.VelkTimeout = 25;
+                               }),
+                               Exit(), ModalDriver::Closed()});
+  const int nAutoProg = m_dlg->m_settings.AutoProgUpdate;
+  EXPECT_EQ(m_dlg->m_settings.VelkTimeout, 25);
+  EXPECT_TRUE(SettingsWritten());
+  EXPECT_EQ(m_dlg->m_CameraInfo.crModelColor, crBefore);
+  std::ifstream in(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::u16string text(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2);
+  EXPECT_NE(text.find(u"VelkTimeout=25"), std::u16string::npos);
+  EXPECT_NE(text.find(nAutoProg ? u"AutoProgUpdate=1" : u"AutoProgUpdate=0"), std::u16string::npos);
+}
+
+TEST_F(Tools, ColourChangeRecoloursTheSelectedCamera) {
+  Start();
+  AttachPirl();
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIANPIRL);
+  const COLORREF crNew = RGB(10, 20, 30);
+  ClickButton(IDC_MAIN_TOOLS, {OnTools([crNew](CDlgTools& d) { d.m_options.ColorOrvianPirl = static_cast<int>(crNew); }),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_dlg->m_settings.ColorOrvianPirl, static_cast<int>(crNew));
+  EXPECT_EQ(m_dlg->m_CameraInfo.crModelColor, crNew);
+  EXPECT_EQ(m_dlg->m_tabCtrl.m_clrSelText, crNew);
+}
+
+TEST_F(Tools, TitleNamesTheOneSelectedRow) {
+  Start();
+  AttachPirl();
+  SelectRow(0);
+  const Row row = Rows()[0];
+  ClickButton(IDC_MAIN_TOOLS, {OnTools([](CDlgTools& d) {
+                                 EXPECT_EQ(d.m_listFirmware.GetItemCount(), 0);
+                                 ::RedrawWindow(d.m_hWnd, nullptr, nullptr,
+                                                RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                                 testsupport::SaveWindowPng(d.m_hWnd, L"e2e_tools_pirl");
+                               }),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_strTitle, L"Tools   " + row.text + L",  " + row.model + L",  " + row.firmware);
+  // No row selected: no suffix.
+  m_dlg->m_listDrives.SetItemState(-1, 0, LVIS_SELECTED);
+  ClickButton(IDC_MAIN_TOOLS, {OnTools(nullptr), Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_strTitle, L"Tools");
+}
+
+TEST_F(Tools, PirlInWebcamModeFormatsItsCard) {
+  Start();
+  AttachPirl();
+  SelectRow(0);
+  std::wstring strQuestion, strDone;
+  ClickButton(IDC_MAIN_TOOLS, {OnTools(nullptr), Post(IDC_TOOLS_FORMAT), Box(&strQuestion, IDYES), Box(&strDone, IDOK),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strQuestion.find(L"WARNING: Formatting will erase ALL data"), std::wstring::npos);
+  EXPECT_NE(strDone.find(L"The card has been successfully formatted."), std::wstring::npos);
+  EXPECT_EQ(m_camera->m_nFormats, 1);
+}
+
+TEST_F(Tools, PirlWithALockedCardSaysWhy) {
+  Start();
+  AttachPirl();
+  SelectRow(0);
+  m_camera->m_nCardState = 1;
+  std::wstring strText;
+  ClickButton(IDC_MAIN_TOOLS,
+              {OnTools(nullptr), Post(IDC_TOOLS_FORMAT), Box(&strText, IDOK), Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strText.find(L"In-Camera formatting is not possible for the following reason:\n"
+                         L"\u25CF The card is locked. Is it defective?"),
+            std::wstring::npos)
+      << strText.c_str();
+  EXPECT_EQ(m_camera->m_nFormats, 0);
+}
+
+// The main window cannot format this model's card itself: the user is told so.
+TEST_F(Tools, Velk5MFormatThatTheMainWindowRefusesIsReported) {
+  Start();
+  testsupport::TempFolder card;
+  sim::StepClock clock;
+  sim::SimVelk5MCamera camera(m_system, clock, L'Y', card.Path(), "1.0.2.1", 1000002001);
+  camera.WriteConfigFile();
+  DeviceChange();
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
+  std::wstring strQuestion, strText;
+  ClickButton(IDC_MAIN_TOOLS, {OnTools(nullptr), Post(IDC_TOOLS_FORMAT), Box(&strQuestion, IDYES),
+                               Box(&strText, IDOK), Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strQuestion.find(L"WARNING: Formatting will erase ALL data"), std::wstring::npos);
+  EXPECT_NE(strText.find(L"There was an unknown error."), std::wstring::npos) << strText.c_str();
+  camera.Detach();
+  DeviceChange();
+}
+
+
+// ---- Firmware installation, end to end ----
+
+class ToolsInstall : public Tools {
+ protected:
+  testsupport::TempFolder m_card;
+  sim::StepClock m_clock;
+  std::unique_ptr<sim::SimVelk5MCamera> m_velk;
+  std::wstring m_strBattery, m_strPage;
+  UINT m_nPage = 0;
+
+  // A Velk 5M on Y: selected, the package of 1.0.3.0 in the data folder.
+  void SetUpVelk5M() {
+    Start();
+    m_velk = std::make_unique<sim::SimVelk5MCamera>(m_system, m_clock, L'Y', m_card.Path(), "1.0.2.1", 1000002001);
+    m_velk->m_settings.PowerOff = 2;
+    m_velk->WriteConfigFile();
+    DeviceChange();
+    SelectRow(0);
+    ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
+    const std::wstring strPackage = L"Velk5M FW 1.0.3.0.zip";
+    ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
+                            (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  }
+  // Selects the package in the list and presses Install.
+  ModalDriver::Step StartInstall() {
+    return OnTools([](CDlgTools& d) {
+      ASSERT_EQ(d.m_listFirmware.GetItemCount(), 1);
+      d.m_listFirmware.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      d.SendMessage(WM_ITEMSELECTED, 0);
+      EXPECT_EQ(d.GetDlgItem(IDC_TOOLS_FW_BUTTON)->GetWindowText(), CString(L"Install"));
+      ::PostMessageW(::GetDlgItem(d.m_hWnd, IDC_TOOLS_FW_BUTTON), BM_CLICK, 0, 0);
+    });
+  }
+  // The firmware-update dialog: the image is on the card, the camera was removed; then the
+  // camera takes the firmware and comes back (or not).
+  ModalDriver::Step CameraTakesFirmware(bool bReturns, const wchar_t* pszImage = L"V5M_APP.BIN") {
+    return TakeFirmware(pszImage, [this, bReturns]() {
+      m_velk->Detach();
+      DeviceChange();
+      if (!bReturns) return;
+      m_velk->Attach();
+      DeviceChange();
+    });
+  }
+  ModalDriver::Step TakeFirmware(const wchar_t* pszImage, std::function<void()> replug) {
+    return [this, pszImage, replug](HWND hBox) {
+      if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
+      EXPECT_NE(::GetFileAttributesW((m_card.Path() + L"\\" + pszImage).c_str()), INVALID_FILE_ATTRIBUTES) << pszImage;
+      testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_waiting");
+      replug();
+      return true;
+    };
+  }
+  ModalDriver::Step ReadPageAndExit() {
+    return [this](HWND hBox) {
+      if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
+      auto* pDlg = static_cast<CDlgFWUpdate*>(CWnd::FromHandlePermanent(hBox));
+      CDialog* pPage = pDlg->m_pages.m_arrPages[pDlg->m_pages.m_nCurrent];
+      m_nPage = pPage->m_nIdTemplate;
+      m_strPage = ModalDriver::AllText(pPage->m_hWnd);
+      testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_" + std::to_wstring(m_nPage));
+      // After the countdown Exit works in any case.
+      for (int i = 0; i < 30 && !::IsWindowEnabled(::GetDlgItem(hBox, IDOK)); ++i)
+        pDlg->SendMessage(WM_TIMER, CDlgFWUpdate::kCountdownTimerId);
+      ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+      return true;
+    };
+  }
+};
+
+TEST_F(ToolsInstall, Velk5MTakesTheFirmwareAndGetsItsSettingsBack) {
+  SetUpVelk5M();
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), CameraTakesFirmware(true), ReadPageAndExit(),
+                               ModalDriver::Closed()});
+  EXPECT_NE(m_strBattery.find(L"** Important **"), std::wstring::npos);
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2A)) << m_strPage.c_str();
+  EXPECT_NE(m_strPage.find(L"updated with firmware v1.0.3.0"), std::wstring::npos) << m_strPage.c_str();
+  // The camera runs the new firmware, keeps the settings it had, and is selected again.
+  EXPECT_EQ(m_velk->m_nFirmware, 1000003000);
+  EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 1000003000);
+  EXPECT_EQ(m_velk->m_settings.PowerOff, 2);
+  EXPECT_EQ(::GetFileAttributesW((m_card.Path() + L"\\V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));
+  m_velk->Detach();
+  DeviceChange();
+}
+
+TEST_F(ToolsInstall, Velk5MBackWithItsOldVersionFails) {
+  SetUpVelk5M();
+  m_velk->m_bKeepsOldFirmware = true;
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), CameraTakesFirmware(true), ReadPageAndExit(),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE_FAILED)) << m_strPage.c_str();
+  EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
+  m_velk->Detach();
+  DeviceChange();
+}
+
+TEST_F(ToolsInstall, Velk5MThatNeverReturnsLeavesTheInstructions) {
+  SetUpVelk5M();
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), CameraTakesFirmware(false),
+                               ReadPageAndExit(), Exit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE1)) << m_strPage.c_str();
+}
+
+
+TEST_F(ToolsInstall, Orvian2TakesItsPartsAndClosesAtTheSecondArrival) {
+  Start();
+  auto camera = std::make_unique<sim::SimOrvian2Camera>(m_system, m_clock, L'Y', m_card.Path(), 6, "2.0.6", 2000006);
+  DeviceChange();
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN2);
+  const std::wstring strPackage = L"O2 FW v2.0.7.zip";
+  ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
+                          (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  const auto replug = [&]() {
+    camera->Detach();
+    DeviceChange();
+    camera->Attach();
+    DeviceChange();
+  };
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), TakeFirmware(L"TLC.S001.MB00100000", replug),
+                               [&](HWND hBox) {
+                                 // The first arrival: the camera must be turned on once more.
+                                 if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
+                                 auto* pDlg = static_cast<CDlgFWUpdate*>(CWnd::FromHandlePermanent(hBox));
+                                 m_nPage = pDlg->m_pages.m_arrPages[pDlg->m_pages.m_nCurrent]->m_nIdTemplate;
+                                 testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_orvian2");
+                                 replug();
+                                 return true;
+                               },
+                               ModalDriver::Closed()});
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2C));
+  // The full update put every part on the card; the camera took them all.
+  EXPECT_EQ(camera->m_strVersion, "2.0.7");
+  EXPECT_EQ(camera->m_strKernel, "3.4.36");
+  EXPECT_EQ(camera->m_strRootfs, "1.0.3");
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));
+  camera->Detach();
+  DeviceChange();
+}
+
+
+// A Pirl in drive mode: the Tools dialog's drive timer runs, yet the camera going away for
+// its update does not close the dialog; it closes after the update with the camera chosen.
+TEST_F(ToolsInstall, PirlInDriveModeKeepsToolsOpenThroughTheUpdate) {
+  Start();
+  AttachCard(L'Y', m_card.Path(), L"2aad", L"6351");
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nConfigKind, CONFIG_KIND_PIRL_DISK);
+  const std::wstring strPackage = L"Pirl FW v0.91.zip";
+  ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
+                          (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  bool bToolsOpenWhileAway = false;
+  std::string strTaken;
+  const auto replug = [&]() {
+    // The countdown is over: the update dialog could be closed now.
+    const HWND hUpdate = ModalDriver::FindBox();
+    auto* pUpdate = static_cast<CDlgFWUpdate*>(CWnd::FromHandlePermanent(hUpdate));
+    while (pUpdate->m_nTimer) pUpdate->SendMessage(WM_TIMER, CDlgFWUpdate::kCountdownTimerId);
+    DetachDrive(L'Y');
+    // Longer than the drive timer's period: the timer runs and leaves the dialog open.
+    for (int i = 0; i < 8; ++i) {
+      ::Sleep(100);
+      testsupport::PumpPending();
+    }
+    bToolsOpenWhileAway = ::IsWindowVisible(m_hTools) && ::IsWindowVisible(hUpdate);
+    // The camera takes the image while it is away.
+    strTaken = sim::TakeFirmwareImages(m_card.Path(), L"FWTPMN.BRN");
+    AttachCard(L'Y', m_card.Path(), L"2aad", L"6351");
+  };
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), TakeFirmware(L"FWTPMN.BRN", replug),
+                               ReadPageAndExit(), ModalDriver::Closed()});
+  EXPECT_TRUE(bToolsOpenWhileAway);
+  EXPECT_EQ(strTaken, "0.91");
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2F)) << m_strPage.c_str();
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));
+  DetachDrive(L'Y');
+}
+
+
+// A card too small for the package: told twice, nothing on the card changed.
+TEST_F(ToolsInstall, CardTooSmallLeavesItAsItWas) {
+  SetUpVelk5M();
+  sim::SimVolumes::Drive drive;
+  drive.strLabel = L"VELK5M";
+  drive.nTotalBytes = 16ULL << 30;
+  drive.nFreeBytes = 1000;
+  m_system.m_volumes.Add(L'Y', drive);
+  testsupport::WriteFileBytes(m_card.Path() + L"\\O2SConfig.txt", "kept");
+  std::wstring strSpace, strUnzip;
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), Box(&strSpace, IDOK), Box(&strUnzip, IDOK),
+                               Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strSpace.find(L"There is not enough disk space"), std::wstring::npos) << strSpace.c_str();
+  EXPECT_NE(strUnzip.find(L"could not be unzipped"), std::wstring::npos) << strUnzip.c_str();
+  EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
+  EXPECT_EQ(::GetFileAttributesW((m_card.Path() + L"\\V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));  // not removed
+  m_velk->Detach();
+  DeviceChange();
+}
+
+
+// The Orvian with a single image: it comes back with the new firmware, and the settings kept
+// before the update are written into it again.
+TEST_F(ToolsInstall, OrvianTakesItsImageAndGetsItsSettingsBack) {
+  Start();
+  sim::DriveFolder cardLetter(L'Y', m_card.Path());
+  ASSERT_TRUE(cardLetter.Ok());
+  auto before = std::make_shared<sim::SimOrvianFW2Camera>(2043, std::vector<INT32>{0, 1, 3, 2, 1});
+  AttachDrive(L'Y', sim::kOrvianVid, sim::kOrvianPid, Card(), before);
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN);
+  const std::wstring strPackage = L"FWTLCAM_20260601_v2.44.zip";
+  ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
+                          (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  // The new firmware starts with a record of its own defaults.
+  auto after = std::make_shared<sim::SimOrvianFW2Camera>(2044);
+  std::string strTaken;
+  const auto replug = [&]() {
+    DetachDrive(L'Y');
+    strTaken = sim::TakeFirmwareImages(m_card.Path(), L"FWTLCAM.BIN");
+    AttachDrive(L'Y', sim::kOrvianVid, sim::kOrvianPid, Card(), after);
+  };
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), TakeFirmware(L"FWTLCAM.BIN", replug),
+                               ReadPageAndExit(), ModalDriver::Closed()});
+  EXPECT_EQ(strTaken, "2.44");
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2A)) << m_strPage.c_str();
+  EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 2044);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(after->Word(i), before->Word(i)) << "word " << i;
+  DetachDrive(L'Y');
+}
+
+}  // namespace
+}  // namespace e2e
