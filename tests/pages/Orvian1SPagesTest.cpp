@@ -119,6 +119,9 @@ TEST_F(Orvian1SPages, VideoNotesForClipLengthAndWideDynamicRange) {
   EXPECT_EQ(Tip(page), LoadText(IDS_HELP_WDR));
   Hover(page, IDC_P2_CLIP_CAPTION);
   EXPECT_EQ(Tip(page), LoadText(IDS_HELP_CLIP_LENGTH) + LoadText(IDS_HELP_CLIP_LOOP));
+  Hover(page, IDC_P2_FILETYPE_CAPTION);
+  EXPECT_FALSE(LoadText(IDS_O1S_HELP_FILE_TYPE).IsEmpty());
+  EXPECT_EQ(Tip(page), LoadText(IDS_O1S_HELP_FILE_TYPE));
 }
 
 TEST_F(Orvian1SPages, BitRateRowOnTheOrvian1STemplate) {
@@ -217,6 +220,24 @@ TEST_F(Orvian1SAdvanced, HelpWithTheMeteringNotesBelow1_08) {
   EXPECT_EQ(Tip(m_page), L"(none)");
   Hover(m_page, IDC_P2_METERING_CAPTION);
   EXPECT_EQ(Tip(m_page), L"(none)");
+}
+
+// A language library replaces texts by id, so the page shows this camera's own strings.
+TEST_F(Orvian1SAdvanced, PresetAndLockHelpUseThisCamerasStrings) {
+  const struct {
+    int nCtrl;
+    UINT nText;
+  } kCases[] = {
+      {IDC_P2_WB_CUSTOM1, IDS_O1S_HELP_WB_SNOW},
+      {IDC_P2_WB_CUSTOM2, IDS_O1S_HELP_WB_UNDERWATER},
+      {IDC_P2_LOCK_EXPOSURE, IDS_O1S_HELP_LOCK_EXPOSURE},
+      {IDC_P2_LOCK_WB, IDS_O1S_HELP_LOCK_WB},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_FALSE(LoadText(c.nText).IsEmpty()) << c.nText;
+    Hover(m_page, c.nCtrl, 20);
+    EXPECT_EQ(Tip(m_page), LoadText(c.nText)) << c.nCtrl;
+  }
 }
 
 }  // namespace

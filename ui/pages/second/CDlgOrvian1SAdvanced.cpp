@@ -41,22 +41,23 @@ const WBFrameData kData = {
     IDC_P2_GAIN_RANGE,
 };
 
-// Unlike the Pirl2 page, the lock caption has help and the lock boxes come before metering.
+// Unlike the Pirl2 page, the lock caption has help and the lock boxes come before metering; the
+// texts are this camera's own strings (translations go by string id).
 const std::vector<WBHoverStep> kHoverSteps = {
     {WBHoverStep::kCaptions, {IDC_P2_WB_AUTO}, 0},
     {WBHoverStep::kCaptions, {IDC_P2_WB_SUNNY}, IDS_O1S_HELP_WB_SUNNY},
     {WBHoverStep::kCaptions, {IDC_P2_WB_CLOUDY}, IDS_O1S_HELP_WB_CLOUDY},
     {WBHoverStep::kCaptions, {IDC_P2_WB_TUNGSTEN}, IDS_O1S_HELP_WB_TUNGSTEN},
     {WBHoverStep::kCaptions, {IDC_P2_WB_FLUORESCENT}, IDS_O1S_HELP_WB_FLUORESCENT},
-    {WBHoverStep::kCaptions, {IDC_P2_WB_CUSTOM1}, IDS_P2_HELP_WB_SNOW},
-    {WBHoverStep::kCaptions, {IDC_P2_WB_CUSTOM2}, IDS_P2_HELP_WB_UNDERWATER},
+    {WBHoverStep::kCaptions, {IDC_P2_WB_CUSTOM1}, IDS_O1S_HELP_WB_SNOW},
+    {WBHoverStep::kCaptions, {IDC_P2_WB_CUSTOM2}, IDS_O1S_HELP_WB_UNDERWATER},
     {WBHoverStep::kCaptions, {IDC_P2_SHARP_CAPTION, IDC_P2_SHARP_SLIDER, IDC_P2_SHARP_SUPER_SOFT, IDC_P2_SHARP_SOFT,
                               IDC_P2_SHARP_NORMAL, IDC_P2_SHARP_HARD, IDC_P2_SHARP_SUPER_HARD}, 0},
     {WBHoverStep::kCaptions, {IDC_P2_SATUR_CAPTION, IDC_P2_SATUR_SLIDER, IDC_P2_SATUR_LOWEST, IDC_P2_SATUR_LOW,
                               IDC_P2_SATUR_NORMAL, IDC_P2_SATUR_HIGH, IDC_P2_SATUR_HIGHEST}, 0},
     {WBHoverStep::kCaptions, {IDC_P2_LOCK_CAPTION}, IDS_HELP_LOCK_MODE},
-    {WBHoverStep::kCaptions, {IDC_P2_LOCK_EXPOSURE}, IDS_P2_HELP_LOCK_EXPOSURE},
-    {WBHoverStep::kCaptions, {IDC_P2_LOCK_WB}, IDS_P2_HELP_LOCK_WB},
+    {WBHoverStep::kCaptions, {IDC_P2_LOCK_EXPOSURE}, IDS_O1S_HELP_LOCK_EXPOSURE},
+    {WBHoverStep::kCaptions, {IDC_P2_LOCK_WB}, IDS_O1S_HELP_LOCK_WB},
     {WBHoverStep::kMeteringCaption, {IDC_P2_METERING_CAPTION}, IDS_P2_HELP_METERING},
     {WBHoverStep::kMeteringChoices, {IDC_P2_METERING_MULTI, IDC_P2_METERING_CENTER, IDC_P2_METERING_UPPER,
                                      IDC_P2_METERING_BOTTOM}, 0},

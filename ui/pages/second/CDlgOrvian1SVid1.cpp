@@ -21,7 +21,7 @@ SettingsPageConfig Config() {
                                   {IDC_P2_RES_CAPTION, IDS_HELP_RESOLUTION, IDS_HELP_RES_DISABLES_FPS},
                                   {IDC_P2_FPS_CAPTION, IDS_HELP_FRAME_RATE, IDS_P1_HELP_FRAME_RATES_DISABLED},
                                   {IDC_P2_TL_CAPTION, IDS_HELP_VIDEO_TL_2035},
-                                  {IDC_P2_FILETYPE_CAPTION, IDS_HELP_FILE_TYPE_MOV},
+                                  {IDC_P2_FILETYPE_CAPTION, IDS_O1S_HELP_FILE_TYPE},
                                   {IDC_O1S_WDR_CAPTION, IDS_HELP_WDR},
                               });
 }
