@@ -42,6 +42,12 @@ struct PackageItem {
   DWORD dwCrc;
 };
 
+// A file item with data. A folder item is none, also when its writer compressed it (its name
+// without the folder part is empty and would match every card file).
+bool IsFileItem(const ZipEntryInfo& info) {
+  return info.nCompressedSize > 0 && !(info.dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 ULONGLONG ItemSize(const ZipEntryInfo& info) { return static_cast<DWORD>(info.nUncompressedSize); }
 
 ULONGLONG FileSize(const CString& strPath) {
@@ -116,7 +122,7 @@ int InstallSingleImage(const CString& strZipPath, const CString& strDriveRoot, i
   ZipEntryInfo info = {};
   DWORD dwCrc = 0;
   for (int i = 0; package.Item(i, info, dwCrc); ++i)
-    if (info.nCompressedSize > 0 && Contains(Upper(WithoutFolderPart(info.szName)), strImage))
+    if (IsFileItem(info) && Contains(Upper(WithoutFolderPart(info.szName)), strImage))
       candidates.push_back({i, info.szName, ItemSize(info), dwCrc});
   // Without a matching image the card stays as it was.
   if (candidates.empty()) return 0;
@@ -155,7 +161,7 @@ ULONGLONG CMyFWLib::GetZipItemsSize(const CString& strZipPath, CString strName1,
   ZipEntryInfo info = {};
   DWORD dwCrc = 0;
   for (int i = 0; package.Item(i, info, dwCrc); ++i) {
-    if (info.nCompressedSize <= 0) continue;
+    if (!IsFileItem(info)) continue;
     CString strName = Lower(WithoutFolderPart(info.szName));
     for (const CString* p : {&strName1, &strName2, &strName3, &strName4, &strName5}) {
       if (!p->IsEmpty() && Contains(strName, Lower(*p))) {
@@ -183,7 +189,7 @@ int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDri
   ZipEntryInfo info = {};
   DWORD dwCrc = 0;
   for (int i = 0; package.Item(i, info, dwCrc); ++i) {
-    if (info.nCompressedSize <= 0) continue;
+    if (!IsFileItem(info)) continue;
     CString strName = Lower(WithoutFolderPart(info.szName));
     for (const CString& strTarget : targets) {
       if (Contains(Lower(strTarget), strName)) {
@@ -225,7 +231,7 @@ int CMyFWLib::InstallFWPackage(const CString& strZipPath, const CString& strDriv
   ZipEntryInfo info = {};
   DWORD dwCrc = 0;
   for (int i = 0; package.Item(i, info, dwCrc); ++i) {
-    if (info.nCompressedSize <= 0 || Contains(Lower(info.szName), L".txt")) continue;
+    if (!IsFileItem(info) || Contains(Lower(info.szName), L".txt")) continue;
     // An image goes below the card root under its own name, never elsewhere.
     if (!IsRelativePathBelow(info.szName)) return 0;
     CString strName(info.szName);

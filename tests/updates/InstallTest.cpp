@@ -122,6 +122,26 @@ TEST_F(Install, Orvian2Parts) {
             Card());
 }
 
+// A folder item is no part of the package, also when its writer compressed it: it matches
+// no card file and is not extracted.
+TEST_F(Install, CompressedFolderItemsAreNoParts) {
+  const struct {
+    const wchar_t* fixture;
+    int nKind;
+    int nResult;
+    const wchar_t* card;
+    int nItem;
+  } kCases[] = {
+      {L"o2_deflated_folder.zip", 3, 1, L"kernel", 1},
+      {L"pkg_deflated_folder.zip", 9, 1, L"firmware\\IMG.bin", 1},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(c.nResult, Run(c.fixture, c.nKind)) << c.fixture;
+    EXPECT_EQ(Item(c.fixture, c.nItem), Card()[c.card]) << c.fixture;
+  }
+  EXPECT_EQ(Item(L"o2_deflated_folder.zip", 2), Card()[L"tlc.s001.mb00100000"]);
+}
+
 TEST_F(Install, Orvian2LeavesTheCardWhenItCannotInstall) {
   Put({{L"kernel", "k"}, {L"syscfg2.txt", "cfg"}});
   Files before = Card();
