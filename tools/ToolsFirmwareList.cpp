@@ -195,7 +195,8 @@ void CDlgTools::UpdateFirmwareControls() {
     return;
   }
   m_staticTitle.EnableWindow(CameraType() == 0 ? TRUE : bEnable);
-  pButton->EnableWindow(m_bInstallAllowed && bEnable ? TRUE : FALSE);
+  // Without a drive only the texts grey out: Install itself tells the user the drive is gone.
+  pButton->EnableWindow(m_bInstallAllowed ? TRUE : FALSE);
   m_staticInstruction.EnableWindow(bEnable);
 }
 

@@ -216,6 +216,20 @@ TEST_F(ToolsDialog, NoCameraListsEveryCheckedModelAndInstallStaysOff) {
   });
 }
 
+TEST_F(ToolsDialog, WithoutADriveTheTextsGreyOutAndInstallFollowsTheVerdict) {
+  Camera(CAMERA_TYPE_ORVIAN, 200);
+  m_strDrive.Empty();
+  AddEntry(CAMERA_TYPE_ORVIAN, L"v2.00", FW_SOURCE_LOCAL);
+  Run([&](CDlgTools& d) {
+    d.m_listFirmware.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    d.SendMessage(WM_ITEMSELECTED, 0);
+    EXPECT_EQ(ModalDriver::Text(d.m_staticTitle.m_hWnd), Text(IDS_TOOLS_INSTALL_FW));
+    EXPECT_FALSE(::IsWindowEnabled(d.m_staticTitle.m_hWnd));
+    EXPECT_FALSE(::IsWindowEnabled(d.m_staticInstruction.m_hWnd));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(d.m_hWnd, IDC_TOOLS_FW_BUTTON)));
+  });
+}
+
 // ---- The in-camera format ----
 
 struct FormatCase {
