@@ -183,13 +183,15 @@ TEST_F(ZXQ1Engine, RulesKeepABitRateNoControlHolds) {
 
 class ZXQ1Camera : public ZXQ1Engine {
  protected:
-  void Attach(INT64 nFirmware, const std::vector<INT32>& values = {}) {
+  // The card's files are real files only where a test looks at them.
+  void Attach(INT64 nFirmware, const std::vector<INT32>& values = {}, bool bCardFiles = false) {
     SetFirmware(nFirmware);
     m_camera = std::make_shared<sim::SimZXQ1Camera>(nFirmware, values);
     m_card.reset();
     m_system.reset();  // the seams of one system at a time
     m_system = std::make_unique<sim::SimSystem>();
     m_system->AddUsbDrive(L'P', sim::kZXQ1Vid, sim::kZXQ1Pid, 4, sim::SimVolumes::Drive(), m_camera);
+    if (!bCardFiles) return;
     m_card = std::make_unique<sim::ZXQ1Card>(L'P', m_folder.Path());
     ASSERT_TRUE(m_card->Ok());
   }
@@ -234,7 +236,7 @@ TEST_F(ZXQ1Camera, WithoutCameraInformationTheNewestLayoutIsUsed) {
 }
 
 TEST_F(ZXQ1Camera, ConfigurationFilesLeaveTheCardRootBeforeTheWrite) {
-  Attach(20);
+  Attach(20, {}, true);
   EngineBoxes boxes;
   EXPECT_EQ(Write(), 1) << "no files: nothing to say";
   EXPECT_TRUE(boxes.Texts().empty());
@@ -248,7 +250,7 @@ TEST_F(ZXQ1Camera, ConfigurationFilesLeaveTheCardRootBeforeTheWrite) {
 }
 
 TEST_F(ZXQ1Camera, AFileThatStaysIsReportedAndTheRecordStillWritten) {
-  Attach(8);
+  Attach(8, {}, true);
   m_card->AddFile(sim::ZXQ1Card::kConfig, sim::ZXQ1Card::kHeld);
   m_card->AddFile(sim::ZXQ1Card::kBackup);
   EngineBoxes boxes;
@@ -261,7 +263,7 @@ TEST_F(ZXQ1Camera, AFileThatStaysIsReportedAndTheRecordStillWritten) {
 }
 
 TEST_F(ZXQ1Camera, OnlyTheRootFilesGoWhenTheDrivesCurrentFolderIsASubfolder) {
-  Attach(20);
+  Attach(20, {}, true);
   m_card->AddFile(sim::ZXQ1Card::kConfig);
   m_card->AddFile(sim::ZXQ1Card::kConfig, sim::ZXQ1Card::kPlain, L"DCIM");
   wchar_t szBefore[MAX_PATH] = {};

@@ -23,8 +23,6 @@ std::string ZXQ1Description(INT64 nFirmware) {
 SimZXQ1Camera::SimZXQ1Camera(INT64 nFirmware, const std::vector<INT32>& values)
     : SimPirl2Camera(nFirmware, ZXQ1Description(nFirmware), ZXQ1RecordSize(nFirmware), values) {}
 
-void SimZXQ1Camera::AnswerInquiryAsZXQ1() { SetInquiry("DYITECHD", "YI-DSC", "1.00"); }
-
 ZXQ1Card::ZXQ1Card(wchar_t cLetter, const std::wstring& strFolder) : m_cLetter(cLetter), m_strFolder(strFolder) {
   m_pDrive = std::make_unique<DriveFolder>(cLetter, strFolder);
 }

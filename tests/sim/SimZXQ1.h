@@ -1,6 +1,5 @@
 #pragma once
-// The ZXQ1 camera on top of the vendor-command camera: the tlcam answer on USB 0603:7611
-// (the INQUIRY product "DYITECHDYI-DSC" names it where the answer does not), a device
+// The ZXQ1 camera on top of the vendor-command camera: the tlcam answer on USB 0603:7611, a device
 // information text for each firmware it shipped with, and a parameter record of the length
 // that firmware keeps (224, 228 or 236 bytes), the only length it takes on a write. Its card
 // holds the two configuration text files the camera writes beside the record.
@@ -28,8 +27,6 @@ class SimZXQ1Camera : public SimPirl2Camera {
  public:
   // The record starts as the magic word, then the given values one a word, the rest 0.
   explicit SimZXQ1Camera(INT64 nFirmware, const std::vector<INT32>& values = {});
-  // Answers INQUIRY as the camera does, for the path that names it by that.
-  void AnswerInquiryAsZXQ1();
 };
 
 // The camera's card: a real folder behind a drive letter with the configuration files in
