@@ -34,3 +34,4 @@
 #define IDS_SYSCFG_FORMAT_ADVICE 2123
 #define IDS_SYSCFG_ADVANCED_FAILED 2150
 #include "engines_velk4k_ids.h"
+#include "engines_zxq1_ids.h"

@@ -911,3 +911,4 @@
 #include "pages_orvian1s_ids.h"
 #include "pages_advimg_ids.h"
 #include "pages_velkl_ids.h"
+#include "pages_zxq1_ids.h"

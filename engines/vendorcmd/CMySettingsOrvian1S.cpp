@@ -126,12 +126,7 @@ void CMySettingsOrvian1S::ShowBasic(const ProfileRecord& p) {
   tlcam::ShowRows(pPage, kBasicRows, p);
   const bool bNew = Firmware() >= kOrvian1SRotateFirmware;
   ShowChoice(pPage, kRotations, bNew ? kRotations : kOldRotations, p.FlipVideo1, IDC_P2_ROTATE_NO);
-  const int nAutoRecord = p.PowerOnRecord == 1 && p.PowerOnRecordExt == 1 ? IDC_O1S_AUTOREC_BOTH
-                          : p.PowerOnRecord == 1                          ? IDC_O1S_AUTOREC_BUTTON
-                          : p.PowerOnRecordExt == 1                       ? IDC_O1S_AUTOREC_EXTERNAL
-                                                                          : IDC_O1S_AUTOREC_OFF;
-  pPage->CheckOne({IDC_O1S_AUTOREC_OFF, IDC_O1S_AUTOREC_BUTTON, IDC_O1S_AUTOREC_EXTERNAL, IDC_O1S_AUTOREC_BOTH},
-                  nAutoRecord);
+  orvian1s::ShowAutoRecord(pPage, p);
 }
 
 void CMySettingsOrvian1S::ShowVideo(int nMode, const ProfileRecord& p) {
@@ -171,14 +166,7 @@ void CMySettingsOrvian1S::ReadBasic(ProfileRecord& p) {
   if (!IsWindowPage(pPage)) return;
   tlcam::ReadRows(pPage, kBasicRows, p);
   p.FlipVideo1 = tlcam::ReadChoice(pPage, kRotations, 0);
-  p.PowerOnRecord = p.PowerOnRecordExt = 0;
-  if (pPage->IsChecked(IDC_O1S_AUTOREC_BUTTON)) {
-    p.PowerOnRecord = 1;
-  } else if (pPage->IsChecked(IDC_O1S_AUTOREC_EXTERNAL)) {
-    p.PowerOnRecordExt = 1;
-  } else if (pPage->IsChecked(IDC_O1S_AUTOREC_BOTH)) {
-    p.PowerOnRecord = p.PowerOnRecordExt = 1;
-  }
+  orvian1s::ReadAutoRecord(pPage, p);
 }
 
 void CMySettingsOrvian1S::ReadVideo(int nMode, ProfileRecord& p) {
@@ -257,3 +245,42 @@ int CMySettingsOrvian1S::LogParamCompare(int nVersion, const INT32* pRead, CStri
   INT32* pWritten = Record(nVersion);
   return pWritten ? CompareRecordWords(pWritten, pRead, Orvian1SWordCount(nVersion), pMismatch) : 0;
 }
+
+namespace orvian1s {
+
+const std::vector<tlcam::RadioRow>& BasicRows() { return kBasicRows; }
+const std::vector<tlcam::RadioRow>& MiscRows() { return kMiscRows; }
+const std::vector<tlcam::RadioRow>& WdrRows() { return kVideoRows; }
+const tlcam::RadioRow& MeteringRow() { return kMeteringRow; }
+const std::vector<std::pair<int, int>>& Rotations() { return kRotations; }
+const std::vector<std::pair<int, int>>& Clips() { return kClips; }
+const std::vector<int>& MotionOptions() {
+  static const std::vector<int> kIds(std::begin(kMotionOptions), std::end(kMotionOptions));
+  return kIds;
+}
+const std::vector<int>& WdrGroup() {
+  static const std::vector<int> kIds(std::begin(kWdrGroup), std::end(kWdrGroup));
+  return kIds;
+}
+
+void ShowAutoRecord(CTrackedPage* pPage, const ProfileRecord& p) {
+  const int nAutoRecord = p.PowerOnRecord == 1 && p.PowerOnRecordExt == 1 ? IDC_O1S_AUTOREC_BOTH
+                          : p.PowerOnRecord == 1                          ? IDC_O1S_AUTOREC_BUTTON
+                          : p.PowerOnRecordExt == 1                       ? IDC_O1S_AUTOREC_EXTERNAL
+                                                                          : IDC_O1S_AUTOREC_OFF;
+  pPage->CheckOne({IDC_O1S_AUTOREC_OFF, IDC_O1S_AUTOREC_BUTTON, IDC_O1S_AUTOREC_EXTERNAL, IDC_O1S_AUTOREC_BOTH},
+                  nAutoRecord);
+}
+
+void ReadAutoRecord(const CTrackedPage* pPage, ProfileRecord& p) {
+  p.PowerOnRecord = p.PowerOnRecordExt = 0;
+  if (pPage->IsChecked(IDC_O1S_AUTOREC_BUTTON)) {
+    p.PowerOnRecord = 1;
+  } else if (pPage->IsChecked(IDC_O1S_AUTOREC_EXTERNAL)) {
+    p.PowerOnRecordExt = 1;
+  } else if (pPage->IsChecked(IDC_O1S_AUTOREC_BOTH)) {
+    p.PowerOnRecord = p.PowerOnRecordExt = 1;
+  }
+}
+
+}  // namespace orvian1s

@@ -95,3 +95,21 @@ class CMySettingsOrvian1S : public CTlcamVideoEngine {
   void ReadVideo(int nMode, ProfileRecord& p);
   void ApplyEnables(const ProfileRecord& l);
 };
+
+// The screen tables a twin camera of the Orvian 1S shares with it: the radio groups of its
+// basic and misc. pages, wide dynamic range and metering, every rotation and clip length,
+// the choices that follow motion detection, and the two-field auto-record group.
+namespace orvian1s {
+
+const std::vector<tlcam::RadioRow>& BasicRows();
+const std::vector<tlcam::RadioRow>& MiscRows();
+const std::vector<tlcam::RadioRow>& WdrRows();
+const tlcam::RadioRow& MeteringRow();
+const std::vector<std::pair<int, int>>& Rotations();
+const std::vector<std::pair<int, int>>& Clips();
+const std::vector<int>& MotionOptions();
+const std::vector<int>& WdrGroup();  // caption and both choices
+void ShowAutoRecord(CTrackedPage* pPage, const ProfileRecord& p);
+void ReadAutoRecord(const CTrackedPage* pPage, ProfileRecord& p);
+
+}  // namespace orvian1s

@@ -16,12 +16,15 @@ using tlcam::RadioRow;
 const std::vector<RadioRow> kVideoRows = {
   {&P::AudioVolume1, &P::AudioVolume2, {{1, IDC_P2_AUDIO_LOW}, {2, IDC_P2_AUDIO_MEDIUM}, {3, IDC_P2_AUDIO_HIGH}, {0, IDC_P2_AUDIO_OFF}}, IDC_P2_AUDIO_OFF, 0},
   {&P::TimeStamp1, &P::TimeStamp2, {{0, IDC_P2_VIDSTAMP_OFF}, {1, IDC_P2_VIDSTAMP_ON}}, IDC_P2_VIDSTAMP_ON, 1},
-  {&P::VideoResolution1, &P::VideoResolution2, {{2, IDC_P2_RES_1440}, {1, IDC_P2_RES_720}, {0, IDC_P2_RES_1080}}, IDC_P2_RES_1080, 0},
-  {&P::VideoFrameRate1, &P::VideoFrameRate2, {{5, IDC_P2_FPS_120}, {4, IDC_P2_FPS_100}, {1, IDC_P2_FPS_60}, {3, IDC_P2_FPS_50}, {0, IDC_P2_FPS_30}, {2, IDC_P2_FPS_25}}, IDC_P2_FPS_30, 0},
   {&P::VideoTimeLapse1, &P::VideoTimeLapse2, {{1, IDC_P2_TL_1S}, {2, IDC_P2_TL_5S}, {3, IDC_P2_TL_10S}, {4, IDC_P2_TL_30S}, {5, IDC_P2_TL_1M}, {6, IDC_P2_TL_5M}, {7, IDC_P2_TL_10M}, {8, IDC_P2_TL_30M}, {9, IDC_P2_TL_60M}, {0, IDC_P2_TL_OFF}}, IDC_P2_TL_OFF, 0},
   {&P::VideoCodec1, &P::VideoCodec2, {{0, IDC_P2_CODEC_H264}, {1, IDC_P2_CODEC_H265}}, IDC_P2_CODEC_H265, 1},
   {&P::VideoFormat1, &P::VideoFormat2, {{1, IDC_P2_FILETYPE_MP4}, {0, IDC_P2_FILETYPE_MOV}}, IDC_P2_FILETYPE_MOV, 0},
   {&P::LoopRecord1, &P::LoopRecord2, {{1, IDC_P2_LOOP_ON}, {0, IDC_P2_LOOP_OFF}}, IDC_P2_LOOP_OFF, 0},
+};
+// Resolution and frame rate on the Pirl2's buttons.
+const std::vector<RadioRow> kPirl2PictureRows = {
+  {&P::VideoResolution1, &P::VideoResolution2, {{2, IDC_P2_RES_1440}, {1, IDC_P2_RES_720}, {0, IDC_P2_RES_1080}}, IDC_P2_RES_1080, 0},
+  {&P::VideoFrameRate1, &P::VideoFrameRate2, {{5, IDC_P2_FPS_120}, {4, IDC_P2_FPS_100}, {1, IDC_P2_FPS_60}, {3, IDC_P2_FPS_50}, {0, IDC_P2_FPS_30}, {2, IDC_P2_FPS_25}}, IDC_P2_FPS_30, 0},
 };
 
 // A slider, its field, its range and what stands for a value outside it.
@@ -99,8 +102,13 @@ void ReadRows(const CTrackedPage* pPage, const std::vector<RadioRow>& rows, Prof
 }  // namespace tlcam
 
 CTlcamVideoEngine::CTlcamVideoEngine(const wchar_t* pszName, const tlcam::FrameRateRules& rates,
-                                     int (*pDefaultQuality)(int, int, int))
-    : CVendorCmdFrame(CamFamily::Tlcam), m_pszName(pszName), m_rates(rates), m_pDefaultQuality(pDefaultQuality) {}
+                                     int (*pDefaultQuality)(int, int, int),
+                                     const std::vector<tlcam::RadioRow>* pPictureRows)
+    : CVendorCmdFrame(CamFamily::Tlcam),
+      m_pszName(pszName),
+      m_rates(rates),
+      m_pDefaultQuality(pDefaultQuality),
+      m_pictureRows(pPictureRows ? *pPictureRows : kPirl2PictureRows) {}
 
 void CTlcamVideoEngine::Log(const wchar_t* pszWhat) const {
   CString s;
@@ -119,6 +127,7 @@ void CTlcamVideoEngine::RememberShown(const ProfileRecord& p) {
 void CTlcamVideoEngine::ShowVideoPage(CDlgPirl2FrameVid1* pPage, int nMode, const ProfileRecord& p) {
   pPage->SetQualityRange();
   tlcam::ShowRows(pPage, kVideoRows, p, nMode);
+  tlcam::ShowRows(pPage, m_pictureRows, p, nMode);
   ShowQuality(pPage, nMode, p);
 }
 
@@ -152,6 +161,7 @@ void CTlcamVideoEngine::ShowQuality(CDlgPirl2FrameVid1* pPage, int nMode, const 
 
 void CTlcamVideoEngine::ReadVideoPage(CDlgPirl2FrameVid1* pPage, int nMode, ProfileRecord& p) {
   tlcam::ReadRows(pPage, kVideoRows, p, nMode);
+  tlcam::ReadRows(pPage, m_pictureRows, p, nMode);
   int& nQuality = nMode == 1 ? p.VideoQuality1 : p.VideoQuality2;
   if (pPage->IsChecked(IDC_P2_QUALITY_DEFAULT)) {
     nQuality = 0;
@@ -265,6 +275,7 @@ int CTlcamVideoEngine::WriteRecord(const wchar_t* pszDrive, INT32* pRecord, int 
       [&] {
         pRecord[0] = static_cast<INT32>(CAM_PARAM_MAGIC);
         toParams(nVersion, profile, pRecord);
+        BeforeRecordWrite(pszDrive);
         return CamRecordImage{pRecord, static_cast<DWORD>(nWords * sizeof(INT32))};
       },
       readBack);

@@ -42,8 +42,11 @@ bool IsWindowPage(const CWnd* p);
 
 class CTlcamVideoEngine : public CVendorCmdFrame {
  public:
-  // pszName heads the debug lines; the rates and bit rates are the camera's.
-  CTlcamVideoEngine(const wchar_t* pszName, const tlcam::FrameRateRules& rates, int (*pDefaultQuality)(int, int, int));
+  // pszName heads the debug lines; the rates and bit rates are the camera's, and so are the
+  // resolution and frame-rate buttons when given (null: those of the Pirl2).
+  CTlcamVideoEngine(const wchar_t* pszName, const tlcam::FrameRateRules& rates, int (*pDefaultQuality)(int, int, int),
+                    const std::vector<tlcam::RadioRow>* pPictureRows = nullptr);
+  virtual ~CTlcamVideoEngine() = default;
 
   void SetCameraInfo(const CameraInfo* pInfo) { m_pCameraInfo = pInfo; }
   void Init(CFont* pFont, CFont* pFont2, void* pExtra) { InitFrame(pFont, pFont2, pExtra); }
@@ -92,6 +95,8 @@ class CTlcamVideoEngine : public CVendorCmdFrame {
   int WriteRecord(const wchar_t* pszDrive, INT32* pRecord, int nWords, const ProfileRecord& profile,
                   void (*toParams)(CamRecordVersion, const ProfileRecord&, INT32*), CamRecordVersion nVersion,
                   CString* pMismatch);
+  // Runs once the record is built, right before it goes to the camera.
+  virtual void BeforeRecordWrite(const wchar_t* pszDrive) { (void)pszDrive; }
 
  private:
   void ShowQuality(CDlgPirl2FrameVid1* pPage, int nMode, const ProfileRecord& p);
@@ -99,4 +104,5 @@ class CTlcamVideoEngine : public CVendorCmdFrame {
   const wchar_t* m_pszName;
   const tlcam::FrameRateRules& m_rates;
   int (*m_pDefaultQuality)(int, int, int);
+  const std::vector<tlcam::RadioRow>& m_pictureRows;
 };

@@ -38,7 +38,9 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgOrvian1SFrame1::CDlgOrvian1SFrame1() : CDlgPirl2Frame1(IDD_ORVIAN1S_FRAME1, Config()) {}
+CDlgOrvian1SFrame1::CDlgOrvian1SFrame1() : CDlgOrvian1SFrame1(IDD_ORVIAN1S_FRAME1) {}
+
+CDlgOrvian1SFrame1::CDlgOrvian1SFrame1(UINT nIdTemplate) : CDlgPirl2Frame1(nIdTemplate, Config()) {}
 
 CString CDlgOrvian1SFrame1::GetHoverText(const HoverEntry& entry) {
   const bool bNewRotation = GetFirmwareVersion() >= kOrvian1SRotateFirmware;

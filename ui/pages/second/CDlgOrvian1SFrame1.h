@@ -9,5 +9,7 @@ class CDlgOrvian1SFrame1 : public CDlgPirl2Frame1 {
   CDlgOrvian1SFrame1();
 
  protected:
+  // A twin camera's page on its own copy of the template.
+  explicit CDlgOrvian1SFrame1(UINT nIdTemplate);
   CString GetHoverText(const HoverEntry& entry) override;
 };

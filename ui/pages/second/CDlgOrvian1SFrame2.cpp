@@ -20,7 +20,9 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgOrvian1SFrame2::CDlgOrvian1SFrame2() : CTrackedPage(IDD_ORVIAN1S_FRAME2, Config()) {}
+CDlgOrvian1SFrame2::CDlgOrvian1SFrame2() : CDlgOrvian1SFrame2(IDD_ORVIAN1S_FRAME2) {}
+
+CDlgOrvian1SFrame2::CDlgOrvian1SFrame2(UINT nIdTemplate) : CTrackedPage(nIdTemplate, Config()) {}
 
 CString CDlgOrvian1SFrame2::GetHoverText(const HoverEntry& entry) {
   CString strText = CTrackedPage::GetHoverText(entry);

@@ -8,5 +8,7 @@ class CDlgOrvian1SFrame2 : public CTrackedPage {
   CDlgOrvian1SFrame2();
 
  protected:
+  // A twin camera's page on its own copy of the template.
+  explicit CDlgOrvian1SFrame2(UINT nIdTemplate);
   CString GetHoverText(const HoverEntry& entry) override;
 };

@@ -1,11 +1,11 @@
 #include "ui/pages/second/CDlgOrvian1SVid1.h"
 
+#include <utility>
+
 #include "res/pages_ids.h"
 #include "ui/pages/second/Orvian1SHelp.h"
 
-namespace {
-
-SettingsPageConfig Config() {
+SettingsPageConfig Orvian1SVideoPageConfig() {
   return Pirl2VideoPageConfig({IDC_P2_AUDIO_CAPTION, IDC_P2_VIDSTAMP_CAPTION, IDC_P2_LOOP_CAPTION, IDC_P2_CODEC_CAPTION,
                                IDC_P2_FILETYPE_CAPTION, IDC_O1S_WDR_CAPTION, IDC_P2_CLIP_CAPTION, IDC_P2_RES_CAPTION,
                                IDC_P2_FPS_CAPTION, IDC_P2_QUALITY_CAPTION, IDC_P2_TL_CAPTION},
@@ -26,9 +26,11 @@ SettingsPageConfig Config() {
                               });
 }
 
-}  // namespace
+CDlgOrvian1SVid1::CDlgOrvian1SVid1()
+    : CDlgOrvian1SVid1(IDD_ORVIAN1S_VIDEO, Orvian1SVideoPageConfig(), L"CDlgOrvian1SVid1") {}
 
-CDlgOrvian1SVid1::CDlgOrvian1SVid1() : CDlgPirl2FrameVid1(IDD_ORVIAN1S_VIDEO, Config(), L"CDlgOrvian1SVid1") {}
+CDlgOrvian1SVid1::CDlgOrvian1SVid1(UINT nIdTemplate, SettingsPageConfig config, const wchar_t* pszLogName)
+    : CDlgPirl2FrameVid1(nIdTemplate, std::move(config), pszLogName) {}
 
 BOOL CDlgOrvian1SVid1::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {
   // The hover table holds every tip of this page; the Pirl2's short-clip notes do not apply.

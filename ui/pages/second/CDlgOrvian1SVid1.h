@@ -9,6 +9,11 @@ class CDlgOrvian1SVid1 : public CDlgPirl2FrameVid1 {
   CDlgOrvian1SVid1();
 
  protected:
+  // A twin camera's video page: its template, tables and log name.
+  CDlgOrvian1SVid1(UINT nIdTemplate, SettingsPageConfig config, const wchar_t* pszLogName);
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
   CString GetHoverText(const HoverEntry& entry) override;
 };
+
+// The captions and hover table of the Orvian 1S video page.
+SettingsPageConfig Orvian1SVideoPageConfig();

@@ -1,0 +1,217 @@
+#include "engines/vendorcmd/CMySettingsZXQ1.h"
+
+#include <algorithm>
+
+#include "engines/vendorcmd/CMySettingsOrvian1S.h"
+#include "engines_ids.h"
+#include "pages_ids.h"
+#include "platform/system/CardFiles.h"
+#include "ui/pages/second/CDlgZXQ1Advanced.h"
+#include "ui/pages/second/CDlgZXQ1Frame1.h"
+#include "ui/pages/second/CDlgZXQ1Frame2.h"
+#include "ui/pages/second/CDlgZXQ1Photo.h"
+#include "ui/pages/second/CDlgZXQ1Vid1.h"
+
+namespace {
+
+using P = ProfileRecord;
+using tlcam::IsWindowPage;
+using tlcam::RadioRow;
+
+// clang-format off
+const std::vector<RadioRow> kPictureRows = {
+  {&P::VideoResolution1, &P::VideoResolution2, {{1, IDC_ZXQ1_RES_720}, {0, IDC_ZXQ1_RES_1080}}, IDC_ZXQ1_RES_1080, 0},
+  {&P::VideoFrameRate1, &P::VideoFrameRate2, {{1, IDC_ZXQ1_FPS_60}, {2, IDC_ZXQ1_FPS_25}, {3, IDC_ZXQ1_FPS_50}, {4, IDC_ZXQ1_FPS_100}, {0, IDC_ZXQ1_FPS_30}}, IDC_ZXQ1_FPS_30, 0},
+};
+const std::vector<RadioRow> kPhotoRows = {
+  {&P::PhotoStamp, nullptr, {{1, IDC_P2_PHOTOSTAMP_ON}, {0, IDC_P2_PHOTOSTAMP_OFF}}, IDC_P2_PHOTOSTAMP_OFF, 0},
+  {&P::PhotoSize, nullptr, {{1, IDC_ZXQ1_PHOTOSIZE_720}, {0, IDC_ZXQ1_PHOTOSIZE_1080}}, IDC_ZXQ1_PHOTOSIZE_1080, 0},
+};
+// clang-format on
+
+const int kGSensorGroup[] = {IDC_O1S_GSENSOR_CAPTION, IDC_O1S_GSENSOR_OFF, IDC_O1S_GSENSOR_LOW, IDC_O1S_GSENSOR_MEDIUM,
+                             IDC_O1S_GSENSOR_HIGH};
+// Deleted in this order before every record write.
+const wchar_t* const kConfigFiles[] = {L"ZXQ01Config.txt", L"ZXQ01Config.BAK.txt"};
+
+void ShowChoices(CTrackedPage* pPage, const std::vector<std::pair<int, int>>& choices, int nValue, int nDefault) {
+  pPage->CheckOne(tlcam::Buttons(choices), tlcam::ShownButton(choices, nValue, nDefault));
+}
+
+}  // namespace
+
+CMySettingsZXQ1::CMySettingsZXQ1()
+    // The camera has no frame-rate rule; the rates given are never asked.
+    : CTlcamVideoEngine(L"CMySettingsZXQ1", orvian1s::Rates(), &zxq1::DefaultVideoQuality, &kPictureRows) {}
+
+void CMySettingsZXQ1::SetPage(int nSlot, CWnd* pPage) {
+  switch (nSlot) {
+    case SLOT_BASIC:
+      m_pBasicPage = dynamic_cast<CDlgZXQ1Frame1*>(pPage);
+      break;
+    case SLOT_MISC:
+      m_pMiscPage = dynamic_cast<CDlgZXQ1Frame2*>(pPage);
+      break;
+    case SLOT_VIDEO1:
+      m_pVideo1Page = dynamic_cast<CDlgZXQ1Vid1*>(pPage);
+      break;
+    case SLOT_VIDEO2:
+      m_pVideo2Page = dynamic_cast<CDlgZXQ1Vid1*>(pPage);
+      break;
+    case SLOT_PHOTO:
+      m_pPhotoPage = dynamic_cast<CDlgZXQ1Photo*>(pPage);
+      break;
+    case SLOT_ADVANCED:
+      m_pAdvancedPage = dynamic_cast<CDlgZXQ1Advanced*>(pPage);
+      break;
+  }
+}
+
+// Profile to pages
+
+void CMySettingsZXQ1::SetScreenDataFromProfile(const ProfileRecord* pProfile) {
+  if (!pProfile) return;
+  RememberShown(*pProfile);
+  ShowProfile(*pProfile);
+}
+
+void CMySettingsZXQ1::ShowProfile(const ProfileRecord& p) {
+  ShowBasic(p);
+  if (IsWindowPage(m_pMiscPage)) tlcam::ShowRows(m_pMiscPage, orvian1s::MiscRows(), p);
+  if (IsWindowPage(m_pPhotoPage)) tlcam::ShowRows(m_pPhotoPage, kPhotoRows, p);
+  for (int nMode = 1; nMode <= 2; ++nMode) ShowVideo(nMode, p);
+  ShowAdvanced(p);
+}
+
+void CMySettingsZXQ1::ShowBasic(const ProfileRecord& p) {
+  CDlgZXQ1Frame1* pPage = m_pBasicPage;
+  if (!IsWindowPage(pPage)) return;
+  tlcam::ShowRows(pPage, orvian1s::BasicRows(), p);
+  ShowChoices(pPage, orvian1s::Rotations(), p.FlipVideo1, IDC_P2_ROTATE_NO);
+  orvian1s::ShowAutoRecord(pPage, p);
+}
+
+void CMySettingsZXQ1::ShowVideo(int nMode, const ProfileRecord& p) {
+  CDlgZXQ1Vid1* pPage = VideoPage(nMode);
+  if (!IsWindowPage(pPage)) return;
+  ShowVideoPage(pPage, nMode, p);
+  tlcam::ShowRows(pPage, orvian1s::WdrRows(), p, nMode);
+  ShowChoices(pPage, orvian1s::Clips(), nMode == 1 ? p.VideoLength1 : p.VideoLength2, IDC_O1S_CLIP_3M);
+}
+
+void CMySettingsZXQ1::ShowAdvanced(const ProfileRecord& p) {
+  CDlgZXQ1Advanced* pPage = m_pAdvancedPage;
+  if (!IsWindowPage(pPage)) return;
+  pPage->CheckDlgButton(IDC_ZXQ1_LONG_EXPOSURE, p.ImgLongExposure == 1 ? BST_CHECKED : BST_UNCHECKED);
+  tlcam::ShowRow(pPage, orvian1s::MeteringRow(), p.Metering);
+  ShowImagePage(pPage, p);
+  pPage->ShowScrollValues(nullptr);
+}
+
+// Pages to profile
+
+void CMySettingsZXQ1::GetScreenDataFromProfile(ProfileRecord* pProfile) {
+  if (!pProfile) return;
+  ProfileRecord& p = *pProfile;
+  if (IsWindowPage(m_pBasicPage)) {
+    tlcam::ReadRows(m_pBasicPage, orvian1s::BasicRows(), p);
+    p.FlipVideo1 = tlcam::ReadChoice(m_pBasicPage, orvian1s::Rotations(), 0);
+    orvian1s::ReadAutoRecord(m_pBasicPage, p);
+  }
+  if (IsWindowPage(m_pMiscPage)) tlcam::ReadRows(m_pMiscPage, orvian1s::MiscRows(), p);
+  if (IsWindowPage(m_pPhotoPage)) tlcam::ReadRows(m_pPhotoPage, kPhotoRows, p);
+  for (int nMode = 1; nMode <= 2; ++nMode) ReadVideo(nMode, p);
+  if (IsWindowPage(m_pAdvancedPage)) {
+    p.ImgLongExposure = m_pAdvancedPage->IsChecked(IDC_ZXQ1_LONG_EXPOSURE) ? 1 : 0;
+    const RadioRow& metering = orvian1s::MeteringRow();
+    p.Metering = tlcam::ReadChoice(m_pAdvancedPage, metering.choices, metering.nReadDefault);
+    ReadImagePage(m_pAdvancedPage, p);
+  }
+}
+
+void CMySettingsZXQ1::ReadVideo(int nMode, ProfileRecord& p) {
+  CDlgZXQ1Vid1* pPage = VideoPage(nMode);
+  if (!IsWindowPage(pPage)) return;
+  ReadVideoPage(pPage, nMode, p);
+  tlcam::ReadRows(pPage, orvian1s::WdrRows(), p, nMode);
+  (nMode == 1 ? p.VideoLength1 : p.VideoLength2) = tlcam::ReadChoice(pPage, orvian1s::Clips(), 0);
+}
+
+// Rules
+
+void CMySettingsZXQ1::EnableDisableFields() {
+  ProfileRecord l;
+  if (!StartRules(m_pBasicPage, &l)) return;
+  GetScreenDataFromProfile(&l);
+  Log(L"EnableDisableFields -> SetScreenDataFromProfile");
+  ShowProfile(l);
+  Log(L"EnableDisableFields -> SetScreenDataFromProfile -> return");
+  ApplyEnables(l);
+}
+
+void CMySettingsZXQ1::ApplyEnables(const ProfileRecord& l) {
+  const INT64 f = Firmware();
+  if (IsWindowPage(m_pMiscPage)) {
+    m_pMiscPage->EnableIds(kGSensorGroup, TRUE);
+    m_pMiscPage->EnableIds(orvian1s::MotionOptions(), l.MotionDetect >= 1);
+  }
+  for (int nMode = 1; nMode <= 2; ++nMode) {
+    CDlgZXQ1Vid1* pPage = VideoPage(nMode);
+    if (IsWindowPage(pPage)) pPage->EnableIds(orvian1s::WdrGroup(), f >= kZXQ1WdrFirmware);
+  }
+  if (IsWindowPage(m_pAdvancedPage)) {
+    m_pAdvancedPage->EnableIds({IDC_ZXQ1_LONG_EXPOSURE}, f >= kZXQ1LongExposureFirmware);
+    m_pAdvancedPage->ShowOriginalWBValues();
+  }
+}
+
+void CMySettingsZXQ1::EnableAllFields(BOOL bEnable, BOOL bResetFocus) {
+  if (bResetFocus) m_hLastFocus = nullptr;
+  CWnd* pages[] = {m_pBasicPage, m_pMiscPage, m_pVideo1Page, m_pVideo2Page, m_pPhotoPage, m_pAdvancedPage};
+  for (CWnd* pPage : pages) EnablePageChildren(pPage, bEnable);
+  if (bEnable) EnableDisableFields();
+}
+
+// Camera
+
+INT32* CMySettingsZXQ1::Record(CamRecordVersion nVersion) {
+  INT32* records[] = {m_paramsV1, m_paramsV2, m_paramsV3};
+  return nVersion >= 1 && nVersion <= kZXQ1Layouts ? records[nVersion - 1] : nullptr;
+}
+
+int CMySettingsZXQ1::ReadFromCamera(const wchar_t* pszDrive, ProfileRecord* pProfile) {
+  for (CamRecordVersion v = 1; v <= kZXQ1Layouts; ++v) std::fill_n(Record(v), ZXQ1WordCount(v), 0);
+  const CamRecordVersion v = GetRecordVersion();
+  return ReadRecord(pszDrive, Record(v), ZXQ1WordCount(v), pProfile, &ZXQ1ParamsToProfile, v);
+}
+
+int CMySettingsZXQ1::WriteToCamera(const wchar_t* pszDrive, int, const ProfileRecord* pProfile, CString* pMismatch) {
+  if (!pProfile) return 0;
+  const CamRecordVersion v = GetRecordVersion();
+  return WriteRecord(pszDrive, Record(v), ZXQ1WordCount(v), *pProfile, &ZXQ1ProfileToParams, v, pMismatch);
+}
+
+int CMySettingsZXQ1::LogParamCompare(int nVersion, const INT32* pRead, CString* pMismatch) {
+  INT32* pWritten = Record(nVersion);
+  return pWritten ? CompareRecordWords(pWritten, pRead, ZXQ1WordCount(nVersion), pMismatch) : 0;
+}
+
+void CMySettingsZXQ1::BeforeRecordWrite(const wchar_t* pszDrive) {
+  if (!pszDrive || !pszDrive[0]) return;
+  // From the card's root: "X:name" would name the drive's current folder instead.
+  for (const wchar_t* pszName : kConfigFiles) {
+    CString strPath;
+    strPath.Format(L"%c:\\%s", pszDrive[0], pszName);
+    DeleteConfigFile(strPath);
+  }
+}
+
+void CMySettingsZXQ1::DeleteConfigFile(const wchar_t* pszPath) {
+  sys::ICardFiles& files = sys::CardFiles();
+  WIN32_FILE_ATTRIBUTE_DATA data = {};
+  if (!files.Attributes(pszPath, &data)) return;
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+    ::SetFileAttributesW(pszPath, data.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
+  const BOOL bDeleted = files.Delete(pszPath);
+  if (!bDeleted || files.Attributes(pszPath, &data)) ShowMessage(IDS_ZXQ1_CONFIG_NOT_DELETED);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// "Photo Mode" of the ZXQ1 camera: photo time stamp and frame size.
+#include "ui/pages/second/CDlgPirl2FramePhoto.h"
+
+class CDlgZXQ1Photo : public CDlgPirl2FramePhoto {
+ public:
+  CDlgZXQ1Photo();
+};
