@@ -42,6 +42,8 @@ void FuzzElevatedCommand(const FuzzBytes& input);
 std::vector<FuzzBytes> ElevatedCommandSeeds();
 void FuzzOrvian1SRecord(const FuzzBytes& input);
 std::vector<FuzzBytes> Orvian1SRecordSeeds();
+void FuzzRa32SRecord(const FuzzBytes& input);
+std::vector<FuzzBytes> Ra32SRecordSeeds();
 
 void FuzzToolsEntry(const FuzzBytes& input);
 std::vector<FuzzBytes> ToolsEntrySeeds();
@@ -74,6 +76,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"dvconfigs", "the Orvian2 DvConfigs.bin in the layout of its size", FuzzDvConfigs, DvConfigsSeeds, 512},
       {"orvian1s-record", "the Orvian 1S parameter record in each of its layouts", FuzzOrvian1SRecord,
        Orvian1SRecordSeeds, 256},
+      {"ra32s-record", "the #32S parameter record in each of its layouts", FuzzRa32SRecord, Ra32SRecordSeeds, 256},
       {"fw-listing", "the firmware library's listing reply", FuzzListing, ListingSeeds, 4096},
       {"forum-page", "forum pages of every kind", FuzzForumPage, ForumPageSeeds, 8192},
       {"image-markers", "package names in firmware and bootloader images", FuzzImageMarkers, ImageMarkerSeeds, 4096},
