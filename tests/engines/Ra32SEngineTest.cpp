@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "camera/CMyCamLink.h"
 #include "engines/vendorcmd/CMySettingsRa32S.h"
 #include "engines_ids.h"
 #include "sim/SimRa32S.h"
@@ -51,6 +52,24 @@ class Ra32SCamera : public ::testing::Test {
   std::unique_ptr<sim::SimSystem> m_system;
   std::shared_ptr<sim::SimRa32SCamera> m_camera;
 };
+
+TEST_F(Ra32SCamera, EveryPresetIsIdentifiedWithTypeAndFirmware) {
+  struct Case {
+    sim::Ra32SModel model;
+    int nType;
+  };
+  const Case cases[] = {{sim::Ra32SModel::k32S, CAMERA_TYPE_RA32S},
+                        {sim::Ra32SModel::k32SDAsTL808S, CAMERA_TYPE_RA32S_D},
+                        {sim::Ra32SModel::k32SD, CAMERA_TYPE_RA32S_D}};
+  for (const Case& c : cases)
+    for (INT64 f : sim::Ra32SFirmwares()) {
+      Attach(f, c.model);
+      CameraInfo info = {};
+      CMyCamLink().IdentifyCamera(L'R', info);
+      EXPECT_EQ(info.nCameraType, c.nType) << sim::Ra32SDescription(f, c.model);
+      EXPECT_EQ(info.nFirmwareVersion, f) << sim::Ra32SDescription(f, c.model);
+    }
+}
 
 TEST_F(Ra32SCamera, ReadsTheLayoutOfItsFirmware) {
   std::vector<INT32> values(39, 0);
