@@ -44,6 +44,8 @@ void FuzzOrvian1SRecord(const FuzzBytes& input);
 std::vector<FuzzBytes> Orvian1SRecordSeeds();
 void FuzzZXQ1Record(const FuzzBytes& input);
 std::vector<FuzzBytes> ZXQ1RecordSeeds();
+void FuzzRa32SRecord(const FuzzBytes& input);
+std::vector<FuzzBytes> Ra32SRecordSeeds();
 
 void FuzzToolsEntry(const FuzzBytes& input);
 std::vector<FuzzBytes> ToolsEntrySeeds();
@@ -77,6 +79,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"orvian1s-record", "the Orvian 1S parameter record in each of its layouts", FuzzOrvian1SRecord,
        Orvian1SRecordSeeds, 256},
       {"zxq1-record", "the ZXQ1 parameter record in each of its layouts", FuzzZXQ1Record, ZXQ1RecordSeeds, 256},
+      {"ra32s-record", "the #32S parameter record in each of its layouts", FuzzRa32SRecord, Ra32SRecordSeeds, 256},
       {"fw-listing", "the firmware library's listing reply", FuzzListing, ListingSeeds, 4096},
       {"forum-page", "forum pages of every kind", FuzzForumPage, ForumPageSeeds, 8192},
       {"image-markers", "package names in firmware and bootloader images", FuzzImageMarkers, ImageMarkerSeeds, 4096},
