@@ -910,3 +910,4 @@
 #include "pages_velkv2_ids.h"
 #include "pages_orvian1s_ids.h"
 #include "pages_advimg_ids.h"
+#include "pages_ra32_ids.h"
