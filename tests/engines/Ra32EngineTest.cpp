@@ -400,7 +400,8 @@ TEST_F(Ra32Engine, FirmwareChoosesTheSetOfFiles) {
     std::set<std::wstring> made;
     for (const std::wstring& line : m_pCamera->Files().m_log)
       if (line.compare(0, 7, L"create ") == 0) {
-        const std::wstring name = line.substr(line.rfind(L'\\') + 1);
+        std::wstring name = line.substr(7);
+        name = name.substr(name.rfind(L'\\') + 1);
         made.insert(name.substr(0, name.find(L'-')));
         if (name.compare(0, 4, L"SYS-") == 0) {
           EXPECT_EQ(name.size(), 4 + c.systemDigits + 4) << name;
@@ -411,7 +412,10 @@ TEST_F(Ra32Engine, FirmwareChoosesTheSetOfFiles) {
         << "one second wait per write";
     EXPECT_EQ(Card().size(), 1u) << "no command file left";
   }
+  BoxAnswerer boxes;
   EXPECT_EQ(m_engine.WriteToCamera(L"", nullptr, 1, 2), 0);
+  ASSERT_EQ(boxes.m_texts.size(), 1u);
+  EXPECT_EQ(boxes.m_texts[0], StringText(IDS_NO_DRIVE_NUMBER));
 }
 
 TEST_F(Ra32Engine, NamesCarryTheValuesInTheirWidths) {
