@@ -220,8 +220,13 @@ TEST_P(Ra32Firmware, ReadChangeWriteAndReadBack) {
     // "Custom 2" on the white-balance slider, and a gain of that set typed.
     ClickLabel(pAdv, IDC_AI_WB_STOP9);
     EXPECT_EQ(SliderPos(pAdv, IDC_P2_WB_SLIDER), 8);
-    const int nRed2 = ::GetDlgCtrlID(pAdv->ProfileGainEdit(3).m_hWnd);
-    TypeInPageControl(pAdv, nRed2, L"484");
+    // The run-time edits share their ids between the sets: typed into by window.
+    const HWND hRed2 = pAdv->ProfileGainEdit(3).m_hWnd;
+    ::SetFocus(hRed2);
+    ::SetWindowTextW(hRed2, L"484");
+    MSG msg = {hRed2, WM_KEYUP, 'A', 0xC0000001, 0, {0, 0}};
+    CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
+    testsupport::PumpPending();
   }
   const ProfileRecord wanted = Screen();
   EXPECT_EQ(wanted.PowerOff, 3);
@@ -245,15 +250,17 @@ TEST_P(Ra32Firmware, ReadChangeWriteAndReadBack) {
 INSTANTIATE_TEST_SUITE_P(Firmware, Ra32Firmware, ::testing::Values(kFw15, kFw16, kFw19),
                          [](const ::testing::TestParamInfo<Firmware>& info) { return std::string(info.param.name); });
 
-TEST_F(Ra32, ExFatCardOfAnUnidentifiedCameraIsNotRead) {
+// An exFAT card is listed without being read: nothing on it is deleted or changed.
+TEST_F(Ra32, ExFatCardIsListedButNotRead) {
   StartQuick();
   AttachCamera(kFw19, L"exFAT");
+  testsupport::WriteFileBytes(m_card.Path() + L"\\syscfg\\MOVIE-1.bin", "");
   const auto files = CardFiles();
+  DeviceChange();
   const std::vector<Row> rows = Rows();
   ASSERT_EQ(rows.size(), 1u);
-  SelectRow(0);
+  EXPECT_EQ(rows[0].firmware, L"Unknown");
   EXPECT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_NONE);
-  EXPECT_STREQ(m_dlg->m_CameraInfo.szModelName, "[Orvian #32]");
   EXPECT_EQ(CardFiles(), files);
 }
 
