@@ -320,8 +320,10 @@ void CMySettingsRa32::EnableDisableFields() {
   WriteDebugLine(L"CMySettingsRa32::EnableDisableFields #5()", TRUE);
   m_hLastFocus = ::GetFocus();
   WriteDebugLine(L"CMySettingsRa32::EnableDisableFields -> GetScreenDataFromProfile", TRUE);
-  // An unreadable bit rate keeps 0 here, and the set below shows it as an empty edit.
+  // A bit rate the edit cannot give stays out of range here, so the set below empties the
+  // edit rather than checking " Default".
   ProfileRecord scratch;
+  scratch.VideoQuality1 = -1;
   GetScreenDataFromProfile(&scratch);
   const ra32::Pages pages = PageSet();
   const ra32::EnableFlags flags =

@@ -240,6 +240,10 @@ TEST(Ra32Binding, BitRateRow) {
   ProfileRecord back = p;
   pages.engine.GetScreenDataFromProfile(&back);
   EXPECT_EQ(back.VideoQuality1, 25);
+  // An emptied edit with " Default" clear stays so through the enable pass.
+  pages.engine.EnableDisableFields();
+  EXPECT_FALSE(pages.Checked(pages.vid1, IDC_R32_QUALITY_DEFAULT));
+  EXPECT_EQ(pages.Text(pages.vid1, IDC_R32_QUALITY_EDIT), L"");
   p.VideoQuality1 = 20;
   pages.engine.SetScreenDataFromProfile(&p);
   EXPECT_EQ(pages.Text(pages.vid1, IDC_R32_QUALITY_EDIT), L"20");
@@ -255,9 +259,10 @@ TEST(Ra32Binding, EnablingByFirmwareAndMotion) {
       {1000015, false, false, false}, {1000016, true, false, false}, {1000018, true, false, false},
       {1000019, true, false, true},   {0, true, false, true},        {999999999999LL, true, false, true},
   };
+  Pages pages(0);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.firmware);
-    Pages pages(c.firmware);
+    pages.m_info.nFirmwareVersion = c.firmware;
     ProfileRecord p = Sample();
     p.MotionDetect = 0;
     pages.engine.SetScreenDataFromProfile(&p);
