@@ -912,3 +912,4 @@
 #include "pages_advimg_ids.h"
 #include "pages_velkl_ids.h"
 #include "pages_zxq1_ids.h"
+#include "pages_ra32_ids.h"

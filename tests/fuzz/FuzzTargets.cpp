@@ -24,6 +24,8 @@ void FuzzHelpPage(const FuzzBytes& input);
 std::vector<FuzzBytes> HelpPageSeeds();
 void FuzzDvConfigs(const FuzzBytes& input);
 std::vector<FuzzBytes> DvConfigsSeeds();
+void FuzzTl808Config(const FuzzBytes& input);
+std::vector<FuzzBytes> Tl808ConfigSeeds();
 void FuzzListing(const FuzzBytes& input);
 std::vector<FuzzBytes> ListingSeeds();
 void FuzzForumPage(const FuzzBytes& input);
@@ -76,6 +78,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
        32768},
       {"help-page", "help pages of the resources and of language libraries", FuzzHelpPage, HelpPageSeeds, 4096},
       {"dvconfigs", "the Orvian2 DvConfigs.bin in the layout of its size", FuzzDvConfigs, DvConfigsSeeds, 512},
+      {"tl808-config", "the #32 tl808_config.bin in the layout of its size", FuzzTl808Config, Tl808ConfigSeeds, 256},
       {"orvian1s-record", "the Orvian 1S parameter record in each of its layouts", FuzzOrvian1SRecord,
        Orvian1SRecordSeeds, 256},
       {"zxq1-record", "the ZXQ1 parameter record in each of its layouts", FuzzZXQ1Record, ZXQ1RecordSeeds, 256},

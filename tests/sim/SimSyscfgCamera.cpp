@@ -157,6 +157,7 @@ void SimCardCamera::Attach() {
     TakeFirmware(m_strFolder);
     SimVolumes::Drive drive;
     drive.strLabel = m_drive.pszLabel;
+    drive.strFileSystem = m_strFileSystem;
     drive.nTotalBytes = m_drive.nTotalBytes;
     drive.nFreeBytes = m_drive.nFreeBytes;
     m_system.AddUsbDrive(m_cLetter, m_drive.pszVendor, m_drive.pszProduct, 20 + (m_cLetter - L'A'), drive);
@@ -352,6 +353,35 @@ void SimOrvian2Camera::TakeFirmware(const std::wstring& strFolder) {
   if (!strKernel.empty()) m_strKernel = strKernel;
   if (!strRootfs.empty()) m_strRootfs = strRootfs;
   if (!strApp.empty() || !strKernel.empty() || !strRootfs.empty()) WriteConfigFile();
+}
+
+bool SimCardCamera::TakeClockFile(const std::wstring& strName) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+  if (swscanf(strName.c_str(), L"TIME-%4d-%2d-%2d-%2d-%2d-%2d.bin", &y, &mo, &d, &h, &mi, &se) != 6) return false;
+  m_clock = {static_cast<WORD>(y),  static_cast<WORD>(mo), 0, static_cast<WORD>(d), static_cast<WORD>(h),
+             static_cast<WORD>(mi), static_cast<WORD>(se), 0};
+  m_bClockSet = true;
+  m_taken.push_back(strName);
+  return true;
+}
+
+bool TakeNameDigits(const std::wstring& strName, const wchar_t* pszPrefix, const std::vector<NameDigit>& digits,
+                    ProfileRecord* pSettings) {
+  const size_t nPrefix = wcslen(pszPrefix);
+  size_t nWanted = 0;
+  for (const NameDigit& d : digits) nWanted += static_cast<size_t>(d.nWidth);
+  if (strName.size() != nPrefix + nWanted + 4 || _wcsnicmp(strName.c_str(), pszPrefix, nPrefix) != 0 ||
+      _wcsicmp(strName.c_str() + nPrefix + nWanted, L".bin") != 0)
+    return false;
+  for (size_t i = nPrefix; i < nPrefix + nWanted; ++i)
+    if (strName[i] < L'0' || strName[i] > L'9') return false;
+  size_t n = nPrefix;
+  for (const NameDigit& d : digits) {
+    int nValue = 0;
+    for (int i = 0; i < d.nWidth; ++i) nValue = nValue * 10 + (strName[n++] - L'0');
+    pSettings->*d.field = nValue;
+  }
+  return true;
 }
 
 }  // namespace sim

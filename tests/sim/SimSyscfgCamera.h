@@ -68,9 +68,10 @@ class SimCardCamera {
   std::vector<std::wstring> m_taken;  // command files applied, in order
 
   // Faults.
-  bool m_bNoConfigFile = false;  // never writes its configuration file
-  int m_nExtraBytes = 0;         // the configuration file is this much longer (or shorter)
-  bool m_bSlow = false;          // never takes up command files within the program's waits
+  bool m_bNoConfigFile = false;             // never writes its configuration file
+  int m_nExtraBytes = 0;                    // the configuration file is this much longer (or shorter)
+  bool m_bSlow = false;                     // never takes up command files within the program's waits
+  std::wstring m_strFileSystem = L"FAT32";  // the card's, from the next attach on
 
   std::wstring CardFile(const std::wstring& strName) const;    // "X:\syscfg\name"
   std::wstring FolderFile(const std::wstring& strName) const;  // the same file in the folder
@@ -93,6 +94,8 @@ class SimCardCamera {
   // Back after a removal, before it shows as a drive: takes the firmware images in the card
   // root (SimFirmwareImage.h).
   virtual void TakeFirmware(const std::wstring& strFolder) { (void)strFolder; }
+  // A clock file "TIME-yyyy-mm-dd-hh-mm-ss.bin" sets the clock and is taken up.
+  bool TakeClockFile(const std::wstring& strName);
   // The file's bytes with the fault of m_nExtraBytes.
   std::string WithExtraBytes(std::string bytes) const;
 
@@ -109,6 +112,16 @@ class SimCardCamera {
   bool m_bAttached = false;
   std::set<std::wstring> m_seen;  // command files on the card already taken up
 };
+
+// One value of a command file name: the setting and how many digits it takes.
+struct NameDigit {
+  int ProfileRecord::*field;
+  int nWidth;
+};
+// The digits between the prefix and ".bin" into the settings, when the name is of that
+// form and has as many digits as the fields need.
+bool TakeNameDigits(const std::wstring& strName, const wchar_t* pszPrefix, const std::vector<NameDigit>& digits,
+                    ProfileRecord* pSettings);
 
 class SimOrvian2Camera : public SimCardCamera {
  public:

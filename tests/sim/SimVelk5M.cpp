@@ -39,10 +39,7 @@ const Slot kSlots[] = {
     {82, 1, &P::ImgContrast}, {83, 1, &P::ImgSaturation}, {84, 1, &P::ImgSharpness},
 };
 // The digits of each command file: the fields and their widths, in the order of the name.
-struct Digit {
-  F field;
-  int nWidth;
-};
+using Digit = NameDigit;
 const std::vector<Digit> kMovie1 = {
     {&P::VideoResolution1, 1}, {&P::VideoFrameRate1, 1}, {&P::Video1_Stabilizer, 1}, {&P::AudioVolume1, 1},
     {&P::VideoLength1, 1}, {&P::LoopRecord1, 1}, {&P::VideoTimeLapse1, 1}, {&P::FlipVideo1, 1}, {&P::TimeStamp1, 1},
@@ -65,27 +62,6 @@ const std::vector<Digit> kImage = {
 
 constexpr long long kFirstImageFirmware = 1000001004LL;
 constexpr long long kLargestFileFirmware = 1000002001LL;
-
-// The digits between the prefix and ".bin" when the name is of that form and has as many
-// digits as the fields need.
-bool TakeDigits(const std::wstring& strName, const wchar_t* pszPrefix, const std::vector<Digit>& digits,
-                ProfileRecord* pSettings) {
-  const size_t nPrefix = wcslen(pszPrefix);
-  size_t nWanted = 0;
-  for (const Digit& d : digits) nWanted += static_cast<size_t>(d.nWidth);
-  if (strName.size() != nPrefix + nWanted + 4 || _wcsnicmp(strName.c_str(), pszPrefix, nPrefix) != 0 ||
-      _wcsicmp(strName.c_str() + nPrefix + nWanted, L".bin") != 0)
-    return false;
-  for (size_t i = nPrefix; i < nPrefix + nWanted; ++i)
-    if (strName[i] < L'0' || strName[i] > L'9') return false;
-  size_t n = nPrefix;
-  for (const Digit& d : digits) {
-    int nValue = 0;
-    for (int i = 0; i < d.nWidth; ++i) nValue = nValue * 10 + (strName[n++] - L'0');
-    pSettings->*d.field = nValue;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -122,19 +98,13 @@ void SimVelk5MCamera::Update(const std::string& strVersion, long long nFirmware)
 }
 
 bool SimVelk5MCamera::Apply(const std::wstring& strName) {
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
-  if (swscanf(strName.c_str(), L"TIME-%4d-%2d-%2d-%2d-%2d-%2d.bin", &y, &mo, &d, &h, &mi, &se) == 6) {
-    m_clock = {static_cast<WORD>(y),  static_cast<WORD>(mo), 0, static_cast<WORD>(d), static_cast<WORD>(h),
-               static_cast<WORD>(mi), static_cast<WORD>(se), 0};
-    m_bClockSet = true;
-    m_taken.push_back(strName);
-    return false;
-  }
+  if (TakeClockFile(strName)) return false;
   const bool bImage = m_nFirmware >= kFirstImageFirmware;
-  const bool bTaken =
-      TakeDigits(strName, L"MOVIE1-", kMovie1, &m_settings) || TakeDigits(strName, L"MOVIE2-", kMovie2, &m_settings) ||
-      TakeDigits(strName, L"PHOTO-", kPhoto, &m_settings) || TakeDigits(strName, L"SYS-", kSystem, &m_settings) ||
-      (bImage && TakeDigits(strName, L"IQS-", kImage, &m_settings));
+  const bool bTaken = TakeNameDigits(strName, L"MOVIE1-", kMovie1, &m_settings) ||
+                      TakeNameDigits(strName, L"MOVIE2-", kMovie2, &m_settings) ||
+                      TakeNameDigits(strName, L"PHOTO-", kPhoto, &m_settings) ||
+                      TakeNameDigits(strName, L"SYS-", kSystem, &m_settings) ||
+                      (bImage && TakeNameDigits(strName, L"IQS-", kImage, &m_settings));
   if (bTaken) m_taken.push_back(strName);
   return bTaken;
 }

@@ -1,0 +1,37 @@
+#include "ui/pages/second/CDlgRa32FrameVid1.h"
+
+#include "pages_ids.h"
+#include "platform/CDataExchange.h"
+#include "platform/CScrollBar.h"
+#include "ui/pages/first/PageTools.h"
+#include "ui/pages/second/Ra32Pages.h"
+
+CDlgRa32FrameVid1::CDlgRa32FrameVid1()
+    : CVelkPage(IDD_RA32_VID1, ra32pages::VideoConfig(), ra32pages::VideoButtons()),
+      m_quality(ra32pages::QualityRow(L"CDlgRa32FrameVid1", 20, 10)) {}
+
+const MessageMap* CDlgRa32FrameVid1::GetMessageMap() const {
+  static const MessageMap map(
+      CVelkPage::GetMessageMap(),
+      {msg::HScroll(&CDlgRa32FrameVid1::OnHScroll),
+       msg::Control(EN_CHANGE, IDC_R32_QUALITY_EDIT, &CDlgRa32FrameVid1::OnChangeEditVidQuality),
+       msg::Control(EN_KILLFOCUS, IDC_R32_QUALITY_EDIT, &CDlgRa32FrameVid1::OnKillFocusEditVidQuality),
+       msg::Control(BN_CLICKED, IDC_R32_QUALITY_DEFAULT, &CDlgRa32FrameVid1::OnClickedChkVidQuality)});
+  return &map;
+}
+
+void CDlgRa32FrameVid1::DoDataExchange(CDataExchange* pDX) {
+  CVelkPage::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_R32_QUALITY_EDIT, m_quality.m_edit);
+  DDX_Control(pDX, IDC_R32_QUALITY_SLIDER, m_quality.m_slider);
+}
+
+void CDlgRa32FrameVid1::OnInitPage() {
+  m_quality.Init(this);
+  GetDlgItem(IDC_R32_CLIP_MAX)->SetWindowText(pages::LoadText(IDS_CLIP_LENGTH_MAX));
+}
+
+void CDlgRa32FrameVid1::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+  m_quality.ShowScrollValues(pScrollBar ? pScrollBar->m_hWnd : nullptr);
+  CVelkPage::OnHScroll(nSBCode, nPos, pScrollBar);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// "Video Mode Settings" of the #32 camera: audio, time stamp, rotation, loop, codec, clip
+// length, resolution, frame rate, the bit-rate row and time-lapse video.
+#include "platform/CSliderCtrl.h"
+#include "ui/pages/velk_a/CVelkPage.h"
+#include "ui/pages/velk_b/QualityRow.h"
+
+class CDlgRa32FrameVid1 : public CVelkPage {
+ public:
+  CDlgRa32FrameVid1();
+  const MessageMap* GetMessageMap() const override;
+  void DoDataExchange(CDataExchange* pDX) override;
+
+  CQualityRow m_quality;
+
+  void ShowScrollValues(CSliderCtrl* pSlider) { m_quality.ShowScrollValues(pSlider ? pSlider->m_hWnd : nullptr); }
+  void EnableDisable() { m_quality.EnableDisable(); }
+
+ protected:
+  void OnInitPage() override;
+
+ private:
+  void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  void OnChangeEditVidQuality() { m_quality.OnChangeEdit(); }
+  void OnKillFocusEditVidQuality() { m_quality.OnKillFocusEdit(); }
+  void OnClickedChkVidQuality() { m_quality.OnClickedDefault(); }
+};
