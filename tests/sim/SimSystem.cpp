@@ -379,6 +379,10 @@ bool RunUnix(const std::wstring& strProgram, const std::wstring& strArgs) {
   PROCESS_INFORMATION pi = {};
   if (!::CreateProcessW(strProgram.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
     return false;
+  // Wine starts a Unix program without a process handle and leaves stack garbage in the
+  // thread handle: closing that closed whatever handle of ours the garbage named (standard
+  // output, a card file, a window's), so only real handles are waited on and closed.
+  if (!pi.hProcess) return true;
   ::WaitForSingleObject(pi.hProcess, 10000);
   ::CloseHandle(pi.hThread);
   ::CloseHandle(pi.hProcess);
