@@ -3,6 +3,7 @@
 
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
+#include "sim/SimRa32.h"
 
 namespace e2e {
 namespace {
@@ -28,10 +29,11 @@ TEST_F(Selection, InformationLinePerCamera) {
   Start();
   AttachOrvian(L'E');
   AttachDrive(L'F', L"0603", L"8611", Card(), sim::SimCamera::Tlcam("TL808S 20140521 V1.2.3"));
-  testsupport::TempFolder ra32;
-  ::CreateDirectoryW(ra32.File(L"syscfg").c_str(), nullptr);
-  WriteFile(ra32.File(L"syscfg\\sys_config.bin"));
-  AttachCard(L'W', ra32.Path(), L"0525", L"A4A5");
+  sim::StepClock clock;
+  testsupport::TempFolder card;
+  sim::SimRa32Camera ra32(m_system, clock, L'W', card.Path(), "1.0.19", 1000019);
+  ASSERT_TRUE(ra32.Ok());
+  ra32.Attach();
   AttachDrive(L'G', L"0951", L"1666", Card(), sim::SimCamera::PlainDrive());  // no camera
 
   struct Case {
@@ -42,7 +44,7 @@ TEST_F(Selection, InformationLinePerCamera) {
   const Case cases[] = {
       {L'E', L"Orvian ActionCam, Bootloader=", true},
       {L'F', L"Orvian #32S 808, Firmware=", false},
-      {L'W', L"Orvian #32 - Firmware not supported", false},
+      {L'W', L"Orvian #32 808", true},
       {L'G', L"VID=0951, PID=1666.", false},
   };
   for (const Case& c : cases) {
