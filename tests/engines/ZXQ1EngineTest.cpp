@@ -135,20 +135,14 @@ TEST_F(ZXQ1Engine, FrameRateCodesTakeTheZXQ1Buttons) {
 
 TEST_F(ZXQ1Engine, CustomGainsGoToTheEditOfTheirSetAndColour) {
   SetFirmware(20);
-  ProfileRecord p;
-  int nGain = 101;
-  for (int* f :
-       {&p.ImgWhiteBalRed1, &p.ImgWhiteBalGreen1, &p.ImgWhiteBalBlue1, &p.ImgWhiteBalRed2, &p.ImgWhiteBalGreen2,
-        &p.ImgWhiteBalBlue2, &p.ImgWhiteBalRed3, &p.ImgWhiteBalGreen3, &p.ImgWhiteBalBlue3})
-    *f = nGain++;
-  Show(p);
+  Show(Distinct());  // gains 303, 306, ... 327 in the profile's order
   auto gain = [&](int nChannel, int nSet) {
     return std::wstring(
         m_advanced.m_editCustomGain[CPirl2WBFrame::CustomIndex(nChannel, nSet)].GetWindowText().GetString());
   };
-  EXPECT_EQ(gain(0, 2), L"104") << "the fourth gain is red of set 2";
-  EXPECT_EQ(gain(1, 1), L"102");
-  EXPECT_EQ(gain(2, 3), L"109");
+  EXPECT_EQ(gain(0, 2), L"312") << "the fourth gain is red of set 2";
+  EXPECT_EQ(gain(1, 1), L"306");
+  EXPECT_EQ(gain(2, 3), L"327");
 }
 
 TEST_F(ZXQ1Engine, DefaultBitRateFollowsResolutionRateAndCodec) {
