@@ -116,6 +116,27 @@ TEST_F(ZXQ1Engine, ValuesAControlCannotShowComeBackAsWhatItShows) {
   EXPECT_EQ(q.VideoResolution1, 0);
 }
 
+TEST_F(ZXQ1Engine, AnyNonZeroValueShowsTheOnChoiceOfATwoWayGroup) {
+  struct Case {
+    int P::*field;
+    CWnd* pPage;
+    int nOn;
+  };
+  const Case cases[] = {
+      {&P::TimeSync, &m_basic, IDC_P2_SYNC_YES},          {&P::RecordLED, &m_basic, IDC_P2_LED_ON},
+      {&P::TimeStamp1, &m_video1, IDC_P2_VIDSTAMP_ON},    {&P::VideoCodec1, &m_video1, IDC_P2_CODEC_H265},
+      {&P::VideoFormat1, &m_video1, IDC_P2_FILETYPE_MP4},
+  };
+  SetFirmware(20);
+  for (const Case& c : cases) {
+    ProfileRecord p;
+    p.*c.field = 2;
+    Show(p);
+    EXPECT_TRUE(Checked(*c.pPage, c.nOn)) << c.nOn;
+    EXPECT_EQ(Screen().*c.field, 1) << c.nOn;
+  }
+}
+
 TEST_F(ZXQ1Engine, FrameRateCodesTakeTheZXQ1Buttons) {
   // The same codes as on the Orvian 1S, on ids that stand for other rates there.
   const std::pair<int, int> cases[] = {{0, IDC_ZXQ1_FPS_30}, {1, IDC_ZXQ1_FPS_60},  {2, IDC_ZXQ1_FPS_25},
