@@ -18,11 +18,35 @@ using P = ProfileRecord;
 using tlcam::IsWindowPage;
 using tlcam::RadioRow;
 
+// Radio groups of the basic page: the Orvian 1S's, with every rotation on every firmware.
+const std::vector<RadioRow>& BasicRows() {
+  static const std::vector<RadioRow> kRows = [] {
+    std::vector<RadioRow> rows = orvian1s::BasicRows();
+    rows.push_back({&P::FlipVideo1, nullptr, orvian1s::Rotations(), IDC_P2_ROTATE_NO, 0});
+    return rows;
+  }();
+  return kRows;
+}
+
+// The video page's own groups beside the common ones: two resolutions and five frame rates
+// on ids that stand for other choices on the Orvian 1S, wide dynamic range, and every clip
+// length on every firmware.
+const std::vector<RadioRow>& VideoRows() {
+  // clang-format off
+  static const std::vector<RadioRow> kRows = [] {
+    std::vector<RadioRow> rows = {
+      {&P::VideoResolution1, &P::VideoResolution2, {{1, IDC_ZXQ1_RES_720}, {0, IDC_ZXQ1_RES_1080}}, IDC_ZXQ1_RES_1080, 0},
+      {&P::VideoFrameRate1, &P::VideoFrameRate2, {{1, IDC_ZXQ1_FPS_60}, {2, IDC_ZXQ1_FPS_25}, {3, IDC_ZXQ1_FPS_50}, {4, IDC_ZXQ1_FPS_100}, {0, IDC_ZXQ1_FPS_30}}, IDC_ZXQ1_FPS_30, 0},
+      {&P::VideoLength1, &P::VideoLength2, orvian1s::Clips(), IDC_O1S_CLIP_3M, 0},
+    };
+    rows.insert(rows.end(), orvian1s::WdrRows().begin(), orvian1s::WdrRows().end());
+    return rows;
+  }();
+  // clang-format on
+  return kRows;
+}
+
 // clang-format off
-const std::vector<RadioRow> kPictureRows = {
-  {&P::VideoResolution1, &P::VideoResolution2, {{1, IDC_ZXQ1_RES_720}, {0, IDC_ZXQ1_RES_1080}}, IDC_ZXQ1_RES_1080, 0},
-  {&P::VideoFrameRate1, &P::VideoFrameRate2, {{1, IDC_ZXQ1_FPS_60}, {2, IDC_ZXQ1_FPS_25}, {3, IDC_ZXQ1_FPS_50}, {4, IDC_ZXQ1_FPS_100}, {0, IDC_ZXQ1_FPS_30}}, IDC_ZXQ1_FPS_30, 0},
-};
 const std::vector<RadioRow> kPhotoRows = {
   {&P::PhotoStamp, nullptr, {{1, IDC_P2_PHOTOSTAMP_ON}, {0, IDC_P2_PHOTOSTAMP_OFF}}, IDC_P2_PHOTOSTAMP_OFF, 0},
   {&P::PhotoSize, nullptr, {{1, IDC_ZXQ1_PHOTOSIZE_720}, {0, IDC_ZXQ1_PHOTOSIZE_1080}}, IDC_ZXQ1_PHOTOSIZE_1080, 0},
@@ -34,15 +58,11 @@ const int kGSensorGroup[] = {IDC_O1S_GSENSOR_CAPTION, IDC_O1S_GSENSOR_OFF, IDC_O
 // Deleted in this order before every record write.
 const wchar_t* const kConfigFiles[] = {L"ZXQ01Config.txt", L"ZXQ01Config.BAK.txt"};
 
-void ShowChoices(CTrackedPage* pPage, const std::vector<std::pair<int, int>>& choices, int nValue, int nDefault) {
-  pPage->CheckOne(tlcam::Buttons(choices), tlcam::ShownButton(choices, nValue, nDefault));
-}
-
 }  // namespace
 
 CMySettingsZXQ1::CMySettingsZXQ1()
     // The camera has no frame-rate rule; the rates given are never asked.
-    : CTlcamVideoEngine(L"CMySettingsZXQ1", orvian1s::Rates(), &zxq1::DefaultVideoQuality, &kPictureRows) {}
+    : CTlcamVideoEngine(L"CMySettingsZXQ1", orvian1s::Rates(), &zxq1::DefaultVideoQuality, &VideoRows()) {}
 
 void CMySettingsZXQ1::SetPage(int nSlot, CWnd* pPage) {
   switch (nSlot) {
@@ -76,27 +96,15 @@ void CMySettingsZXQ1::SetScreenDataFromProfile(const ProfileRecord* pProfile) {
 }
 
 void CMySettingsZXQ1::ShowProfile(const ProfileRecord& p) {
-  ShowBasic(p);
+  if (IsWindowPage(m_pBasicPage)) {
+    tlcam::ShowRows(m_pBasicPage, BasicRows(), p);
+    orvian1s::ShowAutoRecord(m_pBasicPage, p);
+  }
   if (IsWindowPage(m_pMiscPage)) tlcam::ShowRows(m_pMiscPage, orvian1s::MiscRows(), p);
   if (IsWindowPage(m_pPhotoPage)) tlcam::ShowRows(m_pPhotoPage, kPhotoRows, p);
-  for (int nMode = 1; nMode <= 2; ++nMode) ShowVideo(nMode, p);
+  for (int nMode = 1; nMode <= 2; ++nMode)
+    if (IsWindowPage(VideoPage(nMode))) ShowVideoPage(VideoPage(nMode), nMode, p);
   ShowAdvanced(p);
-}
-
-void CMySettingsZXQ1::ShowBasic(const ProfileRecord& p) {
-  CDlgZXQ1Frame1* pPage = m_pBasicPage;
-  if (!IsWindowPage(pPage)) return;
-  tlcam::ShowRows(pPage, orvian1s::BasicRows(), p);
-  ShowChoices(pPage, orvian1s::Rotations(), p.FlipVideo1, IDC_P2_ROTATE_NO);
-  orvian1s::ShowAutoRecord(pPage, p);
-}
-
-void CMySettingsZXQ1::ShowVideo(int nMode, const ProfileRecord& p) {
-  CDlgZXQ1Vid1* pPage = VideoPage(nMode);
-  if (!IsWindowPage(pPage)) return;
-  ShowVideoPage(pPage, nMode, p);
-  tlcam::ShowRows(pPage, orvian1s::WdrRows(), p, nMode);
-  ShowChoices(pPage, orvian1s::Clips(), nMode == 1 ? p.VideoLength1 : p.VideoLength2, IDC_O1S_CLIP_3M);
 }
 
 void CMySettingsZXQ1::ShowAdvanced(const ProfileRecord& p) {
@@ -114,27 +122,19 @@ void CMySettingsZXQ1::GetScreenDataFromProfile(ProfileRecord* pProfile) {
   if (!pProfile) return;
   ProfileRecord& p = *pProfile;
   if (IsWindowPage(m_pBasicPage)) {
-    tlcam::ReadRows(m_pBasicPage, orvian1s::BasicRows(), p);
-    p.FlipVideo1 = tlcam::ReadChoice(m_pBasicPage, orvian1s::Rotations(), 0);
+    tlcam::ReadRows(m_pBasicPage, BasicRows(), p);
     orvian1s::ReadAutoRecord(m_pBasicPage, p);
   }
   if (IsWindowPage(m_pMiscPage)) tlcam::ReadRows(m_pMiscPage, orvian1s::MiscRows(), p);
   if (IsWindowPage(m_pPhotoPage)) tlcam::ReadRows(m_pPhotoPage, kPhotoRows, p);
-  for (int nMode = 1; nMode <= 2; ++nMode) ReadVideo(nMode, p);
+  for (int nMode = 1; nMode <= 2; ++nMode)
+    if (IsWindowPage(VideoPage(nMode))) ReadVideoPage(VideoPage(nMode), nMode, p);
   if (IsWindowPage(m_pAdvancedPage)) {
     p.ImgLongExposure = m_pAdvancedPage->IsChecked(IDC_ZXQ1_LONG_EXPOSURE) ? 1 : 0;
     const RadioRow& metering = orvian1s::MeteringRow();
     p.Metering = tlcam::ReadChoice(m_pAdvancedPage, metering.choices, metering.nReadDefault);
     ReadImagePage(m_pAdvancedPage, p);
   }
-}
-
-void CMySettingsZXQ1::ReadVideo(int nMode, ProfileRecord& p) {
-  CDlgZXQ1Vid1* pPage = VideoPage(nMode);
-  if (!IsWindowPage(pPage)) return;
-  ReadVideoPage(pPage, nMode, p);
-  tlcam::ReadRows(pPage, orvian1s::WdrRows(), p, nMode);
-  (nMode == 1 ? p.VideoLength1 : p.VideoLength2) = tlcam::ReadChoice(pPage, orvian1s::Clips(), 0);
 }
 
 // Rules

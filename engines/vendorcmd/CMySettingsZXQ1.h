@@ -59,9 +59,6 @@ class CMySettingsZXQ1 final : public CTlcamVideoEngine {
   CDlgZXQ1Vid1* VideoPage(int nMode) const { return nMode == 1 ? m_pVideo1Page : m_pVideo2Page; }
   INT32* Record(CamRecordVersion nVersion);
   void ShowProfile(const ProfileRecord& p);
-  void ShowBasic(const ProfileRecord& p);
-  void ShowVideo(int nMode, const ProfileRecord& p);
   void ShowAdvanced(const ProfileRecord& p);
-  void ReadVideo(int nMode, ProfileRecord& p);
   void ApplyEnables(const ProfileRecord& l);
 };

@@ -18,7 +18,7 @@ const std::vector<RadioRow> kVideoRows = {
   {&P::TimeStamp1, &P::TimeStamp2, {{0, IDC_P2_VIDSTAMP_OFF}, {1, IDC_P2_VIDSTAMP_ON}}, IDC_P2_VIDSTAMP_ON, 1},
   {&P::VideoTimeLapse1, &P::VideoTimeLapse2, {{1, IDC_P2_TL_1S}, {2, IDC_P2_TL_5S}, {3, IDC_P2_TL_10S}, {4, IDC_P2_TL_30S}, {5, IDC_P2_TL_1M}, {6, IDC_P2_TL_5M}, {7, IDC_P2_TL_10M}, {8, IDC_P2_TL_30M}, {9, IDC_P2_TL_60M}, {0, IDC_P2_TL_OFF}}, IDC_P2_TL_OFF, 0},
   {&P::VideoCodec1, &P::VideoCodec2, {{0, IDC_P2_CODEC_H264}, {1, IDC_P2_CODEC_H265}}, IDC_P2_CODEC_H265, 1},
-  {&P::VideoFormat1, &P::VideoFormat2, {{1, IDC_P2_FILETYPE_MP4}, {0, IDC_P2_FILETYPE_MOV}}, IDC_P2_FILETYPE_MOV, 0},
+  {&P::VideoFormat1, &P::VideoFormat2, {{0, IDC_P2_FILETYPE_MOV}, {1, IDC_P2_FILETYPE_MP4}}, IDC_P2_FILETYPE_MP4, 0},
   {&P::LoopRecord1, &P::LoopRecord2, {{1, IDC_P2_LOOP_ON}, {0, IDC_P2_LOOP_OFF}}, IDC_P2_LOOP_OFF, 0},
 };
 // Resolution and frame rate on the Pirl2's buttons.

@@ -43,7 +43,8 @@ bool IsWindowPage(const CWnd* p);
 class CTlcamVideoEngine : public CVendorCmdFrame {
  public:
   // pszName heads the debug lines; the rates and bit rates are the camera's, and so are the
-  // resolution and frame-rate buttons when given (null: those of the Pirl2).
+  // video page's own radio groups when given: its resolution and frame-rate buttons and any
+  // groups it adds (null: the Pirl2's resolution and frame-rate buttons).
   CTlcamVideoEngine(const wchar_t* pszName, const tlcam::FrameRateRules& rates, int (*pDefaultQuality)(int, int, int),
                     const std::vector<tlcam::RadioRow>* pPictureRows = nullptr);
   virtual ~CTlcamVideoEngine() = default;

@@ -6,13 +6,12 @@
 #include <windows.h>
 
 #include "engines/vendorcmd/VendorCmdFrame.h"
+#include "ui/pages/second/ZXQ1Firmware.h"
 
 struct CameraInfo;
 struct ProfileRecord;
 
 constexpr int kZXQ1Layouts = 3;
-constexpr INT64 kZXQ1LongExposureFirmware = 8;
-constexpr INT64 kZXQ1WdrFirmware = 20;
 
 // Layout 3 without camera information.
 CamRecordVersion ZXQ1RecordVersion(INT64 nFirmware);

@@ -4,6 +4,7 @@
 // the conversation with a simulated camera.
 #include "tests/engines/ZXQ1Fixture.h"
 
+#include "camera/CMyCamLink.h"
 #include "engines_ids.h"
 #include "sim/SimSystem.h"
 #include "sim/SimZXQ1.h"
@@ -113,6 +114,56 @@ TEST_F(ZXQ1Engine, ValuesAControlCannotShowComeBackAsWhatItShows) {
   EXPECT_EQ(q.ImgColorSetting, 7);
   EXPECT_EQ(q.VideoQuality2, 40) << "an empty edit leaves the field";
   EXPECT_EQ(q.VideoResolution1, 0);
+}
+
+TEST_F(ZXQ1Engine, AnyNonZeroValueShowsTheOnChoiceOfATwoWayGroup) {
+  struct Case {
+    int P::*field;
+    CWnd* pPage;
+    int nOn;
+  };
+  const Case cases[] = {
+      {&P::TimeSync, &m_basic, IDC_P2_SYNC_YES},          {&P::RecordLED, &m_basic, IDC_P2_LED_ON},
+      {&P::TimeStamp1, &m_video1, IDC_P2_VIDSTAMP_ON},    {&P::VideoCodec1, &m_video1, IDC_P2_CODEC_H265},
+      {&P::VideoFormat1, &m_video1, IDC_P2_FILETYPE_MP4},
+  };
+  SetFirmware(20);
+  for (const Case& c : cases) {
+    ProfileRecord p;
+    p.*c.field = 2;
+    Show(p);
+    EXPECT_TRUE(Checked(*c.pPage, c.nOn)) << c.nOn;
+    EXPECT_EQ(Screen().*c.field, 1) << c.nOn;
+  }
+}
+
+TEST_F(ZXQ1Engine, FrameRateCodesTakeTheZXQ1Buttons) {
+  // The same codes as on the Orvian 1S, on ids that stand for other rates there.
+  const std::pair<int, int> cases[] = {{0, IDC_ZXQ1_FPS_30}, {1, IDC_ZXQ1_FPS_60},  {2, IDC_ZXQ1_FPS_25},
+                                       {3, IDC_ZXQ1_FPS_50}, {4, IDC_ZXQ1_FPS_100}, {5, IDC_ZXQ1_FPS_30}};
+  SetFirmware(20);
+  for (const auto& [nCode, nButton] : cases) {
+    ProfileRecord p;
+    p.VideoFrameRate1 = p.VideoFrameRate2 = nCode;
+    Show(p);
+    for (CDlgZXQ1Vid1* pPage : {&m_video1, &m_video2}) {
+      for (int nId : {IDC_ZXQ1_FPS_25, IDC_ZXQ1_FPS_30, IDC_ZXQ1_FPS_50, IDC_ZXQ1_FPS_60, IDC_ZXQ1_FPS_100})
+        EXPECT_EQ(Checked(*pPage, nId), nId == nButton) << nCode << " button " << nId;
+    }
+    EXPECT_EQ(Screen().VideoFrameRate2, nCode == 5 ? 0 : nCode);
+  }
+}
+
+TEST_F(ZXQ1Engine, CustomGainsGoToTheEditOfTheirSetAndColour) {
+  SetFirmware(20);
+  Show(Distinct());  // gains 303, 306, ... 327 in the profile's order
+  auto gain = [&](int nChannel, int nSet) {
+    return std::wstring(
+        m_advanced.m_editCustomGain[CPirl2WBFrame::CustomIndex(nChannel, nSet)].GetWindowText().GetString());
+  };
+  EXPECT_EQ(gain(0, 2), L"312") << "the fourth gain is red of set 2";
+  EXPECT_EQ(gain(1, 1), L"306");
+  EXPECT_EQ(gain(2, 3), L"327");
 }
 
 TEST_F(ZXQ1Engine, DefaultBitRateFollowsResolutionRateAndCodec) {
@@ -283,6 +334,17 @@ TEST_F(ZXQ1Camera, RefusedWriteLeavesTheRecordAsItWas) {
   EXPECT_EQ(Write(), 0);
   EXPECT_EQ(boxes.Only(), EngineBoxes::Message(IDS_ENGINE_WRITE_REFUSED));
   EXPECT_EQ(m_camera->m_record, stored);
+}
+
+TEST_F(ZXQ1Camera, KnownByItsInquiryTextAlsoWhenTheLinkIsSilent) {
+  Attach(20);
+  for (bool bLink : {true, false}) {
+    m_camera->m_bVendorCommands = bLink;
+    CameraInfo info = {};
+    CMyCamLink().IdentifyCamera(L'P', info);
+    EXPECT_EQ(info.nCameraType, CAMERA_TYPE_ZXQ1) << bLink;
+    EXPECT_STREQ(info.szModelName, "Orvian ZXQ1") << bLink;
+  }
 }
 
 TEST_F(ZXQ1Camera, FormatsWithTheTlcamValue) {

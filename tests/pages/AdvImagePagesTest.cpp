@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "res/pages_ids.h"
 #include "tests/pages/PageHost.h"
@@ -235,37 +236,40 @@ TEST_F(AdvImagePages, ProfileGainsGoToTheirSetAndColour) {
 }
 
 TEST_F(AdvImagePages, ChangedCustomGainShowsAndRestoresTheLoadedOne) {
-  Open(kRa32);
-  SetWhiteBalance(7);
-  const int gains[9] = {300, 256, 400, 310, 256, 410, 320, 256, 420};
-  m_page->SetCustomGains(gains);
-  RememberAllChildren(m_page->m_hWnd);
-  EXPECT_EQ(FindModifiedChild(m_page->m_hWnd), nullptr);
-  CMyEdit& red1 = m_page->m_editCustomGain[0];
-  CMyStatic& label = m_page->m_lblCustomGain[0];
-  red1.SetFocus();
-  red1.SetWindowText(L"350");
-  m_host.m_checks.clear();
-  Release(red1.m_hWnd, WM_KEYUP);
-  EXPECT_EQ(::Text(label.m_hWnd), L"300");
-  ASSERT_FALSE(m_host.m_checks.empty());
-  EXPECT_EQ(m_host.m_checks.back(), 1);
-  HDC hdc = ::GetDC(label.m_hWnd);
-  m_page->SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(label.m_hWnd));
-  EXPECT_EQ(::GetTextColor(hdc), RGB(0, 128, 0));
-  ::ReleaseDC(label.m_hWnd, hdc);
-  m_host.m_bShowToolTips = TRUE;
-  Hover(label.m_hWnd, 2, 3);
-  EXPECT_EQ(Tip(), LoadText(IDS_HELP_RESET_RGB).GetString());
-  Release(label.m_hWnd, WM_LBUTTONUP);
-  EXPECT_EQ(::Text(red1.m_hWnd), L"300");
-  EXPECT_EQ(::Text(label.m_hWnd), L"") << "the same click, the focus still in the edit";
+  for (const Model& m : kModels) {
+    SCOPED_TRACE(m.pszName);
+    Open(m);
+    SetWhiteBalance(m.nFirstCustom);
+    const int gains[9] = {300, 256, 400, 310, 256, 410, 320, 256, 420};
+    m_page->SetCustomGains(gains);
+    RememberAllChildren(m_page->m_hWnd);
+    EXPECT_EQ(FindModifiedChild(m_page->m_hWnd), nullptr);
+    CMyEdit& red1 = m_page->m_editCustomGain[0];
+    CMyStatic& label = m_page->m_lblCustomGain[0];
+    red1.SetFocus();
+    red1.SetWindowText(L"350");
+    m_host.m_checks.clear();
+    Release(red1.m_hWnd, WM_KEYUP);
+    EXPECT_EQ(::Text(label.m_hWnd), L"300");
+    ASSERT_FALSE(m_host.m_checks.empty());
+    EXPECT_EQ(m_host.m_checks.back(), 1);
+    HDC hdc = ::GetDC(label.m_hWnd);
+    m_page->SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(label.m_hWnd));
+    EXPECT_EQ(::GetTextColor(hdc), RGB(0, 128, 0));
+    ::ReleaseDC(label.m_hWnd, hdc);
+    m_host.m_bShowToolTips = TRUE;
+    Hover(label.m_hWnd, 2, 3);
+    EXPECT_EQ(Tip(), LoadText(IDS_HELP_RESET_RGB).GetString());
+    Release(label.m_hWnd, WM_LBUTTONUP);
+    EXPECT_EQ(::Text(red1.m_hWnd), L"300");
+    EXPECT_EQ(::Text(label.m_hWnd), L"") << "the same click, the focus still in the edit";
 
-  // A gain of a set that is not shown still counts as a change.
-  CMyEdit& blue3 = m_page->m_editCustomGain[CPirl2WBFrame::CustomIndex(2, 3)];
-  blue3.SetWindowText(L"999");
-  EXPECT_FALSE(Visible(blue3.m_hWnd));
-  EXPECT_EQ(FindModifiedChild(m_page->m_hWnd), blue3.m_hWnd);
+    // A gain of a set that is not shown still counts as a change.
+    CMyEdit& blue3 = m_page->m_editCustomGain[CPirl2WBFrame::CustomIndex(2, 3)];
+    blue3.SetWindowText(L"999");
+    EXPECT_FALSE(Visible(blue3.m_hWnd));
+    EXPECT_EQ(FindModifiedChild(m_page->m_hWnd), blue3.m_hWnd);
+  }
 }
 
 TEST_F(AdvImagePages, CustomControlsFollowTheirPlaceholderInTabOrder) {
@@ -321,22 +325,30 @@ TEST_F(AdvImagePages, StopLabelsValueLabelsAndEditsStayInStep) {
 }
 
 TEST_F(AdvImagePages, RangeLabelsStandLowerAlsoAfterAResize) {
-  Open(kRa32);
-  auto offset = [&](int nRange, int nEditX) {
-    RECT rcTemplate = {nEditX, 122, nEditX + 41, 130};
+  const int ranges[] = {IDC_P2_SHARP_RANGE, IDC_P2_EXPO_RANGE, IDC_P2_CONTRAST_RANGE, IDC_P2_SATUR_RANGE};
+  // How far below the template's row (y 122) each range label stands.
+  auto offsets = [&] {
+    RECT rcTemplate = {0, 122, 41, 130};
     ::MapDialogRect(m_page->m_hWnd, &rcTemplate);
-    RECT rc = Screen(Item(nRange));
-    m_page->ScreenToClient(&rc);
-    return rc.top - rcTemplate.top;
+    std::vector<LONG> result;
+    for (int nRange : ranges) {
+      RECT rc = Screen(Item(nRange));
+      m_page->ScreenToClient(&rc);
+      result.push_back(rc.top - rcTemplate.top);
+    }
+    return result;
   };
-  EXPECT_EQ(offset(IDC_P2_SHARP_RANGE, 1), 4);
-  EXPECT_EQ(offset(IDC_P2_SATUR_RANGE, 181), 4);
-  RECT rcPage;
-  m_page->GetClientRect(&rcPage);
-  ::SetWindowPos(m_page->m_hWnd, nullptr, 0, 0, rcPage.right * 3 / 2, rcPage.bottom * 3 / 2, SWP_NOMOVE | SWP_NOZORDER);
-  ::SetWindowPos(m_page->m_hWnd, nullptr, 0, 0, rcPage.right, rcPage.bottom, SWP_NOMOVE | SWP_NOZORDER);
-  EXPECT_EQ(offset(IDC_P2_SHARP_RANGE, 1), 4);
-  EXPECT_EQ(offset(IDC_P2_CONTRAST_RANGE, 123), 4);
+  for (const Model& m : kModels) {
+    SCOPED_TRACE(m.pszName);
+    Open(m);
+    EXPECT_EQ(offsets(), std::vector<LONG>(4, 4));
+    RECT rcPage;
+    m_page->GetClientRect(&rcPage);
+    ::SetWindowPos(m_page->m_hWnd, nullptr, 0, 0, rcPage.right * 3 / 2, rcPage.bottom * 3 / 2,
+                   SWP_NOMOVE | SWP_NOZORDER);
+    ::SetWindowPos(m_page->m_hWnd, nullptr, 0, 0, rcPage.right, rcPage.bottom, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(offsets(), std::vector<LONG>(4, 4));
+  }
 }
 
 TEST_F(AdvImagePages, HoverHelpPerModel) {

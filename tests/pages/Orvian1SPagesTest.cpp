@@ -7,7 +7,7 @@
 #include <commctrl.h>
 
 #include "res/pages_ids.h"
-#include "tests/pages/PageHost.h"
+#include "tests/pages/HoverPageTest.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
 #include "ui/pages/first/PageTools.h"
@@ -21,41 +21,7 @@ namespace {
 
 using pages::LoadText;
 
-CString Note(UINT nId, const wchar_t* pszVersion) {
-  CString s = LoadText(nId);
-  s.Replace(L"$", pszVersion);
-  return s;
-}
-
-class Orvian1SPages : public ::testing::Test {
- protected:
-  void TearDown() override { ::SetCursorPos(0, 0); }
-
-  static RECT Screen(CWnd& page, int nId) {
-    RECT rc;
-    ::GetWindowRect(::GetDlgItem(page.m_hWnd, nId), &rc);
-    return rc;
-  }
-  // The cursor a little inside the top left of the control, and the page told so.
-  static void Hover(CSettingsPage& page, int nId, int dx = 3, int dy = 4) {
-    page.HideTip();
-    const RECT rc = Screen(page, nId);
-    POINT pt = {rc.left + dx, rc.top + dy};
-    ::SetCursorPos(pt.x, pt.y);
-    page.ScreenToClient(&pt);
-    page.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
-  }
-  static CString Tip(CSettingsPage& page) {
-    return page.m_wndTip.IsWindowVisible() ? page.m_wndTip.m_strTip : CString(L"(none)");
-  }
-  static std::wstring Text(CWnd& page, int nId) {
-    wchar_t sz[256] = {};
-    ::GetDlgItemTextW(page.m_hWnd, nId, sz, 256);
-    return sz;
-  }
-
-  CPageHost m_host;
-};
+class Orvian1SPages : public HoverPageTest {};
 
 TEST_F(Orvian1SPages, RotationHelpFollowsFirmware1_06) {
   CDlgOrvian1SFrame1 page;

@@ -6,6 +6,7 @@ namespace sim {
 
 const wchar_t* const kZXQ1Vid = L"0603";
 const wchar_t* const kZXQ1Pid = L"7611";
+const char* const kZXQ1Inquiry = "DYITECHDYI-DSC";
 
 const std::vector<INT64>& ZXQ1Firmwares() {
   static const std::vector<INT64> kFirmwares = {7, 8, 19, 20};
@@ -21,7 +22,9 @@ std::string ZXQ1Description(INT64 nFirmware) {
 }
 
 SimZXQ1Camera::SimZXQ1Camera(INT64 nFirmware, const std::vector<INT32>& values)
-    : SimPirl2Camera(nFirmware, ZXQ1Description(nFirmware), ZXQ1RecordSize(nFirmware), values) {}
+    : SimPirl2Camera(nFirmware, ZXQ1Description(nFirmware), ZXQ1RecordSize(nFirmware), values) {
+  SetInquiryIdentification(kZXQ1Inquiry);
+}
 
 ZXQ1Card::ZXQ1Card(wchar_t cLetter, const std::wstring& strFolder) : m_cLetter(cLetter), m_strFolder(strFolder) {
   m_pDrive = std::make_unique<DriveFolder>(cLetter, strFolder);

@@ -1,8 +1,9 @@
 #pragma once
-// The ZXQ1 camera on top of the vendor-command camera: the tlcam answer on USB 0603:7611, a device
-// information text for each firmware it shipped with, and a parameter record of the length
-// that firmware keeps (224, 228 or 236 bytes), the only length it takes on a write. Its card
-// holds the two configuration text files the camera writes beside the record.
+// The ZXQ1 camera on top of the vendor-command camera: the tlcam answer on USB 0603:7611, its
+// INQUIRY vendor and product text, a device information text for each firmware it shipped
+// with, and a parameter record of the length that firmware keeps (224, 228 or 236 bytes),
+// the only length it takes on a write. Its card holds the two configuration text files the
+// camera writes beside the record.
 #include <windows.h>
 
 #include <memory>
@@ -16,6 +17,8 @@ namespace sim {
 
 extern const wchar_t* const kZXQ1Vid;
 extern const wchar_t* const kZXQ1Pid;
+// Vendor and product identification of its INQUIRY answer, by which it is known without the link.
+extern const char* const kZXQ1Inquiry;
 
 // The firmware numbers of the preset: 7, 8, 19, 20.
 const std::vector<INT64>& ZXQ1Firmwares();

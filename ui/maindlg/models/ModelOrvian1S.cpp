@@ -38,8 +38,6 @@ void AddModelOrvian1S(CKavrinDlg& dlg) {
   dlg.m_engineSlots.push_back(slots);
 
   EngineRow row = VendorCmdPageRow(pEngine, CAMERA_TYPE_ORVIAN1S);
-  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->WriteToCamera(call.strDrive, 0, pProfile, call.pDiffText);
-  };
+  TlcamWrite(pEngine, &row);
   dlg.m_engines.push_back(row);
 }

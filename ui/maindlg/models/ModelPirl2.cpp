@@ -35,8 +35,6 @@ void AddModelPirl2(CKavrinDlg& dlg) {
   dlg.m_engineSlots.push_back(slots);
 
   EngineRow row = VendorCmdPageRow(pEngine, CAMERA_TYPE_ORVIANPIRL2);
-  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->WriteToCamera(call.strDrive, 0, pProfile, call.pDiffText);
-  };
+  TlcamWrite(pEngine, &row);
   dlg.m_engines.push_back(row);
 }

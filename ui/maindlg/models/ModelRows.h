@@ -128,6 +128,15 @@ void VendorCmdWrite(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
   };
 }
 
+// Writing with the difference text through a tlcam engine, whose write takes an argument
+// it ignores before the profile.
+template <class Engine>
+void TlcamWrite(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
+  pRow->WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, 0, pProfile, call.pDiffText);
+  };
+}
+
 template <class Engine>
 EngineRow VendorCmdRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
   EngineRow row = VendorCmdPageRow(pEngine, nCameraType);

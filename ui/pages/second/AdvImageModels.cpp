@@ -2,6 +2,7 @@
 // them is only this data.
 #include "res/pages_ids.h"
 #include "ui/pages/second/CAdvImagePage.h"
+#include "ui/pages/second/ZXQ1Firmware.h"
 
 namespace {
 

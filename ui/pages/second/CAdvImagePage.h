@@ -53,7 +53,4 @@ extern const AdvImageModel kRa32;
 extern const AdvImageModel kRa32S;
 extern const AdvImageModel kZXQ1;
 
-// The first firmware of the ZXQ1 with long exposure.
-constexpr LONGLONG kZXQ1LongExposureFirmware = 8;
-
 }  // namespace advimage

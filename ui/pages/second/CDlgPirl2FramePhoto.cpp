@@ -19,7 +19,9 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgPirl2FramePhoto::CDlgPirl2FramePhoto() : CTrackedPage(IDD_PIRL2_PHOTO, Config()) {}
+CDlgPirl2FramePhoto::CDlgPirl2FramePhoto() : CDlgPirl2FramePhoto(IDD_PIRL2_PHOTO) {}
+
+CDlgPirl2FramePhoto::CDlgPirl2FramePhoto(UINT nIdTemplate) : CTrackedPage(nIdTemplate, Config()) {}
 
 CDlgPirl2FramePhoto::CDlgPirl2FramePhoto(UINT nIdTemplate, SettingsPageConfig config)
     : CTrackedPage(nIdTemplate, std::move(config)) {}

@@ -9,7 +9,9 @@ class CDlgPirl2FramePhoto : public CTrackedPage {
   const MessageMap* GetMessageMap() const override;
 
  protected:
-  // Other models' photo pages with the same frame pass their own template and tables.
+  // Other models' photo pages with the same frame pass their own template, and their own
+  // tables where those differ.
+  explicit CDlgPirl2FramePhoto(UINT nIdTemplate);
   CDlgPirl2FramePhoto(UINT nIdTemplate, SettingsPageConfig config);
   void OnMouseMove(UINT nFlags, CPoint point);
 };

@@ -2,10 +2,9 @@
 
 #include "res/pages_ids.h"
 #include "ui/pages/second/Orvian1SHelp.h"
+#include "ui/pages/second/ZXQ1Firmware.h"
 
 namespace {
-
-constexpr LONGLONG kWdrFirmware = 20;
 
 SettingsPageConfig Config() {
   SettingsPageConfig c = Orvian1SVideoPageConfig();
@@ -22,7 +21,7 @@ CDlgZXQ1Vid1::CDlgZXQ1Vid1() : CDlgOrvian1SVid1(IDD_ZXQ1_VIDEO, Config(), L"CDlg
 
 CString CDlgZXQ1Vid1::GetHoverText(const HoverEntry& entry) {
   if (entry.nCtrlId == IDC_O1S_WDR_CAPTION)
-    return GetFirmwareVersion() < kWdrFirmware ? pages::VersionNote(IDS_HELP_NEEDS_FIRMWARE_VERSION, L"v0.20")
-                                               : pages::LoadText(IDS_HELP_WDR);
+    return GetFirmwareVersion() < kZXQ1WdrFirmware ? pages::VersionNote(IDS_HELP_NEEDS_FIRMWARE_VERSION, L"v0.20")
+                                                   : pages::LoadText(IDS_HELP_WDR);
   return CDlgOrvian1SVid1::GetHoverText(entry);
 }
