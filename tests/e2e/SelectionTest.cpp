@@ -42,7 +42,6 @@ TEST_F(Selection, InformationLinePerCamera) {
   const Case cases[] = {
       {L'E', L"Orvian ActionCam, Bootloader=", true},
       {L'F', L"Orvian #32S 808, Firmware=", false},
-      {L'W', L"Orvian #32 - Firmware not supported", false},
       {L'G', L"VID=0951, PID=1666.", false},
   };
   for (const Case& c : cases) {
@@ -52,6 +51,15 @@ TEST_F(Selection, InformationLinePerCamera) {
     EXPECT_EQ(m_dlg->m_strDrive, CString(std::wstring(1, c.cKey).c_str()));
     EXPECT_EQ(Enabled(IDOK), c.bWritable);
   }
+
+  // A #32 card without its configuration file: the probe says so and the camera is given up.
+  std::wstring strBox;
+  ModalDriver driver({ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()}, MainWindow());
+  SelectRow(RowOf(L'W'));
+  EXPECT_TRUE(driver.WaitFinished());
+  EXPECT_NE(strBox.find(L"zero length"), std::wstring::npos) << strBox;
+  EXPECT_TRUE(m_dlg->m_strDrive.IsEmpty());
+  EXPECT_FALSE(Enabled(IDOK));
 }
 
 TEST_F(Selection, ReadsTheCameraAndKeepsItOnAClickBesideTheRows) {
