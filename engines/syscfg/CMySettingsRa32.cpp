@@ -57,7 +57,12 @@ int CMySettingsRa32::GetConfigLayout(const CameraInfo* pInfo, const CString& str
 }
 
 int CMySettingsRa32::ReadCameraVersion(const CString& strDrive, CameraInfo* pInfo, BOOL bReport, BOOL bShow) {
-  if (pInfo) velk5m::ClearFirmwareDescription(pInfo);
+  if (pInfo) {
+    velk5m::ClearFirmwareDescription(pInfo);
+    // The second plain version text as well: a read that fails leaves nothing of an
+    // earlier camera.
+    SetCameraText(pInfo->szKernelVersion, "");
+  }
   if (strDrive.IsEmpty()) return syscfg::kReadNoDrive;
   return ReadTl808Config(strDrive, nullptr, pInfo, TRUE, bReport, bShow);
 }
@@ -189,8 +194,10 @@ int CMySettingsRa32::WriteSyscfgFilesV3(const CString& strDrive, ProfileRecord* 
 int CMySettingsRa32::WriteFiles(const CString& strDrive, ProfileRecord* pProfile, int nFirstWait, int nSecondWait,
                                 int nSet) {
   if (strDrive.IsEmpty() || !pProfile) return syscfg::kWriteFailed;
-  if (nSet == 3) ra32::CorrectImageValues(pProfile);
-  const ProfileRecord& p = *pProfile;
+  // The image file carries the corrected values; the profile takes them only once the
+  // write gets that far.
+  ProfileRecord p = *pProfile;
+  if (nSet == 3) ra32::CorrectImageValues(&p);
   syscfg::WritePlan plan;
   plan.strDrive = strDrive;
   plan.nFirmwareVersion = syscfg::kMaxFirmwareVersion;  // the caller chose the set by firmware
@@ -199,6 +206,7 @@ int CMySettingsRa32::WriteFiles(const CString& strDrive, ProfileRecord* pProfile
   if (p.TimeSync != 0) plan.clockFile = [strDrive](const SYSTEMTIME& st) { return ra32::ClockFileName(strDrive, st); };
   plan.pszClockLogStep = L"Time   ";
   plan.files = ra32::CommandFiles(strDrive, p, nSet);
+  if (nSet == 3) plan.files.back().before = [pProfile] { ra32::CorrectImageValues(pProfile); };
   plan.arrCleanup = ra32::CleanupPatterns(strDrive, nSet);
   plan.log = [this](const CString& strLine, BOOL bSeparator) { WriteDebugLine(strLine, bSeparator); };
   return syscfg::RunWrite(plan, Target());

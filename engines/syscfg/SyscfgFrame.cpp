@@ -75,11 +75,12 @@ int ReadConfigFile(const CString& strPath, void* pBuffer, UINT nSize, UINT* pnRe
 
 namespace {
 
-void DeleteQuietly(const CString& strPath) {
+bool DeleteQuietly(const CString& strPath) {
   try {
     CFile::Remove(strPath);
+    return true;
   } catch (const CFileException&) {
-    // the camera may hold it; the clean-up after the write tries again
+    return false;  // the camera may hold it; the clean-up after the write tries again
   }
 }
 
@@ -118,15 +119,16 @@ int RunWrite(const WritePlan& plan, const MessageTarget& target) {
     ShowMessage(target, LoadStrings({nFailure}));
     return kWriteFailed;
   }
+  std::vector<CString> made;
   if (plan.clockFile) {
     const CommandFile clock = {plan.clockFile(st), IDS_SYSCFG_CLOCK_FAILED, plan.pszClockLogStep, TRUE};
     if (!MakeCommandFile(clock.strPath)) return FailStep(plan, target, clock, {});
     LogStep(plan, clock, nullptr);
     sys::Clock().Wait(plan.nFirstWait);
-    DeleteQuietly(clock.strPath);
+    if (!DeleteQuietly(clock.strPath)) made.push_back(clock.strPath);
   }
-  std::vector<CString> made;
   for (const CommandFile& file : plan.files) {
+    if (file.before) file.before();
     if (!MakeCommandFile(file.strPath)) return FailStep(plan, target, file, made);
     LogStep(plan, file, nullptr);
     made.push_back(file.strPath);

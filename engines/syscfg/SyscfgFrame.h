@@ -67,6 +67,7 @@ struct CommandFile {
   // The step's name in the debug log with its padding ("Mode1  "); null: not logged.
   const wchar_t* pszLogStep = nullptr;
   BOOL bLogSeparator = FALSE;
+  std::function<void()> before = nullptr;  // runs when the write reaches this file, before it is made
 };
 
 // The debug-log writer of an engine: the line and whether a separator goes before it.
@@ -91,8 +92,8 @@ struct WritePlan {
 // The frame of a write: empty drive (0, message), unusable firmware (-1, silent), clock
 // file and first wait, command files, second wait, clean-up; -1 after a failed step, 1
 // after success. A failed step leaves no command file of this write behind; a clock file
-// that cannot be deleted after the first wait goes with the clean-up. No file error
-// leaves this function.
+// that cannot be deleted after the first wait goes with the clean-up, or with the files of
+// a failed step. No file error leaves this function.
 int RunWrite(const WritePlan& plan, const MessageTarget& target);
 
 }  // namespace syscfg

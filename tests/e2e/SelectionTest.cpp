@@ -3,7 +3,6 @@
 
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
-#include "sim/SimRa32.h"
 
 namespace e2e {
 namespace {
@@ -29,11 +28,10 @@ TEST_F(Selection, InformationLinePerCamera) {
   Start();
   AttachOrvian(L'E');
   AttachDrive(L'F', L"0603", L"8611", Card(), sim::SimCamera::Tlcam("TL808S 20140521 V1.2.3"));
-  sim::StepClock clock;
-  testsupport::TempFolder card;
-  sim::SimRa32Camera ra32(m_system, clock, L'W', card.Path(), "1.0.19", 1000019);
-  ASSERT_TRUE(ra32.Ok());
-  ra32.Attach();
+  testsupport::TempFolder ra32;
+  ::CreateDirectoryW(ra32.File(L"syscfg").c_str(), nullptr);
+  WriteFile(ra32.File(L"syscfg\\sys_config.bin"));
+  AttachCard(L'W', ra32.Path(), L"0525", L"A4A5");
   AttachDrive(L'G', L"0951", L"1666", Card(), sim::SimCamera::PlainDrive());  // no camera
 
   struct Case {
@@ -44,7 +42,6 @@ TEST_F(Selection, InformationLinePerCamera) {
   const Case cases[] = {
       {L'E', L"Orvian ActionCam, Bootloader=", true},
       {L'F', L"Orvian #32S 808, Firmware=", false},
-      {L'W', L"Orvian #32 808", true},
       {L'G', L"VID=0951, PID=1666.", false},
   };
   for (const Case& c : cases) {
@@ -54,6 +51,15 @@ TEST_F(Selection, InformationLinePerCamera) {
     EXPECT_EQ(m_dlg->m_strDrive, CString(std::wstring(1, c.cKey).c_str()));
     EXPECT_EQ(Enabled(IDOK), c.bWritable);
   }
+
+  // A #32 card without its configuration file: the probe says so and the camera is given up.
+  std::wstring strBox;
+  ModalDriver driver({ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()}, MainWindow());
+  SelectRow(RowOf(L'W'));
+  EXPECT_TRUE(driver.WaitFinished());
+  EXPECT_NE(strBox.find(L"zero length"), std::wstring::npos) << strBox;
+  EXPECT_TRUE(m_dlg->m_strDrive.IsEmpty());
+  EXPECT_FALSE(Enabled(IDOK));
 }
 
 TEST_F(Selection, ReadsTheCameraAndKeepsItOnAClickBesideTheRows) {

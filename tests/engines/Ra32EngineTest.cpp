@@ -264,6 +264,12 @@ TEST_F(Ra32Engine, VersionReadIdentifiesTheCamera) {
   EXPECT_EQ(info.nCameraType, 0);
   EXPECT_EQ(info.crModelColor, 7u);
   EXPECT_STREQ(info.szKernelVersion, "");
+
+  // Nor does a read that fails.
+  SetCameraText(info.szKernelVersion, "1.0.15");
+  ASSERT_TRUE(::DeleteFileW(SyscfgFile(L"tl808_config.bin").c_str()));
+  EXPECT_EQ(m_engine.ReadCameraVersion(kDrive, &info, FALSE, FALSE), -91);
+  EXPECT_STREQ(info.szKernelVersion, "");
   EXPECT_EQ(m_engine.ReadCameraVersion(L"", &info, TRUE, TRUE), 0);
 }
 
@@ -554,6 +560,50 @@ TEST_F(Ra32Engine, WriteFaultsLeaveTheCardAsItWas) {
     EXPECT_NE(log.find("] --> [There is a problem!"), std::string::npos) << log;
     m_system.m_clock.m_waits.clear();
   }
+}
+
+// The profile takes the corrected image values only when the write reaches the image file.
+TEST_F(Ra32Engine, CorrectionsReachTheProfileWithTheImageFile) {
+  struct Case {
+    const char* name;
+    int nFullFrom;  // the clock file is the first one made
+    int nRed2After;
+  };
+  const Case kCases[] = {{"full at the video file", 2, 50}, {"full at the image file", 5, 484}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Plug("1.0.19", kFw19, SampleSettings());
+    m_pCamera->m_bSlow = true;
+    m_pCamera->Files().m_nFullFromCreate = c.nFullFrom;
+    ProfileRecord p = SampleSettings();
+    p.TimeSync = 1;
+    p.ImgWhiteBalRed2 = 50;
+    BoxAnswerer boxes;
+    EXPECT_EQ(m_engine.WriteToCamera(kDrive, &p, 10, 20), -1);
+    EXPECT_EQ(p.ImgWhiteBalRed2, c.nRed2After);
+  }
+}
+
+// A clock file the camera still holds after the first wait is tried again with the files
+// of a step that fails.
+TEST_F(Ra32Engine, FailedWriteTriesTheHeldClockFileAgain) {
+  Plug("1.0.16", kFw16, SampleSettings());
+  SYSTEMTIME st = {2020, 5, 0, 6, 7, 8, 9, 0};
+  m_system.m_clock.Set(st);
+  m_pCamera->m_bSlow = true;
+  m_pCamera->Files().m_held = {L"TIME-2020-05-06-07-08-10.bin"};
+  m_pCamera->Files().m_nFullFromCreate = 3;  // the photo file
+  ProfileRecord p = SampleSettings();
+  p.TimeSync = 1;
+  BoxAnswerer boxes;
+  EXPECT_EQ(m_engine.WriteToCamera(kDrive, &p, 10, 20), -1);
+  std::vector<std::wstring> deletions;
+  for (const std::wstring& line : m_pCamera->Files().m_log)
+    if (line.compare(0, 7, L"delete ") == 0) deletions.push_back(line);
+  const std::vector<std::wstring> kDeletions = {L"delete TIME-2020-05-06-07-08-10.bin refused",
+                                                L"delete TIME-2020-05-06-07-08-10.bin refused",
+                                                L"delete MOVIE-11321611171.bin"};
+  EXPECT_EQ(deletions, kDeletions);
 }
 
 TEST_F(Ra32Engine, SlowCameraKeepsItsSettingsAndTheNextReadShowsThem) {

@@ -35,6 +35,7 @@ const MessageMap* CPageHost::GetMessageMap() const {
 
 LRESULT CPageHost::OnLocalFuncs(WPARAM wParam, LPARAM lParam) {
   if (wParam == WM_CHECK_MODIFIED) m_checks.push_back(lParam);
+  if (wParam == WM_WRITE_LOG && lParam) m_log.push_back(*reinterpret_cast<const CString*>(lParam));
   return 0;
 }
 

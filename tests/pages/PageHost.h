@@ -1,6 +1,6 @@
 #pragma once
 // A window that stands in for the main dialog: it hosts pages, gives them the fonts and the
-// header, and counts the WM_CHECK_MODIFIED it receives.
+// header, and counts the WM_CHECK_MODIFIED and keeps the log lines it receives.
 #include <windows.h>
 
 #include <memory>
@@ -22,6 +22,7 @@ class CPageHost : public CWnd {
   bool Host(CSettingsPage& page, UINT nTemplate);
 
   std::vector<LPARAM> m_checks;  // lParam of every WM_CHECK_MODIFIED
+  std::vector<CString> m_log;    // the texts of WM_WRITE_LOG
   LONGLONG m_nFirmware = 0;
   COLORREF m_crModel = 0xC00080;
   BOOL m_bShowToolTips = TRUE;

@@ -1,9 +1,12 @@
 // The #32 pages on their own: the bit-rate row of the video page (1 to 20 on slider
-// positions 0 to 19), the "Max." clip length, and the hover help of the basic page.
+// positions 0 to 19), the "Max." clip length, the captions on a small font, and the hover
+// help of the basic page.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <commctrl.h>
+
+#include <vector>
 
 #include "pages_ids.h"
 #include "support/Gallery.h"
@@ -43,6 +46,7 @@ TEST(Ra32VideoPage, BitRateRow) {
   EXPECT_EQ(::SendMessageW(hSlider, TBM_GETRANGEMIN, 0, 0), 0);
   EXPECT_EQ(::SendMessageW(hSlider, TBM_GETRANGEMAX, 0, 0), 19);
   EXPECT_EQ(Text(page, IDC_R32_CLIP_MAX), L"Max.");
+  EXPECT_EQ(Pos(page, IDC_R32_QUALITY_SLIDER), 1) << "the row starts at 2";
 
   // The right end shows 20; typing 7 moves the slider to 6.
   ::SendMessageW(hSlider, TBM_SETPOS, TRUE, 19);
@@ -76,10 +80,74 @@ TEST(Ra32VideoPage, BitRateRow) {
   EXPECT_FALSE(::IsWindowEnabled(hSlider));
   EXPECT_FALSE(::IsWindowEnabled(hEdit));
   EXPECT_TRUE(::GetWindowLongW(hEdit, GWL_STYLE) & ES_READONLY);
+  ASSERT_FALSE(host.m_log.empty());
+  EXPECT_EQ(host.m_log.back(), CString(L"CDlgRa32FrameVid1::EnableDisable() #1"));
   ClickControl(::GetDlgItem(page.m_hWnd, IDC_R32_QUALITY_DEFAULT));
   EXPECT_TRUE(::IsWindowEnabled(hSlider));
   EXPECT_FALSE(::GetWindowLongW(hEdit, GWL_STYLE) & ES_READONLY);
+  EXPECT_EQ(host.m_log.back(), CString(L"CDlgRa32FrameVid1::EnableDisable() #2"));
   testsupport::SaveWindowPng(page.m_hWnd, L"ra32_video_page");
+}
+
+int Top(CWnd& page, int nId) {
+  RECT rc;
+  ::GetWindowRect(::GetDlgItem(page.m_hWnd, nId), &rc);
+  page.ScreenToClient(&rc);
+  return rc.top;
+}
+
+HFONT FontOf(CWnd& page, int nId) {
+  return reinterpret_cast<HFONT>(::SendDlgItemMessageW(page.m_hWnd, nId, WM_GETFONT, 0, 0));
+}
+
+// A base font smaller than the one the page was made with lifts the captions by 2 pixels,
+// but the TV-out caption and its note keep their place; both are drawn in the model colour.
+TEST(Ra32BasicPage, SmallFontLiftsTheCaptionsButTheTvRow) {
+  CPageHost host;
+  CDlgRa32Frame1 page;
+  ASSERT_TRUE(host.Host(page, IDD_RA32_FRAME1));
+  const int kLifted[] = {IDC_R32_SYNC_CAPTION, IDC_R32_LED_CAPTION, IDC_R32_MOTION_CAPTION, IDC_R32_AUTOREC_CAPTION};
+  const int kKept[] = {IDC_R32_TVOUT_CAPTION, IDC_R32_TVOUT_NOTE};
+  std::vector<int> before;
+  for (int nId : kLifted) before.push_back(Top(page, nId));
+  for (int nId : kKept) before.push_back(Top(page, nId));
+  page.m_lfPage.lfHeight = -40;
+  page.SetFonts();
+  size_t i = 0;
+  for (int nId : kLifted) EXPECT_EQ(Top(page, nId), before[i++] - 2) << nId;
+  for (int nId : kKept) EXPECT_EQ(Top(page, nId), before[i++]) << nId;
+  EXPECT_EQ(FontOf(page, IDC_R32_TVOUT_CAPTION), static_cast<HFONT>(host.m_fonts.pTitle->GetSafeHandle()));
+  EXPECT_EQ(FontOf(page, IDC_R32_TVOUT_NOTE), static_cast<HFONT>(host.m_fonts.pSmall->GetSafeHandle()));
+
+  HDC hDC = ::GetDC(page.m_hWnd);
+  for (int nId : {IDC_R32_SYNC_CAPTION, IDC_R32_TVOUT_CAPTION, IDC_R32_TVOUT_NOTE}) {
+    ::SetTextColor(hDC, RGB(1, 1, 1));
+    page.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDC),
+                     reinterpret_cast<LPARAM>(::GetDlgItem(page.m_hWnd, nId)));
+    EXPECT_EQ(::GetTextColor(hDC), host.m_crModel) << nId;
+  }
+  ::ReleaseDC(page.m_hWnd, hDC);
+}
+
+// On the small font the bit-rate edit shows the slider's value again; on the page's own
+// font it is left as it is.
+TEST(Ra32VideoPage, SmallFontShowsTheSliderValue) {
+  CPageHost host;
+  CDlgRa32FrameVid1 page;
+  ASSERT_TRUE(host.Host(page, IDD_RA32_VID1));
+  ::SendDlgItemMessageW(page.m_hWnd, IDC_R32_QUALITY_SLIDER, TBM_SETPOS, TRUE, 9);
+  page.m_quality.m_bIgnoreVidQuality = 1;
+  SetText(page, IDC_R32_QUALITY_EDIT, L"");
+  page.m_quality.m_bIgnoreVidQuality = 0;
+  page.SetFonts();
+  EXPECT_EQ(Text(page, IDC_R32_QUALITY_EDIT), L"");
+  page.m_lfPage.lfHeight = -40;
+  page.SetFonts();
+  EXPECT_EQ(Text(page, IDC_R32_QUALITY_EDIT), L"10");
+  const int nLifted = Top(page, IDC_R32_QUALITY_CAPTION);
+  host.m_fonts.pNormal->GetLogFont(&page.m_lfPage);
+  page.SetFonts();
+  EXPECT_EQ(Top(page, IDC_R32_QUALITY_CAPTION), nLifted + 2) << "the captions go back on the page's own font";
 }
 
 class Ra32Tips : public ::testing::Test {

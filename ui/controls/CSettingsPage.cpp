@@ -98,7 +98,13 @@ BOOL CSettingsPage::IsCaption(HWND hWnd) const {
   if (!hWnd) return FALSE;
   const int nId = ::GetDlgCtrlID(hWnd);
   if (::GetParent(hWnd) != m_hWnd) return FALSE;
-  return std::find(m_config.arrCaptions.begin(), m_config.arrCaptions.end(), nId) != m_config.arrCaptions.end();
+  const auto has = [nId](const std::vector<int>& ids) { return std::find(ids.begin(), ids.end(), nId) != ids.end(); };
+  return has(m_config.arrCaptions) || has(m_config.arrKeptCaptions);
+}
+
+bool CSettingsPage::HasSmallFont() const {
+  LOGFONTW lf = {};
+  return m_pFont && m_pFont->GetLogFont(&lf) && lf.lfHeight > m_lfPage.lfHeight;
 }
 
 // A caption grows 2 px upward on a small font. The rectangle the layout last gave it is
@@ -128,8 +134,7 @@ void CSettingsPage::SetFonts() {
   auto sendFont = [](HWND h, CFont* pFont) {
     ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->GetSafeHandle() : nullptr), TRUE);
   };
-  LOGFONTW lf = {};
-  const bool bSmall = m_pFont && m_pFont->GetLogFont(&lf) && lf.lfHeight > m_lfPage.lfHeight;
+  const bool bSmall = HasSmallFont();
   for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h && ::IsWindow(h); h = ::GetWindow(h, GW_HWNDNEXT))
     sendFont(h, m_pFont);
   for (int nId : m_config.arrCaptions)

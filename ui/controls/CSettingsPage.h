@@ -67,6 +67,8 @@ struct SettingsPageConfig {
   bool bPageFocus = true;         // answers WM_PAGE_FOCUS
   bool bCompareOnly = false;      // a click asks the main dialog only for the comparison
   std::vector<int> arrCaptions;   // group captions: title font, model colour, lifted on a small font
+  // Further captions in the model colour that keep their place on a small font.
+  std::vector<int> arrKeptCaptions;
   std::vector<HoverEntry> arrHover;
   std::vector<std::pair<int, UINT>> arrFonts;  // further controls and the PAGE_FONT_* they take
 };
@@ -118,6 +120,8 @@ class CSettingsPage : public CDialogEx {
   void HideTip();
 
   BOOL IsCaption(HWND hWnd) const;
+  // The base font is smaller than the one the page was made with: captions sit higher.
+  bool HasSmallFont() const;
   BOOL IsShowToolTips() const { return m_pbShowToolTips && *m_pbShowToolTips; }
   // 0 while no firmware was read.
   LONGLONG GetFirmwareVersion() const { return m_pFirmwareVersion ? *m_pFirmwareVersion : 0; }

@@ -20,6 +20,7 @@ class COrvian2RadioPage : public CSettingsPage {
     BOOL bCheckBox = FALSE;  // hit on the text right of the radio circle
   };
 
+  // extraCaptions: in the model colour, but neither lifted nor in the title font by the frame.
   COrvian2RadioPage(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> captions, std::vector<int> buttons,
                     std::vector<int> extraCaptions, std::vector<Tip> tips);
 
@@ -29,16 +30,13 @@ class COrvian2RadioPage : public CSettingsPage {
   const std::vector<int>& ButtonIds() const { return m_buttonIds; }
 
   void DoDataExchange(CDataExchange* pDX) override;
-  const MessageMap* GetMessageMap() const override;
 
  protected:
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
  private:
   std::vector<int> m_captionIds;
   std::vector<int> m_buttonIds;
-  std::vector<int> m_extraCaptions;  // model colour, but neither lifted nor in the title font by the frame
   std::vector<Tip> m_tips;
   std::unique_ptr<CMyStatic[]> m_captions;
   std::unique_ptr<CMyButton[]> m_buttons;

@@ -31,6 +31,11 @@ void CDlgRa32FrameVid1::OnInitPage() {
   GetDlgItem(IDC_R32_CLIP_MAX)->SetWindowText(pages::LoadText(IDS_CLIP_LENGTH_MAX));
 }
 
+// On a font smaller than the page was made with, the edit shows the slider's value again.
+void CDlgRa32FrameVid1::OnFontsSet() {
+  if (HasSmallFont()) ShowScrollValues(nullptr);
+}
+
 void CDlgRa32FrameVid1::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   m_quality.ShowScrollValues(pScrollBar ? pScrollBar->m_hWnd : nullptr);
   CVelkPage::OnHScroll(nSBCode, nPos, pScrollBar);

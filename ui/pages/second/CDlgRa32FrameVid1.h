@@ -18,6 +18,7 @@ class CDlgRa32FrameVid1 : public CVelkPage {
 
  protected:
   void OnInitPage() override;
+  void OnFontsSet() override;
 
  private:
   void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

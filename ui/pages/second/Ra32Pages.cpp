@@ -9,10 +9,12 @@ SettingsPageConfig BasicConfig() {
   c.nFonts = kPageFontsBasic;
   c.nHoverTimerId = 1;
   c.nHitTest = kCaptionVisibleOnly;
-  c.arrCaptions = {IDC_R32_SYNC_CAPTION,   IDC_R32_FREQ_CAPTION,    IDC_R32_LED_CAPTION,      IDC_R32_TVOUT_CAPTION,
-                   IDC_R32_MOTION_CAPTION, IDC_R32_MSENS_CAPTION,   IDC_R32_MTIME_CAPTION,    IDC_R32_DATEFMT_CAPTION,
-                   IDC_R32_LENS_CAPTION,   IDC_R32_POWERON_CAPTION, IDC_R32_POWEROFF_CAPTION, IDC_R32_AUTOREC_CAPTION};
-  c.arrFonts = {{IDC_R32_TVOUT_NOTE, kPageFontSmall}};
+  c.arrCaptions = {IDC_R32_SYNC_CAPTION,    IDC_R32_FREQ_CAPTION,     IDC_R32_LED_CAPTION,     IDC_R32_MOTION_CAPTION,
+                   IDC_R32_MSENS_CAPTION,   IDC_R32_MTIME_CAPTION,    IDC_R32_DATEFMT_CAPTION, IDC_R32_LENS_CAPTION,
+                   IDC_R32_POWERON_CAPTION, IDC_R32_POWEROFF_CAPTION, IDC_R32_AUTOREC_CAPTION};
+  // The TV-out row keeps its place on a small font, its note level with the choices.
+  c.arrKeptCaptions = {IDC_R32_TVOUT_CAPTION, IDC_R32_TVOUT_NOTE};
+  c.arrFonts = {{IDC_R32_TVOUT_CAPTION, kPageFontTitle}, {IDC_R32_TVOUT_NOTE, kPageFontSmall}};
   // The two auto-record choices explain themselves on their text, never on the circle.
   c.arrHover = {{IDC_R32_DATEFMT_CAPTION, IDS_HELP_DATE_FORMAT},
                 {IDC_R32_SYNC_CAPTION, IDS_HELP_SYNC},
@@ -94,7 +96,10 @@ std::vector<int> PhotoButtons() {
 }
 
 QualityRowLayout QualityRow(const wchar_t* pszLogName, int nMax, int nFallback) {
-  return {IDC_R32_QUALITY_DEFAULT, IDC_R32_QUALITY_EDIT, IDC_R32_QUALITY_SLIDER, 1, nMax, -1, nFallback, pszLogName};
+  QualityRowLayout row = {
+      IDC_R32_QUALITY_DEFAULT, IDC_R32_QUALITY_EDIT, IDC_R32_QUALITY_SLIDER, 1, nMax, -1, nFallback, pszLogName};
+  row.bLogEnabled = true;
+  return row;
 }
 
 }  // namespace ra32pages

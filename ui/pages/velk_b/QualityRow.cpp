@@ -21,7 +21,7 @@ void Shrink(CWnd* pPage, CWnd* pCtrl) {
 void CQualityRow::Init(CSettingsPage* pPage) {
   m_pPage = pPage;
   m_slider.SetRange(m_layout.nMin + m_layout.nSliderOffset, m_layout.nMax + m_layout.nSliderOffset, FALSE);
-  m_slider.SetPos(m_layout.nMin + m_layout.nSliderOffset);
+  m_slider.SetPos(m_layout.nStartPos);
   m_slider.SetTicFreq(1);
   m_edit.m_bDecimal = 1;
   m_edit.m_bAllowSign = 0;
@@ -99,9 +99,9 @@ void CQualityRow::OnClickedDefault() {
 }
 
 void CQualityRow::EnableDisable() {
-  Log(L"EnableDisable() #1");
+  const bool bDefault = m_pPage && ::IsDlgButtonChecked(m_pPage->m_hWnd, m_layout.nDefault) == BST_CHECKED;
+  Log(bDefault || !m_layout.bLogEnabled ? L"EnableDisable() #1" : L"EnableDisable() #2");
   if (!m_pPage) return;
-  const bool bDefault = ::IsDlgButtonChecked(m_pPage->m_hWnd, m_layout.nDefault) == BST_CHECKED;
   m_slider.EnableWindow(!bDefault);
   m_edit.EnableWindow(!bDefault);
   m_edit.SetReadOnly(bDefault);

@@ -13,6 +13,10 @@ struct QualityRowLayout {
   int nSliderOffset;      // slider position = value + offset
   int nFallback;          // written when neither the saved text nor the slider gives a value
   const wchar_t* pszLog;  // the page's name in the log lines
+  // The slider's position before any value is shown.
+  int nStartPos = 1;
+  // EnableDisable logs "#2" when it enables the row; else "#1" whatever it does.
+  bool bLogEnabled = false;
 };
 
 class CQualityRow {
