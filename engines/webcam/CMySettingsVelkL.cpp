@@ -66,9 +66,7 @@ int CMySettingsVelkL::WriteToCamera(const CString& strEntry, ProfileRecord* pPro
 int CMySettingsVelkL::GetDateFormatChoice() const {
   // Both basic pages carry the three choices under the same ids.
   const CWnd* pPage = UsesLaterSet() ? LaterSetPage(0, 0) : FirstSetPage(0);  // page 0: the basic page
-  if (!IsPage(pPage)) return 0;
-  if (Checked(pPage, IDC_V1_DATEFMT_DMY)) return 2;
-  return Checked(pPage, IDC_V1_DATEFMT_MDY) ? 1 : 0;
+  return DateFormatChoice(pPage, IDC_V1_DATEFMT_MDY, IDC_V1_DATEFMT_DMY);
 }
 
 void CMySettingsVelkL::ShowSlider(CWnd* pPage, int nId, int nValue, int nMin, int nMax, int nFallback) {

@@ -95,7 +95,7 @@ class CMySettingsVelkL : public CWebcamEngine {
   void ReadSliders(ProfileRecord& p) const;
   void EnableDisableFirstSet();
   void ArrangePowerOffRow(const ProfileRecord& p);
-  void EnableFrame2(CWnd* pPage, const ProfileRecord& p, bool bWiFi);
+  void EnableFrame2(const ProfileRecord& p);
   void EnableFirstSetVideoModes(const ProfileRecord& p);
   void SetWarningMarks(const ProfileRecord& p);
 

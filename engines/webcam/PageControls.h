@@ -102,6 +102,19 @@ inline int ReadLocks(const CWnd* pPage, int nExposureId, int nWhiteId) {
   return bExposure && bWhite ? 1 : bExposure ? 2 : bWhite ? 3 : 0;
 }
 
+// The two recording lights as check boxes and the profile's light code: bit 0 rear, bit 1
+// top; a code outside 1 to 3 checks "Off".
+inline void ShowTwoLeds(const CWnd* pPage, int nRearId, int nTopId, int nOffId, int nLed) {
+  const bool bKnown = nLed >= 1 && nLed <= 3;
+  Check(pPage, nRearId, bKnown && (nLed & 1));
+  Check(pPage, nTopId, bKnown && (nLed & 2));
+  Check(pPage, nOffId, !bKnown);
+}
+
+inline int ReadTwoLeds(const CWnd* pPage, int nRearId, int nTopId) {
+  return (Checked(pPage, nRearId) ? 1 : 0) | (Checked(pPage, nTopId) ? 2 : 0);
+}
+
 // The date-format choice of a basic page: 0 year first, 1 month first, 2 day first.
 inline int DateFormatChoice(const CWnd* pPage, int nMonthFirstId, int nDayFirstId) {
   if (!IsPage(pPage)) return 0;

@@ -216,7 +216,7 @@ void CMySettingsVelkL::GetFirstSetScreen(ProfileRecord& p) {
   for (const Group& g : kGroups)
     if (CWnd* pPage = FirstSetPage(g.nPage)) p.*g.pField1 = radiogroups::Read(pPage, g);
   if (CWnd* pPage = FirstSetPage(FRAME1)) {
-    p.RecordLED = (Checked(pPage, IDC_V1_LED_REAR) ? 1 : 0) | (Checked(pPage, IDC_V1_LED_TOP) ? 2 : 0);
+    p.RecordLED = ReadTwoLeds(pPage, IDC_V1_LED_REAR, IDC_V1_LED_TOP);
     ReadRotation(p);
     ReadPowerOffDisconnect(p);
   }
@@ -225,10 +225,7 @@ void CMySettingsVelkL::GetFirstSetScreen(ProfileRecord& p) {
 
 void CMySettingsVelkL::ShowRecordLed(const ProfileRecord& p) {
   CWnd* pPage = FirstSetPage(FRAME1);
-  const bool bKnown = p.RecordLED >= 1 && p.RecordLED <= 3;
-  Check(pPage, IDC_V1_LED_REAR, bKnown && (p.RecordLED & 1));
-  Check(pPage, IDC_V1_LED_TOP, bKnown && (p.RecordLED & 2));
-  Check(pPage, IDC_V1_LED_OFF, !bKnown);
+  ShowTwoLeds(pPage, IDC_V1_LED_REAR, IDC_V1_LED_TOP, IDC_V1_LED_OFF, p.RecordLED);
 }
 
 void CMySettingsVelkL::ShowRotation(const ProfileRecord& p) {
@@ -288,9 +285,7 @@ void CMySettingsVelkL::ShowSliders(const ProfileRecord& p) {
   if (!pPage) return;
   if (::SendMessageW(Ctrl(pPage, IDC_V1_SHARP_SLIDER), TBM_GETRANGEMAX, 0, 0) != 4) pPage->SetSharpnessScale();
   for (const SliderBinding& s : kSliders) ShowSlider(pPage, s.nId, p.*s.pField, 0, s.nMax, s.nFallback);
-  const int nLock = p.AEAWBLock;
-  Check(pPage, IDC_V1_LOCK_EXPOSURE, nLock == 1 || nLock == 2);
-  Check(pPage, IDC_V1_LOCK_WB, nLock == 1 || nLock == 3);
+  ShowLocks(pPage, IDC_V1_LOCK_EXPOSURE, IDC_V1_LOCK_WB, p.AEAWBLock);
   pPage->ShowScrollValues(nullptr);
 }
 
@@ -298,8 +293,7 @@ void CMySettingsVelkL::ReadSliders(ProfileRecord& p) const {
   CWnd* pPage = FirstSetPage(ADV);
   if (!pPage) return;
   for (const SliderBinding& s : kSliders) p.*s.pField = ReadSlider(pPage, s.nId, 0, s.nReadMax, s.nFallback);
-  const bool bExposure = Checked(pPage, IDC_V1_LOCK_EXPOSURE), bWhite = Checked(pPage, IDC_V1_LOCK_WB);
-  p.AEAWBLock = bExposure && bWhite ? 1 : bExposure ? 2 : bWhite ? 3 : 0;
+  p.AEAWBLock = ReadLocks(pPage, IDC_V1_LOCK_EXPOSURE, IDC_V1_LOCK_WB);
 }
 
 void CMySettingsVelkL::EnableDisableFirstSet() {
@@ -316,7 +310,7 @@ void CMySettingsVelkL::EnableDisableFirstSet() {
     p.VideoFrameRate2 = sizes.GetDefaultFrameRate(p.VideoResolution2);
   SetScreenDataFromProfile(&p, FALSE);
   ArrangePowerOffRow(p);
-  EnableFrame2(FirstSetPage(FRAME2), p, true);
+  EnableFrame2(p);
   EnableFirstSetVideoModes(p);
   SetWarningMarks(p);
   for (int nId : {IDC_L1_METERING_HIGHLIGHT, IDC_L1_METERING_LOWLIGHT})
@@ -353,13 +347,13 @@ void CMySettingsVelkL::ArrangePowerOffRow(const ProfileRecord& p) {
   for (int nId : {IDC_V1_LANG_ES, IDC_V1_LANG_IT, IDC_V1_LANG_RU}) ::InvalidateRect(Ctrl(pPage, nId), nullptr, TRUE);
 }
 
-void CMySettingsVelkL::EnableFrame2(CWnd* pPage, const ProfileRecord& p, bool bWiFi) {
+void CMySettingsVelkL::EnableFrame2(const ProfileRecord& p) {
+  CWnd* pPage = FirstSetPage(FRAME2);
   if (!pPage) return;
   for (auto pField : {&R::MotionSensitivity, &R::MotionTimeout})
     radiogroups::Enable(pPage, radiogroups::Find(kGroups, pField), p.MotionDetect >= 1);
   Enable(pPage, IDC_V1_GSENSOR_CAPTION, p.LoopRecord1 == 1);
   radiogroups::Enable(pPage, radiogroups::Find(kGroups, &R::GSensor1), p.LoopRecord1 == 1);
-  if (!bWiFi) return;
   Enable(pPage, IDC_V1_WIFIAUTO_CAPTION, true);
   radiogroups::Enable(pPage, radiogroups::Find(kGroups, &R::WiFiAuto1), true);
 }

@@ -177,7 +177,8 @@ const int kPowerOffTimes[] = {IDC_V2_DISCONNECT_2S,  IDC_V2_DISCONNECT_5S,  IDC_
 // The frame rates a resolution offers; any other resolution offers all.
 bool RateOffered(int nResolution, int nRate) {
   if (nResolution == VELKL_RES_1080P) return nRate != VELKL_FPS_120 && nRate != VELKL_FPS_100;
-  return true;  // 720p offers all eight
+  if (nResolution == VELKL_RES_720P) return nRate != VELKL_FPS_48;
+  return true;
 }
 
 // Which image page a slider pass works on: mode 1, mode 2, photos.
@@ -223,11 +224,8 @@ void CMySettingsVelkL::SetLaterSetScreen(const ProfileRecord& p, BOOL bRemember)
   for (int nMode = 0; nMode < 2; ++nMode) {
     auto* pPage = static_cast<CDlgVelkL2Vid1*>(LaterSetPage(VID1, nMode));
     if (!pPage) continue;
-    const int nLed = nMode == 0 ? p.Video1_Recording_LED : p.Video2_Recording_LED;
-    const bool bKnown = nLed >= 1 && nLed <= 3;
-    Check(pPage, IDC_V2_LED_REAR, bKnown && (nLed & 1));
-    Check(pPage, IDC_V2_LED_TOP, bKnown && (nLed & 2));
-    Check(pPage, IDC_V2_LED_OFF, !bKnown);
+    ShowTwoLeds(pPage, IDC_V2_LED_REAR, IDC_V2_LED_TOP, IDC_V2_LED_OFF,
+                nMode == 0 ? p.Video1_Recording_LED : p.Video2_Recording_LED);
 
     const int nFlip = nMode == 0 ? p.FlipVideo1 : p.FlipVideo2;
     const int nAuto = nMode == 0 ? p.AutoFlip1 : p.Video2_Auto_Flip;
@@ -273,11 +271,8 @@ void CMySettingsVelkL::ShowLaterSetSliders(const ProfileRecord& p) {
     CWnd* pPage = nPage < 2 ? LaterSetPage(VID2, nPage) : LaterSetPage(PHOTO2, 0);
     if (!pPage) continue;
     for (const Slider& s : kSliders) ShowSlider(pPage, s.nId, p.*SliderField(s, nPage), s.nMin, s.nMax, 0);
-    if (nPage < 2) {
-      const int nLock = nPage == 0 ? p.Video1_AE_AWB_Lock : p.Video2_AE_AWB_Lock;
-      Check(pPage, IDC_V2_LOCK_EXPOSURE, nLock == 1 || nLock == 2);
-      Check(pPage, IDC_V2_LOCK_WB, nLock == 1 || nLock == 3);
-    }
+    if (nPage < 2)
+      ShowLocks(pPage, IDC_V2_LOCK_EXPOSURE, IDC_V2_LOCK_WB, nPage == 0 ? p.Video1_AE_AWB_Lock : p.Video2_AE_AWB_Lock);
   }
 }
 
@@ -303,7 +298,7 @@ void CMySettingsVelkL::GetLaterSetScreen(ProfileRecord& p) {
     auto* pPage = static_cast<CDlgVelkL2Vid1*>(LaterSetPage(VID1, nMode));
     if (!pPage) continue;
     Mode(p, &R::Video1_Recording_LED, &R::Video2_Recording_LED, nMode) =
-        (Checked(pPage, IDC_V2_LED_REAR) ? 1 : 0) | (Checked(pPage, IDC_V2_LED_TOP) ? 2 : 0);
+        ReadTwoLeds(pPage, IDC_V2_LED_REAR, IDC_V2_LED_TOP);
     int nFlip = 0, nAuto = 0;
     if (Checked(pPage, IDC_V2_ROTATE_AUTO)) {
       nAuto = 1;
@@ -335,13 +330,9 @@ void CMySettingsVelkL::ReadLaterSetSliders(ProfileRecord& p) const {
     CWnd* pPage = nPage < 2 ? LaterSetPage(VID2, nPage) : LaterSetPage(PHOTO2, 0);
     if (!pPage) continue;
     for (const Slider& s : kSliders) p.*SliderField(s, nPage) = ReadSlider(pPage, s.nId, s.nMin, s.nMax, 0);
-    if (nPage < 2) {
-      const bool bExposure = Checked(pPage, IDC_V2_LOCK_EXPOSURE), bWhite = Checked(pPage, IDC_V2_LOCK_WB);
-      Mode(p, &R::Video1_AE_AWB_Lock, &R::Video2_AE_AWB_Lock, nPage) = bExposure && bWhite ? 1
-                                                                       : bExposure         ? 2
-                                                                       : bWhite            ? 3
-                                                                                           : 0;
-    }
+    if (nPage < 2)
+      Mode(p, &R::Video1_AE_AWB_Lock, &R::Video2_AE_AWB_Lock, nPage) =
+          ReadLocks(pPage, IDC_V2_LOCK_EXPOSURE, IDC_V2_LOCK_WB);
   }
 }
 

@@ -223,15 +223,12 @@ void CMySettingsVelk::ShowRecordLed(const ProfileRecord& p) {
     Check(m_pVelk1Frame1, p.RecordLED ? IDC_V1_LED_ON : IDC_V1_LED_OFF, true);
     return;
   }
-  const bool bKnown = p.RecordLED >= 1 && p.RecordLED <= 3;
-  Check(m_pVelk1Frame1, IDC_V1_LED_REAR, bKnown && (p.RecordLED & 1));
-  Check(m_pVelk1Frame1, IDC_V1_LED_TOP, bKnown && (p.RecordLED & 2));
-  Check(m_pVelk1Frame1, IDC_V1_LED_OFF, !bKnown);
+  ShowTwoLeds(m_pVelk1Frame1, IDC_V1_LED_REAR, IDC_V1_LED_TOP, IDC_V1_LED_OFF, p.RecordLED);
 }
 
 int CMySettingsVelk::ReadRecordLed() const {
   if (Firmware() < kTwoLedFirmware) return Checked(m_pVelk1Frame1, IDC_V1_LED_OFF) ? 0 : 1;
-  return (Checked(m_pVelk1Frame1, IDC_V1_LED_REAR) ? 1 : 0) | (Checked(m_pVelk1Frame1, IDC_V1_LED_TOP) ? 2 : 0);
+  return ReadTwoLeds(m_pVelk1Frame1, IDC_V1_LED_REAR, IDC_V1_LED_TOP);
 }
 
 void CMySettingsVelk::ShowRotation(const ProfileRecord& p) {

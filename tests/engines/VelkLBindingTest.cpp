@@ -367,10 +367,14 @@ TEST(VelkLLaterSet, TheRatesFollowTheResolution) {
   set.m_engine.SetScreenDataFromProfile(&in);
   set.m_engine.EnableDisableFields();
   EXPECT_TRUE(set.Checked(set.m_vid1[0], IDC_L2_FPS_60));
-  EXPECT_FALSE(set.Enabled(set.m_vid1[0], IDC_L2_FPS_120));
-  EXPECT_FALSE(set.Enabled(set.m_vid1[0], IDC_L2_FPS_100));
-  EXPECT_TRUE(set.Enabled(set.m_vid1[0], IDC_L2_FPS_24));
-  EXPECT_TRUE(set.Enabled(set.m_vid1[1], IDC_L2_FPS_120));  // mode 2 at 720p
+  // Mode 1 at 1080p, mode 2 at 720p: each offers the rates its table lists.
+  const int kRateIds[] = {IDC_L2_FPS_120, IDC_L2_FPS_60, IDC_L2_FPS_30, IDC_L2_FPS_100,
+                          IDC_L2_FPS_50,  IDC_L2_FPS_48, IDC_L2_FPS_25, IDC_L2_FPS_24};
+  const bool kOffered[2][8] = {{false, true, true, false, true, true, true, true},
+                               {true, true, true, true, true, false, true, true}};
+  for (int nMode = 0; nMode < 2; ++nMode)
+    for (int i = 0; i < 8; ++i)
+      EXPECT_EQ(set.Enabled(set.m_vid1[nMode], kRateIds[i]), kOffered[nMode][i]) << "mode " << nMode << " rate " << i;
 }
 
 // The custom page is filled with its change handlers held off; what the user types there
