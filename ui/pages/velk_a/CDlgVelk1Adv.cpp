@@ -2,6 +2,7 @@
 
 #include "pages_ids.h"
 #include "ui/pages/velk_a/SliderValueTexts.h"
+#include "ui/pages/velk_a/VelkHelpTable.h"
 
 namespace {
 
@@ -11,10 +12,21 @@ SettingsPageConfig AdvConfig() {
   SettingsPageConfig c;
   c.nFonts = kPageFontsVideo;
   c.nHoverTimerId = 3;
-  c.nHitTest = kCaptionLowered | kCaptionVisibleOnly;
+  // The lock boxes count only on the band of their text's height.
+  c.nHitTest = kCaptionLowered | kCaptionNarrowButton | kCaptionVisibleOnly;
   c.arrCaptions = {IDC_V1_SHARP_CAPTION, IDC_V1_EXPOSURE_CAPTION, IDC_V1_SATURATION_CAPTION,
                    IDC_V1_WB_CAPTION,    IDC_V1_LOCK_CAPTION,     IDC_V1_METERING_CAPTION};
   return c;
+}
+
+// The same on both twins; the sliders, their labels and the other captions have none.
+const std::vector<VelkHelpRow>& AdvHelp() {
+  static const std::vector<VelkHelpRow> rows = {
+      HelpRow(IDC_V1_LOCK_EXPOSURE, {IDS_V2_HELP_LOCK_EXPOSURE}),
+      HelpRow(IDC_V1_LOCK_WB, {IDS_V2_HELP_LOCK_WB}),
+      HelpRow(IDC_V1_METERING_CAPTION, {IDS_HELP_METERING}),
+  };
+  return rows;
 }
 
 const CStopSliderPage::Slider kSliders[] = {
@@ -78,4 +90,8 @@ void CDlgVelk1Adv::SetSharpnessScale() {
 
 const wchar_t* const* CDlgVelk1Adv::ValueTexts(int nSlider) const {
   return nSlider == kExposure ? g_strExposureThirds : g_strSaturationSteps;
+}
+
+BOOL CDlgVelk1Adv::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {
+  return FindVelkHelp(*this, AdvHelp(), false, ptScreen, rcHit, strText);
 }

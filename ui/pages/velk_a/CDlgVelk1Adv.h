@@ -16,4 +16,5 @@ class CDlgVelk1Adv : public CStopSliderPage {
   const wchar_t* const* ValueTexts(int nSlider) const override;
   // The Velk Plus twin of the page: the same code on a template of its own.
   explicit CDlgVelk1Adv(UINT nIdTemplate);
+  BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
 };

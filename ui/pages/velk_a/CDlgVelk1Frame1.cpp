@@ -2,12 +2,16 @@
 
 #include "pages_ids.h"
 #include "platform/CDataExchange.h"
+#include "ui/pages/velk_a/VelkHelpTable.h"
 #include "ui/pages/velk_a/VelkPageHelpers.h"
 
 namespace {
 
 constexpr LONGLONG kTwoLedFirmware = 1087;
 constexpr LONGLONG kMirrorFirmware = 2016;
+// Firmware that ignores "WiFi Auto-On" while recording on external power.
+constexpr LONGLONG kWiFiAutoFirmware = 2016;
+constexpr LONGLONG kWiFiAutoLastFirmware = 2022;
 constexpr int kMaxSeconds = 64800;
 const int kRotateChoices[] = {IDC_V1_ROTATE_NO, IDC_V1_ROTATE_INVERTED, IDC_V1_ROTATE_MIRROR_H, IDC_V1_ROTATE_MIRROR_V};
 const int kRecordRow[] = {IDC_V1_LED_OFF, IDC_V1_LED_TOP, IDC_V1_LED_REAR};
@@ -72,6 +76,43 @@ std::vector<int> Frame1Buttons() {
           IDC_V1_LANG_ES,
           IDC_V1_LANG_IT,
           IDC_V1_LANG_RU};
+}
+
+// The Plus twin always has the two LEDs and the mirrors, so it takes the later texts.
+const std::vector<VelkHelpRow>& Frame1Help() {
+  static const std::vector<VelkHelpRow> rows = [] {
+    std::vector<VelkHelpRow> r = {
+        HelpRow(IDC_V1_DATEFMT_CAPTION, {IDS_HELP_DATE_FORMAT}),
+        HelpRow(IDC_V1_SYNC_CAPTION, {IDS_HELP_SYNC}),
+        HelpRow(IDC_V1_LED_CAPTION, {IDS_HELP_REC_LED}).VelkOnly().Firmware(LLONG_MIN, kTwoLedFirmware - 1),
+        HelpRow(IDC_V1_LED_CAPTION, {IDS_V2_HELP_RECORD_LED}),
+        HelpRow(IDC_V1_STAMP_CAPTION, {IDS_P1_HELP_TIME_STAMP, IDS_V2_HELP_STABILIZER_STAMP}),
+        HelpRow(IDC_V1_ROTATE_CAPTION,
+                {IDS_HELP_VIDEO_FLIP, IDS_4K_HELP_ROTATE_AUTO, IDS_V2_HELP_ROTATE_STARTUP, IDS_V2_HELP_ROTATE_MOUNTED})
+            .VelkOnly()
+            .Firmware(1, kMirrorFirmware - 1),
+        HelpRow(IDC_V1_ROTATE_CAPTION,
+                {IDS_V2_HELP_ROTATE, IDS_V2_HELP_ROTATE_AUTO, IDS_V2_HELP_ROTATE_STARTUP, IDS_V2_HELP_ROTATE_MOUNTED}),
+        HelpRow(IDC_V1_STANDBY_CAPTION, {IDS_HELP_STANDBY}),
+        HelpRow(IDC_V1_AUTOREC_CAPTION, {IDS_V2_HELP_AUTO_RECORD, IDS_V1_HELP_AUTOREC_WIFI})
+            .VelkOnly()
+            .Firmware(kWiFiAutoFirmware, kWiFiAutoLastFirmware),
+        HelpRow(IDC_V1_AUTOREC_CAPTION, {IDS_V2_HELP_AUTO_RECORD}),
+        HelpRow(IDC_V1_DISCONNECT_CAPTION, {IDS_V2_HELP_DISCONNECT}),
+        HelpRow(IDC_V1_LANG_CAPTION, {IDS_V2_HELP_OSD_LANGUAGE}),
+        HelpRow(IDC_V1_FREQ_CAPTION, {IDS_HELP_FREQUENCY}),
+        HelpRow(IDC_V1_TVOUT_CAPTION, {IDS_HELP_TV_OUT}),
+        HelpRow(IDC_V1_TVOUT_NOTE, {IDS_HELP_TV_STANDARD}),
+        HelpRow(IDC_V1_TVFULL_CAPTION, {IDS_V2_HELP_TV_FULL, IDS_V2_HELP_TV_FULL_MONITOR, IDS_V2_HELP_TV_FULL_PREVIEW}),
+    };
+    for (int nId : kRotateChoices)
+      r.push_back(HelpRow(nId, {IDS_V2_HELP_ROTATE_AUTO_MARKED, IDS_V2_HELP_ROTATE_AUTO_SELECT,
+                                IDS_V2_HELP_ROTATE_MARKED, IDS_V2_HELP_ROTATE_SELECT})
+                      .Hits(VelkHelpRow::kBoxOffset)
+                      .StartupChoice(IDC_V1_ROTATE_AUTO));
+    return r;
+  }();
+  return rows;
 }
 
 void SetTabStop(HWND h, bool bTabStop) {
@@ -142,6 +183,11 @@ void CDlgVelk1Frame1::OnFontsSet() {
 void CDlgVelk1Frame1::SetStartupMarker() { MarkStartupChoice(this, kRotateChoices, m_nStartupMarker); }
 
 int CDlgVelk1Frame1::GetStartupMarkerIndex() const { return MarkedStartupChoice(this, kRotateChoices); }
+
+BOOL CDlgVelk1Frame1::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {
+  if (CVelkPage::FindHoverTip(ptScreen, rcHit, strText)) return TRUE;  // the warning mark
+  return FindVelkHelp(*this, Frame1Help(), m_bPlus, ptScreen, rcHit, strText);
+}
 
 BOOL CDlgVelk1Frame1::ReportsChangeFor(HWND hWnd) { return hWnd != m_editSeconds.m_hWnd; }
 

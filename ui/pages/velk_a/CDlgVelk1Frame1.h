@@ -30,6 +30,7 @@ class CDlgVelk1Frame1 : public CVelkPage {
   void OnInitPage() override;
   void OnFontsSet() override;
   BOOL ReportsChangeFor(HWND hWnd) override;
+  BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
 
  private:
   void OnBnClickedRecordOff();

@@ -1,6 +1,7 @@
 #include "ui/pages/velk_a/CDlgVelk1Frame2.h"
 
 #include "pages_ids.h"
+#include "ui/pages/velk_a/VelkHelpTable.h"
 
 namespace {
 
@@ -17,6 +18,25 @@ SettingsPageConfig Frame2Config() {
   c.arrCaptions = {IDC_V1_MOTION_CAPTION,   IDC_V1_SENSITIVITY_CAPTION, IDC_V1_TIMEOUT_CAPTION, IDC_V1_GSENSOR_CAPTION,
                    IDC_V1_WIFIAUTO_CAPTION, IDC_V1_WIFIKEEP_CAPTION,    IDC_V1_BEEPER_CAPTION,  IDC_V1_EXTMIC_CAPTION};
   return c;
+}
+
+// The same on both twins and at every firmware; hidden captions are never hit.
+const std::vector<VelkHelpRow>& Frame2Help() {
+  static const std::vector<VelkHelpRow> rows = {
+      HelpRow(IDC_V1_MOTION_CAPTION, {IDS_V2_HELP_MOTION, IDS_V2_HELP_MOTION_VIDEO_ONLY}),
+      HelpRow(IDC_V1_SENSITIVITY_CAPTION, {IDS_HELP_MOTION_SENS}),
+      // Language libraries without the longer timeout help have the short one.
+      HelpRow(IDC_V1_TIMEOUT_CAPTION, {IDS_V2_HELP_MOTION_TIMEOUT, IDS_V2_HELP_MOTION_TIMEOUT_NOTE})
+          .Fallback(IDS_HELP_MOTION_TIMEOUT),
+      HelpRow(IDC_V1_GSENSOR_CAPTION, {IDS_V2_HELP_GSENSOR, IDS_V2_HELP_GSENSOR_LOOP}),
+      HelpRow(IDC_V1_WIFIAUTO_CAPTION,
+              {IDS_V2_HELP_WIFI_AUTO, IDS_V2_HELP_WIFI_AUTO_IGNORED, IDS_V2_HELP_WIFI_SEE_GUIDE}),
+      HelpRow(IDC_V1_WIFIKEEP_CAPTION,
+              {IDS_V2_HELP_WIFI_KEEP, IDS_V2_HELP_WIFI_KEEP_BATTERY, IDS_V2_HELP_WIFI_KEEP_4K}),
+      HelpRow(IDC_V1_BEEPER_CAPTION, {IDS_V2_HELP_BEEPER}),
+      HelpRow(IDC_V1_EXTMIC_CAPTION, {IDS_V2_HELP_EXT_MIC}),
+  };
+  return rows;
 }
 
 }  // namespace
@@ -41,4 +61,8 @@ LRESULT CDlgVelk1Frame2::OnPageFocus(WPARAM wParam, LPARAM lParam) {
   const bool bWiFi = GetFirmwareVersion() >= kWiFiFirmware;
   for (int nId : kWiFiControls) ShowControl(nId, bWiFi);
   return CSettingsPage::OnPageFocus(wParam, lParam);
+}
+
+BOOL CDlgVelk1Frame2::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {
+  return FindVelkHelp(*this, Frame2Help(), false, ptScreen, rcHit, strText);
 }

@@ -10,6 +10,7 @@ class CDlgVelk1Frame2 : public CVelkPage {
  protected:
   // The Velk Plus twin of the page: the same code on a template of its own.
   explicit CDlgVelk1Frame2(UINT nIdTemplate);
+  BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
 
  private:
   LRESULT OnPageFocus(WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,7 @@
 #include "ui/pages/velk_a/CDlgVelk1Photo.h"
 
 #include "pages_ids.h"
+#include "ui/pages/velk_a/VelkHelpTable.h"
 
 namespace {
 
@@ -15,6 +16,20 @@ SettingsPageConfig PhotoConfig() {
   c.arrCaptions = {IDC_V1_PHOTOSIZE_CAPTION, IDC_V1_PHOTOQ_CAPTION,  IDC_V1_TLAPSE_CAPTION,  IDC_V1_TLDUR_CAPTION,
                    IDC_V1_BURST_CAPTION,     IDC_V1_SHUTTER_CAPTION, IDC_V1_PHOTOOSD_CAPTION};
   return c;
+}
+
+// The same on both twins and at every firmware.
+const std::vector<VelkHelpRow>& PhotoHelp() {
+  static const std::vector<VelkHelpRow> rows = {
+      HelpRow(IDC_V1_PHOTOSIZE_CAPTION, {IDS_O2_HELP_PHOTO_SIZE}),
+      HelpRow(IDC_V1_PHOTOQ_CAPTION, {IDS_V2_HELP_PHOTO_QUALITY}),
+      HelpRow(IDC_V1_TLAPSE_CAPTION, {IDS_V2_HELP_TIME_LAPSE}),
+      HelpRow(IDC_V1_TLDUR_CAPTION, {IDS_V2_HELP_TIME_LAPSE_LENGTH}),
+      HelpRow(IDC_V1_BURST_CAPTION, {IDS_V2_HELP_BURST}),
+      HelpRow(IDC_V1_SHUTTER_CAPTION, {IDS_V2_HELP_SHUTTER}),
+      HelpRow(IDC_V1_PHOTOOSD_CAPTION, {IDS_V2_HELP_VIDEO_OSD, IDS_V2_HELP_OSD_NOT_RECORDED}),
+  };
+  return rows;
 }
 
 }  // namespace
@@ -49,4 +64,8 @@ void CDlgVelk1Photo::OnShowWindow(BOOL bShow, UINT nStatus) {
     GetDlgItem(IDC_V1_PHOTOSIZE_2704)->SetWindowText(strCaption);
   }
   CVelkPage::OnShowWindow(bShow, nStatus);
+}
+
+BOOL CDlgVelk1Photo::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {
+  return FindVelkHelp(*this, PhotoHelp(), false, ptScreen, rcHit, strText);
 }

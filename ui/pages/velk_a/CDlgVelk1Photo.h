@@ -12,6 +12,7 @@ class CDlgVelk1Photo : public CVelkPage {
   explicit CDlgVelk1Photo(UINT nIdTemplate);
 
   void OnInitPage() override;
+  BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
 
  private:
   void OnShowWindow(BOOL bShow, UINT nStatus);

@@ -15,16 +15,18 @@ class CDlgVelk1Vid1 : public CVelkPage {
 
  protected:
   // The Velk Plus twin of the page: the same code on a template of its own.
-  explicit CDlgVelk1Vid1(UINT nIdTemplate);
+  CDlgVelk1Vid1(UINT nIdTemplate, bool bPlus);
   // Places the frame-rate choices by firmware; the Velk's stay where the template has them.
   virtual void ArrangeFrameRates() {}
 
   void OnInitPage() override;
   void OnFontsSet() override;
+  BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
 
  private:
   LRESULT OnPageFocus(WPARAM wParam, LPARAM lParam);
 
+  const bool m_bPlus;
   cdxCRotBevelLine m_lineMode1, m_lineMode2;
   CString m_strAudioLowCaption;
 };
