@@ -301,11 +301,7 @@ void CMySettingsVelkL::EnableDisableFirstSet() {
   ProfileRecord p;
   GetScreenDataFromProfile(&p);
   // A frame rate the chosen resolution does not offer becomes the resolution's first one.
-  const VideoSizeTable& sizes = GetVelkLVideoSizes(GetSizeTable());
-  if (sizes.MakeVideoSizeCode(p.VideoResolution1, p.VideoFrameRate1, false) < 0)
-    p.VideoFrameRate1 = sizes.GetDefaultFrameRate(p.VideoResolution1);
-  if (sizes.MakeVideoSizeCode(p.VideoResolution2, p.VideoFrameRate2, false) < 0)
-    p.VideoFrameRate2 = sizes.GetDefaultFrameRate(p.VideoResolution2);
+  GetVelkLVideoSizes(GetSizeTable()).FitFrameRates(p);
   SetScreenDataFromProfile(&p, FALSE);
   ArrangePowerOffRow(p);
   EnableFrame2(p);

@@ -133,14 +133,10 @@ void CMySettingsVelkL::EnableDisableLaterSet() {
 
   // Per mode: a frame rate the resolution does not offer becomes its first one, and a
   // running stabilizer takes the time stamp off.
-  const VideoSizeTable& sizes = GetVelkLVideoSizes(GetSizeTable());
-  for (int nMode = 0; nMode < 2; ++nMode) {
-    const int nResolution = Mode(p, &R::VideoResolution1, &R::VideoResolution2, nMode);
-    int& nRate = Mode(p, &R::VideoFrameRate1, &R::VideoFrameRate2, nMode);
-    if (sizes.MakeVideoSizeCode(nResolution, nRate, false) < 0) nRate = sizes.GetDefaultFrameRate(nResolution);
+  GetVelkLVideoSizes(GetSizeTable()).FitFrameRates(p);
+  for (int nMode = 0; nMode < 2; ++nMode)
     if (Mode(p, &R::Video1_Stabilizer, &R::Video2_Stabilizer, nMode) == 1)
       Mode(p, &R::TimeStamp1, &R::TimeStamp2, nMode) = 0;
-  }
   SetScreenDataFromProfile(&p, FALSE);
 
   velkmodes::EnableFrame2(LaterSetPage(FRAME2, 0), kGroups, p);

@@ -347,11 +347,7 @@ void CMySettingsVelk::EnableDisableFields() {
   ProfileRecord p;
   GetScreenDataFromProfile(&p);
   // A frame rate the chosen resolution does not offer becomes the resolution's first one.
-  const VideoSizeTable& sizes = GetVelkVideoSizes(Firmware());
-  if (sizes.MakeVideoSizeCode(p.VideoResolution1, p.VideoFrameRate1, false) < 0)
-    p.VideoFrameRate1 = sizes.GetDefaultFrameRate(p.VideoResolution1);
-  if (sizes.MakeVideoSizeCode(p.VideoResolution2, p.VideoFrameRate2, false) < 0)
-    p.VideoFrameRate2 = sizes.GetDefaultFrameRate(p.VideoResolution2);
+  GetVelkVideoSizes(Firmware()).FitFrameRates(p);
   SetScreenDataFromProfile(&p, FALSE);
   ArrangePowerOffRow(p);
   EnableFrame2(p);

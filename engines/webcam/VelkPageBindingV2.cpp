@@ -155,14 +155,12 @@ void CMySettingsVelk::EnableDisableSecondSet() {
 
   // Per mode: a frame rate the resolution does not offer becomes its first one; the
   // stabilizer cannot run at 4K or 2.7K, and a running stabilizer takes the time stamp off.
-  const VideoSizeTable& sizes = GetVelkVideoSizes(kVelkSecondSetFirmware);
+  GetVelkVideoSizes(kVelkSecondSetFirmware).FitFrameRates(p);
   bool bLocked[2][2] = {};  // [mode][0 stabilizer, 1 time stamp]
   for (int nMode = 0; nMode < 2; ++nMode) {
     const int nResolution = nMode == 0 ? p.VideoResolution1 : p.VideoResolution2;
-    int& nRate = nMode == 0 ? p.VideoFrameRate1 : p.VideoFrameRate2;
     int& nStabilizer = nMode == 0 ? p.Video1_Stabilizer : p.Video2_Stabilizer;
     int& nStamp = nMode == 0 ? p.TimeStamp1 : p.TimeStamp2;
-    if (sizes.MakeVideoSizeCode(nResolution, nRate, false) < 0) nRate = sizes.GetDefaultFrameRate(nResolution);
     if (IsLargeResolution(nResolution)) {
       nStabilizer = 0;
       bLocked[nMode][0] = true;
