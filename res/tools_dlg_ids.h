@@ -2,6 +2,8 @@
 // Resource ids of the Tools dialog; unique across the program.
 
 #define IDD_TOOLS 308
+#define IDI_TOOLS_COLORS 482
+#define IDI_TOOLS_ADVANCED 483
 
 // Setup group
 #define IDC_TOOLS_SETUP 1076

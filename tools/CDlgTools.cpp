@@ -168,9 +168,7 @@ BOOL CDlgTools::OnInitDialog() {
   m_progress.SetPos(0);
   ShowProgress(FALSE);
   LoadMessageBoxButtonTexts(&m_msgBox);
-  if (HICON hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_SLOMO_FILES),
-                                                    IMAGE_ICON, 16, 16, 0)))
-    GetDlgItem(IDC_TOOLS_SLOMO)->SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hIcon));
+  SetButtonIcons();
 
   CRect rcList;
   m_listFirmware.GetClientRect(&rcList);
@@ -486,9 +484,28 @@ void CDlgTools::OnClose() {
   Default();
 }
 
+void CDlgTools::SetButtonIcons() {
+  const struct {
+    int nButton, nIcon;
+  } kPictures[std::size(decltype(m_ahButtonIcons){})] = {{IDC_TOOLS_COLORS, IDI_TOOLS_COLORS},
+                                                           {IDC_TOOLS_ADVANCED, IDI_TOOLS_ADVANCED},
+                                                           {IDC_TOOLS_SLOMO, IDI_SLOMO_FILES}};
+  for (std::size_t i = 0; i < std::size(kPictures); ++i) {
+    m_ahButtonIcons[i] = static_cast<HICON>(
+        ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kPictures[i].nIcon), IMAGE_ICON, 16, 16, 0));
+    if (m_ahButtonIcons[i])
+      ::SendDlgItemMessageW(m_hWnd, kPictures[i].nButton, BM_SETIMAGE, IMAGE_ICON,
+                            reinterpret_cast<LPARAM>(m_ahButtonIcons[i]));
+  }
+}
+
 void CDlgTools::OnDestroy() {
   if (m_nTimer) KillTimer(kDriveTimerId);
   m_nTimer = 0;
+  for (HICON& hIcon : m_ahButtonIcons) {
+    if (hIcon) ::DestroyIcon(hIcon);
+    hIcon = nullptr;
+  }
   delete m_pLayout;
   m_pLayout = nullptr;
   Default();

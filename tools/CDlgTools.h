@@ -111,6 +111,7 @@ class CDlgTools : public CDialogEx {
   void OnCancel() override;
   void OnClose();
   void OnDestroy();
+  void SetButtonIcons();
   void OnSize(UINT nType, int cx, int cy);
   void OnTimer(UINT_PTR nIdEvent);
   HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
@@ -142,5 +143,7 @@ class CDlgTools : public CDialogEx {
   CString StaticText(int nId) const;
 
   CLayoutHelper* m_pLayout = nullptr;
+  // The pictures of the colour, advanced-settings and time-scale buttons; destroyed with the dialog.
+  HICON m_ahButtonIcons[3] = {};
   CBrush m_brInstruction;
 };

@@ -297,8 +297,7 @@ void CMySettingsVelk5M::EnableAllFields(const CameraInfo* pInfo, BOOL bEnable, B
   for (int slot : {velk5m::kPageFrame1, velk5m::kPageVideo1, velk5m::kPageVideo2, velk5m::kPagePhoto})
     if (const HWND h = pages.Window(slot)) EnableChildren(h, bEnable);
   // Firmware whose file has no image settings leaves those pages as they are.
-  const long long v = pInfo ? pInfo->nFirmwareVersion : 0;
-  if (v == 0 || v > velk5m::kImageFirmware)
+  if (velk5m::HasImageSettings(pInfo ? pInfo->nFirmwareVersion : 0))
     for (int slot : {velk5m::kPageAdvanced, velk5m::kPageCustom})
       if (const HWND h = pages.Window(slot)) EnableChildren(h, bEnable);
   if (bEnable) EnableDisableFields();

@@ -103,6 +103,8 @@ int LayoutByVersion(long long v) {
   return 1;
 }
 
+bool HasImageSettings(long long nVersion) { return LayoutByVersion(nVersion) > 1; }
+
 int LayoutBySize(long long nSize) {
   for (int n = kLayoutCount; n > 1; --n)
     if (nSize == kSizes[n - 1]) return n;

@@ -20,6 +20,8 @@ constexpr COLORREF kVelk5MColor = RGB(128, 59, 0);
 int LayoutSize(int nLayout);  // 68, 86, 90; 0 for any other layout
 // The layout a firmware version number expects (0: none read, negative: unusable).
 int LayoutByVersion(long long nVersion);
+// True when that layout carries image settings, so the advanced and custom pages apply.
+bool HasImageSettings(long long nVersion);
 // The layout of a file of this size when no version is known.
 int LayoutBySize(long long nSize);
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "engines/vendorcmd/CTlcamVideoEngine.h"
 #include "engines/vendorcmd/OrvianAdvancedMapping.h"
 #include "pages_ids.h"
 #include "ui/pages/first/CDlgFrame1.h"
@@ -14,6 +15,10 @@
 namespace {
 
 using P = ProfileRecord;
+using tlcam::Buttons;
+using tlcam::IsWindowPage;
+using tlcam::ReadChoice;
+using tlcam::ShownButton;
 using Slot = CMySettingsOrvianFW1::PageSlot;
 
 // One radio group: the value each button stands for, the button shown for any other
@@ -165,20 +170,6 @@ constexpr INT64 kNewDefaultGains = 1003;
 
 bool Lacks(INT64 f, INT64 nBound) { return f < nBound || (f >= kFirstRelease && f <= 1003); }
 
-bool HasWindow(const CWnd* p) { return p && p->m_hWnd && ::IsWindow(p->m_hWnd); }
-
-int ShownButton(const RadioRow& r, int nValue) {
-  for (const auto& c : r.choices)
-    if (c.first == nValue) return c.second;
-  return r.nShowDefault;
-}
-
-std::vector<int> Buttons(const std::vector<std::pair<int, int>>& choices) {
-  std::vector<int> ids;
-  for (const auto& c : choices) ids.push_back(c.second);
-  return ids;
-}
-
 // Default gains of the eleven white-balance stops below firmware 1.07 (green is always 256).
 struct DefaultGains {
   int r, b;
@@ -215,7 +206,7 @@ void CMySettingsOrvianFW1::SetPage(int nSlot, CWnd* pPage) {
 CTrackedPage* CMySettingsOrvianFW1::Page(int nSlot) const {
   CTrackedPage* pages[SLOT_COUNT] = {m_pBasicPage, m_pRecordingPage, m_pVideoModesPage, m_pAdvancedPage};
   CTrackedPage* p = nSlot >= 0 && nSlot < SLOT_COUNT ? pages[nSlot] : nullptr;
-  return HasWindow(p) ? p : nullptr;
+  return IsWindowPage(p) ? p : nullptr;
 }
 
 void CMySettingsOrvianFW1::Init(CFont* pFont, CFont* pFont2, void* pExtra) {
@@ -230,7 +221,8 @@ void CMySettingsOrvianFW1::SetScreenDataFromProfile(const ProfileRecord* pProfil
   if (!pProfile) return;
   const ProfileRecord& p = *pProfile;
   for (const RadioRow& r : kRadioRows)
-    if (CTrackedPage* pPage = Page(r.nSlot)) pPage->CheckOne(Buttons(r.choices), ShownButton(r, p.*r.field));
+    if (CTrackedPage* pPage = Page(r.nSlot))
+      pPage->CheckOne(Buttons(r.choices), ShownButton(r.choices, p.*r.field, r.nShowDefault));
   const INT64 f = Firmware();
   if (CTrackedPage* pPage = Page(SLOT_BASIC)) {
     const int nCheck = p.PowerOnRecord == 1 && p.PowerOnRecordExt == 1 ? IDC_F1_AUTOREC_BOTH
@@ -267,12 +259,7 @@ void CMySettingsOrvianFW1::GetScreenDataFromProfile(ProfileRecord* pProfile) {
   for (const RadioRow& r : kRadioRows) {
     CTrackedPage* pPage = Page(r.nSlot);
     if (!pPage) continue;
-    int v = r.nReadDefault;
-    for (const auto& c : r.choices)
-      if (pPage->IsChecked(c.second)) {
-        v = c.first;
-        break;
-      }
+    const int v = ReadChoice(pPage, r.choices, r.nReadDefault);
     p.*r.field = v;
     if (r.alsoRead) p.*r.alsoRead = v;
   }
@@ -293,15 +280,7 @@ void CMySettingsOrvianFW1::GetScreenDataFromProfile(ProfileRecord* pProfile) {
     p.VideoLength1 = p.VideoLength2 = v;
   }
   if (CTrackedPage* pPage = Page(SLOT_VIDEO_MODES)) {
-    for (const RateButtons& r : kRates) {
-      int v = kRate30;
-      for (const auto& c : r.others)
-        if (pPage->IsChecked(c.second)) {
-          v = c.first;
-          break;
-        }
-      p.*r.field = v;
-    }
+    for (const RateButtons& r : kRates) p.*r.field = ReadChoice(pPage, r.others, kRate30);
   }
   orvian::ReadAdvancedValues(m_pAdvancedPage, p);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engines/vendorcmd/CTlcamVideoEngine.h"
 #include "engines/vendorcmd/OrvianAdvancedMapping.h"
 #include "pages_ids.h"
 #include "ui/controls/KavrinMessages.h"
@@ -16,16 +17,15 @@
 namespace {
 
 using P = ProfileRecord;
+using tlcam::Buttons;
+using tlcam::IsWindowPage;
+using tlcam::ReadChoice;
+using tlcam::ShownButton;
 
-// One radio group: the value each button stands for, the button shown for any other
-// value, and the value read when no listed button is checked.
+// A radio group of a page slot; SLOT_MODE1 rows serve both video modes.
 struct RadioRow {
-  int nSlot;                                 // page slot; SLOT_MODE1 rows serve both video modes
-  int P::*field;                             // the field, or that of mode 1
-  int P::*field2;                            // the field of mode 2 on video rows
-  std::vector<std::pair<int, int>> choices;  // value, button
-  int nShowDefault;
-  int nReadDefault;
+  int nSlot;
+  tlcam::RadioRow row;
 };
 
 constexpr int kBasic = CMySettingsOrvianFW2::SLOT_BASIC;
@@ -97,26 +97,6 @@ constexpr int kThirtyDays = 43200;
 
 // The firmware rules compare signed numbers: a negative number is below every bound.
 bool InRange(INT64 f, INT64 nFirst, INT64 nLast) { return f >= nFirst && f <= nLast; }
-
-int ShownValue(const std::vector<std::pair<int, int>>& choices, int nValue, int nDefault) {
-  for (const auto& c : choices)
-    if (c.first == nValue) return c.second;
-  return nDefault;
-}
-
-int ReadValue(CTrackedPage* pPage, const std::vector<std::pair<int, int>>& choices, int nDefault) {
-  for (const auto& c : choices)
-    if (pPage->IsChecked(c.second)) return c.first;
-  return nDefault;
-}
-
-std::vector<int> Buttons(const std::vector<std::pair<int, int>>& choices) {
-  std::vector<int> ids;
-  for (const auto& c : choices) ids.push_back(c.second);
-  return ids;
-}
-
-bool IsWindowPage(const CWnd* p) { return p && p->m_hWnd && ::IsWindow(p->m_hWnd); }
 
 CString Number(int n) {
   CString s;
@@ -195,11 +175,10 @@ void CMySettingsOrvianFW2::ShowProfile(const ProfileRecord* pProfile, int nPart)
       for (int nMode = 1; nMode <= 2; ++nMode) {
         CDlg1FrameVid1* pPage = VideoPage(nMode);
         if (!IsWindowPage(pPage) || (nPart != 0 && nPart != nMode)) continue;
-        pPage->CheckOne(Buttons(r.choices),
-                        ShownValue(r.choices, p.*(nMode == 1 ? r.field : r.field2), r.nShowDefault));
+        tlcam::ShowRow(pPage, r.row, p.*(nMode == 1 ? r.row.field : r.row.field2));
       }
     } else if (nPart == 0 && IsWindowPage(pages[r.nSlot])) {
-      pages[r.nSlot]->CheckOne(Buttons(r.choices), ShownValue(r.choices, p.*r.field, r.nShowDefault));
+      tlcam::ShowRow(pages[r.nSlot], r.row, p.*r.row.field);
     }
   }
   const INT64 f = Firmware();
@@ -243,9 +222,9 @@ void CMySettingsOrvianFW2::ShowProfile(const ProfileRecord* pProfile, int nPart)
     // Profiles of the old frame-rate scheme know only 30 fps, and 60 fps for mode 2.
     int nRate = b1 ? p.VideoFrameRate1 : p.VideoFrameRate2;
     if (p.FramerateFormat == 0) nRate = !b1 && nRate == 1 ? 1 : 3;
-    pPage->CheckOne(Buttons(kFrameRates), ShownValue(kFrameRates, nRate, IDC_VIDFPS_30_FPS));
+    pPage->CheckOne(Buttons(kFrameRates), ShownButton(kFrameRates, nRate, IDC_VIDFPS_30_FPS));
     const int nInterval = b1 ? p.VideoTimeLapse1 : p.VideoTimeLapse2;
-    int nIntervalButton = ShownValue(kVideoTimeLapse, nInterval, IDC_VIDTL_OFF);
+    int nIntervalButton = ShownButton(kVideoTimeLapse, nInterval, IDC_VIDTL_OFF);
     if (nInterval == 8) nIntervalButton = f >= 2002 ? IDC_VIDTL_CUSTOM : IDC_VIDTL_60S;
     pPage->CheckOne(Buttons(kVideoTimeLapse), nIntervalButton);
     if (!pPage->m_bIntervalBusy) {
@@ -275,9 +254,10 @@ void CMySettingsOrvianFW2::GetScreenDataFromProfile(ProfileRecord* pProfile) {
     if (r.nSlot == kVideo) {
       for (int nMode = 1; nMode <= 2; ++nMode)
         if (IsWindowPage(VideoPage(nMode)))
-          p.*(nMode == 1 ? r.field : r.field2) = ReadValue(VideoPage(nMode), r.choices, r.nReadDefault);
+          p.*(nMode == 1 ? r.row.field : r.row.field2) =
+              ReadChoice(VideoPage(nMode), r.row.choices, r.row.nReadDefault);
     } else if (IsWindowPage(pages[r.nSlot])) {
-      p.*r.field = ReadValue(pages[r.nSlot], r.choices, r.nReadDefault);
+      p.*r.row.field = ReadChoice(pages[r.nSlot], r.row.choices, r.row.nReadDefault);
     }
   }
   const INT64 f = Firmware();
@@ -306,8 +286,8 @@ void CMySettingsOrvianFW2::GetScreenDataFromProfile(ProfileRecord* pProfile) {
     const bool bOwnFlag = f <= 2007;
     (nMode == 1 ? p.AudioOnly1 : p.AudioOnly2) = bOwnFlag && bWav ? 1 : 0;
     (nMode == 1 ? p.VideoFormat1 : p.VideoFormat2) = !bOwnFlag && bWav ? 3 : nFormat;
-    (nMode == 1 ? p.VideoFrameRate1 : p.VideoFrameRate2) = ReadValue(pPage, kFrameRates, 3);
-    (nMode == 1 ? p.VideoTimeLapse1 : p.VideoTimeLapse2) = ReadValue(pPage, kVideoTimeLapse, 0);
+    (nMode == 1 ? p.VideoFrameRate1 : p.VideoFrameRate2) = ReadChoice(pPage, kFrameRates, 3);
+    (nMode == 1 ? p.VideoTimeLapse1 : p.VideoTimeLapse2) = ReadChoice(pPage, kVideoTimeLapse, 0);
     auto value = [pPage](int nId) { return static_cast<int>(wcstol(pPage->ItemText(nId), nullptr, 10)); };
     (nMode == 1 ? p.VideoCustomTimeLapse1 : p.VideoCustomTimeLapse2) =
         value(IDC_MINUTES_EDIT) + 60 * value(IDC_HOURS_EDIT);

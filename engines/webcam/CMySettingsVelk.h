@@ -10,6 +10,7 @@
 #include "app/ProfileRecord.h"
 #include "engines/webcam/CWebcamEngine.h"
 #include "engines/webcam/VelkLayouts.h"
+#include "engines/webcam/VelkModePages.h"
 
 class CFont;
 class CWnd;
@@ -96,6 +97,7 @@ class CMySettingsVelk : public CWebcamEngine {
   void SetWarningMarks(const ProfileRecord& p);
 
   // The second page set.
+  velkmodes::PageSet SecondSetPages() const;
   CWnd* SecondSetPage(int nPage, int nMode) const;
   void SetSecondSetScreen(const ProfileRecord& p, BOOL bRemember);
   void GetSecondSetScreen(ProfileRecord& p);

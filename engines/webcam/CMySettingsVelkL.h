@@ -12,6 +12,7 @@
 #include "app/ProfileRecord.h"
 #include "engines/webcam/CWebcamEngine.h"
 #include "engines/webcam/VelkLLayouts.h"
+#include "engines/webcam/VelkModePages.h"
 
 class CFont;
 class CWnd;
@@ -100,6 +101,7 @@ class CMySettingsVelkL : public CWebcamEngine {
   void SetWarningMarks(const ProfileRecord& p);
 
   // The later set.
+  velkmodes::PageSet LaterSetPages() const;
   CWnd* LaterSetPage(int nPage, int nMode) const;
   void SetLaterSetScreen(const ProfileRecord& p, BOOL bRemember);
   void GetLaterSetScreen(ProfileRecord& p);

@@ -255,11 +255,7 @@ void CMySettingsPirl1::EnableDisableFields() {
   ProfileRecord p;
   GetScreenDataFromProfile(&p);
   // A frame rate the chosen resolution does not offer becomes the resolution's first one.
-  const VideoSizeTable& sizes = GetPirlVideoSizes(GetParamLayout());
-  if (sizes.MakeVideoSizeCode(p.VideoResolution1, p.VideoFrameRate1, false) < 0)
-    p.VideoFrameRate1 = sizes.GetDefaultFrameRate(p.VideoResolution1);
-  if (sizes.MakeVideoSizeCode(p.VideoResolution2, p.VideoFrameRate2, false) < 0)
-    p.VideoFrameRate2 = sizes.GetDefaultFrameRate(p.VideoResolution2);
+  GetPirlVideoSizes(GetParamLayout()).FitFrameRates(p);
   SetScreenDataFromProfile(&p);
   ApplyEnableRules(p);
   EnableFrameRates(p);

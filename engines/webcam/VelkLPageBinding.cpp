@@ -12,6 +12,7 @@
 
 #include "engines/webcam/CMySettingsVelkL.h"
 #include "engines/webcam/RadioGroups.h"
+#include "engines/webcam/VelkFirstPages.h"
 #include "pages_ids.h"
 #include "ui/pages/velk_a/CDlgVelkL1Adv.h"
 #include "ui/pages/velk_a/CDlgVelkL1Frame1.h"
@@ -20,6 +21,7 @@
 #include "ui/pages/velk_a/CDlgVelkL1Vid1.h"
 
 using namespace pagectl;
+using namespace velkfirst;
 using radiogroups::Group;
 
 namespace {
@@ -145,10 +147,6 @@ const SliderBinding kSliders[] = {
     {IDC_V1_WB_SLIDER, &R::ImgWhiteBal, 4, 12, 0},
 };
 
-const int kRotateIds[] = {IDC_V1_ROTATE_NO, IDC_V1_ROTATE_INVERTED, IDC_V1_ROTATE_MIRROR_H, IDC_V1_ROTATE_MIRROR_V};
-const int kPowerOffTimes[] = {IDC_V1_DISCONNECT_2S,  IDC_V1_DISCONNECT_5S,  IDC_V1_DISCONNECT_10S,
-                              IDC_V1_DISCONNECT_30S, IDC_V1_DISCONNECT_60S, IDC_V1_DISCONNECT_2M,
-                              IDC_V1_DISCONNECT_5M,  IDC_V1_DISCONNECT_10M};
 const int kOtherChoices[] = {
     IDC_V1_LED_OFF,           IDC_V1_LED_TOP, IDC_V1_LED_REAR, IDC_V1_ROTATE_AUTO, IDC_V1_DISCONNECT_IMMEDIATE,
     IDC_V1_DISCONNECT_BATTERY};
@@ -303,11 +301,7 @@ void CMySettingsVelkL::EnableDisableFirstSet() {
   ProfileRecord p;
   GetScreenDataFromProfile(&p);
   // A frame rate the chosen resolution does not offer becomes the resolution's first one.
-  const VideoSizeTable& sizes = GetVelkLVideoSizes(GetSizeTable());
-  if (sizes.MakeVideoSizeCode(p.VideoResolution1, p.VideoFrameRate1, false) < 0)
-    p.VideoFrameRate1 = sizes.GetDefaultFrameRate(p.VideoResolution1);
-  if (sizes.MakeVideoSizeCode(p.VideoResolution2, p.VideoFrameRate2, false) < 0)
-    p.VideoFrameRate2 = sizes.GetDefaultFrameRate(p.VideoResolution2);
+  GetVelkLVideoSizes(GetSizeTable()).FitFrameRates(p);
   SetScreenDataFromProfile(&p, FALSE);
   ArrangePowerOffRow(p);
   EnableFrame2(p);
@@ -318,33 +312,8 @@ void CMySettingsVelkL::EnableDisableFirstSet() {
 }
 
 void CMySettingsVelkL::ArrangePowerOffRow(const ProfileRecord& p) {
-  CWnd* pPage = FirstSetPage(FRAME1);
-  if (!pPage) return;
-  for (int nId : kPowerOffTimes) Show(pPage, nId, true);
-  for (int nId : {IDC_V1_DISCONNECT_TIMEOUT, IDC_V1_DISCONNECT_SECONDS, IDC_V1_DISCONNECT_SPIN, IDC_V1_DISCONNECT_MAX})
-    Show(pPage, nId, false);
-  for (int nId : {IDC_V1_DISCONNECT_SECONDS, IDC_V1_DISCONNECT_SPIN, IDC_V1_DISCONNECT_MAX})
-    Enable(pPage, nId, p.PowerOffExtDelay == 1);
-
-  // The language block stands on the rows below the eight time choices.
-  const int anRows[3] = {IDC_V1_ROW_TIMES1, IDC_V1_ROW_TIMES2, IDC_V1_ROW_TIMES3};
-  const int anBlock[3][3] = {{IDC_V1_LANG_CAPTION, 0, 0},
-                             {IDC_V1_LANG_EN, IDC_V1_LANG_DE, IDC_V1_LANG_FR},
-                             {IDC_V1_LANG_ES, IDC_V1_LANG_IT, IDC_V1_LANG_RU}};
-  for (int r = 0; r < 3; ++r) {
-    RECT rcRow;
-    ::GetWindowRect(Ctrl(pPage, anRows[r]), &rcRow);
-    for (int nId : anBlock[r]) {
-      HWND h = nId ? Ctrl(pPage, nId) : nullptr;
-      if (!h) continue;
-      RECT rc;
-      ::GetWindowRect(h, &rc);
-      ::OffsetRect(&rc, 0, rcRow.top - rc.top);
-      pPage->ScreenToClient(&rc);
-      ::MoveWindow(h, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
-    }
-  }
-  for (int nId : {IDC_V1_LANG_ES, IDC_V1_LANG_IT, IDC_V1_LANG_RU}) ::InvalidateRect(Ctrl(pPage, nId), nullptr, TRUE);
+  // Every firmware of the first set has the eight time buttons.
+  if (CWnd* pPage = FirstSetPage(FRAME1)) velkfirst::ArrangePowerOffRow(pPage, true, p);
 }
 
 void CMySettingsVelkL::EnableFrame2(const ProfileRecord& p) {

@@ -4,6 +4,7 @@
 
 #include "engines/webcam/CMySettingsVelk.h"
 #include "engines/webcam/PageControls.h"
+#include "engines/webcam/VelkFirstPages.h"
 #include "pages_ids.h"
 #include "ui/pages/velk_a/CDlgVelk1Adv.h"
 #include "ui/pages/velk_a/CDlgVelk1Frame1.h"
@@ -12,6 +13,7 @@
 #include "ui/pages/velk_a/CDlgVelk1Vid1.h"
 
 using namespace pagectl;
+using namespace velkfirst;
 
 namespace {
 
@@ -125,10 +127,6 @@ const SliderBinding kSliders[] = {
 };
 
 // Choices the rules of the first set name beyond the radio groups.
-const int kRotateIds[] = {IDC_V1_ROTATE_NO, IDC_V1_ROTATE_INVERTED, IDC_V1_ROTATE_MIRROR_H, IDC_V1_ROTATE_MIRROR_V};
-const int kPowerOffTimes[] = {IDC_V1_DISCONNECT_2S,  IDC_V1_DISCONNECT_5S,  IDC_V1_DISCONNECT_10S,
-                              IDC_V1_DISCONNECT_30S, IDC_V1_DISCONNECT_60S, IDC_V1_DISCONNECT_2M,
-                              IDC_V1_DISCONNECT_5M,  IDC_V1_DISCONNECT_10M};
 const int kOtherChoices[] = {IDC_V1_LED_OFF,
                              IDC_V1_LED_ON,
                              IDC_V1_LED_TOP,
@@ -349,11 +347,7 @@ void CMySettingsVelk::EnableDisableFields() {
   ProfileRecord p;
   GetScreenDataFromProfile(&p);
   // A frame rate the chosen resolution does not offer becomes the resolution's first one.
-  const VideoSizeTable& sizes = GetVelkVideoSizes(Firmware());
-  if (sizes.MakeVideoSizeCode(p.VideoResolution1, p.VideoFrameRate1, false) < 0)
-    p.VideoFrameRate1 = sizes.GetDefaultFrameRate(p.VideoResolution1);
-  if (sizes.MakeVideoSizeCode(p.VideoResolution2, p.VideoFrameRate2, false) < 0)
-    p.VideoFrameRate2 = sizes.GetDefaultFrameRate(p.VideoResolution2);
+  GetVelkVideoSizes(Firmware()).FitFrameRates(p);
   SetScreenDataFromProfile(&p, FALSE);
   ArrangePowerOffRow(p);
   EnableFrame2(p);
@@ -362,35 +356,7 @@ void CMySettingsVelk::EnableDisableFields() {
 }
 
 void CMySettingsVelk::ArrangePowerOffRow(const ProfileRecord& p) {
-  CWnd* pPage = m_pVelk1Frame1;
-  const bool bTimes = PowerOffTimeButtons();
-  for (int nId : kPowerOffTimes) Show(pPage, nId, bTimes);
-  for (int nId : {IDC_V1_DISCONNECT_TIMEOUT, IDC_V1_DISCONNECT_SECONDS, IDC_V1_DISCONNECT_SPIN, IDC_V1_DISCONNECT_MAX})
-    Show(pPage, nId, !bTimes);
-  for (int nId : {IDC_V1_DISCONNECT_SECONDS, IDC_V1_DISCONNECT_SPIN, IDC_V1_DISCONNECT_MAX})
-    Enable(pPage, nId, p.PowerOffExtDelay == 1);
-
-  // The language block follows the row's height: caption, then its two rows of choices.
-  const int anRows[3] = {bTimes ? IDC_V1_ROW_TIMES1 : IDC_V1_ROW_LEGACY1,
-                         bTimes ? IDC_V1_ROW_TIMES2 : IDC_V1_ROW_LEGACY2,
-                         bTimes ? IDC_V1_ROW_TIMES3 : IDC_V1_ROW_LEGACY3};
-  const int anBlock[3][3] = {{IDC_V1_LANG_CAPTION, 0, 0},
-                             {IDC_V1_LANG_EN, IDC_V1_LANG_DE, IDC_V1_LANG_FR},
-                             {IDC_V1_LANG_ES, IDC_V1_LANG_IT, IDC_V1_LANG_RU}};
-  for (int r = 0; r < 3; ++r) {
-    RECT rcRow;
-    ::GetWindowRect(Ctrl(pPage, anRows[r]), &rcRow);
-    for (int nId : anBlock[r]) {
-      HWND h = nId ? Ctrl(pPage, nId) : nullptr;
-      if (!h) continue;
-      RECT rc;
-      ::GetWindowRect(h, &rc);
-      ::OffsetRect(&rc, 0, rcRow.top - rc.top);
-      pPage->ScreenToClient(&rc);
-      ::MoveWindow(h, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
-    }
-  }
-  for (int nId : {IDC_V1_LANG_ES, IDC_V1_LANG_IT, IDC_V1_LANG_RU}) ::InvalidateRect(Ctrl(pPage, nId), nullptr, TRUE);
+  velkfirst::ArrangePowerOffRow(m_pVelk1Frame1, PowerOffTimeButtons(), p);
 }
 
 void CMySettingsVelk::EnableFrame2(const ProfileRecord& p) {

@@ -14,6 +14,15 @@ int VideoSizeTable::GetDefaultFrameRate(int nResolution) const {
   return 0;
 }
 
+int VideoSizeTable::FitFrameRate(int nResolution, int nFrameRate) const {
+  return MakeVideoSizeCode(nResolution, nFrameRate, false) < 0 ? GetDefaultFrameRate(nResolution) : nFrameRate;
+}
+
+void VideoSizeTable::FitFrameRates(ProfileRecord& p) const {
+  p.VideoFrameRate1 = FitFrameRate(p.VideoResolution1, p.VideoFrameRate1);
+  p.VideoFrameRate2 = FitFrameRate(p.VideoResolution2, p.VideoFrameRate2);
+}
+
 void VideoSizeTable::SplitVideoSizeCode(int nCode, int* pnResolution, int* pnFrameRate) const {
   *pnResolution = 0;
   *pnFrameRate = 0;

@@ -51,6 +51,10 @@ class VideoSizeTable {
   int MakeVideoSizeCode(int nResolution, int nFrameRate, bool bFallback) const;
   // The frame rate of the resolution's first row, or 0.
   int GetDefaultFrameRate(int nResolution) const;
+  // The rate when the resolution offers it, else the resolution's first one.
+  int FitFrameRate(int nResolution, int nFrameRate) const;
+  // Both video modes' rates of a profile fitted to their resolutions.
+  void FitFrameRates(ProfileRecord& p) const;
   // Both 0 for a code the table does not have.
   void SplitVideoSizeCode(int nCode, int* pnResolution, int* pnFrameRate) const;
 

@@ -141,6 +141,8 @@ TEST_F(ToolsDialog, OptionBoxesRoundTripAndPicture) {
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d.m_hWnd, IDC_TOOLS_FORMAT)));  // no camera
     EXPECT_FALSE(::IsWindowVisible(d.m_progress.m_hWnd));
     EXPECT_NE(ModalDriver::Text(d.m_editCameraInfo.m_hWnd).find(L"Working Folder: C:\\Kavrin\\"), std::wstring::npos);
+    for (int nId : {IDC_TOOLS_COLORS, IDC_TOOLS_ADVANCED, IDC_TOOLS_SLOMO})  // no empty picture button
+      EXPECT_NE(::SendDlgItemMessageW(d.m_hWnd, nId, BM_GETIMAGE, IMAGE_ICON, 0), 0) << nId;
     ::RedrawWindow(d.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     testsupport::SaveWindowPng(d.m_hWnd, L"tools_no_camera");
     ::SendMessageW(::GetDlgItem(d.m_hWnd, IDC_TOOLS_AUTO_FW), BM_CLICK, 0, 0);

@@ -27,8 +27,6 @@ std::function<CDialog*()> MakePage(CKavrinDlg* pDlg) {
   };
 }
 
-bool HasImageSettings(long long nFirmware) { return nFirmware == 0 || nFirmware > velk5m::kImageFirmware; }
-
 }  // namespace
 
 void AddModelVelk5M(CKavrinDlg& dlg) {
@@ -40,9 +38,9 @@ void AddModelVelk5M(CKavrinDlg& dlg) {
       {IDS_TAB_VIDEO2, kMarkA, IDD_VELK5M_VID1, MakePage<CDlgVelk5M_Vid1>(pDlg), &dlg.m_pDlgVelk5M_Vid1_2},
       {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELK5M_PHOTO1, MakePage<CDlgVelk5M_Photo1>(pDlg), &dlg.m_pDlgVelk5M_Photo1},
       {IDS_TAB_ADVANCED, kMarkGA, IDD_VELK5M_ADVANCED, MakePage<CDlgVelk5M_Advanced>(pDlg), &dlg.m_pDlgVelk5M_Advanced,
-       HasImageSettings},
+       velk5m::HasImageSettings},
       {IDS_TAB_CUSTOM, kMarkGA, IDD_VELK5M_CUSTOMWB, MakePage<CDlgVelk5M_CustomWB>(pDlg), &dlg.m_pDlgVelk5M_CustomWB,
-       HasImageSettings},
+       velk5m::HasImageSettings},
   };
 
   EngineSlots slots;
