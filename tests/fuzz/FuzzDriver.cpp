@@ -198,8 +198,14 @@ int RunAllAtOnce(const Options& o) {
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
-    if (!::CreateProcessW(szExe, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
-      fprintf(stderr, "%s: the target's process did not start\n", t.pszName);
+    // Every target starts at once; on a busy machine Wine can refuse one for a moment.
+    BOOL bStarted = FALSE;
+    for (int nTry = 0; nTry < 5 && !bStarted; ++nTry) {
+      if (nTry) ::Sleep(1000);
+      bStarted = ::CreateProcessW(szExe, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    }
+    if (!bStarted) {
+      fprintf(stderr, "%s: the target's process did not start (error %lu)\n", t.pszName, ::GetLastError());
       nResult = 2;
       continue;
     }
