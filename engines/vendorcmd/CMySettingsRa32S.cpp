@@ -140,11 +140,13 @@ void CMySettingsRa32S::ShowQuality(const ProfileRecord& p) {
   CDlgRa32SFrameVid1* pPage = m_pVideoPage;
   const CString strNow = ItemText(pPage, IDC_R32_QUALITY_EDIT);
   if (p.VideoQuality1 != 0) {
-    if (pPage->IsChecked(IDC_R32_QUALITY_DEFAULT) == BST_CHECKED)
+    if (pPage->IsChecked(IDC_R32_QUALITY_DEFAULT) == BST_CHECKED) {
       pPage->CheckDlgButton(IDC_R32_QUALITY_DEFAULT, BST_UNCHECKED);
+      // Slider and edit are unlocked also when the text below stays the same.
+      pPage->EnableDisable();
+    }
     CString strText;
     if (p.VideoQuality1 >= 1 && p.VideoQuality1 <= MaxVideoQuality()) strText.Format(L"%d", p.VideoQuality1);
-    // The page's change handler unlocks slider and edit when the text changes.
     if (strText != strNow) pPage->SetDlgItemText(IDC_R32_QUALITY_EDIT, strText);
     return;
   }

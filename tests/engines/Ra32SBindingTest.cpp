@@ -262,6 +262,23 @@ TEST(Ra32SBinding, BitRateFollowsTheFirmware) {
   }
 }
 
+// The camera's default rate typed in as a value: " Default" goes off and the row unlocks,
+// though the text stays the same.
+TEST(Ra32SBinding, AValueEqualToTheDefaultTextUnlocksTheRow) {
+  Pages pages(1010017);
+  ProfileRecord p;
+  p.VideoQuality1 = 0;
+  pages.Show(p);
+  ASSERT_EQ(Pages::Text(pages.video, IDC_R32_QUALITY_EDIT), L"12");
+  ASSERT_FALSE(Pages::Enabled(pages.video, IDC_R32_QUALITY_EDIT));
+  p.VideoQuality1 = 12;
+  pages.Show(p);
+  EXPECT_FALSE(Pages::Checked(pages.video, IDC_R32_QUALITY_DEFAULT));
+  EXPECT_TRUE(Pages::Enabled(pages.video, IDC_R32_QUALITY_EDIT));
+  EXPECT_TRUE(Pages::Enabled(pages.video, IDC_R32_QUALITY_SLIDER));
+  EXPECT_EQ(pages.Read().VideoQuality1, 12);
+}
+
 TEST(Ra32SBinding, RulesShowHideAndLockGroups) {
   for (LONGLONG nFirmware : {0LL, 1010015LL, 1010016LL, 1010017LL}) {
     SCOPED_TRACE(nFirmware);
