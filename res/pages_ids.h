@@ -920,3 +920,4 @@
 #include "pages_velkl_ids.h"
 #include "pages_zxq1_ids.h"
 #include "pages_ra32_ids.h"
+#include "pages_ra32s_ids.h"

@@ -75,9 +75,9 @@ int ShownButton(const std::vector<std::pair<int, int>>& choices, int nValue, int
   return nDefault;
 }
 
-int ReadChoice(const CTrackedPage* pPage, const std::vector<std::pair<int, int>>& choices, int nDefault) {
+int ReadChoice(const CWnd* pPage, const std::vector<std::pair<int, int>>& choices, int nDefault) {
   for (const auto& c : choices)
-    if (pPage->IsChecked(c.second)) return c.first;
+    if (pPage->IsDlgButtonChecked(c.second) == BST_CHECKED) return c.first;
   return nDefault;
 }
 
@@ -87,15 +87,16 @@ std::vector<int> Buttons(const std::vector<std::pair<int, int>>& choices) {
   return ids;
 }
 
-void ShowRow(CTrackedPage* pPage, const RadioRow& r, int nValue) {
-  pPage->CheckOne(Buttons(r.choices), ShownButton(r.choices, nValue, r.nShowDefault));
+void ShowRow(CWnd* pPage, const RadioRow& r, int nValue) {
+  const int nCheck = ShownButton(r.choices, nValue, r.nShowDefault);
+  for (const auto& c : r.choices) pPage->CheckDlgButton(c.second, c.second == nCheck ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void ShowRows(CTrackedPage* pPage, const std::vector<RadioRow>& rows, const ProfileRecord& p, int nMode) {
+void ShowRows(CWnd* pPage, const std::vector<RadioRow>& rows, const ProfileRecord& p, int nMode) {
   for (const RadioRow& r : rows) ShowRow(pPage, r, p.*(nMode == 1 ? r.field : r.field2));
 }
 
-void ReadRows(const CTrackedPage* pPage, const std::vector<RadioRow>& rows, ProfileRecord& p, int nMode) {
+void ReadRows(const CWnd* pPage, const std::vector<RadioRow>& rows, ProfileRecord& p, int nMode) {
   for (const RadioRow& r : rows) p.*(nMode == 1 ? r.field : r.field2) = ReadChoice(pPage, r.choices, r.nReadDefault);
 }
 

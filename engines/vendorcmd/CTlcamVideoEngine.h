@@ -29,13 +29,14 @@ struct RadioRow {
   int nReadDefault;
 };
 
+// The rows work on any page window by control id.
 int ShownButton(const std::vector<std::pair<int, int>>& choices, int nValue, int nDefault);
-int ReadChoice(const CTrackedPage* pPage, const std::vector<std::pair<int, int>>& choices, int nDefault);
+int ReadChoice(const CWnd* pPage, const std::vector<std::pair<int, int>>& choices, int nDefault);
 std::vector<int> Buttons(const std::vector<std::pair<int, int>>& choices);
-void ShowRow(CTrackedPage* pPage, const RadioRow& r, int nValue);
+void ShowRow(CWnd* pPage, const RadioRow& r, int nValue);
 // The rows of a page one after the other (video rows take the fields of the mode).
-void ShowRows(CTrackedPage* pPage, const std::vector<RadioRow>& rows, const ProfileRecord& p, int nMode = 1);
-void ReadRows(const CTrackedPage* pPage, const std::vector<RadioRow>& rows, ProfileRecord& p, int nMode = 1);
+void ShowRows(CWnd* pPage, const std::vector<RadioRow>& rows, const ProfileRecord& p, int nMode = 1);
+void ReadRows(const CWnd* pPage, const std::vector<RadioRow>& rows, ProfileRecord& p, int nMode = 1);
 bool IsWindowPage(const CWnd* p);
 
 }  // namespace tlcam

@@ -2,6 +2,7 @@
 
 #include "app/ProfileRecord.h"
 #include "camera/CameraInfo.h"
+#include "ui/pages/second/Ra32SPages.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ constexpr int kRes720 = 1;
 constexpr int kFps30 = 0;
 constexpr int kFps25 = 2;
 constexpr int kFps50 = 3;
-constexpr int kOlderMax = 24;
-constexpr int kNewerMax = 32;
-
-bool IsNewer(INT64 nFirmware) { return nFirmware > kRa32SRecordV2Firmware; }
+bool IsNewer(INT64 nFirmware) { return nFirmware >= ra32spages::kWideQualityFirmware; }
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void Ra32SParamsToProfile(CamRecordVersion nVersion, const INT32* pRecord, Profi
 
 namespace ra32s {
 
-int MaxVideoQuality(INT64 nFirmware) { return IsNewer(nFirmware) ? kNewerMax : kOlderMax; }
+int MaxVideoQuality(INT64 nFirmware) { return ra32spages::MaxVideoQuality(nFirmware); }
 
 CString DefaultQualityText(int nResolution, int nFrameRate, int nCodec, INT64 nFirmware) {
   if (nResolution != kRes1080 && nResolution != kRes720) return CString();

@@ -261,6 +261,17 @@ void Harness::ClickButton(int nId, std::vector<ModalDriver::Step> steps) {
   EXPECT_FALSE(driver.TimedOut());
 }
 
+void Harness::SetParametersRefused(std::wstring* pRefused, std::wstring* pMismatch) {
+  m_dlg->m_settings.SafelyRemoveDevice = 0;
+  auto mismatchBox = [pMismatch](HWND hBox) {
+    if (!hBox || ModalDriver::AllText(hBox).find(L"did not understand") == std::wstring::npos) return false;
+    *pMismatch = ModalDriver::AllText(hBox);
+    return true;
+  };
+  ClickButton(IDOK, {ModalDriver::Read(pRefused), ModalDriver::Click(IDOK), mismatchBox, ModalDriver::Click(IDOK),
+                     ModalDriver::Closed()});
+}
+
 void Harness::CreateProfile(const wchar_t* pszName) {
   ClickButton(IDC_MAIN_CREATE_PROFILE,
               {ModalDriver::Do([pszName](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, pszName); }),
@@ -331,13 +342,11 @@ std::wstring Harness::PageText(CWnd* pPage, int nId) const {
   return sz;
 }
 
-
 void Harness::Picture(const std::wstring& name) {
   m_dlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   testsupport::PumpPending();
   testsupport::SaveWindowPng(m_dlg->m_hWnd, name);
 }
-
 
 bool Harness::Checked(CWnd* pPage, int nId) const {
   return ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;

@@ -100,6 +100,9 @@ class Harness : public ::testing::Test {
   // Clicks a button of the main window (Set Parameters is IDOK); runs modal windows it
   // opens through the driver's steps.
   void ClickButton(int nId, std::vector<ModalDriver::Step> steps = {});
+  // Set Parameters on a camera that refuses the record: the refusal's box and then the
+  // main window's mismatch box, each read and closed.
+  void SetParametersRefused(std::wstring* pRefused, std::wstring* pMismatch);
   // Create Profile with the name typed into its box.
   void CreateProfile(const wchar_t* pszName);
   // Chooses a profile of the combo box by its text, as the user does.

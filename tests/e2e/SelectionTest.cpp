@@ -3,6 +3,7 @@
 
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
+#include "sim/SimRa32S.h"
 
 namespace e2e {
 namespace {
@@ -27,7 +28,7 @@ void WriteFile(const std::wstring& path) { std::ofstream(path.c_str(), std::ios:
 TEST_F(Selection, InformationLinePerCamera) {
   Start();
   AttachOrvian(L'E');
-  AttachDrive(L'F', L"0603", L"8611", Card(), sim::SimCamera::Tlcam("TL808S 20140521 V1.2.3"));
+  AttachDrive(L'F', sim::kRa32SVid, sim::kRa32SPid, Card(), std::make_shared<sim::SimRa32SCamera>(1010017));
   testsupport::TempFolder ra32;
   ::CreateDirectoryW(ra32.File(L"syscfg").c_str(), nullptr);
   WriteFile(ra32.File(L"syscfg\\sys_config.bin"));
@@ -41,7 +42,7 @@ TEST_F(Selection, InformationLinePerCamera) {
   };
   const Case cases[] = {
       {L'E', L"Orvian ActionCam, Bootloader=", true},
-      {L'F', L"Orvian #32S 808, Firmware=", false},
+      {L'F', L"Orvian #32S 808, Firmware=", true},
       {L'G', L"VID=0951, PID=1666.", false},
   };
   for (const Case& c : cases) {

@@ -170,8 +170,8 @@ TEST_F(AdvImagePages, PresetStopsShowTheirGainsGreyAndReadOnly) {
       {&kRa32, 0, {L"", L"", L""}},           {&kRa32, 3, {L"332", L"256", L"627"}},
       {&kRa32, 5, {L"484", L"256", L"416"}},  // "Snow" and "Diving" take the sunny gains
       {&kRa32, 6, {L"484", L"256", L"416"}},  {&kRa32S, 2, {L"484", L"256", L"341"}},
-      {&kRa32S, 4, {L"370", L"256", L"577"}}, {&kZXQ1, 0, {L"", L"", L""}},
-      {&kZXQ1, 3, {L"285", L"256", L"440"}},
+      {&kRa32S, 3, {L"332", L"256", L"627"}}, {&kRa32S, 4, {L"370", L"256", L"577"}},
+      {&kZXQ1, 0, {L"", L"", L""}},           {&kZXQ1, 3, {L"285", L"256", L"440"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.pModel->pszName << " at " << c.nPos);

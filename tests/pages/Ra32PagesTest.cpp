@@ -11,6 +11,7 @@
 #include "pages_ids.h"
 #include "support/Gallery.h"
 #include "support/TestSupport.h"
+#include "tests/pages/HoverTips.h"
 #include "tests/pages/PageHost.h"
 #include "ui/pages/second/CDlgRa32Frame1.h"
 #include "ui/pages/second/CDlgRa32FramePhoto.h"
@@ -150,24 +151,7 @@ TEST(Ra32VideoPage, SmallFontShowsTheSliderValue) {
   EXPECT_EQ(Top(page, IDC_R32_QUALITY_CAPTION), nLifted + 2) << "the captions go back on the page's own font";
 }
 
-class Ra32Tips : public ::testing::Test {
- protected:
-  void HoverAt(CSettingsPage& page, int nId, int nDx) {
-    RECT rc;
-    ::GetWindowRect(::GetDlgItem(page.m_hWnd, nId), &rc);
-    POINT pt = {rc.left + nDx, (rc.top + rc.bottom) / 2};
-    ::SetCursorPos(pt.x, pt.y);
-    page.ScreenToClient(&pt);
-    page.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
-  }
-  CString Tip(CSettingsPage& page) { return page.m_wndTip.IsWindowVisible() ? page.m_wndTip.m_strTip : CString(); }
-  static CString Load(UINT nId) {
-    CString s;
-    s.LoadString(nId);
-    return s;
-  }
-  void TearDown() override { ::SetCursorPos(0, 0); }
-};
+using Ra32Tips = HoverTips;
 
 TEST_F(Ra32Tips, BasicPageCaptionsAndAutoRecordChoicesOnTheirText) {
   CPageHost host;

@@ -28,6 +28,11 @@ bool Fail(const std::wstring& path, const char* pszStep, unsigned long nCode) {
 
 // Top-down 32-bit pixels of the window and the windows over it.
 bool CaptureWindow(HWND hWnd, std::initializer_list<HWND> over, int& w, int& h, std::vector<BYTE>& pixels) {
+  // The pixels are read off the screen: a window shown a moment ago has not painted yet.
+  ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  for (HWND hOver : over)
+    if (hOver) ::RedrawWindow(hOver, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  ::GdiFlush();
   const RECT rc = ScreenRectOf(hWnd);
   w = rc.right - rc.left;
   h = rc.bottom - rc.top;

@@ -1,5 +1,7 @@
 #include "ui/pages/second/CDlgRa32FrameVid1.h"
 
+#include <utility>
+
 #include "pages_ids.h"
 #include "platform/CDataExchange.h"
 #include "platform/CScrollBar.h"
@@ -7,8 +9,12 @@
 #include "ui/pages/second/Ra32Pages.h"
 
 CDlgRa32FrameVid1::CDlgRa32FrameVid1()
-    : CVelkPage(IDD_RA32_VID1, ra32pages::VideoConfig(), ra32pages::VideoButtons()),
-      m_quality(ra32pages::QualityRow(L"CDlgRa32FrameVid1", 20, 10)) {}
+    : CDlgRa32FrameVid1(IDD_RA32_VID1, ra32pages::VideoConfig(), ra32pages::VideoButtons(),
+                        ra32pages::QualityRow(L"CDlgRa32FrameVid1", 20, 10)) {}
+
+CDlgRa32FrameVid1::CDlgRa32FrameVid1(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
+                                     const QualityRowLayout& quality)
+    : CVelkPage(nIdTemplate, std::move(config), std::move(arrButtons)), m_quality(quality) {}
 
 const MessageMap* CDlgRa32FrameVid1::GetMessageMap() const {
   static const MessageMap map(

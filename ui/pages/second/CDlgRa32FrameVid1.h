@@ -17,6 +17,9 @@ class CDlgRa32FrameVid1 : public CVelkPage {
   void EnableDisable() { m_quality.EnableDisable(); }
 
  protected:
+  // The #32S video page: the same row handling on its own template, tables and range.
+  CDlgRa32FrameVid1(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
+                    const QualityRowLayout& quality);
   void OnInitPage() override;
   void OnFontsSet() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the #32 basic, video and photo pages as data: captions, hover help, choices
-// and the bit-rate row. The #32S pages are twins of these and take the same tables.
+// and the bit-rate row. The #32S video page takes the same bit-rate row with its own range.
 #include <vector>
 
 #include "ui/controls/CSettingsPage.h"
@@ -15,7 +15,8 @@ std::vector<int> VideoButtons();
 SettingsPageConfig PhotoConfig();
 std::vector<int> PhotoButtons();
 
-// The bit-rate row: 1 to 20 on slider positions 0 to 19; the page's name in its log lines.
+// The bit-rate row: 1 to nMax on slider positions 0 to nMax - 1; the page's name in its log
+// lines; nFallback for an emptied edit that nothing else fills.
 QualityRowLayout QualityRow(const wchar_t* pszLogName, int nMax, int nFallback);
 
 }  // namespace ra32pages

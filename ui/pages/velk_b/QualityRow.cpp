@@ -26,11 +26,27 @@ void CQualityRow::Init(CSettingsPage* pPage) {
   m_edit.m_bDecimal = 1;
   m_edit.m_bAllowSign = 0;
   m_edit.m_bLeadingZero = 0;
+  SetEditLimits();
+  Shrink(pPage, &m_edit);
+  Shrink(pPage, &m_slider);
+}
+
+void CQualityRow::SetEditLimits() {
   m_edit.m_nMaxLength = m_layout.nMax >= 100 ? 3 : 2;
   m_edit.m_nMinValue = m_layout.nMin;
   m_edit.m_nMaxValue = m_layout.nMax;
-  Shrink(pPage, &m_edit);
-  Shrink(pPage, &m_slider);
+}
+
+void CQualityRow::SetRange(int nMax, int nFallback) {
+  m_layout.nMax = nMax;
+  m_layout.nFallback = nFallback;
+  const int nLow = m_layout.nMin + m_layout.nSliderOffset;
+  const int nHigh = nMax + m_layout.nSliderOffset;
+  if (m_slider.GetRangeMin() == nLow && m_slider.GetRangeMax() == nHigh) return;
+  m_slider.SetRange(nLow, nHigh, FALSE);
+  m_slider.SetPos(1);
+  m_slider.SetTicFreq(1);
+  SetEditLimits();
 }
 
 void CQualityRow::Log(const wchar_t* pszStep) const {

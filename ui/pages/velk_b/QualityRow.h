@@ -25,6 +25,9 @@ class CQualityRow {
 
   // After the page's controls are bound: ranges, edit options, the thinner edit and slider.
   void Init(CSettingsPage* pPage);
+  // A range that follows the camera: the same range keeps the slider where it is, another
+  // one sets it anew with the slider at position 1. The fallback goes with the range.
+  void SetRange(int nMax, int nFallback);
   void ShowScrollValues(HWND hSlider);  // null stands for the row's slider
   void OnChangeEdit();
   void OnKillFocusEdit();
@@ -37,6 +40,7 @@ class CQualityRow {
 
  private:
   void Log(const wchar_t* pszStep) const;
+  void SetEditLimits();
   bool InRange(int n) const { return n >= m_layout.nMin && n <= m_layout.nMax; }
   void SetEditText(const CString& strText);
   QualityRowLayout m_layout;
