@@ -263,6 +263,7 @@ void Harness::ClickButton(int nId, std::vector<ModalDriver::Step> steps) {
 
 void Harness::SetParametersRefused(std::wstring* pRefused, std::wstring* pMismatch) {
   m_dlg->m_settings.SafelyRemoveDevice = 0;
+  // The second box follows the first at once: wait for it by its text.
   auto mismatchBox = [pMismatch](HWND hBox) {
     if (!hBox || ModalDriver::AllText(hBox).find(L"did not understand") == std::wstring::npos) return false;
     *pMismatch = ModalDriver::AllText(hBox);

@@ -206,14 +206,7 @@ TEST_F(Orvian1S, ARefusedWriteLeavesTheCameraAsItWas) {
   Slide(Page(2), IDC_P2_QUALITY_SLIDER, 9);
   m_camera->m_faults.push_back({true, 3, 1, sim::SimFault::kSense, 0, -1});
   std::wstring strRefused, strMismatch;
-  m_dlg->m_settings.SafelyRemoveDevice = 0;
-  auto mismatchBox = [&strMismatch](HWND hBox) {
-    if (!hBox || ModalDriver::AllText(hBox).find(L"did not understand") == std::wstring::npos) return false;
-    strMismatch = ModalDriver::AllText(hBox);
-    return true;
-  };
-  ClickButton(IDOK, {ModalDriver::Read(&strRefused), ModalDriver::Click(IDOK), mismatchBox, ModalDriver::Click(IDOK),
-                     ModalDriver::Closed()});
+  SetParametersRefused(&strRefused, &strMismatch);
   EXPECT_NE(strRefused.find(L"didn't allow me to set the parameters"), std::wstring::npos) << strRefused;
   EXPECT_NE(strMismatch.find(L"did not understand all the settings"), std::wstring::npos) << strMismatch;
   EXPECT_EQ(m_camera->m_record, stored);
