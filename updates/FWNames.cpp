@@ -240,12 +240,16 @@ CString NameBootloaderDate(const CString& strText) {
   return strName;
 }
 
+// A run without a digit is refused: every such image would get the one name "O2 FW v.zip",
+// each rename replacing the package stored before under it, and the store would read that
+// name back as version "O2" (the digit of the part name).
 CString NameOrvian2(const CString& strText) {
   if (strText.GetLength() <= 17) return CString();
   int i = strText.GetLength() - 1;
-  while (i >= 1 && (IsDigit(strText[i]) || strText[i] == L'.')) --i;
+  bool bDigit = false;
+  for (; i >= 1 && (IsDigit(strText[i]) || strText[i] == L'.'); --i) bDigit = bDigit || IsDigit(strText[i]);
+  if (!bDigit) return CString();
   CString strVersion = strText.Mid(i + 1);
-  if (strVersion.IsEmpty()) return CString();
   CString strName;
   strName.Format(L"O2 FW v%s.zip", strVersion.GetString());
   return strName;
@@ -265,10 +269,11 @@ CString ApplyNaming(const MarkerPass& pass, const CString& strText) {
   return CString();
 }
 
-// Searches one window; the marker has to start at or before position 1023 - L.
+// Searches one window; a marker has to end at or before position 1023 - L, before the
+// window's last L bytes (the next window sees it again with the text after it).
 bool SearchWindow(const BYTE* pWindow, const MarkerPass& pass, CString& strName) {
   int nLength = static_cast<int>(strlen(pass.pszMarker));
-  for (int p = 0; p <= kWindow - 1 - nLength; ++p) {
+  for (int p = 0; p + nLength - 1 <= kWindow - 1 - nLength; ++p) {
     if (memcmp(pWindow + p, pass.pszMarker, nLength) != 0) continue;
     strName = ApplyNaming(pass, ReadText(pWindow, p, pass.reading));
     if (!strName.IsEmpty()) return true;

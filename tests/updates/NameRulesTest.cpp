@@ -2,6 +2,7 @@
 // canonical names from image contents and from the package name with the image's date.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "updates/CMyFWLib.h"
@@ -121,6 +122,65 @@ TEST(ImageMarkers, WindowEdges) {
   EXPECT_EQ(L"", Eval(image, &nResult).str());
   EXPECT_EQ(0, nResult);
   EXPECT_EQ(0, EvalImageBytes(nullptr, 0, *std::make_unique<CString>()));
+}
+
+// A marker counts only when it ends before the window's last L bytes (L its length). In the
+// final window of an image nothing comes after, so one ending later is not found; in an
+// earlier window the next one, 512 bytes on, sees it.
+TEST(ImageMarkers, MarkerEndsBeforeTheWindowsLastBytes) {
+  using namespace std::string_literals;
+  const std::string kBoot = "LDVRv103 boot"s + '\0';                               // L 5
+  const std::string kO2 = "software version:"s + '\0' + "TLC build 1.2.3" + '\0';  // L 17
+  const struct {
+    const std::string& text;
+    size_t nSize, nAt;
+    const wchar_t* name;
+  } kCases[] = {
+      {kBoot, 1024, 1024 - 10, L"VUZOVAV_v103.zip"},  // ends at 1023 - L
+      {kBoot, 1024, 1024 - 9, L""},                   // ends one byte later
+      {kBoot, 1536, 1024 - 9, L"VUZOVAV_v103.zip"},   // the next window finds it
+      {kO2, 1024, 1024 - 34, L"O2 FW v1.2.3.zip"},
+      {kO2, 1024, 1024 - 33, L""},
+      {kO2, 1536, 1024 - 33, L"O2 FW v1.2.3.zip"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.nSize << " bytes, marker at " << c.nAt);
+    std::string image(c.nSize, 'x');
+    const size_t nRoom = std::min(c.text.size(), c.nSize - c.nAt);  // a text cut by the image's end
+    image.replace(c.nAt, nRoom, c.text, 0, nRoom);
+    int nResult = -1;
+    EXPECT_EQ(std::wstring(c.name), Eval(image, &nResult).str());
+    EXPECT_EQ(*c.name ? 1 : 0, nResult);
+  }
+}
+
+// The Orvian2 step names the image after the run of digits and points that ends its text,
+// and only when that run holds a digit: the store reads each name back to the same version.
+TEST(ImageMarkers, Orvian2NameNeedsADigitAtTheEnd) {
+  using namespace std::string_literals;
+  const struct {
+    std::string tail;  // after "software version:" and a zero byte
+    const wchar_t* name;
+  } kCases[] = {
+      {"TLC build 7", L"O2 FW v7.zip"},
+      {"TLC build 1.2.", L"O2 FW v1.2..zip"},
+      {"TLC build", L""},
+      {"TLC build ", L""},
+      {"TLC build .", L""},
+      {"TLC build v..", L""},
+      {"7", L"O2 FW v7.zip"},  // the shortest text that is read: 18 characters
+      {"", L""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tail);
+    const CString strName = Eval(Image(700, "software version:"s + '\0' + c.tail + '\0'));
+    EXPECT_EQ(std::wstring(c.name), strName.str());
+    if (strName.IsEmpty()) continue;
+    CString strFile;
+    int n1 = 0, n2 = 0;
+    const CString strVersion = CMyFWLib::GetO2VersionFromName(strName, strFile, n1, n2);
+    EXPECT_EQ(strName.Left(strName.GetLength() - 4).TrimRight(L'.').str(), strVersion.str());
+  }
 }
 
 TEST(NameRules, MakeFWZipName) {
