@@ -24,15 +24,16 @@ bool CMySettingsVelk::HasSecondSetPages() const {
 
 int CMySettingsVelk::GetParamLayout() const {
   if (UsesSecondSet()) return 3;
-  const int nLayout = VelkLayoutForFirmware(m_pCameraInfo);
-  // The first set's pages carry the settings of layouts 1 and 2 only.
-  return nLayout == 3 ? 2 : nLayout;
+  // The first set's pages carry layouts 1 and 2, told apart by the first firmware number
+  // alone: a later second number does not make an older camera take layout 2's ids.
+  return Firmware() < kVelkLayout2Firmware ? 1 : 2;
 }
 
 ParamContext CMySettingsVelk::GetParamContext() const {
   ParamContext ctx;
   ctx.pLayout = &GetVelkLayout(GetParamLayout());
   ctx.pVideoSizes = &GetVelkVideoSizes(Firmware());
+  ctx.bWriteReportsLength = true;
   return ctx;
 }
 

@@ -155,7 +155,7 @@ int CWebcamEngine::WriteParams(sys::IWebcamFilter* pFilter, std::vector<BYTE>& r
       return 0;
     }
   }
-  return layout.nRecordLength;
+  return ctx.bWriteReportsLength ? layout.nRecordLength : 1;
 }
 
 int CWebcamEngine::LogParamCompare(const ParamContext& ctx, const std::vector<BYTE>& written,

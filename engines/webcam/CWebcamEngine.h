@@ -56,8 +56,8 @@ class CWebcamEngine {
   // The layout's ids into a record (and the profile when given); 0 at the first failed read.
   static int ReadParams(sys::IWebcamFilter* pFilter, std::vector<BYTE>& record, ProfileRecord* pProfile,
                         const ParamContext& ctx, int nDelay);
-  // Builds the record from the profile and sends it; returns the record length, or 0 at the
-  // first failed write with the index of the row that failed in *pnFailedRow.
+  // Builds the record from the profile and sends it; returns the record length or 1 (as the
+  // context says), or 0 at the first failed write with the index of the failed row in *pnFailedRow.
   static int WriteParams(sys::IWebcamFilter* pFilter, std::vector<BYTE>& record, const ProfileRecord& profile,
                          const ParamContext& ctx, int nDelay, size_t* pnFailedRow = nullptr);
   // 1 when the read-back record equals the written one; else the difference text.

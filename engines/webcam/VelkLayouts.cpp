@@ -184,7 +184,7 @@ int VelkLayoutForFirmware(const CameraInfo* pInfo) {
   if (!pInfo) return 1;
   if (pInfo->nFirmwareVersion >= kVelkSecondSetFirmware || pInfo->nLastFirmwareVersion >= kVelkSecondSetFirmware)
     return 3;
-  return pInfo->nFirmwareVersion < 2016 ? 1 : 2;
+  return pInfo->nFirmwareVersion < kVelkLayout2Firmware ? 1 : 2;
 }
 
 const ParamLayout& GetVelkLayout(int nLayout) {

@@ -19,6 +19,8 @@ enum VelkFrameRate {
 };
 
 constexpr long long kVelkSecondSetFirmware = 2033;
+// From this first firmware number on the first set's cameras use layout 2.
+constexpr long long kVelkLayout2Firmware = 2016;
 
 // 1, 2 or 3 by the firmware numbers; 1 without a record.
 int VelkLayoutForFirmware(const CameraInfo* pInfo);

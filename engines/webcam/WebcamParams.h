@@ -67,6 +67,8 @@ class VideoSizeTable {
 struct ParamContext {
   const ParamLayout* pLayout = nullptr;
   const VideoSizeTable* pVideoSizes = nullptr;
+  // What a complete write reports: the record length (the Velk), else 1.
+  bool bWriteReportsLength = false;
 };
 
 // The byte a row sends for the profile, or -1 when the value does not fit in it (a field

@@ -400,6 +400,31 @@ TEST_F(VelkEndToEnd, ReadShowChangeWriteAndVerify) {
   }
 }
 
+// The first set's layout follows the camera's own (first) firmware number. The second one
+// may be higher: it keeps the firmware of the camera chosen before, or of the firmware before
+// an update; taking layout 2 for it would ask an older camera for ids it does not have.
+TEST_F(VelkEndToEnd, TheFirstSetsLayoutFollowsTheFirstFirmwareNumber) {
+  const struct {
+    const char* pszAnswer;
+    long long nSecond;
+    int nLayout;
+  } kCases[] = {
+      {"XI2015", 0, 1}, {"XI2015", 2032, 1}, {"XI2015", 2033, 1}, {"XI1054", 2040, 1},
+      {"XI2016", 0, 2}, {"XI2016", 2033, 2}, {"XI2032", 2040, 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.pszAnswer << " after " << c.nSecond);
+    m_webcams.Clear();
+    Attach(c.pszAnswer);
+    m_pSet->m_info.nLastFirmwareVersion = c.nSecond;
+    EXPECT_EQ(m_engine.GetParamLayout(), c.nLayout);
+    ProfileRecord camera;
+    WebcamBoxes boxes;
+    EXPECT_EQ(m_engine.ReadFromCamera(L"1", &camera, m_devices, 0), 1) << boxes.Last();
+    EXPECT_EQ(m_engine.Record(c.nLayout).size(), size_t(c.nLayout == 1 ? 116 : 118));
+  }
+}
+
 TEST_F(VelkEndToEnd, TheFivePagesInTheGallery) {
   Attach("XI2016");
   ProfileRecord camera;
