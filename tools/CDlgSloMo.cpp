@@ -445,6 +445,14 @@ void CDlgSloMo::OnBnClickedManual() {
 void CDlgSloMo::SwitchBase(bool bToHex) {
   if (bToHex == m_bHexDisplay) return;
   const ULONGLONG nValue = std::wcstoull(m_editTimeScale.GetWindowText(), nullptr, bToHex ? 10 : 16);
+  // A time scale has 32 bits. A larger decimal value has no hexadecimal text of 8 digits and
+  // no other number may stand for it: it stays as typed, in decimal, marked invalid.
+  if (nValue > 0xFFFFFFFFULL) {
+    m_radioDecimal.SetCheck(BST_CHECKED);
+    m_radioHex.SetCheck(BST_UNCHECKED);
+    UpdateControls();
+    return;
+  }
   m_bHexDisplay = bToHex;
   m_editTimeScale.m_bHex = bToHex ? 1 : 0;
   m_editTimeScale.m_bDecimal = bToHex ? 0 : 1;

@@ -217,6 +217,44 @@ TEST(SloMoDialog, TimeScaleValueBaseAndWarnings) {
   dlg.DoModal();
 }
 
+// A time scale has 32 bits: its hexadecimal text fits the edit's 8 digits. A decimal value
+// beyond 32 bits keeps its text and its decimal base, and stays invalid.
+TEST(SloMoDialog, NumberBaseSwitchKeepsTheValueWithinThirtyTwoBits) {
+  Batch batch;
+  ScriptedSloMo dlg;
+  dlg.m_bUsePatchDestDir = 0;
+  dlg.m_script = [&](ScriptedSloMo& d) {
+    Drop(d, {batch.paths[0]});
+    Click(d.m_checkManual);
+    const struct {
+      const wchar_t* decimal;
+      const wchar_t* shown;  // after the click on "Hexadecimal"
+      bool bHex;
+    } kCases[] = {
+        {L"4294967295", L"ffffffff", true},
+        {L"268435456", L"10000000", true},
+        {L"4294967296", L"4294967296", false},
+        {L"9999999999", L"9999999999", false},
+    };
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(CString(c.decimal).ToAnsi());
+      d.m_editTimeScale.SetWindowText(c.decimal);
+      Click(d.m_radioHex);
+      EXPECT_EQ(Text(d.m_editTimeScale), c.shown);
+      EXPECT_EQ(d.m_radioHex.GetCheck() == BST_CHECKED, c.bHex);
+      EXPECT_EQ(d.m_radioDecimal.GetCheck() == BST_CHECKED, !c.bHex);
+      EXPECT_EQ(d.m_btnModify.IsWindowEnabled() != FALSE, c.bHex);
+      EXPECT_TRUE(d.m_staticWarning.IsWindowVisible());  // every value here is above 2x
+      EXPECT_EQ(Text(d.m_staticWarning), c.bHex ? L"Warning. Time scale values greater than 2X may not allow smooth "
+                                                  L"playback (PC Dependent)"
+                                                : L"Time scale value is invalid");
+      Click(d.m_radioDecimal);
+      EXPECT_EQ(Text(d.m_editTimeScale), c.bHex ? c.decimal : c.shown);  // and back
+    }
+  };
+  dlg.DoModal();
+}
+
 TEST(SloMoDialog, DestinationSwitchNeedsAnExistingFolder) {
   Batch batch;
   ScriptedSloMo dlg;
