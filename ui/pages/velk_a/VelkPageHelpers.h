@@ -2,9 +2,7 @@
 // Helpers of the Velk pages that other pages and dialogs use too.
 #include "platform/CString.h"
 #include "platform/CWnd.h"
-
-// Moves pWnd up or down so that its vertical centre lies on pRef's (pDlg's client coordinates).
-void CenterVertically(CWnd* pDlg, CWnd* pRef, CWnd* pWnd);
+#include "ui/controls/CenterVertically.h"
 
 // The "*" that marks the start-up choice of a "Rotate Image" caption, after leading blanks.
 BOOL HasStartupMarker(const CString& strCaption);
