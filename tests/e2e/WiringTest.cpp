@@ -58,6 +58,18 @@ TEST_F(Wiring, TabFromTheDriveListGoesIntoThePageShown) {
   }
 }
 
+TEST_F(Wiring, TabWithoutACameraLandsOnAControlThatWorks) {
+  Start();
+  ASSERT_TRUE(m_dlg->m_pDlg1Frame1 && m_dlg->m_pDlg1Frame1->IsWindowVisible());
+  m_dlg->m_listDrives.SetFocus();
+  PressKey(VK_TAB);
+  const HWND hFocus = ::GetFocus();
+  ASSERT_NE(hFocus, nullptr);
+  EXPECT_NE(hFocus, m_dlg->m_listDrives.m_hWnd);
+  EXPECT_TRUE(::IsWindowEnabled(hFocus));
+  EXPECT_TRUE(::IsWindowVisible(hFocus));
+}
+
 TEST_F(Wiring, TabAwayFromOtherControlsStaysWithTheDialog) {
   Start();
   AttachOrvian(1011);
