@@ -252,6 +252,15 @@ void Harness::TypeInPageControl(CWnd* pPage, int nId, const wchar_t* pszText) {
   testsupport::PumpPending();
 }
 
+void Harness::PressKey(UINT nKey) {
+  MSG msg = {::GetFocus(), WM_KEYDOWN, nKey, 1, 0, {0, 0}};
+  if (!CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+  testsupport::PumpPending();
+}
+
 void Harness::ClickButton(int nId, std::vector<ModalDriver::Step> steps) {
   ModalDriver driver(std::move(steps), MainWindow());
   m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),

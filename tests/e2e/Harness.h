@@ -97,6 +97,9 @@ class Harness : public ::testing::Test {
   void SelectRow(int nRow);
   void ClickPageControl(CWnd* pPage, int nId);
   void TypeInPageControl(CWnd* pPage, int nId, const wchar_t* pszText);
+  // A key pressed in the control that has the focus, through the pre-translation of the
+  // message loop; what no window takes goes to the control.
+  void PressKey(UINT nKey);
   // Clicks a button of the main window (Set Parameters is IDOK); runs modal windows it
   // opens through the driver's steps.
   void ClickButton(int nId, std::vector<ModalDriver::Step> steps = {});

@@ -449,6 +449,8 @@ class CKavrinDlg : public CDialogEx {
   void ApplyLanguageLayout();
   CDialog* VisiblePage() const;
   void SendToVisiblePage(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // The page's first tab stop takes the focus and the page remembers it; null when none.
+  CWnd* FocusPageFirstTabStop(CDialog* pPage);
   void MakeTipFont(CFont* pFont);
   void HideHoverTip();
   COLORREF InfoTextColor() const;

@@ -215,10 +215,7 @@ void CKavrinDlg::SelectTab(int nTab) {
     m_subDlgs.ShowPage(nIndex);
     if (nIndex < m_subDlgs.GetPageCount()) m_subDlgs.m_nCurrent = nIndex;
     pPage->Invalidate(TRUE);
-    if (pPage->SendMessage(WM_PAGE_FOCUS, 0, 0) == 0) {
-      CWnd* pCtrl = FocusFirstTabStop(pPage);
-      pPage->SendMessage(WM_PAGE_FOCUS, 1, reinterpret_cast<LPARAM>(pCtrl));
-    }
+    if (pPage->SendMessage(WM_PAGE_FOCUS, 0, 0) == 0) FocusPageFirstTabStop(pPage);
     if (m_CameraInfo.nCameraType >= 1) {
       m_CameraInfo.nLastCameraType = m_CameraInfo.nCameraType;
       m_CameraInfo.nLastFirmwareVersion = m_CameraInfo.nFirmwareVersion;
@@ -232,6 +229,12 @@ void CKavrinDlg::SelectTab(int nTab) {
     }
   }
   m_bInSelectTab = FALSE;
+}
+
+CWnd* CKavrinDlg::FocusPageFirstTabStop(CDialog* pPage) {
+  CWnd* pCtrl = FocusFirstTabStop(pPage);
+  pPage->SendMessage(WM_PAGE_FOCUS, 1, reinterpret_cast<LPARAM>(pCtrl));
+  return pCtrl;
 }
 
 void CKavrinDlg::OnTcnSelchangeTab(NMHDR*, LRESULT* pResult) {

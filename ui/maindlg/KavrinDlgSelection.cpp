@@ -16,6 +16,7 @@
 #include "ui/maindlg/ProfileRules.h"
 #include "ui/maindlg/WebcamEntries.h"
 #include "ui/maindlg/WriteRules.h"
+#include "ui/pages/first/CDlgFrame4.h"
 
 namespace {
 
@@ -276,6 +277,10 @@ void CKavrinDlg::SetDefaultValues() {
   ProfileRecord profile;
   SetProfileDefaults(&profile, CString(), FALSE, m_CameraInfo.nCameraType, m_CameraInfo.nFirmwareVersion);
   SetScreenDataFromProfile(&profile, FALSE);
+  // The custom white-balance gains are the camera's own, not settings: they go back to what
+  // the camera holds rather than to the defaults.
+  for (CDialog* pPage : {m_pDlgFrame4, m_pDlgFrame4Early})
+    if (auto* pAdvanced = dynamic_cast<CDlgFrame4*>(pPage)) pAdvanced->ReloadWBGains();
   UpdateModifiedMarker();
 }
 
