@@ -152,6 +152,9 @@ TEST_F(Clicks, SummaryLineSetsTheClockOfEveryModelWithOne) {
     ASSERT_EQ(CameraClock()[0], 2026);
     EXPECT_TRUE(m_dlg->m_bClockDiffers);
     EXPECT_NE(Info().find(L"WARNING"), std::wstring::npos) << Info();
+    // The hand promises the click.
+    HoverInfoLine();
+    EXPECT_TRUE(m_dlg->m_bHandCursor);
 
     std::wstring strBox;
     std::vector<ModalDriver::Step> steps = {ModalDriver::Read(&strBox)};
@@ -168,6 +171,7 @@ TEST_F(Clicks, SummaryLineSetsTheClockOfEveryModelWithOne) {
     EXPECT_EQ(clock[4], 30);
     EXPECT_FALSE(m_dlg->m_bClockDiffers);
     EXPECT_TRUE(m_dlg->m_bShowCameraClock);
+    EXPECT_FALSE(m_dlg->m_bHandCursor);
     // The line shows the new clock at the next refresh.
     Tick(2);
     EXPECT_EQ(Info().find(L"WARNING"), std::wstring::npos) << Info();
@@ -204,6 +208,10 @@ TEST_F(Clicks, APirlBeforeFirmware47NeverGetsItsClockSet) {
   AttachAndSelect(Model::kPirl, "0.46");
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 46);
   EXPECT_TRUE(m_dlg->m_bClockDiffers);
+  // No hand, neither on the mouse's rest nor when the line refreshes under it.
+  HoverInfoLine();
+  Tick(2);
+  EXPECT_FALSE(m_dlg->m_bHandCursor);
   bool bBox = false;
   ClickInfoLine({NoBox(&bBox)});
   EXPECT_FALSE(bBox);
@@ -251,6 +259,8 @@ TEST_F(Clicks, InformationLineOfAnUnknownDeviceOpensItsDeviceInformation) {
   SelectRow(0);
   ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_NONE);
   ASSERT_EQ(m_dlg->m_strDrive, CString(L"G"));
+  HoverInfoLine();
+  EXPECT_TRUE(m_dlg->m_bHandCursor);
   std::wstring strTitle, strVid, strVendor, strPid, strProduct;
   ClickInfoLine({ModalDriver::Do([&](HWND hDlg) {
                    strTitle = ModalDriver::Text(hDlg);

@@ -280,14 +280,23 @@ void Harness::ClickAt(POINT pt, std::vector<ModalDriver::Step> steps) {
   EXPECT_FALSE(driver.TimedOut());
 }
 
-void Harness::ClickInfoLine(std::vector<ModalDriver::Step> steps) {
+POINT Harness::InfoTextPoint() const {
   CRect rcLine;
   m_dlg->m_staticInfo.GetWindowRect(&rcLine);
   POINT pt = rcLine.CenterPoint();
   RECT rcText;
   // The drawn text's rectangle comes back whether or not the point lies on it.
   m_dlg->GetStaticUnderCursor(&m_dlg->m_staticInfo, &pt, &rcText, FALSE);
-  ClickAt(CRect(rcText).CenterPoint(), std::move(steps));
+  return CRect(rcText).CenterPoint();
+}
+
+void Harness::ClickInfoLine(std::vector<ModalDriver::Step> steps) { ClickAt(InfoTextPoint(), std::move(steps)); }
+
+void Harness::HoverInfoLine() {
+  const POINT pt = InfoTextPoint();
+  ::SetCursorPos(pt.x, pt.y);
+  m_dlg->SendMessage(WM_MOUSEMOVE);
+  testsupport::PumpPending();
 }
 
 ModalDriver::Step Harness::AnswerEveryBox(std::wstring* pAll, int* pnBoxes) {

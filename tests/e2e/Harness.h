@@ -105,6 +105,10 @@ class Harness : public ::testing::Test {
   void ClickAt(POINT pt, std::vector<ModalDriver::Step> steps = {});
   // A click on the drawn text of the information line.
   void ClickInfoLine(std::vector<ModalDriver::Step> steps = {});
+  // The middle of the information line's drawn text, on the screen.
+  POINT InfoTextPoint() const;
+  // The mouse comes to rest on the information line's text.
+  void HoverInfoLine();
   // Answers every box that comes with its first button, adding the texts of each, until
   // none has come for half a second after the first.
   static ModalDriver::Step AnswerEveryBox(std::wstring* pAll, int* pnBoxes = nullptr);
