@@ -270,6 +270,65 @@ void Harness::ClickButton(int nId, std::vector<ModalDriver::Step> steps) {
   EXPECT_FALSE(driver.TimedOut());
 }
 
+void Harness::ClickAt(POINT pt, std::vector<ModalDriver::Step> steps) {
+  HWND hUnder = m_dlg->m_hWnd;
+  for (;;) {
+    POINT ptChild = pt;
+    ::ScreenToClient(hUnder, &ptChild);
+    HWND hChild = ::ChildWindowFromPointEx(hUnder, ptChild, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    if (!hChild || hChild == hUnder) break;
+    hUnder = hChild;
+  }
+  POINT ptClient = pt;
+  ::ScreenToClient(hUnder, &ptClient);
+  MSG msg = {hUnder, WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y), ::GetTickCount(), pt};
+  ModalDriver driver(std::move(steps), MainWindow());
+  CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
+  testsupport::PumpPending();
+  EXPECT_TRUE(driver.WaitFinished()) << "a modal window did not come as expected";
+  EXPECT_FALSE(driver.TimedOut());
+}
+
+POINT Harness::InfoTextPoint() const {
+  CRect rcLine;
+  m_dlg->m_staticInfo.GetWindowRect(&rcLine);
+  POINT pt = rcLine.CenterPoint();
+  RECT rcText;
+  // The drawn text's rectangle comes back whether or not the point lies on it.
+  m_dlg->GetStaticUnderCursor(&m_dlg->m_staticInfo, &pt, &rcText, FALSE);
+  return CRect(rcText).CenterPoint();
+}
+
+void Harness::ClickInfoLine(std::vector<ModalDriver::Step> steps) { ClickAt(InfoTextPoint(), std::move(steps)); }
+
+void Harness::HoverInfoLine() {
+  const POINT pt = InfoTextPoint();
+  ::SetCursorPos(pt.x, pt.y);
+  m_dlg->SendMessage(WM_MOUSEMOVE);
+  testsupport::PumpPending();
+}
+
+ModalDriver::Step Harness::AnswerEveryBox(std::wstring* pAll, int* pnBoxes) {
+  auto nIdle = std::make_shared<int>(0);
+  auto nSeen = std::make_shared<int>(0);
+  auto hLast = std::make_shared<HWND>(nullptr);
+  return [=](HWND hBox) {
+    if (!hBox) {
+      *hLast = nullptr;
+      return ++*nIdle > 10 && *nSeen > 0;
+    }
+    *nIdle = 0;
+    if (hBox == *hLast) return false;
+    *hLast = hBox;
+    ++*nSeen;
+    if (pnBoxes) *pnBoxes = *nSeen;
+    *pAll += ModalDriver::Text(hBox) + L"\n" + ModalDriver::AllText(hBox) + L"\n";
+    const std::vector<int> ids = ModalDriver::ButtonIds(hBox);
+    if (!ids.empty()) ::SendMessageW(::GetDlgItem(hBox, ids[0]), BM_CLICK, 0, 0);
+    return false;
+  };
+}
+
 void Harness::SetParametersRefused(std::wstring* pRefused, std::wstring* pMismatch) {
   m_dlg->m_settings.SafelyRemoveDevice = 0;
   // The second box follows the first at once: wait for it by its text.

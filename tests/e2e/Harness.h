@@ -103,6 +103,18 @@ class Harness : public ::testing::Test {
   // Clicks a button of the main window (Set Parameters is IDOK); runs modal windows it
   // opens through the driver's steps.
   void ClickButton(int nId, std::vector<ModalDriver::Step> steps = {});
+  // A left click released at the screen point, as the window's message loop hands it on:
+  // addressed to the control under the point; runs modal windows it opens through the steps.
+  void ClickAt(POINT pt, std::vector<ModalDriver::Step> steps = {});
+  // A click on the drawn text of the information line.
+  void ClickInfoLine(std::vector<ModalDriver::Step> steps = {});
+  // The middle of the information line's drawn text, on the screen.
+  POINT InfoTextPoint() const;
+  // The mouse comes to rest on the information line's text.
+  void HoverInfoLine();
+  // Answers every box that comes with its first button, adding the texts of each, until
+  // none has come for half a second after the first.
+  static ModalDriver::Step AnswerEveryBox(std::wstring* pAll, int* pnBoxes = nullptr);
   // Set Parameters on a camera that refuses the record: the refusal's box and then the
   // main window's mismatch box, each read and closed.
   void SetParametersRefused(std::wstring* pRefused, std::wstring* pMismatch);

@@ -133,8 +133,8 @@ TEST_F(Pirl, SavedCameraSettingsAreWrittenBack) {
   EXPECT_EQ(m_camera->m_params[21], 1);
 }
 
-// A write that breaks off is reported by the engine, then by the main window; once the
-// camera answers again the same write completes.
+// A write that breaks off is reported by the engine alone; once the camera answers again
+// the same write completes.
 struct Fault {
   const char* pszName;
   std::function<void(sim::SimWebcam&)> Set;
@@ -153,16 +153,18 @@ TEST_P(PirlFault, IsReportedAndTheWriteDoneAgain) {
   m_dlg->m_settings.SafelyRemoveDevice = 0;
   ClickPageControl(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_OFF);
   fault.Set(*m_camera);
-  std::wstring strEngineBox, strMainBox;
-  ClickButton(IDOK, {ModalDriver::Read(&strEngineBox), ModalDriver::Click(IDOK), ModalDriver::Read(&strMainBox),
-                     ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  std::wstring strEngineBox;
+  int nBoxes = 0;
+  ClickButton(IDOK, {AnswerEveryBox(&strEngineBox, &nBoxes)});
   EXPECT_FALSE(strEngineBox.empty());
+  // The engine's box only: no empty mismatch box, no "Parameters OK".
+  EXPECT_EQ(nBoxes, 1) << strEngineBox;
   if (fault.bNamesRows) {
     const std::string strName = GetPirlLayout(1).rows[2].pszName;
     EXPECT_NE(strEngineBox.find(std::wstring(strName.begin(), strName.end())), std::wstring::npos) << strEngineBox;
     EXPECT_NE(m_camera->m_params[17], 0);
   }
-  EXPECT_EQ(strMainBox.find(L"successfully updated"), std::wstring::npos) << strMainBox;
+  EXPECT_EQ(strEngineBox.find(L"successfully updated"), std::wstring::npos) << strEngineBox;
 
   fault.Clear(*m_camera);
   Tick();

@@ -73,25 +73,6 @@ class Velk4K : public Harness {
     EXPECT_TRUE(driver.WaitFinished()) << "no message box came";
     return result;
   }
-  // Answers every box that comes with its first button, keeping their texts, until none
-  // has come for half a second.
-  static ModalDriver::Step AnswerEveryBox(std::wstring* pAll) {
-    auto nIdle = std::make_shared<int>(0);
-    auto hLast = std::make_shared<HWND>(nullptr);
-    return [=](HWND hBox) {
-      if (!hBox) {
-        *hLast = nullptr;
-        return ++*nIdle > 10 && !pAll->empty();
-      }
-      *nIdle = 0;
-      if (hBox == *hLast) return false;
-      *hLast = hBox;
-      *pAll += ModalDriver::Text(hBox) + L"\n" + ModalDriver::AllText(hBox) + L"\n";
-      const std::vector<int> ids = ModalDriver::ButtonIds(hBox);
-      if (!ids.empty()) ::SendMessageW(::GetDlgItem(hBox, ids[0]), BM_CLICK, 0, 0);
-      return false;
-    };
-  }
   const EngineRow& Row() const {
     const EngineRow* pRow = m_dlg->CurrentEngine();
     EXPECT_NE(pRow, nullptr);
@@ -258,15 +239,32 @@ TEST_F(Velk4K, FaultsGiveAClearErrorAndLeaveTheFile) {
     c.pFault(Camera());
     const std::vector<BYTE> file = Camera().m_file;
     std::wstring strBox;
-    ClickButton(IDOK, {AnswerEveryBox(&strBox)});
+    int nBoxes = 0;
+    ClickButton(IDOK, {AnswerEveryBox(&strBox, &nBoxes)});
     CString strMessage;
     strMessage.LoadString(c.nMessage);
     EXPECT_NE(strBox.find(strMessage.GetString()), std::wstring::npos) << strBox;
+    // The engine's box says it all: no mismatch box without a setting to name follows.
+    EXPECT_EQ(nBoxes, 1) << strBox;
     EXPECT_EQ(Camera().m_file, file);
     EXPECT_EQ(Camera().m_nFileWrites, 0);
     m_webcams.Clear();
     Tick();
   }
+}
+
+// A value the camera keeps otherwise is the one failure the main window names itself.
+TEST_F(Velk4K, AValueTheCameraKeepsIsNamedInTheMismatchBox) {
+  Start();
+  AttachAndSelect("2.0.5.7");
+  m_dlg->m_settings.SafelyRemoveDevice = 0;
+  m_sim->m_keepInstead[81] = '3';  // "PhotoSize" of layout 2
+  std::wstring strBox;
+  int nBoxes = 0;
+  ClickButton(IDOK, {AnswerEveryBox(&strBox, &nBoxes)});
+  EXPECT_EQ(nBoxes, 1) << strBox;
+  EXPECT_NE(strBox.find(L"did not understand all the settings"), std::wstring::npos) << strBox;
+  EXPECT_NE(strBox.find(L"PhotoSize="), std::wstring::npos) << strBox;
 }
 
 }  // namespace

@@ -225,11 +225,12 @@ TEST_P(VelkLFault, WriteAgainAfterTheFaultCompletes) {
       break;
   }
   m_dlg->m_settings.SafelyRemoveDevice = 0;
-  std::wstring strBox, strBox2;
-  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Read(&strBox2),
-                     ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  std::wstring strBox;
+  int nBoxes = 0;
+  // The engine's own box says what went wrong, and nothing else comes.
+  ClickButton(IDOK, {AnswerEveryBox(&strBox, &nBoxes)});
   EXPECT_NE(strBox.find(c.pszFirstBox), std::wstring::npos) << strBox;
-  EXPECT_NE(strBox2.find(L"did not understand"), std::wstring::npos) << strBox2;
+  EXPECT_EQ(nBoxes, 1) << strBox;
 
   m_camera->m_nFailSelector = 0;
   m_camera->m_bSilent = false;

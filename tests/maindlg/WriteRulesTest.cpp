@@ -19,19 +19,25 @@ TEST(WriteRules, WhenSetParametersRuns) {
 }
 
 TEST(WriteRules, EngineAnswers) {
+  using E = WriteEngine;
+  using O = WriteOutcome;
   struct Case {
-    bool bSyscfg;
+    E engine;
     int nResult;
-    WriteOutcome outcome;
+    const wchar_t* pszDiff;
+    O outcome;
   };
   const Case cases[] = {
-      {false, 1, WriteOutcome::Written},   {false, 2, WriteOutcome::Written},   {false, 0, WriteOutcome::Mismatch},
-      {false, -1, WriteOutcome::Mismatch}, {true, 1, WriteOutcome::Written},    {true, 0, WriteOutcome::NoDrive},
-      {true, -1, WriteOutcome::Reported},  {true, -91, WriteOutcome::Reported},
+      {E::VendorCmd, 1, L"", O::Written},  {E::VendorCmd, 2, L"", O::Written},
+      {E::VendorCmd, 0, L"", O::Mismatch}, {E::VendorCmd, -1, L"", O::Mismatch},
+      {E::Syscfg, 1, L"", O::Written},     {E::Syscfg, 0, L"", O::NoDrive},
+      {E::Syscfg, -1, L"", O::Reported},   {E::Syscfg, -91, L"", O::Reported},
+      {E::Webcam, 1, L"", O::Written},     {E::Webcam, 0, L"Param=Write/Read:\nBeep=1/0", O::Mismatch},
+      {E::Webcam, 0, L"", O::Reported},    {E::Webcam, -1, L"", O::Reported},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(static_cast<int>(ClassifyWriteResult(c.bSyscfg, c.nResult)), static_cast<int>(c.outcome))
-        << c.bSyscfg << " " << c.nResult;
+    EXPECT_EQ(static_cast<int>(ClassifyWriteResult(c.engine, c.nResult, c.pszDiff)), static_cast<int>(c.outcome))
+        << static_cast<int>(c.engine) << " " << c.nResult;
   EXPECT_EQ(MismatchMessage(L"Param=Write/Read:\n3=1/2"),
             CString(L"Oops, the camera did not understand all the settings. Some parameters have not been set "
                     L"correctly\r\nParam=Write/Read:\n3=1/2"));

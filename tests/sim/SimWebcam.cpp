@@ -209,6 +209,12 @@ void SimWebcam::CameraClock(int* pnValues) const {
   std::copy(values, values + 6, pnValues);
 }
 
+void SimWebcam::SetClock(const int* pnValues) {
+  std::copy(pnValues, pnValues + 6, m_anClock);
+  m_bClockRuns = true;
+  m_nClockSetAt = LocalNow();
+}
+
 std::vector<XuRequest> SimWebcam::Requests(ULONG nSelector) const {
   std::vector<XuRequest> out;
   for (const auto& r : m_requests)

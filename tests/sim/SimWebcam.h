@@ -66,6 +66,8 @@ class SimWebcam {
   ULONGLONG m_nClockSetAt = 0;
   // The camera's clock now, as year, month, day, hour, minute, second.
   void CameraClock(int* pnValues) const;
+  // The camera's clock reads these six values now and runs on from them.
+  void SetClock(const int* pnValues);
   std::vector<BYTE> m_file;  // the settings file (128 or 190 bytes)
   int m_nFileWrites = 0;     // settings files committed
   // What the camera's firmware does with a committed settings file, and before it serves

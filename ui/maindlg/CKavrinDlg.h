@@ -6,7 +6,8 @@
 // Its members are split over several files by theme: KavrinDlg.cpp (object, bindings,
 // message map, end), KavrinDlgHub.cpp (the hub), KavrinDlgStartup.cpp (OnInitDialog),
 // KavrinDlgWindow.cpp (window behaviour), KavrinDlgFonts.cpp (fonts and layout),
-// KavrinDlgHints.cpp (hover help and update hints), KavrinDlgLanguage.cpp (languages),
+// KavrinDlgHints.cpp (hover help and update hints), KavrinDlgClicks.cpp (clicks on the
+// hint and the information line, Reset Firmware), KavrinDlgLanguage.cpp (languages),
 // KavrinDlgDrives.cpp (drive list, device changes, webcam poll and clock),
 // KavrinDlgSelection.cpp (selection, reading and writing), KavrinDlgProfiles.cpp (dispatch to
 // the engines, change tracking, profile box), KavrinDlgPages.cpp (tab sets and pages).
@@ -418,6 +419,7 @@ class CKavrinDlg : public CDialogEx {
   HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnBnClickedHideToolTips();
   void OnBnClickedShowToolTips();
+  void OnBnClickedResetFirmware();
   void OnBnClickedLanguage();
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnClose();
@@ -453,6 +455,11 @@ class CKavrinDlg : public CDialogEx {
   CWnd* FocusPageFirstTabStop(CDialog* pPage);
   void MakeTipFont(CFont* pFont);
   void HideHoverTip();
+  // ---- Clicks (KavrinDlgClicks.cpp) ----
+  // A left click released anywhere in the window; TRUE when it was used up.
+  BOOL OnLeftButtonUp(MSG* pMsg);
+  void SetCameraClockFromInfoLine();
+  void ShowDeviceInfo();
   COLORREF InfoTextColor() const;
   void ShowModelList(const RECT& rcHit);
   void ShowClockHint(RECT* pRect);

@@ -100,6 +100,12 @@ bool IsWebcamCameraType(int nCameraType) {
          nCameraType == CAMERA_TYPE_ORVIANVELKL || nCameraType == CAMERA_TYPE_VELK4K;
 }
 
+bool HasSettableCameraClock(const CameraInfo& info) {
+  constexpr long long kFirstPirlWithClock = 47;
+  if (info.nCameraType == CAMERA_TYPE_ORVIANPIRL) return info.nFirmwareVersion >= kFirstPirlWithClock;
+  return IsWebcamCameraType(info.nCameraType);
+}
+
 CString CameraSummaryText(const CameraInfo& info, int nDateFormat, CameraClockState* pState) {
   if (!IsWebcamCameraType(info.nCameraType)) return CString();
   if (info.bCameraClockValid != 1 || info.nCameraDate <= kEarliestDate || info.nCameraDate >= kLatestDate) {

@@ -59,3 +59,11 @@ bool CanRefreshCameraClock(const ClockRefreshInputs& in);
 
 // The webcam-mode camera types, whose clock the main window shows.
 bool IsWebcamCameraType(int nCameraType);
+
+// The cameras whose clock a click on the summary line sets: the webcam-mode models, the
+// Pirl only from firmware 0.47 on.
+bool HasSettableCameraClock(const CameraInfo& info);
+
+// Beyond this many seconds either way a click on the summary line sets the clock; within
+// it only with the Alt key held.
+constexpr long long kClockClickToleranceSeconds = 3;

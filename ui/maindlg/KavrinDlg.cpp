@@ -34,7 +34,8 @@ const MessageMap* CKavrinDlg::GetMessageMap() const {
           msg::Control(CBN_SELCHANGE, IDC_MAIN_PROFILES, &CKavrinDlg::OnCbnSelchangeProfile),
           msg::Command(IDC_MAIN_HELP, &CKavrinDlg::OnBnClickedHelp),
           msg::Command(IDC_MAIN_TOOLS, &CKavrinDlg::OnBnClickedTools),
-          // Reset Firmware joins here.
+          msg::Command(IDC_MAIN_RESET_FIRMWARE, &CKavrinDlg::OnBnClickedResetFirmware),
+          // Reset Firmware asks first, and only for a Velk 4K.
       });
   return &map;
 }

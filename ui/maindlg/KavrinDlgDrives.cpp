@@ -194,7 +194,15 @@ void CKavrinDlg::ShowCameraSummary(CString* pOut, BOOL bShow) {
   CameraClockState state = ClockStateOf(*this);
   const CString strLine = CameraSummaryText(m_CameraInfo, nDateFormat, &state);
   StoreClockState(*this, state);
-  if (bShow && !strLine.IsEmpty()) SetInfoText(strLine);
+  if (bShow && !strLine.IsEmpty()) {
+    SetInfoText(strLine);
+    // The hand promises a clock set: only where a click on the line gives one.
+    POINT pt;
+    RECT rcText;
+    if (m_bClockDiffers && HasSettableCameraClock(m_CameraInfo) && ::GetCursorPos(&pt) &&
+        GetStaticUnderCursor(&m_staticInfo, &pt, &rcText, FALSE))
+      m_bHandCursor = TRUE;
+  }
   if (pOut) *pOut = strLine;
 }
 

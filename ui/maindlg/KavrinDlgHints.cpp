@@ -6,6 +6,7 @@
 #include "maindlg_ids.h"
 #include "platform/CDC.h"
 #include "ui/maindlg/CKavrinDlg.h"
+#include "ui/maindlg/CameraClock.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ constexpr COLORREF kHintStoreColor = RGB(255, 255, 200);
 
 // The tips keep the window they belong to as their data.
 DWORD OwnerData(CWnd* pOwner) { return pOwner ? HandleToUlong(pOwner->m_hWnd) : 0; }
-
-// Webcam-mode cameras whose clock the summary line shows and sets.
-bool HasSettableClock(const CameraInfo& c) {
-  return c.nCameraType == CAMERA_TYPE_ORVIANVELK || c.nCameraType == CAMERA_TYPE_ORVIANVELKL ||
-         c.nCameraType == CAMERA_TYPE_VELK4K || (c.nCameraType == CAMERA_TYPE_ORVIANPIRL && c.nFirmwareVersion >= 47);
-}
 
 // The part of the text rectangle along one side: at the start, the centre or the end.
 void PlaceSpan(LONG* pStart, LONG* pEnd, int nSpan, bool bEnd, bool bCentre) {
@@ -130,7 +125,7 @@ void CKavrinDlg::OnMouseMove(UINT, CPoint) {
   }
   const bool bOnInfo = GetStaticUnderCursor(&m_staticInfo, &pt, &rcHit, FALSE) != FALSE;
   const bool bDrive = !m_strDrive.IsEmpty();
-  if (bOnInfo && bDrive && HasSettableClock(m_CameraInfo)) {
+  if (bOnInfo && bDrive && HasSettableCameraClock(m_CameraInfo)) {
     ShowClockHint(&rcHit);
     return;
   }

@@ -333,7 +333,10 @@ void CKavrinDlg::WriteCameraSettingsUSB() {
     pRow->ReadCameraClock(MakeEngineCall());
     ComputeClockOffset(&m_CameraInfo, TRUE);
   }
-  switch (ClassifyWriteResult(pRow->bSyscfg, nResult)) {
+  const WriteEngine engine = pRow->bSyscfg ? WriteEngine::Syscfg
+                             : bWebcam     ? WriteEngine::Webcam
+                                           : WriteEngine::VendorCmd;
+  switch (ClassifyWriteResult(engine, nResult, strDiff)) {
     case WriteOutcome::Written:
       break;
     case WriteOutcome::Reported:

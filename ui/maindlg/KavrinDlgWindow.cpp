@@ -327,8 +327,7 @@ void CKavrinDlg::OnBnClickedShowToolTips() {
 BOOL CKavrinDlg::PreTranslateMessage(MSG* pMsg) {
   switch (pMsg->message) {
     case WM_LBUTTONUP:
-      // The hint balloon opens Tools, the summary line sets the camera clock or shows the
-      // device information: those join with the Tools dialog and the camera clock.
+      if (OnLeftButtonUp(pMsg)) return TRUE;
       break;
     case WM_RBUTTONDOWN: {
       RECT rc;

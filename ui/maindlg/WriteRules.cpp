@@ -23,10 +23,18 @@ bool IsRunningFromDrive(const CString& strProgramPath, const CString& strDrive) 
   return !strProgramPath.IsEmpty() && !strDrive.IsEmpty() && towupper(strProgramPath[0]) == towupper(strDrive[0]);
 }
 
-WriteOutcome ClassifyWriteResult(bool bSyscfgEngine, int nResult) {
+WriteOutcome ClassifyWriteResult(WriteEngine engine, int nResult, const CString& strDiff) {
   if (nResult >= 1) return WriteOutcome::Written;
-  if (!bSyscfgEngine) return WriteOutcome::Mismatch;
-  return nResult < 0 ? WriteOutcome::Reported : WriteOutcome::NoDrive;
+  switch (engine) {
+    case WriteEngine::Syscfg:
+      return nResult < 0 ? WriteOutcome::Reported : WriteOutcome::NoDrive;
+    case WriteEngine::Webcam:
+      // Without a setting to name the mismatch box would only repeat the engine's box.
+      return strDiff.IsEmpty() ? WriteOutcome::Reported : WriteOutcome::Mismatch;
+    case WriteEngine::VendorCmd:
+      break;
+  }
+  return WriteOutcome::Mismatch;
 }
 
 LPARAM RemovalRequestAfterWrite(BOOL bSyscfgFile) { return bSyscfgFile ? kRemoveAlways : kRemoveBySetting; }

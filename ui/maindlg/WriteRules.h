@@ -17,7 +17,13 @@ enum class WriteOutcome {
   Mismatch,  // show the mismatch box with the engine's difference text
   NoDrive,   // a card-file engine found no drive: say so
 };
-WriteOutcome ClassifyWriteResult(bool bSyscfgEngine, int nResult);
+// How the engine that wrote reports its failures.
+enum class WriteEngine {
+  VendorCmd,  // only through the result and the difference text
+  Syscfg,     // in boxes of its own, with a negative result; 0 when it found no drive
+  Webcam,     // a failed step in a box of its own, values read back wrong in the difference text
+};
+WriteOutcome ClassifyWriteResult(WriteEngine engine, int nResult, const CString& strDiff);
 
 // lParam of the safe-removal request after a write: a card that carries a syscfg file is
 // always removed, other cameras only when the user's setting asks for it.

@@ -45,16 +45,7 @@ void AddModelPirl(CKavrinDlg& dlg) {
   ForwardPageOperations(pEngine, &slots, &row);
   dlg.m_engineSlots.push_back(slots);
   row.nCameraType = CAMERA_TYPE_ORVIANPIRL;
-  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->ReadFromCamera(call.strDrive, pProfile, Webcams(call), Delay(call));
-  };
-  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->WriteToCamera(call.strDrive, pProfile, Webcams(call), Delay(call), call.pDiffText);
-  };
-  row.ReadCameraClock = [pEngine](const EngineCall& call) {
-    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, Delay(call));
-  };
-  row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
+  WebcamCameraOperations(pEngine, &ProgramSettings::PirlTimeout, &row);
   row.FormatCard = [](const EngineCall& call, int nFlag) {
     return CWebcamEngine::FormatCard(call.strDrive, Webcams(call), Delay(call), nFlag == 1 ? TRUE : FALSE);
   };

@@ -72,8 +72,8 @@ void ForwardPageOperations(const std::shared_ptr<Engine>& pEngine, EngineSlots* 
   ForwardShowProfile(pEngine, pRow);
 }
 
-// What the engines of the Velk-family webcams do alike: reading, writing, card format and
-// clock through the listed webcams, each access waiting the caller's delay or else the
+// What the engines of the Velk-family webcams and the Pirl do alike: reading, writing, card
+// format and clock through the listed webcams, each access waiting the caller's delay or else the
 // model's own setting.
 template <class Engine>
 void WebcamCameraOperations(const std::shared_ptr<Engine>& pEngine, int ProgramSettings::*pTimeout, EngineRow* pRow) {
@@ -91,6 +91,9 @@ void WebcamCameraOperations(const std::shared_ptr<Engine>& pEngine, int ProgramS
     return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, delay(call));
   };
   pRow->GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
+  pRow->SetCameraClock = [pEngine, delay](const EngineCall& call) {
+    return pEngine->SetCameraClock(call.strDrive, Webcams(call), nullptr, delay(call));
+  };
 }
 
 // The engine takes its pages by slot number in the order of the slots.
