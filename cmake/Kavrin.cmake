@@ -36,7 +36,7 @@ function(kavrin_test label)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.rc)
   set(target test_${label})
   add_executable(${target} ${sources} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp
-                           $<TARGET_OBJECTS:kavrin_res>)
+                           $<TARGET_OBJECTS:kavrin_res> $<TARGET_OBJECTS:kavrin_test_update_keys>)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} kavrin_testsupport GTest::gtest)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-seat.sh)

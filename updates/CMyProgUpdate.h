@@ -29,6 +29,8 @@ enum : int {
   PROGUPD_LANGUAGE_FAILED = -9,  // request, download or checks of a language package failed
   PROGUPD_LIST_CREATE = -10,
   PROGUPD_LIST_WRITE = -11,
+  PROGUPD_NO_SIGNATURE = -12,   // a package came without its signature
+  PROGUPD_BAD_SIGNATURE = -13,  // a package's signature does not verify under the program's key
   PROGUPD_ACCESS_DENIED = -255,
 };
 
@@ -40,6 +42,7 @@ enum : int {
   UNZIP_NO_PACKAGE = -4,      // the package is missing or no zip archive
   UNZIP_HASH_MISMATCH = -5,   // the package is not one the caller's hashes name
   UNZIP_BAD_NAME = -6,        // an item's name is no plain file name
+  UNZIP_BAD_SIGNATURE = -7,   // the signature beside the package is missing or does not verify
 };
 
 // Results of InstallUpdates besides the number of packages.
@@ -90,7 +93,9 @@ class CMyProgUpdate {
   // "Vers. %d.%d.%d.%d" of the product version; a null module means the program file.
   BOOL GetDllVersionText(HMODULE hModule, CString& strVersionText) const;
 
-  // Installation. With pHashes, a package is installed only when its SHA-256 is one of them.
+  // Installation. A package goes in only when the signature beside it verifies and, with
+  // pHashes, its SHA-256 is one of them; with pHashes a list with any other package
+  // installs nothing. Only packages that matched and lie in the list's folder are removed.
   int InstallUpdates(const CString& strListFile, const CString& strProgramFolder,
                      const std::vector<CString>* pHashes = nullptr);
   int UnzipPackage(const CString& strPackage, const CString& strProgramFolder,

@@ -66,25 +66,11 @@ bool ParseElevatedUpdateCommand(const CString& strCommandText, ElevatedUpdateReq
   return true;
 }
 
-namespace {
-
-bool EveryPackageHashed(const ElevatedUpdateRequest& request) {
-  std::vector<CString> packages;
-  if (ReadUpdateListFile(request.strListFile, packages) < 0) return false;
-  for (const CString& strPackage : packages) {
-    if (!HashListed(FileSha256(strPackage), request.arrHashes)) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 ElevatedUpdateOutcome RunElevatedUpdate(const ElevatedUpdateRequest& request, const CString& strProgramFolder,
                                         const CString& strOwnModule, HWND hWndOwner, const MsgBoxParams* pParams) {
   CMyProgUpdate engine;
-  // A list that names a package nobody verified installs nothing at all.
-  if (!EveryPackageHashed(request) ||
-      engine.InstallUpdates(request.strListFile, strProgramFolder, &request.arrHashes) < 0) {
+  // The list is read once; every package must match a hash and its signature before any goes in.
+  if (engine.InstallUpdates(request.strListFile, strProgramFolder, &request.arrHashes) < 0) {
     ShowUpdateMessage(hWndOwner, LoadFilled(IDS_UPDATE_DECOMPRESS_ERROR, request.strListFile), pParams, nullptr);
     return ELEVATED_INSTALL_FAILED;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The start-up of an instance started elevated with "update=" on its command line: it
-// installs the packages of the update list whose SHA-256 the command line names, starts
-// the updated program as the logged-on user and ends; it never shows the main window.
+// installs the packages of the update list whose SHA-256 the command line names and whose
+// signatures verify, starts the updated program as the logged-on user and ends; it never
+// shows the main window.
 #include <windows.h>
 
 #include <vector>

@@ -9,20 +9,19 @@
 #include "core/ZipArchive.h"
 #include "updates/CMyProgUpdate.h"
 #include "updates/FWPaths.h"
+#include "updates/PackageSignature.h"
 
 namespace {
 
 constexpr DWORD kHashBlock = 65536;
-constexpr DWORD kSha256Bytes = 32;
 constexpr size_t kMaxListBytes = 1 << 20;
 
-// The hash of what read() delivers until it gives 0 bytes; empty when a step fails.
+// The digest of what read() delivers until it gives 0 bytes; false when a step fails.
 template <typename Reader>
-CString Sha256Of(Reader read) {
+bool Sha256Of(Reader read, Sha256Digest& digest) {
   BCRYPT_ALG_HANDLE hAlg = nullptr;
   BCRYPT_HASH_HANDLE hHash = nullptr;
-  CString strHex;
-  if (!BCRYPT_SUCCESS(::BCryptOpenAlgorithmProvider(&hAlg, BCRYPT_SHA256_ALGORITHM, nullptr, 0))) return strHex;
+  if (!BCRYPT_SUCCESS(::BCryptOpenAlgorithmProvider(&hAlg, BCRYPT_SHA256_ALGORITHM, nullptr, 0))) return false;
   bool bOk = BCRYPT_SUCCESS(::BCryptCreateHash(hAlg, &hHash, nullptr, 0, nullptr, 0, 0));
   std::vector<BYTE> block(kHashBlock);
   while (bOk) {
@@ -31,13 +30,10 @@ CString Sha256Of(Reader read) {
     if (!bOk || nRead == 0) break;
     bOk = BCRYPT_SUCCESS(::BCryptHashData(hHash, block.data(), nRead, 0));
   }
-  BYTE digest[kSha256Bytes] = {};
-  if (bOk && BCRYPT_SUCCESS(::BCryptFinishHash(hHash, digest, kSha256Bytes, 0))) {
-    for (BYTE b : digest) strHex.AppendFormat(L"%02x", b);
-  }
+  bOk = bOk && BCRYPT_SUCCESS(::BCryptFinishHash(hHash, digest.data(), static_cast<ULONG>(digest.size()), 0));
   if (hHash) ::BCryptDestroyHash(hHash);
   ::BCryptCloseAlgorithmProvider(hAlg, 0);
-  return strHex;
+  return bOk;
 }
 
 // Closes a zip handle when it goes away.
@@ -50,14 +46,21 @@ struct ZipCloser {
 
 }  // namespace
 
-CString HandleSha256(HANDLE hFile) {
+bool HandleSha256Digest(HANDLE hFile, Sha256Digest& digest) {
   LARGE_INTEGER zero = {};
-  if (!::SetFilePointerEx(hFile, zero, nullptr, FILE_BEGIN)) return CString();
-  CString strHash =
-      Sha256Of([hFile](void* p, DWORD n, DWORD& nRead) { return ::ReadFile(hFile, p, n, &nRead, nullptr) != FALSE; });
+  if (!::SetFilePointerEx(hFile, zero, nullptr, FILE_BEGIN)) return false;
+  const bool bHashed = Sha256Of(
+      [hFile](void* p, DWORD n, DWORD& nRead) { return ::ReadFile(hFile, p, n, &nRead, nullptr) != FALSE; }, digest);
   // The next reader starts at the beginning again.
-  if (!::SetFilePointerEx(hFile, zero, nullptr, FILE_BEGIN)) strHash.Empty();
-  return strHash;
+  return ::SetFilePointerEx(hFile, zero, nullptr, FILE_BEGIN) && bHashed;
+}
+
+CString HandleSha256(HANDLE hFile) {
+  Sha256Digest digest = {};
+  CString strHex;
+  if (!HandleSha256Digest(hFile, digest)) return strHex;
+  for (BYTE b : digest) strHex.AppendFormat(L"%02x", b);
+  return strHex;
 }
 
 bool HashListed(const CString& strHash, const std::vector<CString>& arrHashes) {
@@ -103,10 +106,9 @@ bool MakeEmptyFolder(const CString& strFolder) {
   return ::CreateDirectoryW(strFolder, nullptr) != FALSE;
 }
 
-bool VerifyPackage(const CString& strPackage, const CString& strScratch, const CString& strRequired,
-                   const CString& strVersion) {
+bool VerifyPackage(HANDLE hPackage, const CString& strScratch, const CString& strRequired, const CString& strVersion) {
   if (!MakeEmptyFolder(strScratch)) return false;
-  ZipCloser zip{OpenZipHandle(strPackage.GetString(), 0, kZipFileName)};
+  ZipCloser zip{OpenZipHandle(hPackage, 0, kZipFileHandle)};
   bool bSound = zip.h != nullptr;
   bool bFound = false;
   ZipEntryInfo info = {};
@@ -126,28 +128,34 @@ bool VerifyPackage(const CString& strPackage, const CString& strScratch, const C
   return bSound && bFound;
 }
 
+int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize) {
+  HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hFile == INVALID_HANDLE_VALUE) return 0;
+  DWORD nWritten = 0;
+  const bool bWritten = ::WriteFile(hFile, pData, static_cast<DWORD>(nSize), &nWritten, nullptr) && nWritten == nSize &&
+                        ::FlushFileBuffers(hFile);
+  ::CloseHandle(hFile);
+  if (bWritten) return 1;
+  ::DeleteFileW(strPath);
+  return -1;
+}
+
 int WriteUpdateList(const CString& strPath, const std::vector<CString>& arrPaths) {
   std::string text;
   for (const CString& strLine : arrPaths) {
     if (!text.empty()) text += "\r\n";
     text += strLine.ToAnsi();
   }
-  HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hFile == INVALID_HANDLE_VALUE) return PROGUPD_LIST_CREATE;
-  DWORD nWritten = 0;
-  const bool bWritten = ::WriteFile(hFile, text.data(), static_cast<DWORD>(text.size()), &nWritten, nullptr) &&
-                        nWritten == text.size() && ::FlushFileBuffers(hFile);
-  ::CloseHandle(hFile);
-  if (bWritten) return 1;
-  ::DeleteFileW(strPath);
-  return PROGUPD_LIST_WRITE;
+  const int nWritten = WriteWholeFile(strPath, text.data(), text.size());
+  return nWritten == 1 ? 1 : nWritten == 0 ? PROGUPD_LIST_CREATE : PROGUPD_LIST_WRITE;
 }
 
 int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages) {
   arrPackages.clear();
   if (::GetFileAttributesW(strPath) == INVALID_FILE_ATTRIBUTES) return 0;
-  HANDLE hList = ::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Nobody rewrites the list while it is read.
+  HANDLE hList =
+      ::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (hList == INVALID_HANDLE_VALUE) return INSTALL_NO_OPEN;
   if (::SetFilePointer(hList, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
     ::CloseHandle(hList);

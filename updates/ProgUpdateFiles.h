@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/CString.h"
+#include "updates/PackageSignature.h"
 
 constexpr wchar_t kUpdateListName[] = L"kUpdates.tmp";
 constexpr wchar_t kProgramFileName[] = L"Kavrin.exe";
@@ -14,14 +15,14 @@ constexpr wchar_t kProgramFileName[] = L"Kavrin.exe";
 // open handle, the hash is taken from its start, and the handle is left at its start.
 CString FileSha256(const CString& strPath);
 CString HandleSha256(HANDLE hFile);
+bool HandleSha256Digest(HANDLE hFile, Sha256Digest& digest);
 // The hash is not empty and one of the list (in any letter case).
 bool HashListed(const CString& strHash, const std::vector<CString>& arrHashes);
 
-// A package is sound when it opens as a zip, every item of a size above 0 has a plain
-// flattened name and extracts with its CRC-32 right into the scratch folder, and it holds
+// The package open on hPackage (its signature already checked) is sound when it opens as a zip, every item of a size
+// above 0 has a plain flattened name and extracts with its CRC-32 right into the scratch folder, and it holds
 // strRequired (any letter case) whose file version equals strVersion.
-bool VerifyPackage(const CString& strPackage, const CString& strScratch, const CString& strRequired,
-                   const CString& strVersion);
+bool VerifyPackage(HANDLE hPackage, const CString& strScratch, const CString& strRequired, const CString& strVersion);
 
 // An item's name without its folders (cut after the last '/' or '\').
 CString FlattenedName(const CString& strItemName);
@@ -30,6 +31,10 @@ CString FlattenedName(const CString& strItemName);
 void RemoveFlatFolder(const CString& strFolder);
 // A fresh, empty folder; false when it cannot be made.
 bool MakeEmptyFolder(const CString& strFolder);
+
+// Writes a new file (replacing an older one): 1, 0 when it cannot be created, -1 when
+// the write fails (the partly written file is removed).
+int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize);
 
 // Writes the paths, CR LF between them, as 8-bit text; 1, or the run's -10 or -11 (a
 // partly written file is removed).

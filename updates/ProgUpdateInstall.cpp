@@ -1,9 +1,11 @@
-// The installation of downloaded packages over the program folder. Each package goes in
-// whole or not at all: its items are first extracted into a staging folder (CRC-32
+// The installation of downloaded packages over the program folder. A package is touched
+// only once its signature verifies on the handle it is installed from. Each goes in whole
+// or not at all: its items are first extracted into a staging folder (CRC-32
 // checked), then every target moves to its ".bak" copy and the new file in; a failed step
 // puts every file of the package back as it was.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "updates/CMyFWLib.h"
 #include "updates/CMyProgUpdate.h"
 #include "updates/FWPaths.h"
+#include "updates/PackageSignature.h"
 #include "updates/ProgUpdateFiles.h"
 
 namespace {
@@ -106,9 +109,8 @@ class CPackageInstall {
   std::vector<CommitStep> m_steps;
 };
 
-// The package opened so that nobody writes it while it is checked and installed.
-int InstallOpenPackage(HANDLE hPackage, const CString& strFolder, const std::vector<CString>* pHashes) {
-  if (pHashes && !HashListed(HandleSha256(hPackage), *pHashes)) return UNZIP_HASH_MISMATCH;
+// Installs the package open on hPackage, whose checks it passed.
+int InstallOpenPackage(HANDLE hPackage, const CString& strFolder) {
   ZipHandle* pZip = OpenZipHandle(hPackage, 0, kZipFileHandle);
   if (!pZip) return UNZIP_NO_PACKAGE;
   CPackageInstall install(strFolder);
@@ -117,30 +119,93 @@ int InstallOpenPackage(HANDLE hPackage, const CString& strFolder, const std::vec
   return nResult == 0 ? install.Commit() : nResult;
 }
 
+// A listed package, open without write or delete sharing from its checks until it is in,
+// so that what was checked is what gets installed.
+class CListedPackage {
+ public:
+  explicit CListedPackage(const CString& strPath)
+      : m_strPath(strPath),
+        m_hFile(::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr)) {}
+  ~CListedPackage() { Close(); }
+  CListedPackage(const CListedPackage&) = delete;
+  CListedPackage& operator=(const CListedPackage&) = delete;
+
+  // 0 when its hash (with pHashes) and its signature match, else the package's failure.
+  int Check(const std::vector<CString>* pHashes) {
+    if (m_hFile == INVALID_HANDLE_VALUE) return m_nCheck = UNZIP_NO_PACKAGE;
+    if (pHashes && !HashListed(HandleSha256(m_hFile), *pHashes)) return m_nCheck = UNZIP_HASH_MISMATCH;
+    const bool bSigned = CheckPackageSignature(m_hFile, SignaturePath(m_strPath)) == SIGNATURE_GOOD;
+    return m_nCheck = bSigned ? 0 : UNZIP_BAD_SIGNATURE;
+  }
+  bool Matched() const { return m_nCheck == 0; }
+  int Install(const CString& strFolder) { return Matched() ? InstallOpenPackage(m_hFile, strFolder) : m_nCheck; }
+
+  // A package that matched goes with its signature once it is closed; any other file stays.
+  void Remove() {
+    Close();
+    if (!Matched()) return;
+    for (const CString& strPath : {m_strPath, SignaturePath(m_strPath)}) {
+      CMyFWLib::FileExists(strPath);  // clears a read-only mark, so that the file can go
+      ::DeleteFileW(strPath);
+    }
+  }
+  const CString& Path() const { return m_strPath; }
+
+ private:
+  void Close() {
+    if (m_hFile != INVALID_HANDLE_VALUE) ::CloseHandle(m_hFile);
+    m_hFile = INVALID_HANDLE_VALUE;
+  }
+  CString m_strPath;
+  HANDLE m_hFile;
+  int m_nCheck = UNZIP_NO_PACKAGE;
+};
+
+// The folder of a path, made full, up to and including its last backslash; empty when the
+// path cannot be made full.
+CString FullFolderOf(const CString& strPath) {
+  wchar_t szFull[MAX_PATH * 2] = {};
+  const DWORD nLength = ::GetFullPathNameW(strPath, MAX_PATH * 2, szFull, nullptr);
+  if (nLength == 0 || nLength >= MAX_PATH * 2) return CString();
+  CString strFull(szFull);
+  return Lower(strFull.Left(strFull.ReverseFind(L'\\') + 1));
+}
+
 }  // namespace
 
 int CMyProgUpdate::UnzipPackage(const CString& strPackage, const CString& strProgramFolder,
                                 const std::vector<CString>* pHashes) {
-  CMyFWLib::FileExists(strPackage);  // clears a read-only mark, so that the package can go
-  HANDLE hPackage =
-      ::CreateFileW(strPackage, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hPackage == INVALID_HANDLE_VALUE) return UNZIP_NO_PACKAGE;
-  int nResult = InstallOpenPackage(hPackage, strProgramFolder, pHashes);
-  ::CloseHandle(hPackage);
-  ::DeleteFileW(strPackage);
+  CListedPackage package(strPackage);
+  package.Check(pHashes);
+  const int nResult = package.Install(strProgramFolder);
+  package.Remove();
   return nResult;
 }
 
 int CMyProgUpdate::InstallUpdates(const CString& strListFile, const CString& strProgramFolder,
                                   const std::vector<CString>* pHashes) {
-  std::vector<CString> packages;
-  const int nRead = ReadUpdateListFile(strListFile, packages);
+  std::vector<CString> paths;
+  const int nRead = ReadUpdateListFile(strListFile, paths);
   if (nRead != 1) return nRead;
+  std::vector<std::unique_ptr<CListedPackage>> packages;
+  bool bAllMatched = true;
+  for (const CString& strPath : paths) {
+    packages.push_back(std::make_unique<CListedPackage>(strPath));
+    bAllMatched = packages.back()->Check(pHashes) == 0 && bAllMatched;
+  }
+  // Named hashes come with the elevated step: a list that names any package nobody
+  // verified installs nothing at all, and leaves every file where it is.
+  if (pHashes && !bAllMatched) return INSTALL_PACKAGE_FAILED;
   int nHandled = 0, nFailed = 0;
-  for (const CString& strPackage : packages) {
-    if (UnzipPackage(strPackage, strProgramFolder, pHashes) < 0) ++nFailed;
+  for (const auto& pPackage : packages) {
+    if (pPackage->Install(strProgramFolder) < 0) ++nFailed;
     ++nHandled;
   }
+  // Only packages of the data folder, where the downloads and the list lie, are removed.
+  const CString strDataFolder = FullFolderOf(strListFile);
+  for (const auto& pPackage : packages)
+    if (!strDataFolder.IsEmpty() && FullFolderOf(pPackage->Path()) == strDataFolder) pPackage->Remove();
   ::DeleteFileW(strListFile);
   return nFailed ? INSTALL_PACKAGE_FAILED : nHandled;
 }

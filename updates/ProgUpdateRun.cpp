@@ -5,6 +5,7 @@
 #include "platform/CProgressCtrl.h"
 #include "updates/FWDownloadSteps.h"
 #include "updates/FWPaths.h"
+#include "updates/PackageSignature.h"
 #include "updates/ProgUpdateFiles.h"
 #include "updates/ProgUpdateManifest.h"
 
@@ -18,13 +19,16 @@ class CRunFiles {
   ~CRunFiles() {
     if (m_bKeep) return;
     for (const CString& strPath : m_arrPaths) ::DeleteFileW(strPath);
+    for (const CString& strPath : m_arrBeside) ::DeleteFileW(strPath);
   }
   void Add(const CString& strPath) { m_arrPaths.push_back(strPath); }
+  // A file beside a package (its signature), which the list does not name.
+  void AddBeside(const CString& strPath) { m_arrBeside.push_back(strPath); }
   const std::vector<CString>& Paths() const { return m_arrPaths; }
   void Keep() { m_bKeep = true; }
 
  private:
-  std::vector<CString> m_arrPaths;
+  std::vector<CString> m_arrPaths, m_arrBeside;
   bool m_bKeep = false;
 };
 
@@ -70,7 +74,27 @@ int QuerySizes(RunContext& run) {
   return 1;
 }
 
-// Downloads one package and checks it; 1, or the transport's failure as it came.
+// The signature of a downloaded package, fetched as a short text from beside it on the
+// server and checked on a handle that nobody can write meanwhile.
+int CheckSignature(RunContext& run, HANDLE hPackage, const CString& strName) {
+  std::string signature;
+  if (run.transport.ReadManifest(run.Url(SignaturePath(strName)), signature) != 1) return PROGUPD_NO_SIGNATURE;
+  switch (CheckPackageSignature(hPackage, signature.data(), signature.size())) {
+    case SIGNATURE_GOOD:
+      break;
+    case SIGNATURE_MISSING:
+      return PROGUPD_NO_SIGNATURE;
+    default:
+      return PROGUPD_BAD_SIGNATURE;
+  }
+  // The installation checks it again, from the copy beside the package.
+  const CString strSignature = SignaturePath(run.LocalPath(strName));
+  run.files.AddBeside(strSignature);
+  return WriteWholeFile(strSignature, signature.data(), signature.size()) == 1 ? 1 : PROGUPD_LIST_WRITE;
+}
+
+// Downloads one package and checks it; 1, the transport's failure as it came, or a failed
+// signature's result.
 int FetchPackage(RunContext& run, const CString& strName, const CString& strRequired, const CString& strVersion,
                  bool& bVerified) {
   const CString strPath = run.LocalPath(strName);
@@ -78,10 +102,20 @@ int FetchPackage(RunContext& run, const CString& strName, const CString& strRequ
   int nResult = run.transport.Download(run.Url(strName), strPath, run.job.m_pProgressBar, run.job.m_pProgressText,
                                        run.nTotal, run.nDone);
   if (nResult < 1) return nResult;
-  const CString strScratch = run.LocalPath(kScratchName);
-  bVerified = VerifyPackage(strPath, strScratch, strRequired, strVersion);
-  if (bVerified) run.hashes.push_back(FileSha256(strPath));
-  return 1;
+  HANDLE hPackage =
+      ::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hPackage == INVALID_HANDLE_VALUE) return 1;
+  nResult = CheckSignature(run, hPackage, strName);
+  if (nResult == 1) {
+    bVerified = VerifyPackage(hPackage, run.LocalPath(kScratchName), strRequired, strVersion);
+    if (bVerified) run.hashes.push_back(HandleSha256(hPackage));
+  }
+  ::CloseHandle(hPackage);
+  return nResult;
+}
+
+bool IsSignatureFailure(int nResult) {
+  return nResult == PROGUPD_NO_SIGNATURE || nResult == PROGUPD_BAD_SIGNATURE || nResult == PROGUPD_LIST_WRITE;
 }
 
 int DownloadProgram(RunContext& run) {
@@ -89,7 +123,7 @@ int DownloadProgram(RunContext& run) {
   bool bVerified = false;
   int nResult = FetchPackage(run, run.job.m_strPackageName, kProgramFileName, run.job.m_strNewVersion, bVerified);
   if (nResult == IProgTransport::kRequestFailed) return run.Fail(run.transport.ProgramRequestFailed());
-  if (nResult == PROGUPD_ACCESS_DENIED) return run.Fail(PROGUPD_ACCESS_DENIED);
+  if (nResult == PROGUPD_ACCESS_DENIED || IsSignatureFailure(nResult)) return run.Fail(nResult);
   if (nResult < 1 || !bVerified) return run.Fail(PROGUPD_PROGRAM_FAILED);
   return 1;
 }
@@ -100,6 +134,7 @@ int DownloadLanguages(RunContext& run) {
     if (!pInfo->bUpdate) continue;
     bool bVerified = false;
     int nResult = FetchPackage(run, pInfo->strManifestValue, pInfo->strFileName, pInfo->strNewVersion, bVerified);
+    if (IsSignatureFailure(nResult)) return run.Fail(nResult, 255);
     if (nResult < 1 || !bVerified) return run.Fail(PROGUPD_LANGUAGE_FAILED, 255);
   }
   return 1;

@@ -1,6 +1,7 @@
 // The Tools dialog opened from the main window's Tools button: its title names the selected
 // drive, the options come back (written only when one changed), a colour change re-colours
-// the window, and the in-camera format reaches the simulated camera.
+// the window, the in-camera format reaches the simulated camera, and the program update
+// installs only a package signed with the program's key.
 #include <fstream>
 
 #include "e2e/Harness.h"
@@ -14,7 +15,13 @@
 #include "tools/CDlgTools.h"
 #include "tools_dlg_ids.h"
 #include "tools_fwupdate_ids.h"
+#include "restartprobe/ProbeNotes.h"
 #include "updates/CDlgFWUpdate.h"
+#include "updates/CMyProgUpdate.h"
+#include "updates/ProgUpdateTestSupport.h"
+#include "updates/UpdateMessages.h"
+#include "updates/UpdatesTestSupport.h"
+#include "updates_ids.h"
 
 namespace e2e {
 namespace {
@@ -65,7 +72,9 @@ class Tools : public Harness {
       return true;
     };
   }
-  bool SettingsWritten() const { return ::GetFileAttributesW(m_folder.File(L"Kavrin.cfg").c_str()) != INVALID_FILE_ATTRIBUTES; }
+  bool SettingsWritten() const {
+    return ::GetFileAttributesW(m_folder.File(L"Kavrin.cfg").c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
 };
 
 TEST_F(Tools, WithoutCameraNothingChangedWritesNothing) {
@@ -116,8 +125,9 @@ TEST_F(Tools, ColourChangeRecoloursTheSelectedCamera) {
   SelectRow(0);
   ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIANPIRL);
   const COLORREF crNew = RGB(10, 20, 30);
-  ClickButton(IDC_MAIN_TOOLS, {OnTools([crNew](CDlgTools& d) { d.m_options.ColorOrvianPirl = static_cast<int>(crNew); }),
-                               Exit(), ModalDriver::Closed()});
+  ClickButton(IDC_MAIN_TOOLS,
+              {OnTools([crNew](CDlgTools& d) { d.m_options.ColorOrvianPirl = static_cast<int>(crNew); }), Exit(),
+               ModalDriver::Closed()});
   EXPECT_EQ(m_dlg->m_settings.ColorOrvianPirl, static_cast<int>(crNew));
   EXPECT_EQ(m_dlg->m_CameraInfo.crModelColor, crNew);
   EXPECT_EQ(m_dlg->m_tabCtrl.m_clrSelText, crNew);
@@ -180,14 +190,13 @@ TEST_F(Tools, Velk5MFormatThatTheMainWindowRefusesIsReported) {
   SelectRow(0);
   ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
   std::wstring strQuestion, strText;
-  ClickButton(IDC_MAIN_TOOLS, {OnTools(nullptr), Post(IDC_TOOLS_FORMAT), Box(&strQuestion, IDYES),
-                               Box(&strText, IDOK), Exit(), ModalDriver::Closed()});
+  ClickButton(IDC_MAIN_TOOLS, {OnTools(nullptr), Post(IDC_TOOLS_FORMAT), Box(&strQuestion, IDYES), Box(&strText, IDOK),
+                               Exit(), ModalDriver::Closed()});
   EXPECT_NE(strQuestion.find(L"WARNING: Formatting will erase ALL data"), std::wstring::npos);
   EXPECT_NE(strText.find(L"There was an unknown error."), std::wstring::npos) << strText.c_str();
   camera.Detach();
   DeviceChange();
 }
-
 
 // ---- Firmware installation, end to end ----
 
@@ -289,11 +298,10 @@ TEST_F(ToolsInstall, Velk5MBackWithItsOldVersionFails) {
 
 TEST_F(ToolsInstall, Velk5MThatNeverReturnsLeavesTheInstructions) {
   SetUpVelk5M();
-  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), CameraTakesFirmware(false),
-                               ReadPageAndExit(), Exit(), ModalDriver::Closed()});
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), CameraTakesFirmware(false), ReadPageAndExit(),
+                               Exit(), ModalDriver::Closed()});
   EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE1)) << m_strPage.c_str();
 }
-
 
 TEST_F(ToolsInstall, Orvian2TakesItsPartsAndClosesAtTheSecondArrival) {
   Start();
@@ -330,7 +338,6 @@ TEST_F(ToolsInstall, Orvian2TakesItsPartsAndClosesAtTheSecondArrival) {
   camera->Detach();
   DeviceChange();
 }
-
 
 // A Pirl in drive mode: the Tools dialog's drive timer runs, yet the camera going away for
 // its update does not close the dialog; it closes after the update with the camera chosen.
@@ -369,7 +376,6 @@ TEST_F(ToolsInstall, PirlInDriveModeKeepsToolsOpenThroughTheUpdate) {
   DetachDrive(L'Y');
 }
 
-
 // A card too small for the package: told twice, nothing on the card changed.
 TEST_F(ToolsInstall, CardTooSmallLeavesItAsItWas) {
   SetUpVelk5M();
@@ -390,7 +396,6 @@ TEST_F(ToolsInstall, CardTooSmallLeavesItAsItWas) {
   m_velk->Detach();
   DeviceChange();
 }
-
 
 // The Orvian with a single image: it comes back with the new firmware, and the settings kept
 // before the update are written into it again.
@@ -420,6 +425,67 @@ TEST_F(ToolsInstall, OrvianTakesItsImageAndGetsItsSettingsBack) {
   EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 2044);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(after->Word(i), before->Word(i)) << "word " << i;
   DetachDrive(L'Y');
+}
+
+// The program update from the Check button against an update folder of the loopback
+// server that offers version 1.2.3.5 of the 1.2.3.4 program in the program folder.
+class ToolsProgramUpdate : public Tools {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(::CopyFileW(updatestest::FixturePath(L"installed/Kavrin.exe").c_str(),
+                            m_folder.File(L"Kavrin.exe").c_str(), FALSE));
+    Start();
+  }
+  std::wstring ProgramVersion() const {
+    return CMyProgUpdate::GetFileVersion(m_folder.File(L"Kavrin.exe").c_str()).GetString();
+  }
+  // The box whose text begins like the string, kept as a picture, its text read, then OK.
+  ModalDriver::Step Answer(UINT nStringId, std::wstring* pText, const std::wstring& strPicture = L"") {
+    const std::wstring start = LoadUpdateText(nStringId).Left(30).GetString();
+    return [this, start, pText, strPicture](HWND hBox) {
+      if (!hBox || hBox == m_hTools || ModalDriver::AllText(hBox).find(start) == std::wstring::npos) return false;
+      if (!strPicture.empty()) testsupport::SaveWindowPng(hBox, strPicture);
+      *pText = ModalDriver::AllText(hBox);
+      ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+      return true;
+    };
+  }
+};
+
+TEST_F(ToolsProgramUpdate, ASignedPackageGoesInAndTheProgramRestarts) {
+  updatestest::LoopbackHosts hosts(L"ok/signed");
+  std::wstring strQuestion, strDone;
+  ClickButton(IDC_MAIN_TOOLS, {OnTools(nullptr), Post(IDC_TOOLS_PROG_CHECK), Box(&strQuestion, IDYES),
+                               Answer(IDS_UPDATE_RESTART, &strDone), ModalDriver::Closed()});
+  EXPECT_NE(strQuestion.find(L"1.2.3.5"), std::wstring::npos) << strQuestion;
+  EXPECT_EQ(ProgramVersion(), L"1.2.3.5");
+  EXPECT_EQ(probe::WaitForStarts(m_folder.Path(), 1),
+            std::vector<std::wstring>{m_folder.File(L"Kavrin.exe") + L"|Restart"});
+}
+
+// Sound packages that the program's key did not sign: the user is told why, nothing is
+// installed, nothing is left in the data folder, and the Tools dialog stays open.
+TEST_F(ToolsProgramUpdate, UnsignedOrForeignSignedPackagesAreRefused) {
+  struct Case {
+    const wchar_t* pszFolder;
+    UINT nMessage;
+  };
+  const Case cases[] = {{L"ok/unsigned", IDS_UPDATE_NO_SIGNATURE}, {L"ok/otherkey", IDS_UPDATE_BAD_SIGNATURE}};
+  for (const Case& c : cases) {
+    updatestest::LoopbackHosts hosts(c.pszFolder);
+    const auto before = updatestest::FolderContents(m_folder.Path());
+    std::wstring strQuestion, strRefused;
+    ClickButton(IDC_MAIN_TOOLS,
+                {OnTools(nullptr), Post(IDC_TOOLS_PROG_CHECK), Box(&strQuestion, IDYES),
+                 Answer(c.nMessage, &strRefused, std::wstring(L"tools_update_refused_") + (c.pszFolder + 3)), Exit(),
+                 ModalDriver::Closed()});
+    EXPECT_NE(strRefused.find(LoadUpdateText(c.nMessage).Left(30).GetString()), std::wstring::npos) << c.pszFolder;
+    EXPECT_EQ(ProgramVersion(), L"1.2.3.4") << c.pszFolder;
+    auto after = updatestest::FolderContents(m_folder.Path());
+    after.erase(L"Kavrin.cfg");
+    EXPECT_EQ(after, before) << c.pszFolder << ": no package, signature or list is left";
+    EXPECT_TRUE(m_dlg->IsWindowVisible()) << "no restart";
+  }
 }
 
 }  // namespace

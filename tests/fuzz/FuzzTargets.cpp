@@ -40,6 +40,8 @@ void FuzzManifest(const FuzzBytes& input);
 std::vector<FuzzBytes> ManifestSeeds();
 void FuzzUpdateList(const FuzzBytes& input);
 std::vector<FuzzBytes> UpdateListSeeds();
+void FuzzPackageSignature(const FuzzBytes& input);
+std::vector<FuzzBytes> PackageSignatureSeeds();
 void FuzzElevatedCommand(const FuzzBytes& input);
 std::vector<FuzzBytes> ElevatedCommandSeeds();
 void FuzzOrvian1SRecord(const FuzzBytes& input);
@@ -90,7 +92,9 @@ const std::vector<FuzzTarget>& FuzzTargets() {
        8192},
       {"url", "web addresses split into service, server, object and port", FuzzUrl, UrlSeeds, 512},
       {"manifest", "the program update manifest kVers.txt", FuzzManifest, ManifestSeeds, 2048},
-      {"update-list", "the update list kUpdates.tmp", FuzzUpdateList, UpdateListSeeds, 2048},
+      {"update-list", "the update list kUpdates.tmp, as bytes and as its file", FuzzUpdateList, UpdateListSeeds, 2048},
+      {"package-signature", "the signature file beside an update package", FuzzPackageSignature, PackageSignatureSeeds,
+       8192},
       {"elevated-command", "the command line of the elevated update instance", FuzzElevatedCommand,
        ElevatedCommandSeeds, 1024},
       {"tools-entry", "firmware entries as the Tools dialog reads them: list, selection, new version", FuzzToolsEntry,

@@ -1,6 +1,8 @@
 // What the update code reads from a server, a package or its own command line: firmware
 // listing replies, forum pages, image markers, package texts, web addresses, the program
-// update manifest, the update list and the elevated instance's command line.
+// update manifest, the update list, package signatures and the elevated instance's command
+// line.
+#include <algorithm>
 #include <cwctype>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "updates/FWImageMarkers.h"
 #include "updates/FWListing.h"
 #include "updates/FWPackageText.h"
+#include "updates/PackageSignature.h"
 #include "updates/ProgUpdateFiles.h"
 #include "updates/ProgUpdateManifest.h"
 
@@ -131,10 +134,53 @@ std::vector<FuzzBytes> ManifestSeeds() {
        L"www/orvian/kVers_dotdot.txt"});
 }
 
+// The list as the installation reads it: from its file, the same paths as from its bytes.
 void FuzzUpdateList(const FuzzBytes& input) {
-  for (const CString& path : ParseUpdateListBuffer(Data(input), input.size()))
+  const std::vector<CString> paths = ParseUpdateListBuffer(Data(input), input.size());
+  for (const CString& path : paths)
     if (path.IsEmpty() || path.Find(L'\r') >= 0 || path.Find(L'\n') >= 0)
       FuzzFail("a package path is empty or holds a line break");
+  const std::wstring file = FuzzWorkFolder() + L"\\kUpdates.tmp";
+  if (!WriteFuzzFile(file, input)) FuzzFail("the list file could not be written");
+  std::vector<CString> read;
+  if (ReadUpdateListFile(file.c_str(), read) != 1) FuzzFail("a list file of %zu bytes was not read", input.size());
+  if (read != paths) FuzzFail("the list file gave %zu paths, its bytes %zu", read.size(), paths.size());
+}
+
+// A signature file beside a package: the first byte is the signature file's length, the
+// bytes after it the signature file, the rest the package.
+void FuzzPackageSignature(const FuzzBytes& input) {
+  FuzzReader reader(input);
+  const size_t nLength = reader.Byte();
+  FuzzBytes signature(std::min(nLength, input.size() > 0 ? input.size() - 1 : 0));
+  reader.Take(signature.data(), signature.size());
+  const std::wstring package = FuzzWorkFolder() + L"\\p.zip";
+  if (!WriteFuzzFile(package, reader.Rest()) || !WriteFuzzFile(package + L".sig", signature))
+    FuzzFail("the package or its signature could not be written");
+  HANDLE h = ::CreateFileW(package.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) FuzzFail("the package could not be opened");
+  const SignatureCheck check = CheckPackageSignature(h, SignaturePath(package.c_str()));
+  const LONG nAt = static_cast<LONG>(::SetFilePointer(h, 0, nullptr, FILE_CURRENT));
+  ::CloseHandle(h);
+  if ((check == SIGNATURE_MISSING) != (signature.size() != kSignatureBytes))
+    FuzzFail("a signature file of %zu bytes was taken as %s", signature.size(),
+             check == SIGNATURE_MISSING ? "missing" : "a signature");
+  if (nAt != 0) FuzzFail("the package was left at %ld, not at its start", nAt);
+}
+
+std::vector<FuzzBytes> PackageSignatureSeeds() {
+  std::vector<FuzzBytes> seeds = {Bytes(std::string(1, '\x40') + std::string(64, '\x11') + "PK\x03\x04"),
+                                  Bytes(std::string(1, '\x3f') + std::string(63, '\x7f'))};
+  // A package and its good signature, when the build made them.
+  const FuzzBytes package = ReadBuildFixture(L"tests/updates/fixtures/www/orvian/Kavrin_de_1.2.3.5.zip");
+  const FuzzBytes signature = ReadBuildFixture(L"tests/updates/fixtures/www/orvian/Kavrin_de_1.2.3.5.zip.sig");
+  if (!package.empty() && signature.size() == kSignatureBytes) {
+    std::string seed(1, static_cast<char>(kSignatureBytes));
+    seed.append(signature.begin(), signature.end());
+    seed.append(package.begin(), package.end());
+    seeds.push_back(Bytes(seed));
+  }
+  return seeds;
 }
 
 std::vector<FuzzBytes> UpdateListSeeds() {

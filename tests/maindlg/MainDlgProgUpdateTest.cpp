@@ -206,12 +206,13 @@ TEST_F(MainDlgProgUpdate, NewerLanguagesInAnUnwritableFolderAskForTheElevatedIns
 }
 
 // An instance started with "update=" installs the listed packages whose hashes it was
-// given, reports the restart that fails under Wine, and ends without showing its window.
+// given and whose signatures verify, reports the restart that fails under Wine, and ends without showing its window.
 TEST_F(MainDlgProgUpdate, UpdateCommandInstallsReportsTheRestartAndEndsUnseen) {
   Prepare(L"installed/Kavrin.exe");
   const std::wstring package = L"Kavrin_1.2.3.5.zip";
-  ASSERT_TRUE(
-      ::CopyFileW(updatestest::FixturePath(L"www/orvian/" + package).c_str(), m_folder.File(package).c_str(), FALSE));
+  for (const std::wstring& file : {package, package + L".sig"})
+    ASSERT_TRUE(
+        ::CopyFileW(updatestest::FixturePath(L"www/orvian/" + file).c_str(), m_folder.File(file).c_str(), FALSE));
   const std::wstring list = m_folder.File(L"kUpdates.tmp");
   const std::string listText = CString(m_folder.File(package).c_str()).ToAnsi();
   HANDLE h = ::CreateFileW(list.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);

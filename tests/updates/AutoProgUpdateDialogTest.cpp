@@ -233,6 +233,8 @@ TEST(AutoProgUpdatePrompt, ErrorMessages) {
       {-255, Loaded(IDS_UPDATE_PROTECTED_FOLDER).GetString()},
       {-10, Loaded(IDS_UPDATE_LIST_CREATE).GetString()},
       {-11, Loaded(IDS_UPDATE_LIST_WRITE).GetString()},
+      {-12, Loaded(IDS_UPDATE_NO_SIGNATURE).GetString()},
+      {-13, Loaded(IDS_UPDATE_BAD_SIGNATURE).GetString()},
       {-8, L"Oops, I've found an undefined Internet error code. Error Code = -8."},
       {-4, L"Oops, I've found an undefined Internet error code. Error Code = -4."},
   };

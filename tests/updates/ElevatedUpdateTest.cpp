@@ -85,11 +85,13 @@ BOOL CALLBACK CollectText(HWND hWnd, LPARAM lParam) {
 
 class ElevatedBranch : public testing::Test {
  protected:
-  // Lists the packages in the data folder.
+  // Lists the packages, copied with their signatures, in the data folder.
   void ListPackages(const std::vector<std::wstring>& packages) {
     std::string text;
     for (const std::wstring& name : packages) {
       ASSERT_TRUE(::CopyFileW(updatestest::FixturePath(L"www/orvian/" + name).c_str(), Data(name).c_str(), FALSE));
+      ::CopyFileW(updatestest::FixturePath(L"www/orvian/" + name + L".sig").c_str(), Data(name + L".sig").c_str(),
+                  FALSE);
       text += (text.empty() ? "" : "\r\n") + CString(Data(name).c_str()).ToAnsi();
     }
     ASSERT_TRUE(WriteFileBytes(Data(kUpdateListName), text));
@@ -167,6 +169,25 @@ TEST_F(ElevatedBranch, APackageWithoutItsHashInstallsNothing) {
   files.erase(L"started.txt");
   before.erase(L"started.txt");
   EXPECT_TRUE(files == before);
+}
+
+// The elevated instance checks each signature again on the package it installs from: a
+// package whose hash it was given but that another key signed installs nothing.
+TEST_F(ElevatedBranch, APackageSignedByAnotherKeyInstallsNothing) {
+  ListPackages({L"Kavrin_de_1.2.3.5.zip", L"Kavrin_otherkey_1.2.3.5.zip"});
+  auto before = updatestest::FolderContents(m_folders.m_program.Path());
+  const auto dataBefore = updatestest::FolderContents(m_folders.m_data.Path());
+  DWORD nExit = 0;
+  size_t nWindows = 0;
+  const std::wstring texts =
+      RunElevated({Hash(L"Kavrin_de_1.2.3.5.zip"), Hash(L"Kavrin_otherkey_1.2.3.5.zip")}, nExit, nWindows);
+  EXPECT_EQ(nExit, 10u + ELEVATED_INSTALL_FAILED);
+  EXPECT_NE(texts.find(Text(IDS_UPDATE_DECOMPRESS_ERROR).substr(0, 36)), std::wstring::npos) << texts;
+  auto files = updatestest::FolderContents(m_folders.m_program.Path());
+  files.erase(L"started.txt");
+  before.erase(L"started.txt");
+  EXPECT_TRUE(files == before);
+  EXPECT_TRUE(updatestest::FolderContents(m_folders.m_data.Path()) == dataBefore) << "nothing is removed";
 }
 
 }  // namespace

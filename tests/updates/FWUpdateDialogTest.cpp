@@ -124,11 +124,16 @@ TEST_F(FWUpdateDialog, EveryPagePictured) {
     long long nFWNumber;
     const wchar_t* pszName;
   } runs[] = {
-      {CAMERA_TYPE_RI16, 0, 0, L"311"},           {CAMERA_TYPE_RI16, 20120928, 3000, L"402"},
-      {CAMERA_TYPE_ORVIAN, 0, 0, L"331"},         {CAMERA_TYPE_ORVIAN2, 0, 0, L"332"},
-      {CAMERA_TYPE_ORVIANPIRL, 0, 0, L"333"},     {CAMERA_TYPE_RA32, 0, 0, L"487"},
-      {CAMERA_TYPE_VELK4K, 0, 0, L"334"},         {CAMERA_TYPE_RA32S, 0, 0, L"488"},
-      {CAMERA_TYPE_ORVIAN1S, 0, 0, L"489"},       {CAMERA_TYPE_ZXQ1, 0, 0, L"491"},
+      {CAMERA_TYPE_RI16, 0, 0, L"311"},
+      {CAMERA_TYPE_RI16, 20120928, 3000, L"402"},
+      {CAMERA_TYPE_ORVIAN, 0, 0, L"331"},
+      {CAMERA_TYPE_ORVIAN2, 0, 0, L"332"},
+      {CAMERA_TYPE_ORVIANPIRL, 0, 0, L"333"},
+      {CAMERA_TYPE_RA32, 0, 0, L"487"},
+      {CAMERA_TYPE_VELK4K, 0, 0, L"334"},
+      {CAMERA_TYPE_RA32S, 0, 0, L"488"},
+      {CAMERA_TYPE_ORVIAN1S, 0, 0, L"489"},
+      {CAMERA_TYPE_ZXQ1, 0, 0, L"491"},
       {CAMERA_TYPE_RI16, 20120928, 2000, L"311_bootloader"},
   };
   for (const auto& run : runs) {
@@ -215,13 +220,12 @@ TEST_P(FWUpdateArrival, CameraComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FWUpdateArrival,
-    ::testing::Values(ArrivalCase{"restored", CAMERA_TYPE_VELK5M, 1000002001, 1000002001, 2, IDD_FWUPDATE2A, 1, true},
-                      ArrivalCase{"restore failed", CAMERA_TYPE_VELK5M, 1000002001, 1000002001, 0, IDD_FWUPDATE2, 1,
-                                  true},
-                      ArrivalCase{"old version back", CAMERA_TYPE_VELK5M, 1000002001, 1000001003, 2, IDD_FWUPDATE_FAILED,
-                                  0, true},
-                      ArrivalCase{"no version to check", CAMERA_TYPE_ORVIAN1S, 0, 5, 2, IDD_FWUPDATE2A, 1, true},
-                      ArrivalCase{"webcam model", CAMERA_TYPE_VELK4K, 2000010001, 0, 2, IDD_FWUPDATE2F, 1, false}),
+    ::testing::Values(
+        ArrivalCase{"restored", CAMERA_TYPE_VELK5M, 1000002001, 1000002001, 2, IDD_FWUPDATE2A, 1, true},
+        ArrivalCase{"restore failed", CAMERA_TYPE_VELK5M, 1000002001, 1000002001, 0, IDD_FWUPDATE2, 1, true},
+        ArrivalCase{"old version back", CAMERA_TYPE_VELK5M, 1000002001, 1000001003, 2, IDD_FWUPDATE_FAILED, 0, true},
+        ArrivalCase{"no version to check", CAMERA_TYPE_ORVIAN1S, 0, 5, 2, IDD_FWUPDATE2A, 1, true},
+        ArrivalCase{"webcam model", CAMERA_TYPE_VELK4K, 2000010001, 0, 2, IDD_FWUPDATE2F, 1, false}),
     [](const ::testing::TestParamInfo<ArrivalCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(FWUpdateDialog, Orvian2NeedsASecondArrival) {

@@ -101,8 +101,11 @@ TEST_P(UpdateRun, DownloadListsTheVerifiedPackagesProgramFirst) {
       EXPECT_EQ(ReadFileBytes(DataFile(packages[i])),
                 ReadFileBytes(updatestest::FixturePath(L"www/orvian/" + packages[i])));
       EXPECT_STREQ(m_job.m_arrPackageHashes[i], FileSha256(DataFile(packages[i]).c_str()));
+      EXPECT_EQ(ReadFileBytes(DataFile(packages[i] + L".sig")),
+                ReadFileBytes(updatestest::FixturePath(L"www/orvian/" + packages[i] + L".sig")))
+          << "the signature stays beside the package for the installation";
     }
-    EXPECT_EQ(FolderContents(m_folders.m_data.Path()).size(), packages.size() + 1) << "no scratch files left";
+    EXPECT_EQ(FolderContents(m_folders.m_data.Path()).size(), 2 * packages.size() + 1) << "no scratch files left";
     EXPECT_EQ(FolderContents(m_folders.m_program.Path()), m_programBefore);
   }
 }
@@ -139,12 +142,21 @@ TEST_P(UpdateRun, FailuresLeaveNothingBehind) {
     int nWinInet, nWinHttp;
   };
   const Case cases[] = {
-      {L"cut", L"kVers.txt", -3, -1},        {L"status404", L"kVers.txt", -2, -1},
+      {L"cut", L"kVers.txt", -3, -1},
+      {L"status404", L"kVers.txt", -2, -1},
       {L"error200", L"kVers.txt", 0, 0},  // an error page holds no version
-      {L"ok", L"kVers_damaged.txt", -8, -8}, {L"ok", L"kVers_lie.txt", -8, -8},
-      {L"ok", L"kVers_dotdot.txt", -5, -5},  {L"ok", L"kVers_langdotdot.txt", -6, -6},
-      {L"ok", L"kVers_missing.txt", -5, -5}, {L"ok", L"kVers_langdamaged.txt", -9, -9},
+      {L"ok", L"kVers_damaged.txt", -8, -8},
+      {L"ok", L"kVers_lie.txt", -8, -8},
+      {L"ok", L"kVers_dotdot.txt", -5, -5},
+      {L"ok", L"kVers_langdotdot.txt", -6, -6},
+      {L"ok", L"kVers_missing.txt", -5, -5},
+      {L"ok", L"kVers_langdamaged.txt", -9, -9},
       {L"ok", L"kVers_langlie.txt", -9, -9},
+      // Sound packages whose signatures are missing or do not verify under the trusted key.
+      {L"ok", L"kVers_unsigned.txt", -12, -12},
+      {L"ok", L"kVers_langunsigned.txt", -12, -12},
+      {L"ok", L"kVers_otherkey.txt", -13, -13},
+      {L"ok", L"kVers_badsig.txt", -13, -13},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(1, c.pszManifest, c.pszFault), bWinInet ? c.nWinInet : c.nWinHttp)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/FileBytes.h"
+#include "support/TestUpdateKeys.h"
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 #include "updates/CMyProgUpdate.h"
@@ -25,11 +26,14 @@ class Installation : public testing::Test {
  protected:
   void SetUp() override { m_before = FolderContents(m_folders.m_program.Path()); }
 
-  // Copies packages of the update folder into the data folder and lists them.
+  // Copies packages of the update folder, with their signatures, into the data folder and
+  // lists them.
   CString List(const std::vector<std::wstring>& packages, const std::string& separator = "\r\n") {
     std::string text;
     for (const std::wstring& name : packages) {
       ::CopyFileW(updatestest::FixturePath(L"www/orvian/" + name).c_str(), Data(name).c_str(), FALSE);
+      ::CopyFileW(updatestest::FixturePath(L"www/orvian/" + name + L".sig").c_str(), Data(name + L".sig").c_str(),
+                  FALSE);
       text += (text.empty() ? "" : separator) + CString(Data(name).c_str()).ToAnsi();
     }
     EXPECT_TRUE(WriteFileBytes(Data(kUpdateListName), text));
@@ -78,23 +82,91 @@ TEST_F(Installation, ListsWithoutPackages) {
   EXPECT_EQ(ProgramFiles(), m_before);
 }
 
-// A package that fails leaves the program's files as they were, byte for byte.
+// A package that fails leaves the program's files as they were, byte for byte. One that
+// matched its signature goes; any other file stays where it is.
 TEST_F(Installation, FailedPackagesChangeNothing) {
   struct Case {
     std::vector<std::wstring> packages;
+    std::vector<std::wstring> left;
     const char* pszWhy;
   };
   const Case cases[] = {
-      {{L"Kavrin_damaged.zip"}, "the second item fails its CRC-32"},
-      {{L"Kavrin_1.2.3.9.zip"}, "the package is missing"},
-      {{L"kVers.txt"}, "the package is no zip archive"},
+      {{L"Kavrin_damaged.zip"}, {}, "the second item fails its CRC-32"},
+      {{L"Kavrin_1.2.3.9.zip"}, {}, "the package is missing"},
+      {{L"kVers.txt"}, {L"kVers.txt"}, "the file is no signed package"},
+      {{L"Kavrin_unsigned_1.2.3.5.zip"}, {L"Kavrin_unsigned_1.2.3.5.zip"}, "the package has no signature"},
+      {{L"Kavrin_otherkey_1.2.3.5.zip"},
+       {L"Kavrin_otherkey_1.2.3.5.zip", L"Kavrin_otherkey_1.2.3.5.zip.sig"},
+       "the package is signed by another key"},
+      {{L"Kavrin_badsig_1.2.3.5.zip"},
+       {L"Kavrin_badsig_1.2.3.5.zip", L"Kavrin_badsig_1.2.3.5.zip.sig"},
+       "the signature has a bit flipped"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(m_engine.InstallUpdates(List(c.packages), Program()), INSTALL_PACKAGE_FAILED) << c.pszWhy;
     EXPECT_EQ(ProgramFiles(), m_before) << c.pszWhy;
-    EXPECT_TRUE(FolderContents(m_folders.m_data.Path()).empty()) << c.pszWhy;
+    std::vector<std::wstring> left;
+    for (const auto& file : FolderContents(m_folders.m_data.Path())) left.push_back(file.first);
+    EXPECT_EQ(left, c.left) << c.pszWhy;
     EXPECT_TRUE(NoWorkFolders());
+    updatestest::ClearFolder(m_folders.m_data.Path());
   }
+}
+
+// A program built with another key (here the development key) takes none of the packages
+// signed for the tests; nor does a key that is no point of the curve.
+TEST_F(Installation, OnlyTheTrustedKeyCounts) {
+  const UpdateKey development = {
+      0x70, 0x6c, 0x5c, 0xfe, 0x8e, 0xd9, 0x63, 0x61, 0x71, 0x4d, 0xf0, 0xb5, 0x28, 0xf4, 0x48, 0xd0,
+      0x13, 0x04, 0xc2, 0x32, 0xa5, 0x9d, 0x31, 0xf1, 0xeb, 0xc0, 0x64, 0x26, 0x74, 0xfc, 0x8a, 0x83,
+      0xc3, 0xa9, 0x35, 0x3a, 0xf8, 0x08, 0x10, 0x29, 0xbd, 0xfc, 0xc3, 0xa9, 0x34, 0xc3, 0x3f, 0x3f,
+      0x27, 0x95, 0x50, 0x98, 0xe6, 0xbc, 0x17, 0x8e, 0x03, 0x8c, 0xdb, 0xdb, 0xca, 0x66, 0x2b, 0xac,
+  };
+  UpdateKey offCurve = testsupport::kTestUpdateKey;
+  offCurve[kUpdateKeyBytes - 1] ^= 1;
+  for (const UpdateKey& key : {development, offCurve}) {
+    testsupport::ScopedUpdateKeys keys({key});
+    EXPECT_EQ(m_engine.InstallUpdates(List({L"Kavrin_de_1.2.3.5.zip"}), Program()), INSTALL_PACKAGE_FAILED);
+    EXPECT_EQ(ProgramFiles(), m_before);
+    updatestest::ClearFolder(m_folders.m_data.Path());
+  }
+}
+
+// The elevated step's list (with hashes) names, besides a sound package, a read-only file
+// of another folder that no hash names: nothing is installed, and no file is touched.
+TEST_F(Installation, WithHashesAnUnverifiedEntryTouchesNothing) {
+  testsupport::TempFolder elsewhere;
+  const std::wstring outside = elsewhere.File(L"notes.txt");
+  ASSERT_TRUE(WriteFileBytes(outside, "mine"));
+  ASSERT_TRUE(::SetFileAttributesW(outside.c_str(), FILE_ATTRIBUTE_READONLY));
+  const CString strList = List({L"Kavrin_de_1.2.3.5.zip"});
+  const std::string listText = ReadFileBytes(strList.GetString()) + "\r\n" + CString(outside.c_str()).ToAnsi();
+  ASSERT_TRUE(WriteFileBytes(strList.GetString(), listText));
+  const auto dataBefore = FolderContents(m_folders.m_data.Path());
+  const std::vector<CString> hashes = {FileSha256(Data(L"Kavrin_de_1.2.3.5.zip").c_str())};
+
+  EXPECT_EQ(m_engine.InstallUpdates(strList, Program(), &hashes), INSTALL_PACKAGE_FAILED);
+  EXPECT_EQ(ReadFileBytes(outside), "mine");
+  EXPECT_NE(::GetFileAttributesW(outside.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << "its read-only mark stays";
+  EXPECT_EQ(ProgramFiles(), m_before);
+  EXPECT_EQ(FolderContents(m_folders.m_data.Path()), dataBefore) << "the list and the package stay";
+  ::SetFileAttributesW(outside.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A package that matched but lies outside the list's folder is installed and left in place.
+TEST_F(Installation, OnlyPackagesOfTheDataFolderAreRemoved) {
+  testsupport::TempFolder elsewhere;
+  const std::wstring name = L"Kavrin_de_1.2.3.5.zip";
+  for (const std::wstring& file : {name, name + L".sig"})
+    ASSERT_TRUE(
+        ::CopyFileW(updatestest::FixturePath(L"www/orvian/" + file).c_str(), elsewhere.File(file).c_str(), FALSE));
+  const CString strList = List({L"Kavrin_1.2.3.5.zip"});
+  ASSERT_TRUE(WriteFileBytes(strList.GetString(), ReadFileBytes(strList.GetString()) + "\r\n" +
+                                                      CString(elsewhere.File(name).c_str()).ToAnsi()));
+  EXPECT_EQ(m_engine.InstallUpdates(strList, Program()), 2);
+  EXPECT_EQ(CMyProgUpdate::GetFileVersion(m_folders.m_program.File(L"Kavrin_de.dll").c_str()), L"1.2.3.5");
+  EXPECT_TRUE(FolderContents(m_folders.m_data.Path()).empty());
+  EXPECT_EQ(FolderContents(elsewhere.Path()).size(), 2u);
 }
 
 TEST_F(Installation, AFailedPackageDoesNotStopTheNextOne) {
