@@ -18,6 +18,7 @@ class CWnd;
 // Installation results besides 1 or more (images installed) and 0 (nothing installed).
 enum {
   FW_INSTALL_NOT_OPENED = -2,
+  FW_INSTALL_MISPLACED = -252,  // a package item would go elsewhere on the card than firmware belongs
   FW_INSTALL_VERIFY_FAILED = -253,
   FW_INSTALL_NO_SPACE = -254,
   FW_INSTALL_NO_DRIVE = -255,
