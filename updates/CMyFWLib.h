@@ -92,8 +92,6 @@ class CMyFWLib {
   // Installation into the camera's card.
   int CopyFirmwareToCamera(const CString& strZipPath, const CString& strDriveRoot, int nKind, int nInstallMode);
   int InstallO2Firmware(const CString& strZipPath, const CString& strDriveRoot, int nInstallMode);
-  ULONGLONG GetZipItemsSize(const CString& strZipPath, CString strName1, CString strName2, CString strName3,
-                            CString strName4, CString strName5);
   int InstallFWPackage(const CString& strZipPath, const CString& strDriveRoot, int nKind);
   static BOOL IsFileCrcEqual(const CString& strPath, DWORD dwCrc32);
 

@@ -179,25 +179,6 @@ int CMyFWLib::CopyFirmwareToCamera(const CString& strZipPath, const CString& str
   return InstallSingleImage(strZipPath, strDriveRoot, nKind);
 }
 
-ULONGLONG CMyFWLib::GetZipItemsSize(const CString& strZipPath, CString strName1, CString strName2, CString strName3,
-                                    CString strName4, CString strName5) {
-  CPackage package(strZipPath);
-  ULONGLONG nSum = 0;
-  ZipEntryInfo info = {};
-  DWORD dwCrc = 0;
-  for (int i = 0; package.Item(i, info, dwCrc); ++i) {
-    if (!IsFileItem(info)) continue;
-    CString strName = Lower(WithoutFolderPart(info.szName));
-    for (const CString* p : {&strName1, &strName2, &strName3, &strName4, &strName5}) {
-      if (!p->IsEmpty() && Contains(strName, Lower(*p))) {
-        nSum += ItemSize(info);
-        break;
-      }
-    }
-  }
-  return nSum;
-}
-
 int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDriveRoot, int nInstallMode) {
   auto selected = [nInstallMode](int nBit) { return nInstallMode == FW_INSTALL_ALL || (nInstallMode & nBit); };
   std::vector<CString> targets;
