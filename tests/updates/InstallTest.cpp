@@ -274,6 +274,12 @@ TEST_F(Install, ACardFailingHalfWayKeepsTheOldFirmware) {
     EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(c.fixture, c.nKind)) << c.fixture << L" " << c.held;
     EXPECT_EQ(before, Card()) << c.fixture << L" " << c.held;
   }
+  // A folder the install made for its file goes again with it.
+  sim::SimCardFiles card;
+  card.m_strCard = L"S:\\";
+  card.m_nFullFromCreate = 1;
+  EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(L"pkg_folder.zip", 8));
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(m_card.File(L"syscfg").c_str()));
 }
 
 // Every new file is on the card and checked before the first old file goes.
