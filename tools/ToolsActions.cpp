@@ -10,6 +10,7 @@
 #include "tools_dlg_ids.h"
 #include "ui/controls/LocalFuncs.h"
 #include "updates/CDlgFWUpdate.h"
+#include "updates/CMyFWLib.h"
 #include "updates/CProgUpdateJob.h"
 #include "updates/CameraParamsLog.h"
 #include "updates/FWAddresses.h"
@@ -263,6 +264,7 @@ void CDlgTools::InstallSelected() {
       Message(tools::ToolsText(IDS_TOOLS_UNZIP_FAILED));
       return;
     case -253: Message(tools::ToolsText(IDS_TOOLS_BAD_CARD)); return;
+    case FW_INSTALL_MISPLACED: Message(tools::ToolsText(IDS_TOOLS_FW_MISPLACED)); return;
     case -1:
       Message(tools::ToolsText(IDS_TOOLS_FILE_GONE));
       msg::SendLocal(hMain, WM_GET_LOCAL_FW_LIST);

@@ -18,6 +18,7 @@ class CWnd;
 // Installation results besides 1 or more (images installed) and 0 (nothing installed).
 enum {
   FW_INSTALL_NOT_OPENED = -2,
+  FW_INSTALL_MISPLACED = -252,  // a package item would go elsewhere on the card than firmware belongs
   FW_INSTALL_VERIFY_FAILED = -253,
   FW_INSTALL_NO_SPACE = -254,
   FW_INSTALL_NO_DRIVE = -255,
@@ -91,8 +92,6 @@ class CMyFWLib {
   // Installation into the camera's card.
   int CopyFirmwareToCamera(const CString& strZipPath, const CString& strDriveRoot, int nKind, int nInstallMode);
   int InstallO2Firmware(const CString& strZipPath, const CString& strDriveRoot, int nInstallMode);
-  ULONGLONG GetZipItemsSize(const CString& strZipPath, CString strName1, CString strName2, CString strName3,
-                            CString strName4, CString strName5);
   int InstallFWPackage(const CString& strZipPath, const CString& strDriveRoot, int nKind);
   static BOOL IsFileCrcEqual(const CString& strPath, DWORD dwCrc32);
 

@@ -1,12 +1,13 @@
 // Installation of a package from the local store onto the camera's card: single images of
 // the first models, the parts of an Orvian2 package, and the images of the newer models'
-// packages. Every written file is checked against the CRC-32 the package records, and
-// nothing on the card is deleted before the whole installation is known to fit.
+// packages. New files go onto the card under temporary names and are checked against the
+// package before any old file goes (CCardInstall), so a failed install leaves the card's
+// firmware as it was.
 #include <algorithm>
 #include <vector>
 
 #include "core/ZipArchive.h"
-#include "platform/system/Volumes.h"
+#include "updates/CCardInstall.h"
 #include "updates/CMyFWLib.h"
 #include "updates/FWPaths.h"
 
@@ -16,19 +17,15 @@ namespace {
 class CPackage {
  public:
   explicit CPackage(const CString& strPath) : m_hZip(OpenZipHandle(strPath.GetString(), 0, kZipFileName)) {}
-  ~CPackage() { Close(); }
+  ~CPackage() {
+    if (m_hZip) CloseZipHandle(m_hZip);
+  }
   CPackage(const CPackage&) = delete;
   CPackage& operator=(const CPackage&) = delete;
   bool IsOpen() const { return m_hZip != nullptr; }
+  ZipHandle* Handle() const { return m_hZip; }
   bool Item(int nIndex, ZipEntryInfo& info, DWORD& dwCrc) {
     return m_hZip && GetZipItemInfo(m_hZip, nIndex, &info, &dwCrc) == kZipOk;
-  }
-  bool Extract(int nIndex, const CString& strTarget) {
-    return UnzipZipItem(m_hZip, nIndex, const_cast<wchar_t*>(strTarget.GetString()), 0, kZipFileName) == kZipOk;
-  }
-  void Close() {
-    if (m_hZip) CloseZipHandle(m_hZip);
-    m_hZip = nullptr;
   }
 
  private:
@@ -37,10 +34,11 @@ class CPackage {
 
 struct PackageItem {
   int nIndex;
-  CString strName;
   ULONGLONG nSize;
   DWORD dwCrc;
+  CString strCardPath;
 };
+using Plan = std::vector<PackageItem>;
 
 // A file item with data. A folder item is none, also when its writer compressed it (its name
 // without the folder part is empty and would match every card file).
@@ -50,31 +48,22 @@ bool IsFileItem(const ZipEntryInfo& info) {
 
 ULONGLONG ItemSize(const ZipEntryInfo& info) { return static_cast<DWORD>(info.nUncompressedSize); }
 
-ULONGLONG FileSize(const CString& strPath) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!::GetFileAttributesExW(strPath, GetFileExInfoStandard, &data)) return 0;
-  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return 0;
-  return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+// Of several items meant for one card file the last is written, as when each replaced the
+// one before it.
+void AddLastWins(Plan& plan, const PackageItem& item) {
+  for (auto it = plan.begin(); it != plan.end(); ++it) {
+    if (it->strCardPath.CompareNoCase(item.strCardPath) == 0) {
+      plan.erase(it);
+      break;
+    }
+  }
+  plan.push_back(item);
 }
 
-// Whether nNeeded bytes fit on the drive once the files to be replaced are gone. A failing
-// free-space query does not stop the installation.
-bool Fits(const CString& strDriveRoot, ULONGLONG nNeeded, const std::vector<CString>& replaced) {
-  ULARGE_INTEGER available = {}, total = {}, totalFree = {};
-  if (!sys::Volumes().DiskFreeSpace(strDriveRoot.Left(3), &available, &total, &totalFree)) return true;
-  ULONGLONG nFreed = 0;
-  for (const CString& strPath : replaced) nFreed += FileSize(strPath);
-  return nNeeded < available.QuadPart + nFreed;
-}
-
-void DeleteAll(const std::vector<CString>& paths) {
-  for (const CString& strPath : paths) CMyFWLib::DeleteFileIfExists(strPath);
-}
-
-// The folders of a card path below the drive root ("S:\a\b\x.bin" makes "S:\a" and "S:\a\b").
-void CreateFoldersFor(const CString& strDriveRoot, const CString& strPath) {
-  for (int n = strPath.Find(L'\\', strDriveRoot.GetLength()); n >= 0; n = strPath.Find(L'\\', n + 1))
-    ::CreateDirectoryW(strPath.Left(n), nullptr);
+std::vector<ULONGLONG> Sizes(const Plan& plan) {
+  std::vector<ULONGLONG> sizes;
+  for (const PackageItem& item : plan) sizes.push_back(item.nSize);
+  return sizes;
 }
 
 const wchar_t* SingleImageName(int nKind, const CString& strZipPath) {
@@ -88,60 +77,96 @@ const wchar_t* SingleImageName(int nKind, const CString& strZipPath) {
   return pszName;
 }
 
-struct ConfigFiles {
+// What a newer model's package may touch on the card: the configuration files that go so
+// that the camera starts the new firmware with its defaults, and the one folder besides the
+// root that the camera itself keeps files in.
+struct PackageKind {
   int nKind;
-  const wchar_t* pszFiles[2];
+  const wchar_t* pszConfig[2];
+  const wchar_t* pszFolder;
 };
 
-const ConfigFiles kConfigFiles[] = {
-    {7, {L"tl808config.txt", nullptr}},
-    {8, {L"O2SConfig.txt", nullptr}},
-    {9, {nullptr, nullptr}},
-    {10, {L"changethis.txt", nullptr}},
-    {11, {L"changethis.txt", nullptr}},
-    {12, {L"OP02Config.txt", nullptr}},
-    {13, {L"O1SConfig.txt", nullptr}},
-    {14, {L"ZXQ01Config.txt", L"ZXQ01Config.BAK.txt"}},
+const PackageKind kPackageKinds[] = {
+    {7, {L"tl808config.txt", nullptr}, L"syscfg"},
+    {8, {L"O2SConfig.txt", nullptr}, L"syscfg"},
+    {9, {nullptr, nullptr}, nullptr},
+    {10, {L"changethis.txt", nullptr}, nullptr},
+    {11, {L"changethis.txt", nullptr}, nullptr},
+    {12, {L"OP02Config.txt", nullptr}, nullptr},
+    {13, {L"O1SConfig.txt", nullptr}, nullptr},
+    {14, {L"ZXQ01Config.txt", L"ZXQ01Config.BAK.txt"}, nullptr},
 };
 
-std::vector<CString> ConfigPaths(const CString& strDriveRoot, int nKind) {
-  std::vector<CString> paths;
-  for (const ConfigFiles& row : kConfigFiles)
-    if (row.nKind == nKind)
-      for (const wchar_t* psz : row.pszFiles)
-        if (psz) paths.push_back(strDriveRoot + psz);
-  return paths;
+const PackageKind* FindPackageKind(int nKind) {
+  for (const PackageKind& row : kPackageKinds)
+    if (row.nKind == nKind) return &row;
+  return nullptr;
+}
+
+// Where an image item goes below the card root: its own name in the root, or in the folder
+// the camera keeps; empty for any other place (a recording's folder, a step upwards).
+CString CardPlace(const CString& strItemName, const PackageKind* pKind) {
+  CString strName(strItemName);
+  strName.Replace(L'/', L'\\');
+  const int nSlash = strName.ReverseFind(L'\\');
+  const CString strFile = strName.Mid(nSlash + 1);
+  if (!IsPlainFileName(strFile)) return CString();
+  if (nSlash < 0) return strFile;
+  if (pKind && pKind->pszFolder && strName.Left(nSlash).CompareNoCase(pKind->pszFolder) == 0)
+    return CString(pKind->pszFolder) + L"\\" + strFile;
+  return CString();
+}
+
+bool IsFolder(const CString& strPath) {
+  const DWORD dwAttributes = ::GetFileAttributesW(strPath);
+  return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folders below the root that the plan's files need and the card lacks.
+int MissingFolders(const CString& strDriveRoot, const Plan& plan) {
+  std::vector<CString> missing;
+  for (const PackageItem& item : plan) {
+    const int nSlash = item.strCardPath.ReverseFind(L'\\');
+    if (nSlash <= strDriveRoot.GetLength()) continue;
+    const CString strFolder = item.strCardPath.Left(nSlash);
+    bool bCounted = IsFolder(strFolder);
+    for (const CString& str : missing) bCounted = bCounted || str.CompareNoCase(strFolder) == 0;
+    if (!bCounted) missing.push_back(strFolder);
+  }
+  return static_cast<int>(missing.size());
 }
 
 int InstallSingleImage(const CString& strZipPath, const CString& strDriveRoot, int nKind) {
-  CString strImage = SingleImageName(nKind, strZipPath);
-  CString strTarget = strDriveRoot + strImage;
+  const CString strImage = SingleImageName(nKind, strZipPath);
+  const CString strTarget = strDriveRoot + strImage;
   CPackage package(strZipPath);
   if (!package.IsOpen()) return FW_INSTALL_NOT_OPENED;
-  std::vector<PackageItem> candidates;
+  Plan candidates;
   ZipEntryInfo info = {};
   DWORD dwCrc = 0;
   for (int i = 0; package.Item(i, info, dwCrc); ++i)
     if (IsFileItem(info) && Contains(Upper(WithoutFolderPart(info.szName)), strImage))
-      candidates.push_back({i, info.szName, ItemSize(info), dwCrc});
+      candidates.push_back({i, ItemSize(info), dwCrc, strTarget});
   // Without a matching image the card stays as it was.
   if (candidates.empty()) return 0;
   // Later candidates are tried when one fails to unzip: the largest has to fit.
   ULONGLONG nLargest = 0;
   for (const PackageItem& item : candidates) nLargest = std::max(nLargest, item.nSize);
-  std::vector<CString> replaced = {strTarget, strDriveRoot + L"SYSCFG.TXT"};
-  if (!Fits(strDriveRoot, nLargest, replaced)) return FW_INSTALL_NO_SPACE;
-  DeleteAll(replaced);
+  CCardInstall card(strDriveRoot);
+  if (!card.Fits({nLargest}, 0)) return FW_INSTALL_NO_SPACE;
+  card.RemoveOnCommit(strDriveRoot + L"SYSCFG.TXT");
   for (const PackageItem& item : candidates) {
-    if (!package.Extract(item.nIndex, strTarget)) continue;
-    package.Close();
-    if (CMyFWLib::IsFileCrcEqual(strTarget, item.dwCrc))
-      return CMyFWLib::FileExists(strTarget) ? 1 : FW_INSTALL_VERIFY_FAILED;
-    ::DeleteFileW(strTarget);
-    return 0;
+    switch (card.Write(package.Handle(), item.nIndex, strTarget, item.nSize, item.dwCrc)) {
+      case CCardInstall::kNoItem:
+        continue;
+      case CCardInstall::kDamaged:
+        return 0;
+      case CCardInstall::kCardFault:
+        return FW_INSTALL_VERIFY_FAILED;
+      case CCardInstall::kWritten:
+        return card.Commit() ? 1 : FW_INSTALL_VERIFY_FAILED;
+    }
   }
-  package.Close();
-  CMyFWLib::DeleteFileIfExists(strTarget);
   return 0;
 }
 
@@ -154,38 +179,19 @@ int CMyFWLib::CopyFirmwareToCamera(const CString& strZipPath, const CString& str
   return InstallSingleImage(strZipPath, strDriveRoot, nKind);
 }
 
-ULONGLONG CMyFWLib::GetZipItemsSize(const CString& strZipPath, CString strName1, CString strName2, CString strName3,
-                                    CString strName4, CString strName5) {
-  CPackage package(strZipPath);
-  ULONGLONG nSum = 0;
-  ZipEntryInfo info = {};
-  DWORD dwCrc = 0;
-  for (int i = 0; package.Item(i, info, dwCrc); ++i) {
-    if (!IsFileItem(info)) continue;
-    CString strName = Lower(WithoutFolderPart(info.szName));
-    for (const CString* p : {&strName1, &strName2, &strName3, &strName4, &strName5}) {
-      if (!p->IsEmpty() && Contains(strName, Lower(*p))) {
-        nSum += ItemSize(info);
-        break;
-      }
-    }
-  }
-  return nSum;
-}
-
 int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDriveRoot, int nInstallMode) {
   auto selected = [nInstallMode](int nBit) { return nInstallMode == FW_INSTALL_ALL || (nInstallMode & nBit); };
-  CString strApp = selected(FW_INSTALL_APP) ? L"TLC.S001.MB00100000" : L"";
-  CString strKernel = selected(FW_INSTALL_KERNEL) ? L"kernel" : L"";
-  CString strRootfs = selected(FW_INSTALL_ROOTFS) ? L"rootfs" : L"";
   std::vector<CString> targets;
-  for (const CString* p : {&strApp, &strKernel, &strRootfs})
-    if (!p->IsEmpty()) targets.push_back(strDriveRoot + *p);
+  for (const auto& [nBit, pszName] : {std::pair{FW_INSTALL_APP, L"TLC.S001.MB00100000"},
+                                      {FW_INSTALL_KERNEL, L"kernel"},
+                                      {FW_INSTALL_ROOTFS, L"rootfs"}})
+    if (selected(nBit)) targets.push_back(strDriveRoot + pszName);
 
   CPackage package(strZipPath);
   if (!package.IsOpen()) return 0;
-  // Which item goes to which card file: the first target whose lower-case path holds its name.
-  std::vector<std::pair<PackageItem, CString>> parts;
+  // Which item goes to which card file: the first target whose lower-case path holds its
+  // name; the card file gets the lower-case form.
+  Plan parts;
   ZipEntryInfo info = {};
   DWORD dwCrc = 0;
   for (int i = 0; package.Item(i, info, dwCrc); ++i) {
@@ -193,84 +199,63 @@ int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDri
     CString strName = Lower(WithoutFolderPart(info.szName));
     for (const CString& strTarget : targets) {
       if (Contains(Lower(strTarget), strName)) {
-        parts.push_back({{i, strName, ItemSize(info), dwCrc}, Lower(strTarget)});
+        AddLastWins(parts, {i, ItemSize(info), dwCrc, Lower(strTarget)});
         break;
       }
     }
   }
   if (parts.empty()) return 0;
-  std::vector<CString> replaced = targets;
-  replaced.push_back(strDriveRoot + L"syscfg2.txt");
-  if (!Fits(strDriveRoot, GetZipItemsSize(strZipPath, strApp, strKernel, strRootfs, L"", L""), replaced))
-    return FW_INSTALL_NO_SPACE;
-  DeleteAll(replaced);
-
-  int nResult = 0;
-  for (const auto& [item, strTarget] : parts) {
-    // A part that fails to unzip leaves a package that cannot be installed.
-    if (!package.Extract(item.nIndex, strTarget)) {
-      nResult = 0;
-      break;
+  CCardInstall card(strDriveRoot);
+  if (!card.Fits(Sizes(parts), 0)) return FW_INSTALL_NO_SPACE;
+  // The camera's settings go, and so does a selected part the package lacks.
+  card.RemoveOnCommit(strDriveRoot + L"syscfg2.txt");
+  for (const CString& strTarget : targets) card.RemoveOnCommit(strTarget);
+  for (const PackageItem& part : parts) {
+    switch (card.Write(package.Handle(), part.nIndex, part.strCardPath, part.nSize, part.dwCrc)) {
+      case CCardInstall::kWritten:
+        continue;
+      case CCardInstall::kNoItem:
+        return 0;
+      case CCardInstall::kDamaged:
+      case CCardInstall::kCardFault:
+        return FW_INSTALL_VERIFY_FAILED;
     }
-    if (!IsFileCrcEqual(strTarget, item.dwCrc) || !FileExists(strTarget)) {
-      nResult = FW_INSTALL_VERIFY_FAILED;
-      break;
-    }
-    nResult = 1;
   }
-  package.Close();
-  if (nResult == 1) return 1;
-  DeleteAll(targets);
-  return nResult;
+  return card.Commit() ? 1 : FW_INSTALL_VERIFY_FAILED;
 }
 
 int CMyFWLib::InstallFWPackage(const CString& strZipPath, const CString& strDriveRoot, int nKind) {
   CPackage package(strZipPath);
   if (!package.IsOpen()) return 0;
-  std::vector<PackageItem> images;
+  const PackageKind* pKind = FindPackageKind(nKind);
+  Plan images;
   ZipEntryInfo info = {};
   DWORD dwCrc = 0;
   for (int i = 0; package.Item(i, info, dwCrc); ++i) {
     if (!IsFileItem(info) || Contains(Lower(info.szName), L".txt")) continue;
-    // An image goes below the card root under its own name, never elsewhere.
-    if (!IsRelativePathBelow(info.szName)) return 0;
-    CString strName(info.szName);
-    strName.Replace(L'/', L'\\');
-    images.push_back({i, strName, ItemSize(info), dwCrc});
+    // One item meant for another place refuses the whole package: its maker did not mean
+    // it for this camera.
+    const CString strPlace = CardPlace(info.szName, pKind);
+    if (strPlace.IsEmpty()) return FW_INSTALL_MISPLACED;
+    AddLastWins(images, {i, ItemSize(info), dwCrc, strDriveRoot + strPlace});
   }
   if (images.empty()) return 0;
-  ULONGLONG nNeeded = 0;
-  std::vector<CString> replaced = ConfigPaths(strDriveRoot, nKind);
+  CCardInstall card(strDriveRoot);
+  if (!card.Fits(Sizes(images), MissingFolders(strDriveRoot, images))) return FW_INSTALL_NO_SPACE;
+  if (pKind)
+    for (const wchar_t* pszConfig : pKind->pszConfig)
+      if (pszConfig) card.RemoveOnCommit(strDriveRoot + pszConfig);
   for (const PackageItem& image : images) {
-    nNeeded += image.nSize;
-    replaced.push_back(strDriveRoot + image.strName);
-  }
-  if (!Fits(strDriveRoot, nNeeded, replaced)) return FW_INSTALL_NO_SPACE;
-  DeleteAll(replaced);
-
-  int nResult = 0;
-  std::vector<CString> written;
-  for (const PackageItem& image : images) {
-    CString strPath = strDriveRoot + image.strName;
-    CreateFoldersFor(strDriveRoot, strPath);
-    // An image that fails to unzip fails the installation: a camera must not get half a set.
-    if (!package.Extract(image.nIndex, strPath)) {
-      nResult = 0;
-      break;
-    }
-    ++nResult;
-    written.push_back(strPath);
-    if (!IsFileCrcEqual(strPath, image.dwCrc)) {
-      nResult = 0;
-      break;
-    }
-    if (!FileExists(strPath)) {
-      nResult = FW_INSTALL_VERIFY_FAILED;
-      break;
+    switch (card.Write(package.Handle(), image.nIndex, image.strCardPath, image.nSize, image.dwCrc)) {
+      case CCardInstall::kWritten:
+        continue;
+      // A camera must not get half a set.
+      case CCardInstall::kNoItem:
+      case CCardInstall::kDamaged:
+        return 0;
+      case CCardInstall::kCardFault:
+        return FW_INSTALL_VERIFY_FAILED;
     }
   }
-  package.Close();
-  if (nResult > 0) return nResult;
-  DeleteAll(written);
-  return nResult;
+  return card.Commit() ? card.Files() : FW_INSTALL_VERIFY_FAILED;
 }

@@ -19,6 +19,9 @@ class RealCardFiles : public ICardFiles {
   }
   BOOL Close(HANDLE hFile) override { return ::CloseHandle(hFile); }
   BOOL Delete(const wchar_t* pszPath) override { return ::DeleteFileW(pszPath); }
+  BOOL Move(const wchar_t* pszFrom, const wchar_t* pszTo, DWORD dwFlags) override {
+    return ::MoveFileExW(pszFrom, pszTo, dwFlags);
+  }
   HANDLE FindFirst(const wchar_t* pszPattern, WIN32_FIND_DATAW* pData) override {
     return ::FindFirstFileW(pszPattern, pData);
   }

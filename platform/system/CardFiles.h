@@ -1,6 +1,6 @@
 #pragma once
 // Seam: files on a camera's card (create, open, size, seek, read, close, delete, find,
-// attributes). The files stay real; a replacement passes calls on to the real one and
+// attributes, rename). The files stay real; a replacement passes calls on to the real one and
 // refuses or shortens some, as a card or a camera can and a plain folder cannot.
 #include <windows.h>
 
@@ -16,6 +16,7 @@ class ICardFiles {
   virtual BOOL Read(HANDLE hFile, void* pBuf, DWORD nCount, DWORD* pnRead) = 0;                    // ReadFile
   virtual BOOL Close(HANDLE hFile) = 0;                                                            // CloseHandle
   virtual BOOL Delete(const wchar_t* pszPath) = 0;                                                 // DeleteFile
+  virtual BOOL Move(const wchar_t* pszFrom, const wchar_t* pszTo, DWORD dwFlags) = 0;              // MoveFileEx
   virtual HANDLE FindFirst(const wchar_t* pszPattern, WIN32_FIND_DATAW* pData) = 0;                // FindFirstFile
   virtual BOOL FindNext(HANDLE hFind, WIN32_FIND_DATAW* pData) = 0;                                // FindNextFile
   virtual BOOL FindClose(HANDLE hFind) = 0;

@@ -26,6 +26,13 @@ class RealVolumes : public IVolumes {
     ::SetErrorMode(old);
     return ok;
   }
+  BOOL DiskClusters(const wchar_t* pszRoot, DWORD* pnSectorsPerCluster, DWORD* pnBytesPerSector, DWORD* pnFreeClusters,
+                    DWORD* pnTotalClusters) override {
+    UINT old = ::SetErrorMode(SEM_FAILCRITICALERRORS);
+    BOOL ok = ::GetDiskFreeSpaceW(pszRoot, pnSectorsPerCluster, pnBytesPerSector, pnFreeClusters, pnTotalClusters);
+    ::SetErrorMode(old);
+    return ok;
+  }
   DWORD DosDevice(const wchar_t* pszDevice, wchar_t* pszTarget, DWORD nMax) override {
     return ::QueryDosDeviceW(pszDevice, pszTarget, nMax);
   }

@@ -6,6 +6,7 @@
 
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
+#include "sim/SimCardFiles.h"
 #include "sim/SimFirmwareImage.h"
 #include "sim/SimOrvianFW2.h"
 #include "sim/SimSyscfgCamera.h"
@@ -208,8 +209,8 @@ class ToolsInstall : public Tools {
   std::wstring m_strBattery, m_strPage;
   UINT m_nPage = 0;
 
-  // A Velk 5M on Y: selected, the package of 1.0.3.0 in the data folder.
-  void SetUpVelk5M() {
+  // A Velk 5M on Y: selected, a package (that of 1.0.3.0 unless named) in the data folder.
+  void SetUpVelk5M(const std::wstring& strPackage = L"Velk5M FW 1.0.3.0.zip") {
     Start();
     m_velk = std::make_unique<sim::SimVelk5MCamera>(m_system, m_clock, L'Y', m_card.Path(), "1.0.2.1", 1000002001);
     m_velk->m_settings.PowerOff = 2;
@@ -217,7 +218,6 @@ class ToolsInstall : public Tools {
     DeviceChange();
     SelectRow(0);
     ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
-    const std::wstring strPackage = L"Velk5M FW 1.0.3.0.zip";
     ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
                             (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
   }
@@ -393,6 +393,52 @@ TEST_F(ToolsInstall, CardTooSmallLeavesItAsItWas) {
   EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
   EXPECT_EQ(::GetFileAttributesW((m_card.Path() + L"\\V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));  // not removed
+  m_velk->Detach();
+  DeviceChange();
+}
+
+
+// A package with an item aimed at the camera's recordings: refused with its own message,
+// and the card keeps its recording, its configuration and its image.
+TEST_F(ToolsInstall, PackageAimedAtRecordingsIsRefused) {
+  SetUpVelk5M(L"Velk5M FW 1.0.4.0.zip");
+  ASSERT_TRUE(::CreateDirectoryW((m_card.Path() + L"\\DCIM").c_str(), nullptr));
+  ASSERT_TRUE(::CreateDirectoryW((m_card.Path() + L"\\DCIM\\100MEDIA").c_str(), nullptr));
+  const std::wstring strClip = m_card.Path() + L"\\DCIM\\100MEDIA\\CLIP0001.MOV";
+  testsupport::WriteFileBytes(strClip, "a recording");
+  testsupport::WriteFileBytes(m_card.Path() + L"\\O2SConfig.txt", "kept");
+  std::wstring strText;
+  const auto refusal = [&](HWND hBox) {
+    if (!hBox || hBox == m_hTools) return false;
+    testsupport::SaveWindowPng(hBox, L"e2e_tools_fw_misplaced");
+    return Box(&strText, IDOK)(hBox);
+  };
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), refusal, Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strText.find(L"would put files elsewhere on the camera's card"), std::wstring::npos) << strText.c_str();
+  EXPECT_EQ(testsupport::ReadFileBytes(strClip), "a recording");
+  EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
+  EXPECT_EQ(::GetFileAttributesW((m_card.Path() + L"\\V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
+  m_velk->Detach();
+  DeviceChange();
+}
+
+// A card that refuses the new image on the way: the card problem is told, and the card keeps
+// the image and configuration it had.
+TEST_F(ToolsInstall, CardFailingOnTheWayKeepsTheOldImage) {
+  SetUpVelk5M();
+  testsupport::WriteFileBytes(m_card.Path() + L"\\V5M_APP.BIN", "old image");
+  testsupport::WriteFileBytes(m_card.Path() + L"\\O2SConfig.txt", "kept");
+  sim::SimCardFiles card;
+  card.m_strCard = L"Y:\\";
+  card.m_nFullFromCreate = 1;
+  std::wstring strText;
+  ClickButton(IDC_MAIN_TOOLS,
+              {StartInstall(), Box(&m_strBattery, IDYES), Box(&strText, IDOK), Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strText.find(L"There is a problem updating the firmware!"), std::wstring::npos) << strText.c_str();
+  EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\V5M_APP.BIN"), "old image");
+  EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
+  EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
   m_velk->Detach();
   DeviceChange();
 }

@@ -56,8 +56,14 @@ FuzzBytes ReadBuildFixture(const wchar_t* pszRelative) { return ReadTreeFile(Bui
 
 const std::wstring& FuzzWorkFolder() {
   static const std::wstring folder = [] {
-    std::wstring path = TempRoot() + L"kavrin_fuzz_" + std::to_wstring(::GetCurrentProcessId());
-    ::CreateDirectoryW(path.c_str(), nullptr);
+    // A folder nobody else has: the temporary root may be shared by runs under other Wine
+    // prefixes, whose process numbers repeat ours.
+    const std::wstring base = TempRoot() + L"kavrin_fuzz_" + std::to_wstring(::GetCurrentProcessId()) + L"_";
+    std::wstring path;
+    for (DWORD n = ::GetTickCount(), i = 0; i < 1000; ++n, ++i) {
+      path = base + std::to_wstring(n);
+      if (::CreateDirectoryW(path.c_str(), nullptr) || ::GetLastError() != ERROR_ALREADY_EXISTS) break;
+    }
     return path;
   }();
   return folder;

@@ -51,6 +51,9 @@ std::vector<FuzzBytes> ZXQ1RecordSeeds();
 void FuzzRa32SRecord(const FuzzBytes& input);
 std::vector<FuzzBytes> Ra32SRecordSeeds();
 
+void FuzzFirmwareInstall(const FuzzBytes& input);
+std::vector<FuzzBytes> FirmwareInstallSeeds();
+
 void FuzzToolsEntry(const FuzzBytes& input);
 std::vector<FuzzBytes> ToolsEntrySeeds();
 
@@ -90,6 +93,8 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"image-markers", "package names in firmware and bootloader images", FuzzImageMarkers, ImageMarkerSeeds, 4096},
       {"package-texts", "descriptions and part versions inside firmware packages", FuzzPackageTexts, PackageSeeds,
        8192},
+      {"fw-install", "firmware packages of every kind installed onto a card folder", FuzzFirmwareInstall,
+       FirmwareInstallSeeds, 8192},
       {"url", "web addresses split into service, server, object and port", FuzzUrl, UrlSeeds, 512},
       {"manifest", "the program update manifest kVers.txt", FuzzManifest, ManifestSeeds, 2048},
       {"update-list", "the update list kUpdates.tmp, as bytes and as its file", FuzzUpdateList, UpdateListSeeds, 2048},

@@ -174,7 +174,6 @@ struct Exempt {
 };
 const Exempt kExempt[] = {
     {IDD_ABOUTBOX, IDC_HELP_SHOW, "never shown and given no action"},
-    {IDD_KAVRIN_DIALOG, IDC_MAIN_RESET_FIRMWARE, "Reset Firmware comes with the Velk 4K reset; drop this line then"},
 };
 
 bool IsExempt(UINT nTemplate, UINT nButton) {

@@ -40,6 +40,11 @@ TEST(RealSeams, NoCameraDrivesOrPassThrough) {
   sys::DeviceTree().ListDeviceIds();
   EXPECT_EQ(sys::DeviceTree().Locate(L"USB\\VID_FFFF&PID_FFFF\\kNone"), 0u);
   EXPECT_NE(sys::Volumes().LogicalDrives(), 0u);  // C: and Z: at least
+  // The system drive tells its cluster; a drive that is not there does not.
+  DWORD nSectors = 0, nBytes = 0, nFree = 0, nTotal = 0;
+  ASSERT_TRUE(sys::Volumes().DiskClusters(L"C:\\", &nSectors, &nBytes, &nFree, &nTotal));
+  EXPECT_GT(nSectors * nBytes, 0u);
+  EXPECT_FALSE(sys::Volumes().DiskClusters(L"Q:\\", &nSectors, &nBytes, &nFree, &nTotal));
 }
 
 TEST(RealSeams, ClockReadsTheLocalTime) {
@@ -62,6 +67,12 @@ TEST(SimSystem, UsbDriveAnswersLikeTheSystem) {
   ASSERT_TRUE(sys::Volumes().VolumeInformation(L"E:\\", label, 32, nullptr, nullptr, nullptr, fs, 32));
   EXPECT_STREQ(label, L"CAM");
   EXPECT_STREQ(fs, L"FAT32");
+  // Clusters of 4 KB unless told: the free bytes are no whole cluster.
+  DWORD nSectors = 0, nBytes = 0, nFree = 9, nTotal = 0;
+  ASSERT_TRUE(sys::Volumes().DiskClusters(L"E:\\", &nSectors, &nBytes, &nFree, &nTotal));
+  EXPECT_EQ(nSectors * nBytes, 4096u);
+  EXPECT_EQ(nFree, 0u);
+  EXPECT_EQ(nTotal, static_cast<DWORD>(31914983424ULL / 4096));
 
   HANDLE h = sys::DeviceIo().Open(L"\\\\.\\e:", 0, FILE_SHARE_READ | FILE_SHARE_WRITE, 0);
   ASSERT_NE(h, INVALID_HANDLE_VALUE);

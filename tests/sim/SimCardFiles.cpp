@@ -80,12 +80,28 @@ BOOL SimCardFiles::Delete(const wchar_t* pszPath) {
   if (!OnCard(strPath)) return m_pReal->Delete(pszPath);
   const std::wstring strName = FileNameOf(strPath);
   DWORD dwError = m_bWriteProtected ? ERROR_WRITE_PROTECT : 0;
-  for (const std::wstring& held : m_held)
-    if (SameText(held, strName)) dwError = ERROR_SHARING_VIOLATION;
+  if (IsHeld(strName)) dwError = ERROR_SHARING_VIOLATION;
   if (!dwError && !m_pReal->Delete(pszPath)) dwError = ::GetLastError();
   m_log.push_back(L"delete " + strName + (dwError ? L" refused" : L""));
   if (dwError) ::SetLastError(dwError);
   return dwError ? FALSE : TRUE;
+}
+
+BOOL SimCardFiles::Move(const wchar_t* pszFrom, const wchar_t* pszTo, DWORD dwFlags) {
+  const std::wstring strFrom = pszFrom ? pszFrom : L"", strTo = pszTo ? pszTo : L"";
+  if (!OnCard(strFrom) && !OnCard(strTo)) return m_pReal->Move(pszFrom, pszTo, dwFlags);
+  DWORD dwError = m_bWriteProtected ? ERROR_WRITE_PROTECT : 0;
+  if (IsHeld(FileNameOf(strFrom)) || IsHeld(FileNameOf(strTo))) dwError = ERROR_SHARING_VIOLATION;
+  if (!dwError && !m_pReal->Move(pszFrom, pszTo, dwFlags)) dwError = ::GetLastError();
+  m_log.push_back(L"move " + FileNameOf(strFrom) + L" " + FileNameOf(strTo) + (dwError ? L" refused" : L""));
+  if (dwError) ::SetLastError(dwError);
+  return dwError ? FALSE : TRUE;
+}
+
+bool SimCardFiles::IsHeld(const std::wstring& strName) const {
+  for (const std::wstring& held : m_held)
+    if (SameText(held, strName)) return true;
+  return false;
 }
 
 HANDLE SimCardFiles::FindFirst(const wchar_t* pszPattern, WIN32_FIND_DATAW* pData) {

@@ -24,10 +24,10 @@ class SimCardFiles : public sys::ICardFiles {
   DWORD m_nShortReadBytes = 0;
   std::wstring m_strReadFails;       // file name whose reads fail
   std::wstring m_strSeekFails;       // file name whose seeks fail
-  std::vector<std::wstring> m_held;  // file names whose deletion fails (the camera holds them)
+  std::vector<std::wstring> m_held;  // file names that cannot be deleted, renamed or renamed to (the camera holds them)
 
-  // What happened on the card, in order: "create NAME", "delete NAME" (names without folder;
-  // refused ones end with " refused").
+  // What happened on the card, in order: "create NAME", "delete NAME", "move FROM TO" (names
+  // without folder; refused ones end with " refused").
   std::vector<std::wstring> m_log;
   int m_nCreates = 0;
 
@@ -37,6 +37,7 @@ class SimCardFiles : public sys::ICardFiles {
   BOOL Read(HANDLE hFile, void* pBuf, DWORD nCount, DWORD* pnRead) override;
   BOOL Close(HANDLE hFile) override;
   BOOL Delete(const wchar_t* pszPath) override;
+  BOOL Move(const wchar_t* pszFrom, const wchar_t* pszTo, DWORD dwFlags) override;
   HANDLE FindFirst(const wchar_t* pszPattern, WIN32_FIND_DATAW* pData) override;
   BOOL FindNext(HANDLE hFind, WIN32_FIND_DATAW* pData) override;
   BOOL FindClose(HANDLE hFind) override;
@@ -45,6 +46,7 @@ class SimCardFiles : public sys::ICardFiles {
  private:
   bool OnCard(const std::wstring& strPath) const;
   std::wstring NameOf(HANDLE hFile) const;
+  bool IsHeld(const std::wstring& strName) const;
   sys::ICardFiles* m_pReal;
   std::vector<std::pair<HANDLE, std::wstring>> m_open;  // handles opened here, with their file names
 };

@@ -260,6 +260,25 @@ BOOL SimVolumes::DiskFreeSpace(const wchar_t* pszRoot, ULARGE_INTEGER* pAvailabl
   return TRUE;
 }
 
+BOOL SimVolumes::DiskClusters(const wchar_t* pszRoot, DWORD* pnSectorsPerCluster, DWORD* pnBytesPerSector,
+                              DWORD* pnFreeClusters, DWORD* pnTotalClusters) {
+  const Drive* d = Find(pszRoot);
+  if (!d || d->bNoFreeSpace) {
+    ::SetLastError(d ? ERROR_NOT_READY : ERROR_PATH_NOT_FOUND);
+    return FALSE;
+  }
+  const ULONGLONG nCluster = static_cast<ULONGLONG>(d->nBytesPerSector) * d->nSectorsPerCluster;
+  // The counts are 32-bit, as the system's answer is: big volumes report at most 0xFFFFFFFF.
+  const auto clusters = [nCluster](ULONGLONG nBytes) {
+    return static_cast<DWORD>(std::min<ULONGLONG>(nCluster ? nBytes / nCluster : 0, 0xFFFFFFFF));
+  };
+  if (pnSectorsPerCluster) *pnSectorsPerCluster = d->nSectorsPerCluster;
+  if (pnBytesPerSector) *pnBytesPerSector = d->nBytesPerSector;
+  if (pnFreeClusters) *pnFreeClusters = clusters(d->nFreeBytes);
+  if (pnTotalClusters) *pnTotalClusters = clusters(d->nTotalBytes);
+  return TRUE;
+}
+
 DWORD SimVolumes::DosDevice(const wchar_t* pszDevice, wchar_t* pszTarget, DWORD nMax) {
   const Drive* d = Find(pszDevice);
   if (!d || d->strDosDevice.empty() || nMax < d->strDosDevice.size() + 2) {

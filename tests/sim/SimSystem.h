@@ -115,7 +115,9 @@ class SimVolumes : public sys::IVolumes {
     ULONGLONG nFreeBytes = 0;
     std::wstring strDosDevice = L"\\Device\\Harddisk1\\DR1";
     bool bNoVolumeInfo = false;  // GetVolumeInformation fails (no medium)
-    bool bNoFreeSpace = false;   // GetDiskFreeSpaceEx fails
+    bool bNoFreeSpace = false;   // GetDiskFreeSpaceEx and GetDiskFreeSpace fail
+    DWORD nBytesPerSector = 512;
+    DWORD nSectorsPerCluster = 8;  // 4 KB clusters
   };
   void Add(wchar_t cLetter, const Drive& drive);
   void Remove(wchar_t cLetter);
@@ -126,6 +128,8 @@ class SimVolumes : public sys::IVolumes {
                          DWORD* pnMaxComponent, DWORD* pnFlags, wchar_t* pszFileSystem, DWORD nFileSystemSize) override;
   BOOL DiskFreeSpace(const wchar_t* pszRoot, ULARGE_INTEGER* pAvailable, ULARGE_INTEGER* pTotal,
                      ULARGE_INTEGER* pTotalFree) override;
+  BOOL DiskClusters(const wchar_t* pszRoot, DWORD* pnSectorsPerCluster, DWORD* pnBytesPerSector, DWORD* pnFreeClusters,
+                    DWORD* pnTotalClusters) override;
   DWORD DosDevice(const wchar_t* pszDevice, wchar_t* pszTarget, DWORD nMax) override;
 
  private:

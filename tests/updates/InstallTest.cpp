@@ -1,5 +1,6 @@
 // Installation into a simulated camera's card: a drive letter mapped to a folder, free
-// space from the simulated volumes.
+// space and cluster size from the simulated volumes, a card that refuses files on the way
+// from the simulated card files.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +10,7 @@
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 #include "core/ZipArchive.h"
+#include "sim/SimCardFiles.h"
 #include "sim/SimSystem.h"
 #include "support/TestSupport.h"
 #include "updates/CMyFWLib.h"
@@ -25,14 +27,19 @@ class Install : public testing::Test {
     ASSERT_TRUE(m_pDrive->Ok());
     SetFree(1 << 30);
   }
-  void SetFree(ULONGLONG nFree) {
+  void SetFree(ULONGLONG nFree, DWORD nSectorsPerCluster = 8) {
     sim::SimVolumes::Drive drive;
     drive.nTotalBytes = 2ull << 30;
     drive.nFreeBytes = nFree;
+    drive.nSectorsPerCluster = nSectorsPerCluster;
     m_system.m_volumes.Add(L'S', drive);
   }
   void Put(const Files& files) {
-    for (const auto& [name, bytes] : files) ASSERT_TRUE(WriteFileBytes(m_card.File(name), bytes));
+    for (const auto& [name, bytes] : files) {
+      for (size_t n = name.find(L'\\'); n != std::wstring::npos; n = name.find(L'\\', n + 1))
+        CreateDirectoryW(m_card.File(name.substr(0, n)).c_str(), nullptr);
+      ASSERT_TRUE(WriteFileBytes(m_card.File(name), bytes));
+    }
   }
   // Every file on the card (also in folders) with its bytes.
   Files Card(const std::wstring& sub = L"") const {
@@ -79,15 +86,22 @@ TEST_F(Install, SingleImageFromAFolderReplacesTheOldOne) {
   EXPECT_EQ((Files{{L"FWTLCAM.BIN", Item(L"single_tlcam.zip", 2)}, {L"DCIM.txt", "keep"}}), Card());
 }
 
-TEST_F(Install, SingleImageFreeSpaceCountsTheReplacedFiles) {
+// The new image is written beside the old one before that goes, and takes whole clusters:
+// 5,000 bytes are two 4 KB clusters or ten of 512 bytes, and the free space must exceed them.
+TEST_F(Install, SingleImageNeedsWholeClustersBesideTheOldOne) {
   const Files before = {{L"FWTLCAM.BIN", std::string(1000, 'o')}, {L"SYSCFG.TXT", "cfg"}};
-  // 5,000 bytes need more than the free bytes and the 1,003 that the old files free.
-  Put(before);
-  SetFree(5000 - 1003);
-  EXPECT_EQ(FW_INSTALL_NO_SPACE, Run(L"single_tlcam.zip", 2));
-  EXPECT_EQ(before, Card());
-  SetFree(5000 - 1003 + 1);
-  EXPECT_EQ(1, Run(L"single_tlcam.zip", 2));
+  const struct {
+    ULONGLONG nFree;
+    DWORD nSectorsPerCluster;
+    int nResult;
+  } kCases[] = {{8192, 8, FW_INSTALL_NO_SPACE}, {5120, 1, FW_INSTALL_NO_SPACE}, {8193, 8, 1}, {5121, 1, 1}};
+  for (const auto& c : kCases) {
+    Put(before);
+    SetFree(c.nFree, c.nSectorsPerCluster);
+    EXPECT_EQ(c.nResult, Run(L"single_tlcam.zip", 2)) << c.nFree;
+    EXPECT_EQ(c.nResult == 1 ? 1u : 2u, Card().size()) << c.nFree;
+    EXPECT_EQ(c.nResult == 1 ? Item(L"single_tlcam.zip", 2) : before.at(L"FWTLCAM.BIN"), Card()[L"FWTLCAM.BIN"]);
+  }
 }
 
 TEST_F(Install, SingleImageChoices) {
@@ -101,9 +115,9 @@ TEST_F(Install, SingleImageChoices) {
   EXPECT_EQ(before, Card());
   EXPECT_EQ(FW_INSTALL_NOT_OPENED, m_lib.CopyFirmwareToCamera(m_store.File(L"none.zip").c_str(), L"S:\\", 2, 0));
   EXPECT_EQ(before, Card());
-  // A damaged image: nothing installed, the old image gone, no part of the new one left.
+  // A damaged image: nothing installed, the old image kept, no part of the new one left.
   EXPECT_EQ(0, Run(L"damaged_single.zip", 2));
-  EXPECT_EQ((Files{{L"RIVAZIVE.BIN", Item(L"single_ri16.zip", 1)}}), Card());
+  EXPECT_EQ(before, Card());
 }
 
 TEST_F(Install, Orvian2Parts) {
@@ -133,7 +147,7 @@ TEST_F(Install, CompressedFolderItemsAreNoParts) {
     int nItem;
   } kCases[] = {
       {L"o2_deflated_folder.zip", 3, 1, L"kernel", 1},
-      {L"pkg_deflated_folder.zip", 9, 1, L"firmware\\IMG.bin", 1},
+      {L"pkg_deflated_folder.zip", 8, 1, L"syscfg\\IMG.bin", 1},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(c.nResult, Run(c.fixture, c.nKind)) << c.fixture;
@@ -147,47 +161,144 @@ TEST_F(Install, Orvian2LeavesTheCardWhenItCannotInstall) {
   Files before = Card();
   EXPECT_EQ(0, Run(L"text_only.zip", 3, 0));
   EXPECT_EQ(before, Card());
-  // 900 + 800 + 700 bytes of parts against the free bytes and the 1 + 3 the old files free.
-  SetFree(2400 - 4);
+  // 900 + 800 + 700 bytes of parts take three 4 KB clusters.
+  SetFree(3 * 4096);
   EXPECT_EQ(FW_INSTALL_NO_SPACE, Run(L"o2_parts.zip", 3, 0));
   EXPECT_EQ(before, Card());
 }
 
 TEST_F(Install, PackageImagesOfTheNewerModels) {
-  Put({{L"ZXQ01Config.txt", "a"}, {L"ZXQ01Config.BAK.txt", "b"}, {L"other.txt", "c"}});
+  Put({{L"ZXQ01Config.txt", "a"}, {L"ZXQ01Config.BAK.txt", "b"}, {L"other.txt", "c"}, {L"FW_ZXQ1.bin", "old"}});
   EXPECT_EQ(2, Run(L"zxq1.zip", 14));
   EXPECT_EQ(
       (Files{{L"FW_ZXQ1.bin", Item(L"zxq1.zip", 1)}, {L"FW_ZXQ1_2.bin", Item(L"zxq1.zip", 2)}, {L"other.txt", "c"}}),
       Card());
-  // Velk 4K removes no configuration file; an image in a folder goes to that folder.
+  // Velk 4K removes no configuration file.
   Put({{L"changethis.txt", "c"}});
-  EXPECT_EQ(1, Run(L"pkg_folder.zip", 9));
-  EXPECT_EQ(Item(L"pkg_folder.zip", 1), Card()[L"firmware\\IMG.bin"]);
+  EXPECT_EQ(2, Run(L"zxq1.zip", 9));
   EXPECT_EQ("c", Card()[L"changethis.txt"]);
+  // An image for the folder the Velk 5M keeps its files in goes there; the folder is made.
+  Put({{L"O2SConfig.txt", "cfg"}});
+  EXPECT_EQ(1, Run(L"pkg_folder.zip", 8));
+  EXPECT_EQ(Item(L"pkg_folder.zip", 1), Card()[L"syscfg\\IMG.bin"]);
+  EXPECT_EQ(0u, Card().count(L"O2SConfig.txt"));
 }
 
-TEST_F(Install, PackageFailuresLeaveNoImages) {
-  Put({{L"ZXQ01Config.txt", "a"}});
-  Files before = Card();
+TEST_F(Install, PackageFailuresLeaveTheCardAsItWas) {
+  Put({{L"ZXQ01Config.txt", "a"}, {L"A.bin", "old A"}});
+  const Files before = Card();
   const struct {
     const wchar_t* fixture;
     int nResult;
-    bool bConfigKept;
   } kCases[] = {
-      {L"text_only.zip", 0, true},
-      {L"cut.zip", 0, true},
-      {L"pkg_unsafe.zip", 0, true},
-      {L"pkg_damaged.zip", 0, false},
+      {L"text_only.zip", 0},
+      {L"cut.zip", 0},
+      {L"pkg_unsafe.zip", FW_INSTALL_MISPLACED},
+      // The second image is damaged: the first, already written, goes again.
+      {L"pkg_damaged.zip", 0},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(c.nResult, Run(c.fixture, 14)) << c.fixture;
-    EXPECT_EQ(c.bConfigKept ? before : Files(), Card()) << c.fixture;
+    EXPECT_EQ(before, Card()) << c.fixture;
   }
-  // 3,000 + 2,000 bytes: the second image does not fit, so nothing is touched.
-  Put({{L"ZXQ01Config.txt", "a"}});
-  SetFree(4000);
+  // 3,000 + 2,000 bytes take two 4 KB clusters.
+  SetFree(2 * 4096);
   EXPECT_EQ(FW_INSTALL_NO_SPACE, Run(L"zxq1.zip", 14));
   EXPECT_EQ(before, Card());
+}
+
+// Images and configuration go into the card root or the folder the camera keeps, nowhere
+// else: one item aimed elsewhere refuses the package before anything on the card changes.
+TEST_F(Install, ItemsElsewhereRefuseThePackage) {
+  Put({{L"DCIM\\100MEDIA\\CLIP0001.MOV", "a recording"}, {L"FW_ZXQ1.bin", "old"}, {L"ZXQ01Config.txt", "a"}});
+  const Files before = Card();
+  const struct {
+    const wchar_t* fixture;
+    int nKind;
+  } kCases[] = {
+      {L"pkg_clip.zip", 14},
+      {L"pkg_other_folder.zip", 14},
+      {L"pkg_folder.zip", 9},  // the Velk 4K keeps no "syscfg" folder
+      {L"pkg_folder.zip", 14},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(FW_INSTALL_MISPLACED, Run(c.fixture, c.nKind)) << c.fixture << L" " << c.nKind;
+    EXPECT_EQ(before, Card()) << c.fixture;
+  }
+}
+
+// 300 images of 100 bytes are 30,000 bytes, yet each takes a cluster of the card.
+TEST_F(Install, ManySmallImagesCountWholeClusters) {
+  Put({{L"ZXQ01Config.txt", "a"}});
+  const Files before = Card();
+  SetFree(256 * 1024);
+  EXPECT_EQ(FW_INSTALL_NO_SPACE, Run(L"pkg_many.zip", 14));
+  EXPECT_EQ(before, Card());
+  // With clusters of 512 bytes they fit.
+  SetFree(256 * 1024, 1);
+  EXPECT_EQ(300, Run(L"pkg_many.zip", 14));
+  EXPECT_EQ(300u, Card().size());
+}
+
+// A card that refuses a file half way through: the old firmware and configuration stay, and
+// nothing this install wrote is left behind.
+TEST_F(Install, ACardFailingHalfWayKeepsTheOldFirmware) {
+  Put({{L"FW_ZXQ1.bin", "old image"},
+       {L"ZXQ01Config.txt", "a"},
+       {L"FWTLCAM.BIN", "old tlcam"},
+       {L"SYSCFG.TXT", "cfg"},
+       {L"kernel", "old kernel"},
+       {L"rootfs", "old rootfs"},
+       {L"syscfg2.txt", "cfg2"}});
+  const Files before = Card();
+  const struct {
+    const wchar_t* fixture;
+    int nKind;
+    int nFullFromCreate;
+    const wchar_t* held;
+    bool bWriteProtected;
+  } kCases[] = {
+      {L"zxq1.zip", 14, 2, L"", false},               // the second image finds the card full
+      {L"zxq1.zip", 14, 0, L"FW_ZXQ1_2.bin", false},  // the second image cannot take its name
+      {L"zxq1.zip", 14, 0, L"FW_ZXQ1.bin", false},    // the old image cannot step aside
+      {L"o2_parts.zip", 3, 3, L"", false},            // the third part finds the card full
+      {L"o2_parts.zip", 3, 0, L"rootfs", false},      // the old rootfs cannot step aside
+      {L"single_tlcam.zip", 2, 0, L"", true},         // a write-protected card
+  };
+  for (const auto& c : kCases) {
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    card.m_nFullFromCreate = c.nFullFromCreate;
+    card.m_bWriteProtected = c.bWriteProtected;
+    if (*c.held) card.m_held.push_back(c.held);
+    EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(c.fixture, c.nKind)) << c.fixture << L" " << c.held;
+    EXPECT_EQ(before, Card()) << c.fixture << L" " << c.held;
+  }
+  // A folder the install made for its file goes again with it.
+  sim::SimCardFiles card;
+  card.m_strCard = L"S:\\";
+  card.m_nFullFromCreate = 1;
+  EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(L"pkg_folder.zip", 8));
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(m_card.File(L"syscfg").c_str()));
+}
+
+// Every new file is on the card and checked before the first old file goes.
+TEST_F(Install, OldFilesGoOnlyOnceTheNewOnesAreWritten) {
+  Put({{L"FW_ZXQ1.bin", "old image"}, {L"ZXQ01Config.txt", "a"}});
+  sim::SimCardFiles card;
+  card.m_strCard = L"S:\\";
+  EXPECT_EQ(2, Run(L"zxq1.zip", 14));
+  size_t nLastCreate = 0, nFirstChange = card.m_log.size();
+  for (size_t i = 0; i < card.m_log.size(); ++i) {
+    if (card.m_log[i].rfind(L"create ", 0) == 0) nLastCreate = i;
+    if (card.m_log[i].rfind(L"create ", 0) != 0 && nFirstChange == card.m_log.size()) nFirstChange = i;
+  }
+  EXPECT_EQ(2u, nLastCreate + 1);
+  EXPECT_EQ(2u, nFirstChange);
+  // The old image stepped aside and went; the configuration went last.
+  ASSERT_FALSE(card.m_log.empty());
+  EXPECT_EQ(L"delete ZXQ01Config.txt", card.m_log.back());
+  EXPECT_EQ((Files{{L"FW_ZXQ1.bin", Item(L"zxq1.zip", 1)}, {L"FW_ZXQ1_2.bin", Item(L"zxq1.zip", 2)}}), Card());
 }
 
 }  // namespace

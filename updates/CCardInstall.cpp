@@ -1,0 +1,183 @@
+#include "updates/CCardInstall.h"
+
+#include <atomic>
+
+#include "core/ZipArchive.h"
+#include "platform/system/CardFiles.h"
+#include "platform/system/Volumes.h"
+#include "updates/CMyFWLib.h"
+
+namespace {
+
+// Names this install gives its files until they take their own; a card never holds them for
+// long, and a name in use is skipped.
+constexpr int kNameTries = 64;
+
+CString FolderOf(const CString& strPath) { return strPath.Left(strPath.ReverseFind(L'\\') + 1); }
+
+CString TemporaryName(const CString& strFolder) {
+  static std::atomic<unsigned> s_nNext{::GetTickCount() ^ (::GetCurrentProcessId() << 8)};
+  CString strName;
+  strName.Format(L"%s~KV%04X.TMP", strFolder.GetString(), s_nNext++ & 0xFFFF);
+  return strName;
+}
+
+bool IsNameTaken(DWORD dwError) { return dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS; }
+
+// A new file of a name nobody had; empty when the card refuses.
+CString CreateTemporary(const CString& strFolder, HANDLE* phFile) {
+  for (int i = 0; i < kNameTries; ++i) {
+    CString strName = TemporaryName(strFolder);
+    HANDLE h = sys::CardFiles().Open(strName, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+    if (h != INVALID_HANDLE_VALUE) {
+      *phFile = h;
+      return strName;
+    }
+    if (!IsNameTaken(::GetLastError())) break;
+  }
+  return CString();
+}
+
+// The old file of a name moves to a name nobody had; empty when the card refuses.
+CString MoveAside(const CString& strPath) {
+  for (int i = 0; i < kNameTries; ++i) {
+    CString strName = TemporaryName(FolderOf(strPath));
+    if (sys::CardFiles().Move(strPath, strName, MOVEFILE_WRITE_THROUGH)) return strName;
+    if (!IsNameTaken(::GetLastError())) break;
+  }
+  return CString();
+}
+
+bool GetAttributes(const CString& strPath, WIN32_FILE_ATTRIBUTE_DATA& data) {
+  return sys::CardFiles().Attributes(strPath, &data) != FALSE;
+}
+
+bool IsFile(const CString& strPath) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  return GetAttributes(strPath, data) && !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+ULONGLONG FileSize(const CString& strPath) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetAttributes(strPath, data)) return ~0ULL;
+  return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// An old file goes, read-only or not; a file the card keeps stays without a word.
+void RemoveOldFile(const CString& strPath) {
+  if (CMyFWLib::FileExists(strPath)) sys::CardFiles().Delete(strPath);
+}
+
+// Errors of the card itself, as opposed to a package item that does not unzip.
+bool IsCardError(DWORD dwError) {
+  switch (dwError) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_NOT_READY:
+    case ERROR_DEVICE_REMOVED:
+    case ERROR_GEN_FAILURE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The card's cluster in bytes; 1 when the card does not tell, so that bytes count as they are.
+ULONGLONG ClusterBytes(const CString& strRoot) {
+  DWORD nSectors = 0, nBytes = 0, nFree = 0, nTotal = 0;
+  if (!sys::Volumes().DiskClusters(strRoot, &nSectors, &nBytes, &nFree, &nTotal) || !nSectors || !nBytes) return 1;
+  return static_cast<ULONGLONG>(nSectors) * nBytes;
+}
+
+}  // namespace
+
+bool CCardInstall::Fits(const std::vector<ULONGLONG>& sizes, int nFolders) const {
+  const CString strRoot = m_strDriveRoot.Left(3);
+  ULARGE_INTEGER available = {}, total = {}, totalFree = {};
+  if (!sys::Volumes().DiskFreeSpace(strRoot, &available, &total, &totalFree)) return true;
+  const ULONGLONG nCluster = ClusterBytes(strRoot);
+  ULONGLONG nNeeded = nCluster * static_cast<ULONGLONG>(nFolders);
+  for (ULONGLONG nSize : sizes) nNeeded += (nSize + nCluster - 1) / nCluster * nCluster;
+  return nNeeded < available.QuadPart;
+}
+
+bool CCardInstall::MakeFolderFor(const CString& strPath) {
+  for (int n = strPath.Find(L'\\', m_strDriveRoot.GetLength()); n >= 0; n = strPath.Find(L'\\', n + 1)) {
+    const CString strFolder = strPath.Left(n);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (GetAttributes(strFolder, data)) {
+      if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+      continue;
+    }
+    if (!::CreateDirectoryW(strFolder, nullptr)) return false;
+    m_folders.push_back(strFolder);
+  }
+  return true;
+}
+
+CCardInstall::Written CCardInstall::Write(ZipHandle* pPackage, int nIndex, const CString& strFinal, ULONGLONG nSize,
+                                          DWORD dwCrc) {
+  HANDLE hFile = INVALID_HANDLE_VALUE;
+  const CString strTemp = MakeFolderFor(strFinal) ? CreateTemporary(FolderOf(strFinal), &hFile) : CString();
+  if (strTemp.IsEmpty()) return kCardFault;
+  ::SetLastError(0);
+  const int nResult = UnzipZipItem(pPackage, nIndex, hFile, 0, kZipFileHandle);
+  const DWORD dwError = ::GetLastError();
+  const bool bFlushed = nResult == kZipOk && ::FlushFileBuffers(hFile);
+  sys::CardFiles().Close(hFile);
+  Written written = kWritten;
+  if (nResult != kZipOk)
+    written = IsCardError(dwError) ? kCardFault : kNoItem;
+  else if (!bFlushed)
+    written = kCardFault;
+  else if (FileSize(strTemp) != nSize || !CMyFWLib::IsFileCrcEqual(strTemp, dwCrc))
+    written = kDamaged;
+  if (written != kWritten) {
+    sys::CardFiles().Delete(strTemp);
+    return written;
+  }
+  m_files.push_back({strTemp, strFinal, CString(), false});
+  return kWritten;
+}
+
+bool CCardInstall::Commit() {
+  // The old files step aside first: a name the card then refuses gets its old file back.
+  for (File& file : m_files) {
+    if (!IsFile(file.strFinal)) continue;
+    file.strOld = MoveAside(file.strFinal);
+    if (file.strOld.IsEmpty()) {
+      Discard();
+      return false;
+    }
+  }
+  for (File& file : m_files) {
+    file.bInPlace = sys::CardFiles().Move(file.strTemp, file.strFinal, MOVEFILE_WRITE_THROUGH) != FALSE;
+    if (!file.bInPlace || !CMyFWLib::FileExists(file.strFinal)) {
+      Discard();
+      return false;
+    }
+  }
+  m_bCommitted = true;
+  for (const File& file : m_files)
+    if (!file.strOld.IsEmpty()) RemoveOldFile(file.strOld);
+  for (const CString& strPath : m_removals) {
+    bool bWritten = false;
+    for (const File& file : m_files) bWritten = bWritten || file.strFinal.CompareNoCase(strPath) == 0;
+    if (!bWritten) RemoveOldFile(strPath);
+  }
+  return true;
+}
+
+void CCardInstall::Discard() {
+  if (m_bCommitted) return;
+  for (auto it = m_files.rbegin(); it != m_files.rend(); ++it) {
+    sys::CardFiles().Delete(it->bInPlace ? it->strFinal : it->strTemp);
+    if (!it->strOld.IsEmpty()) sys::CardFiles().Move(it->strOld, it->strFinal, MOVEFILE_WRITE_THROUGH);
+  }
+  m_files.clear();
+  // Only empty folders go: what the card held before stays in them.
+  for (auto it = m_folders.rbegin(); it != m_folders.rend(); ++it) ::RemoveDirectoryW(*it);
+  m_folders.clear();
+}

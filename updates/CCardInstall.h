@@ -1,0 +1,62 @@
+#pragma once
+// A set of files put onto a camera's card so that the card never holds half of it. Each new
+// file is written under a temporary name beside its final one and checked against the size
+// and CRC-32 its package records; only when all of them are there do the old files step
+// aside and the new ones take their names. Anything that fails on the way removes only what
+// this install wrote and puts the old files back, so the camera keeps its firmware.
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/CString.h"
+
+struct ZipHandle;
+
+class CCardInstall {
+ public:
+  // How writing one file went.
+  enum Written {
+    kWritten,    // the file is on the card under its temporary name, checked
+    kNoItem,     // the package item could not be unzipped
+    kDamaged,    // what arrived differs from the package's size or CRC-32
+    kCardFault,  // the card refused the file (full, write-protected, gone)
+  };
+
+  explicit CCardInstall(const CString& strDriveRoot) : m_strDriveRoot(strDriveRoot) {}
+  ~CCardInstall() { Discard(); }
+  CCardInstall(const CCardInstall&) = delete;
+  CCardInstall& operator=(const CCardInstall&) = delete;
+
+  // Whether files of these sizes, and nFolders new folders, fit beside what the card holds
+  // now: each file takes whole clusters of the card, each folder one. A card that does not
+  // answer is not checked.
+  bool Fits(const std::vector<ULONGLONG>& sizes, int nFolders) const;
+
+  // Writes package item nIndex for the card path strFinal (its folder is made when missing).
+  Written Write(ZipHandle* pPackage, int nIndex, const CString& strFinal, ULONGLONG nSize, DWORD dwCrc);
+  // A file removed from the card once the new files are in place (errors are ignored).
+  void RemoveOnCommit(const CString& strPath) { m_removals.push_back(strPath); }
+  // Gives the written files their final names and removes the old files; false when the
+  // card refused a step, and then the card is as it was.
+  bool Commit();
+  // Removes what this install wrote and made, unless it was committed.
+  void Discard();
+
+  int Files() const { return static_cast<int>(m_files.size()); }
+
+ private:
+  struct File {
+    CString strTemp;
+    CString strFinal;
+    CString strOld;  // where the old file of the final name stepped aside; empty: none
+    bool bInPlace = false;
+  };
+  bool MakeFolderFor(const CString& strPath);
+  void RollBack();
+
+  CString m_strDriveRoot;
+  std::vector<File> m_files;
+  std::vector<CString> m_removals;
+  std::vector<CString> m_folders;  // made by this install, deepest last
+  bool m_bCommitted = false;
+};
