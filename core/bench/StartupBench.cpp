@@ -36,8 +36,20 @@ void PumpUntilIdle() {
 constexpr double kNotMade = -1;
 constexpr double kWentOnline = -2;
 
+BOOL CALLBACK CountWindow(HWND, LPARAM lParam) {
+  ++*reinterpret_cast<int*>(lParam);
+  return TRUE;
+}
+
+// Every window below the dialog, at any depth: start-up time grows with their number.
+int CountWindows(HWND hWnd) {
+  int n = 0;
+  ::EnumChildWindows(hWnd, CountWindow, reinterpret_cast<LPARAM>(&n));
+  return n;
+}
+
 // bWentOnline tells, before anything is dispatched, whether the dialog started network work.
-double TimeShown(CDialog* pDlg, const std::function<bool()>& bWentOnline = {}) {
+double TimeShown(CDialog* pDlg, int* pnWindows, const std::function<bool()>& bWentOnline = {}) {
   const double t0 = Now();
   if (!pDlg->Create(IDD_KAVRIN_DIALOG)) return kNotMade;
   if (bWentOnline && bWentOnline()) {
@@ -48,6 +60,7 @@ double TimeShown(CDialog* pDlg, const std::function<bool()>& bWentOnline = {}) {
   pDlg->ShowWindow(SW_SHOW);
   PumpUntilIdle();
   const double t = Now() - t0;
+  *pnWindows = CountWindows(pDlg->m_hWnd);
   pDlg->DestroyWindow();
   PumpUntilIdle();
   return t;
@@ -96,14 +109,15 @@ int BenchStartup(int nRounds) {
     return 1;
   }
   std::vector<double> bare, real;
+  int nBareWindows = 0, nRealWindows = 0;
   // One untimed round of each: the first window of a process pays for loading classes and fonts.
   for (int i = -1; i < nRounds; ++i) {
     CDialog dlgBare(IDD_KAVRIN_DIALOG);
-    const double tBare = TimeShown(&dlgBare);
+    const double tBare = TimeShown(&dlgBare, &nBareWindows);
     CKavrinDlg dlgMain;
     dlgMain.m_strModulePath = folder + L"\\Kavrin.exe";
     const double tReal =
-        TimeShown(&dlgMain, [&] { return dlgMain.m_bVersionThreadBusy || dlgMain.m_bFwListThreadBusy; });
+        TimeShown(&dlgMain, &nRealWindows, [&] { return dlgMain.m_bVersionThreadBusy || dlgMain.m_bFwListThreadBusy; });
     if (tBare < 0 || tReal < 0) {
       std::fprintf(stderr, tReal == kWentOnline ? "the main dialog started a network check\n"
                                                 : "the dialog could not be made\n");
@@ -117,8 +131,8 @@ int BenchStartup(int nRounds) {
   RemoveTempFolder(folder);
   const double mBare = Median(bare), mReal = Median(real);
   std::printf("%d rounds, medians\n", nRounds);
-  std::printf("bare dialog: %.1f ms\n", mBare * 1000.0);
-  std::printf("main dialog: %.1f ms\n", mReal * 1000.0);
+  std::printf("bare dialog: %.1f ms, %d windows\n", mBare * 1000.0, nBareWindows);
+  std::printf("main dialog: %.1f ms, %d windows\n", mReal * 1000.0, nRealWindows);
   std::printf("ratio %.2f\n", mBare > 0 ? mReal / mBare : 0.0);
   return 0;
 }
