@@ -1,5 +1,7 @@
 #include "platform/SystemLibrary.h"
 
+#include <delayimp.h>
+
 #include <cwchar>
 #include <string>
 
@@ -28,3 +30,19 @@ BOOL RestrictDllSearchToSystemFolder() {
       reinterpret_cast<void*>(KernelFunction("SetDefaultDllDirectories")));
   return pfn && pfn(LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
+
+namespace {
+
+// The libraries the program links for loading on first use (cmake/DelayImports.cmake) come
+// from the system folder, also where the start-up could not restrict the search.
+FARPROC WINAPI LoadDelayedFromSystemFolder(unsigned nNotify, PDelayLoadInfo pInfo) {
+  if (nNotify != dliNotePreLoadLibrary || !pInfo || !pInfo->szDll) return nullptr;
+  std::wstring strName;
+  for (const char* p = pInfo->szDll; *p; ++p) strName += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+  return reinterpret_cast<FARPROC>(LoadSystemLibrary(strName.c_str()));
+}
+
+}  // namespace
+
+// The import helper asks this before each load it makes.
+PfnDliHook __pfnDliNotifyHook2 = LoadDelayedFromSystemFolder;

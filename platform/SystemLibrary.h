@@ -1,7 +1,8 @@
 #pragma once
 // System libraries looked up at run time come only from the system folder: the program
 // folder, where the program may write its data, is never searched, so a library of the
-// same name placed there never runs.
+// same name placed there never runs. The libraries linked to load on first use (version,
+// WinHTTP, WinINet, bcrypt) are loaded through LoadSystemLibrary as well.
 #include <windows.h>
 
 // Loads pszFileName, a bare file name such as L"UxTheme.dll", from the system folder.

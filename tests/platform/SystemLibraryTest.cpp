@@ -26,9 +26,11 @@ std::wstring BuiltFile(const std::wstring& relative) {
 class PreferLibrariesBesideProbe {
  public:
   PreferLibrariesBesideProbe() {
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &m_hKey, nullptr) != 0) return;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &m_hKey, nullptr) != 0)
+      return;
     const wchar_t szOrder[] = L"native,builtin";
-    ::RegSetValueExW(m_hKey, L"uxtheme", 0, REG_SZ, reinterpret_cast<const BYTE*>(szOrder), sizeof(szOrder));
+    for (const wchar_t* pszLibrary : {L"uxtheme", L"winhttp"})
+      ::RegSetValueExW(m_hKey, pszLibrary, 0, REG_SZ, reinterpret_cast<const BYTE*>(szOrder), sizeof(szOrder));
   }
   ~PreferLibrariesBesideProbe() {
     if (m_hKey) ::RegCloseKey(m_hKey);
@@ -58,19 +60,37 @@ DWORD RunProbe(const std::wstring& exe, const wchar_t* mode) {
   return nExit;
 }
 
+// A program folder as an attacker leaves it: the probe beside libraries planted under the
+// theme library's and the WinHTTP library's names.
+class PlantedFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(::CopyFileW(BuiltFile(L"test_platform_dll_probe.exe").c_str(), m_probe.c_str(), FALSE));
+    for (const wchar_t* pszLibrary : {L"UxTheme.dll", L"winhttp.dll"})
+      ASSERT_TRUE(::CopyFileW(BuiltFile(std::wstring(L"planted\\") + pszLibrary).c_str(),
+                              m_program.File(pszLibrary).c_str(), FALSE));
+  }
+  DWORD Run(const wchar_t* pszMode) { return RunProbe(m_probe, pszMode); }
+
+  testsupport::TempFolder m_program;
+  PreferLibrariesBesideProbe m_preferPlanted;
+  const std::wstring m_probe = m_program.File(L"kavrin_probe.exe");
+};
+
 }  // namespace
 
-TEST(SystemLibrary, AThemeLibraryPlantedInTheProgramFolderIsNotLoaded) {
-  testsupport::TempFolder program;
-  PreferLibrariesBesideProbe preferPlanted;
-  const std::wstring probe = program.File(L"kavrin_probe.exe");
-  ASSERT_TRUE(::CopyFileW(BuiltFile(L"test_platform_dll_probe.exe").c_str(), probe.c_str(), FALSE));
-  ASSERT_TRUE(::CopyFileW(BuiltFile(L"planted\\UxTheme.dll").c_str(), program.File(L"UxTheme.dll").c_str(), FALSE));
-
+TEST_F(PlantedFolder, AThemeLibraryPlantedInTheProgramFolderIsNotLoaded) {
   // A plain load by name finds the planted copy: the folder is set up as an attacker would.
-  ASSERT_EQ(RunProbe(probe, L"bare"), kPlantedCopy);
-  EXPECT_EQ(RunProbe(probe, L"theme"), kSystemCopy) << "the controls' theme functions";
-  EXPECT_EQ(RunProbe(probe, L"restricted"), kSystemCopy) << "a load by name after the start-up restriction";
+  ASSERT_EQ(Run(L"bare"), kPlantedCopy);
+  EXPECT_EQ(Run(L"theme"), kSystemCopy) << "the controls' theme functions";
+  EXPECT_EQ(Run(L"restricted"), kSystemCopy) << "a load by name after the start-up restriction";
+}
+
+// WinHTTP, like the version, WinINet and signature libraries, is linked to load on first use: a
+// library the loader resolved at process start would be looked for in the program folder
+// before the start-up restricts the search. The probe makes its first call unrestricted.
+TEST_F(PlantedFolder, ALibraryLoadedOnFirstUseComesFromTheSystemFolder) {
+  EXPECT_EQ(Run(L"winhttp"), kSystemCopy) << "11: the planted copy; 13: loaded at process start";
 }
 
 TEST(SystemLibrary, TakesOnlyBareNames) {
