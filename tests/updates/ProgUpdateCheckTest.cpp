@@ -139,12 +139,18 @@ TEST_P(UpdateRun, FailuresLeaveNothingBehind) {
     int nWinInet, nWinHttp;
   };
   const Case cases[] = {
-      {L"cut", L"kVers.txt", -3, -1},        {L"status404", L"kVers.txt", -2, -1},
+      {L"cut", L"kVers.txt", -3, -1},
+      {L"status404", L"kVers.txt", -2, -1},
       {L"error200", L"kVers.txt", 0, 0},  // an error page holds no version
-      {L"ok", L"kVers_damaged.txt", -8, -8}, {L"ok", L"kVers_lie.txt", -8, -8},
-      {L"ok", L"kVers_dotdot.txt", -5, -5},  {L"ok", L"kVers_langdotdot.txt", -6, -6},
-      {L"ok", L"kVers_missing.txt", -5, -5}, {L"ok", L"kVers_langdamaged.txt", -9, -9},
+      {L"ok", L"kVers_damaged.txt", -8, -8},
+      {L"ok", L"kVers_lie.txt", -8, -8},
+      {L"ok", L"kVers_dotdot.txt", -5, -5},
+      {L"ok", L"kVers_langdotdot.txt", -6, -6},
+      {L"ok", L"kVers_missing.txt", -5, -5},
+      {L"ok", L"kVers_langdamaged.txt", -9, -9},
       {L"ok", L"kVers_langlie.txt", -9, -9},
+      {L"claim", L"kVers.txt", -12, -12},  // a manifest announced or sent past its cap
+      {L"over1048576", L"kVers.txt", -12, -12},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(1, c.pszManifest, c.pszFault), bWinInet ? c.nWinInet : c.nWinHttp)
