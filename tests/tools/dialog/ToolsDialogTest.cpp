@@ -581,7 +581,8 @@ TEST_F(ToolsDialog, DownloadLargerThanAnyPackageSaysSo) {
   std::wstring strBox;
   Run([&](CDlgTools& d) {
     SelectRow(d, 0);
-    EXPECT_TRUE(Click(d, IDC_TOOLS_FW_BUTTON, {Answer(&strBox, IDOK)}));
+    EXPECT_TRUE(
+        Click(d, IDC_TOOLS_FW_BUTTON, {ModalDriver::Picture(L"tools_download_too_large"), Answer(&strBox, IDOK)}));
   });
   EXPECT_NE(strBox.find(Text(IDS_TOOLS_DOWNLOAD_TOO_LARGE)), std::wstring::npos) << strBox.c_str();
   EXPECT_EQ(strBox.find(L"Returned value"), std::wstring::npos) << strBox.c_str();
