@@ -16,6 +16,14 @@ using S = ProgramSettings;
 const wchar_t* const kFileName = L"Kavrin.cfg";
 const wchar_t* const kUnknownProfileName = L"Unknown........";
 const wchar_t* const kMigrationVersion = L"5.0.0.4";
+const wchar_t* const kValueTrim = L" ;\r\n";
+
+// A word value (TRUE / FALSE) ends at an "=", as numbers do.
+CString TextBeforeEquals(const CString& strValue) {
+  const int n = strValue.Find(L'=');
+  CString str = n < 0 ? strValue : strValue.Left(n);
+  return str.Trim(kValueTrim);
+}
 
 enum class PK {
   kNumber,        // checked against its range
@@ -333,13 +341,11 @@ void CProgramSettingsFile::FinishReading() {
 int CProgramSettingsFile::ParseSettingsLine(CString strLine, ProfileRecord* pRecord, CString* pName, int* pType) {
   const int nEquals = strLine.Find(L'=');
   if (nEquals < 0) return -1;
+  // Texts (folders, names) keep every "=" after the first; numbers end at one anyway.
   CString strKey = strLine.Left(nEquals);
   CString strValue = strLine.Mid(nEquals + 1);
-  const int nSecond = strValue.Find(L'=');
-  if (nSecond >= 0) strValue = strValue.Left(nSecond);
-  const wchar_t* const kTrim = L" ;\r\n";
-  strKey.Trim(kTrim);
-  strValue.Trim(kTrim);
+  strKey.Trim(kValueTrim);
+  strValue.Trim(kValueTrim);
   if (strKey.IsEmpty()) return -1;
   strKey.MakeLower();
 
@@ -374,7 +380,7 @@ BOOL CProgramSettingsFile::ParseProgramKey(const CString& strKey, const CString&
       if (m_pbShowToolTips) *m_pbShowToolTips = ParseSettingsNumber(strValue);
       break;
     case PK::kPatchFlag:
-      s.*pKey->pNumber = strValue.CompareNoCase(L"TRUE") == 0 ? 1 : 0;
+      s.*pKey->pNumber = TextBeforeEquals(strValue).CompareNoCase(L"TRUE") == 0 ? 1 : 0;
       break;
     case PK::kNumber:
     case PK::kReadOnlyNumber: {

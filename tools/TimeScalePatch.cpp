@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/CFile.h"
+#include "platform/system/CardFiles.h"
 #include "res/core_ids.h"
 #include "res/tools_ids.h"
 
@@ -15,7 +16,8 @@ constexpr ULONGLONG kMiB = kKiB * 1024;
 constexpr ULONGLONG kGiB = kMiB * 1024;
 constexpr ULONGLONG kTiB = kGiB * 1024;
 constexpr int kSearchTail = 256;  // a type must leave this much of its block behind it
-constexpr wchar_t kTempName[] = L"KavrinPatch.tmp";
+constexpr wchar_t kTempPrefix[] = L"KavrinPatch";
+constexpr int kTempNameTries = 1000;
 
 struct StatusEntry {
   int nResult;
@@ -137,20 +139,46 @@ bool IsAllZero(const BYTE* p, UINT nCount) {
   return true;
 }
 
-// A fresh temporary file in place of any earlier one. Created, not cut to 0: some file
-// systems write a file cut to 0 out to disk when it is closed, which costs as much as
-// the copy itself.
-bool OpenTemporaryFile(CFile& out, const CString& strTemp) {
-  ::DeleteFileW(strTemp);
-  if (!out.Open(strTemp, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyNone))
-    return false;
-  try {
-    if (out.GetLength() != 0) out.SetLength(0);  // one that could not be deleted
-  } catch (const CFileException&) {
-    out.Abort();
-    return false;
+// The copy goes to a file under a name that did not exist before: the patch never cuts or
+// deletes a file of the user's, whatever it is called (the input itself included).
+HANDLE CreateTemporaryFile(const CString& strFolder, CString* pstrTemp) {
+  const DWORD nProcess = ::GetCurrentProcessId();
+  for (int n = 0; n < kTempNameTries; ++n) {
+    pstrTemp->Format(L"%s%s%lu-%d.tmp", strFolder.GetString(), kTempPrefix, nProcess, n);
+    HANDLE h = sys::CardFiles().Open(*pstrTemp, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+    if (h != INVALID_HANDLE_VALUE) return h;
+    const DWORD nError = ::GetLastError();
+    if (nError != ERROR_FILE_EXISTS && nError != ERROR_ALREADY_EXISTS) break;
   }
-  return true;
+  pstrTemp->Empty();
+  return INVALID_HANDLE_VALUE;
+}
+
+// Identity of an existing file or folder; false when it cannot be opened.
+bool FileIdOf(const CString& strPath, BY_HANDLE_FILE_INFORMATION* pInfo) {
+  HANDLE h = ::CreateFileW(strPath, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  const BOOL bOk = ::GetFileInformationByHandle(h, pInfo);
+  ::CloseHandle(h);
+  return bOk != FALSE;
+}
+
+CString FullPathOf(const CString& strPath) {
+  wchar_t szFull[MAX_PATH * 4];
+  const DWORD n = ::GetFullPathNameW(strPath, MAX_PATH * 4, szFull, nullptr);
+  return (n == 0 || n >= MAX_PATH * 4) ? strPath : CString(szFull);
+}
+
+// Whether two paths name one file: the same full path in any case, or the same file
+// reached another way (a second drive letter, a link).
+bool IsSameFile(const CString& strA, const CString& strB) {
+  const CString strFullA = FullPathOf(strA), strFullB = FullPathOf(strB);
+  if (::CompareStringOrdinal(strFullA, -1, strFullB, -1, TRUE) == CSTR_EQUAL) return true;
+  BY_HANDLE_FILE_INFORMATION a, b;
+  return FileIdOf(strA, &a) && FileIdOf(strB, &b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+         a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
 bool FileExists(const CString& strPath) { return ::GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES; }
@@ -261,19 +289,22 @@ int CTimeScalePatcher::Patch(const CString& strInput, const CString& strDestFold
   if (strDestFolder.IsEmpty()) return PATCH_NO_DESTINATION;
   CString strDest = strDestFolder;
   if (strDest[strDest.GetLength() - 1] != L'\\') strDest += L'\\';
-  const CString strTemp = strDest + kTempName;
 
   CFileStatus status;
   if (!CFile::GetStatus(strInput, status)) return PATCH_NO_INPUT;
-  int nResult = Copy(strInput, strTemp, nTimeScale);
-  if (nResult != PATCH_OK) return nResult;
-
   const CString strName = strInput.Mid(strInput.ReverseFind(L'\\') + 1);
-  if (strDest != FolderOf(strInput)) return PlaceInOtherFolder(strTemp, strDest + strName, strInput);
+  const bool bSameFolder = strDest == FolderOf(strInput);
+  // Another folder keeps the input untouched: one that leads back to the input cannot.
+  if (!bSameFolder && IsSameFile(strDest + strName, strInput)) return PATCH_NO_DESTINATION;
+
+  CString strTemp;
+  int nResult = Copy(strInput, strDest, nTimeScale, &strTemp);
+  if (nResult != PATCH_OK) return nResult;
+  if (!bSameFolder) return PlaceInOtherFolder(strTemp, strDest + strName, strInput);
   return PlaceInSameFolder(strTemp, strInput);
 }
 
-int CTimeScalePatcher::Copy(const CString& strInput, const CString& strTemp, DWORD nTimeScale) {
+int CTimeScalePatcher::Copy(const CString& strInput, const CString& strDest, DWORD nTimeScale, CString* pstrTemp) {
   CFile in;
   if (!in.Open(strInput, CFile::modeRead | CFile::shareDenyNone)) return PATCH_OPEN_INPUT_FAILED;
   TimeScaleFields fields;
@@ -287,11 +318,13 @@ int CTimeScalePatcher::Copy(const CString& strInput, const CString& strTemp, DWO
     return PATCH_FILE_ERROR;
   }
 
-  CFile out;
-  if (!OpenTemporaryFile(out, strTemp)) return PATCH_OPEN_OUTPUT_FAILED;
   constexpr UINT kReadSize = kBlockSize * kBlocksPerRead;
   std::vector<BYTE> buffer(kReadSize);
   BYTE* pBuffer = buffer.data();
+  HANDLE hTemp = CreateTemporaryFile(strDest, pstrTemp);
+  if (hTemp == INVALID_HANDLE_VALUE) return PATCH_OPEN_OUTPUT_FAILED;
+  const CString& strTemp = *pstrTemp;
+  CFile out(hTemp);  // Close and Abort close it
   ULONGLONG nDone = 0;
   bool bHoleAtEnd = false;
   try {

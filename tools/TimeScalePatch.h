@@ -1,8 +1,8 @@
 #pragma once
 // Rewrites the time scale of a MOV or MP4 file's movie header and of its first track's
 // media header, so that the unchanged sample durations play slower or faster. The file is
-// copied through a temporary file in the destination folder and then put in place; the
-// original is always kept (as a backup in its own folder, or untouched beside a copy in
+// copied through a temporary file of its own in the destination folder and then put in
+// place; the original is always kept (as a backup in its own folder, or untouched beside a copy in
 // another folder).
 #include <windows.h>
 
@@ -87,7 +87,8 @@ class CTimeScalePatcher {
   virtual ~CTimeScalePatcher() = default;
 
   // Patches strInput (a full path) with nTimeScale, the result going to strDestFolder (the
-  // input's own folder means in place; empty gives PATCH_NO_DESTINATION).
+  // input's own folder means in place; empty, or another spelling of the input's folder,
+  // gives PATCH_NO_DESTINATION).
   int Patch(const CString& strInput, const CString& strDestFolder, DWORD nTimeScale);
 
   // Offset of the first "mvhd" (BOX_MVHD) or "mdhd" (BOX_MDHD) that starts within
@@ -105,7 +106,8 @@ class CTimeScalePatcher {
   virtual BOOL MoveFile(const CString& strFrom, const CString& strTo);
 
  private:
-  int Copy(const CString& strInput, const CString& strTemp, DWORD nTimeScale);
+  // Copies into a new temporary file in strDest, whose path goes to *pstrTemp.
+  int Copy(const CString& strInput, const CString& strDest, DWORD nTimeScale, CString* pstrTemp);
   int PlaceInOtherFolder(const CString& strTemp, const CString& strTarget, const CString& strInput);
   int PlaceInSameFolder(const CString& strTemp, const CString& strInput);
   void RenameFailed(const CString& strTemp, const CString& strInput);

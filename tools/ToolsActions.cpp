@@ -71,7 +71,8 @@ void CDlgTools::RunCheckThenFormat() {
   if (ChangedDrive()) return;
   if (nResult == 1) {
     nPrefix = IDS_TOOLS_FORMAT_FAILED;
-    const int nAnswer = Message(tools::ToolsText(IDS_TOOLS_FORMAT_QUESTION), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+    const int nAnswer =
+        Message(tools::ToolsText(IDS_TOOLS_FORMAT_QUESTION), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
     if (!IsYes(nAnswer) || ChangedDrive()) return;
     nResult = static_cast<int>(msg::SendLocal(MainWindow(), WM_FORMAT_CARD, 0));
     if (ChangedDrive()) return;
@@ -207,7 +208,9 @@ void CDlgTools::DownloadSelected() {
     CWaitCursor wait;
     r = static_cast<int>(msg::SendLocal(hMain, WM_DOWNLOAD_FW, reinterpret_cast<LPARAM>(&request)));
   }
-  if (r < 1) {
+  if (r == FW_RESULT_TOO_LARGE) {
+    Message(tools::ToolsText(IDS_TOOLS_DOWNLOAD_TOO_LARGE));
+  } else if (r < 1) {
     CString strValue;
     strValue.Format(L"%d", r);
     CString strText = tools::ToolsText(IDS_TOOLS_DOWNLOAD_FAILED);
@@ -258,7 +261,9 @@ void CDlgTools::InstallSelected() {
     r = static_cast<int>(msg::SendLocal(hMain, WM_INSTALL_FW, reinterpret_cast<LPARAM>(&entry)));
   }
   switch (r) {
-    case -255: Message(tools::ToolsText(IDS_TOOLS_DRIVE_GONE)); return;
+    case -255:
+      Message(tools::ToolsText(IDS_TOOLS_DRIVE_GONE));
+      return;
     case -254:
       Message(tools::ToolsText(IDS_TOOLS_NO_SPACE));
       Message(tools::ToolsText(IDS_TOOLS_UNZIP_FAILED));
@@ -273,7 +278,8 @@ void CDlgTools::InstallSelected() {
       m_nSelectedRow = -1;
       OnItemSelected(-1);
       return;
-    default: break;
+    default:
+      break;
   }
   if (r < 1) {
     Message(tools::ToolsText(IDS_TOOLS_UNZIP_FAILED));
@@ -330,9 +336,10 @@ BOOL CDlgTools::ChooseO2InstallMode(CFWEntry& entry) {
   entry.m_nInstallMode = FW_INSTALL_ALL;
   const CameraInfo& info = *m_pCameraInfo;
   const auto text = [](const char* psz, size_t n) { return CString(std::string(psz, strnlen(psz, n)).c_str()); };
-  const tools::O2Choice choice = tools::ChooseO2Update(
-      text(info.szKernelVersion, sizeof(info.szKernelVersion)), text(info.szRootfsVersion, sizeof(info.szRootfsVersion)),
-      entry.m_strKernelVersion, entry.m_strRootfsVersion, entry.m_nVersionNumber == info.nFirmwareVersion);
+  const tools::O2Choice choice =
+      tools::ChooseO2Update(text(info.szKernelVersion, sizeof(info.szKernelVersion)),
+                            text(info.szRootfsVersion, sizeof(info.szRootfsVersion)), entry.m_strKernelVersion,
+                            entry.m_strRootfsVersion, entry.m_nVersionNumber == info.nFirmwareVersion);
   if (!choice.bAsk) return TRUE;
   // Standard, Full and Cancel in the places of Yes, No and Cancel.
   MsgBoxParams params = m_msgBox;

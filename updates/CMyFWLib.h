@@ -24,6 +24,10 @@ enum {
   FW_INSTALL_NO_DRIVE = -255,
 };
 
+// The result of every download operation for a package larger than any package can be (its
+// announced length or the bytes sent over kCapPackage): nothing of it is kept.
+enum { FW_RESULT_TOO_LARGE = -7 };
+
 class CMyFWLib {
  public:
   CMyFWLib() = default;

@@ -31,6 +31,7 @@ enum : int {
   PROGUPD_LIST_WRITE = -11,
   PROGUPD_NO_SIGNATURE = -12,   // a package came without its signature
   PROGUPD_BAD_SIGNATURE = -13,  // a package's signature does not verify under the program's key
+  PROGUPD_TOO_LARGE = -14,     // the manifest or a package is larger than any such file
   PROGUPD_ACCESS_DENIED = -255,
 };
 
@@ -69,7 +70,8 @@ class CMyProgUpdate {
   // null on failure or a status other than 200.
   HINTERNET OpenUrl(CString& strUrl);
   // 1 complete, 0 the file could not be created, -1 a short write, -2 a failed read or a
-  // transfer short of its announced length, -255 access to the file refused.
+  // transfer short of its announced length, -4 a file over the package cap (announced or
+  // sent), -255 access to the file refused.
   int DownloadFile(HINTERNET hRequest, const CString& strPath, CProgressCtrl* pBar, CWnd* pText, DWORD nTotal,
                    DWORD& nDone);
   // WinHTTP: 1 with the three handles open and status 200, else -1 with all closed.

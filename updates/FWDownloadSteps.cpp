@@ -55,3 +55,17 @@ void CPageCopy::Write(const void* p, UINT n) {
     // A failing copy does not stop the reading.
   }
 }
+
+ReplyRead ReadPage(const ResponseReader& read, DWORD nAnnounced, DWORD nPiece, CPageCopy* pCopy,
+                   const std::function<bool(BYTE)>& onByte) {
+  return ReadReply(read, nAnnounced, kCapPage, nPiece, [&](const BYTE* p, DWORD n) {
+    if (pCopy) pCopy->Write(p, n);
+    for (DWORD i = 0; i < n; ++i)
+      if (!onByte(p[i])) return false;
+    return true;
+  });
+}
+
+CString PageTooLargeText(const wchar_t* pszOperation, ReplyRead result) {
+  return TooLargeLogText(pszOperation, result == ReplyRead::kStopped ? kCapLine : kCapPage);
+}

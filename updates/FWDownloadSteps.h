@@ -2,9 +2,12 @@
 // Steps the downloads share over both transports.
 #include <windows.h>
 
+#include <functional>
+
 #include "platform/CFile.h"
 #include "platform/CString.h"
 #include "updates/CFWEntry.h"
+#include "updates/ReplyReading.h"
 
 class CMyFWLib;
 
@@ -37,4 +40,9 @@ class CPageCopy {
   CFile m_file;
 };
 
-constexpr DWORD kNoLength = 0xFFFFFFFF;
+// A listing or forum page: each piece to the copy (when given), each byte to onByte, whose
+// false means a line over kCapLine. Never more than kCapPage.
+ReplyRead ReadPage(const ResponseReader& read, DWORD nAnnounced, DWORD nPiece, CPageCopy* pCopy,
+                   const std::function<bool(BYTE)>& onByte);
+// The log line of a page that ReadPage refused for its size.
+CString PageTooLargeText(const wchar_t* pszOperation, ReplyRead result);

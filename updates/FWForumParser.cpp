@@ -5,6 +5,7 @@
 
 #include "updates/CMyFWLib.h"
 #include "updates/FWPaths.h"
+#include "updates/ReplyReading.h"
 
 namespace {
 
@@ -33,13 +34,15 @@ bool NormaliseSessionLink(CString& strLine) {
 
 }  // namespace
 
-void CPageLines::Feed(BYTE b) {
+bool CPageLines::Feed(BYTE b) {
   if (b == '\r' || b == '\n') {
     m_onLine(m_strLine);
     m_strLine.Empty();
-  } else {
-    m_strLine += static_cast<wchar_t>(b);
+    return true;
   }
+  if (static_cast<ULONGLONG>(m_strLine.GetLength()) >= kCapLine) return false;
+  m_strLine += static_cast<wchar_t>(b);
+  return true;
 }
 
 CString TrimPageLine(const CString& strLine) {

@@ -16,7 +16,8 @@ using LineBlock = std::vector<CString>;
 class CPageLines {
  public:
   explicit CPageLines(std::function<void(const CString&)> onLine) : m_onLine(std::move(onLine)) {}
-  void Feed(BYTE b);
+  // False once the line is longer than kCapLine: no page of a forum has such a line.
+  bool Feed(BYTE b);
 
  private:
   CString m_strLine;

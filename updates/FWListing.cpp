@@ -5,8 +5,9 @@
 
 #include "updates/CMyFWLib.h"
 #include "updates/FWPaths.h"
+#include "updates/ReplyReading.h"
 
-void CListingScanner::Feed(BYTE b) {
+bool CListingScanner::Feed(BYTE b) {
   if (b == '<') {
     m_bInTag = true;
     Judge();
@@ -14,8 +15,10 @@ void CListingScanner::Feed(BYTE b) {
   } else if (b == '>') {
     m_bInTag = false;
   } else if (!m_bInTag) {
+    if (static_cast<ULONGLONG>(m_strText.GetLength()) >= kCapLine) return false;
     m_strText += static_cast<wchar_t>(b);
   }
+  return true;
 }
 
 void CListingScanner::Judge() {

@@ -23,7 +23,8 @@ struct SiteFileItem {
 // Fed one byte of the reply at a time; a text item is judged when the next "<" arrives.
 class CListingScanner {
  public:
-  void Feed(BYTE b);
+  // False once a text item is longer than kCapLine: no listing names such a file.
+  bool Feed(BYTE b);
   std::vector<SiteFileItem>& Items() { return m_items; }
 
  private:

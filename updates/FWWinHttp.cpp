@@ -4,6 +4,7 @@
 #include <winhttp.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/AfxParseURL.h"
@@ -14,6 +15,7 @@
 #include "updates/FWListing.h"
 #include "updates/FWPaths.h"
 #include "updates/FWProgress.h"
+#include "updates/ReplyReading.h"
 
 namespace {
 
@@ -25,10 +27,9 @@ struct WinHttpTransfer {
   HINTERNET hSession = nullptr, hConnect = nullptr, hRequest = nullptr;
   ~WinHttpTransfer() { Close(); }
   void Close() { CMyFWLib::CloseWinHTTP(hSession, hConnect, hRequest); }
-  // Bytes read (0 at the end), or -1 with the system error.
-  long Read(void* p, DWORD n) {
-    DWORD nRead = 0;
-    return ::WinHttpReadData(hRequest, p, n, &nRead) ? static_cast<long>(nRead) : -1;
+  ResponseReader Reader() const {
+    HINTERNET h = hRequest;
+    return [h](void* p, DWORD n, DWORD& nRead) { return ::WinHttpReadData(h, p, n, &nRead) != FALSE; };
   }
 };
 
@@ -99,19 +100,17 @@ int CMyFWLib::GetFWArrayFromMySite_WinHTTP(const CString& strURL, CFWEntryArray&
   if (nResult != 1) return nResult;
   CPageCopy copy(*this);
   CListingScanner scanner;
-  for (;;) {
-    BYTE b = 0;
-    long nRead = t.Read(&b, 1);
-    if (nRead < 0) {
-      DWORD dwError = ::GetLastError();
-      t.Close();
+  const ReplyRead result =
+      ReadPage(t.Reader(), QueryFileSize(t.hRequest), kBlock, &copy, [&scanner](BYTE b) { return scanner.Feed(b); });
+  if (result != ReplyRead::kDone) {
+    DWORD dwError = ::GetLastError();
+    t.Close();
+    if (result == ReplyRead::kReadFailed)
       LogFormat(L"CCMyFWLib::GetFWArrayFromMySite_WinHTTP() [Read File]: WinHttpReadData() Failed. Error=%u\n",
                 dwError);
-      return -1;
-    }
-    if (nRead == 0) break;
-    copy.Write(&b, 1);
-    scanner.Feed(b);
+    else
+      Log(PageTooLargeText(L"GetFWArrayFromMySite_WinHTTP", result));
+    return -1;
   }
   t.Close();
   SortSiteItems(scanner.Items());
@@ -141,27 +140,27 @@ int CMyFWLib::LoadDescriptionFromMySite(const CString& strFileName, CString& str
   }
   LogFormat(L"CCMyFWLib::LoadDescriptionFromMySite() [Issue Request]: QueryFileSize() --> Length of file = %I64u\n",
             static_cast<ULONGLONG>(dwLength));
-  // The text may arrive in several pieces: read to its length or its end.
-  std::vector<char> buffer(static_cast<size_t>(dwLength) + 1, 0);
-  DWORD nTotal = 0;
-  while (nTotal < dwLength) {
-    long nRead = t.Read(buffer.data() + nTotal, dwLength - nTotal);
-    if (nRead < 0) {
-      DWORD dwError = ::GetLastError();
-      t.Close();
-      LogFormat(L"CMyFWLib::LoadDescriptionFromMySite() [Read File]: WinHttpReadData() Failed. Error=%u\n", dwError);
-      return -1;
-    }
-    if (nRead == 0) break;
-    nTotal += static_cast<DWORD>(nRead);
+  // The text may arrive in several pieces: read to its end, never past the cap.
+  std::string buffer;
+  const ReplyRead result = ReadReplyBytes(t.Reader(), dwLength, kCapDescription, buffer);
+  if (result == ReplyRead::kReadFailed) {
+    DWORD dwError = ::GetLastError();
+    t.Close();
+    LogFormat(L"CMyFWLib::LoadDescriptionFromMySite() [Read File]: WinHttpReadData() Failed. Error=%u\n", dwError);
+    return -1;
   }
+  if (result == ReplyRead::kTooLarge) {
+    Log(TooLargeLogText(L"LoadDescriptionFromMySite", kCapDescription));
+    return -1;
+  }
+  const DWORD nTotal = static_cast<DWORD>(buffer.size());
   if (nTotal == 0) Log(L"LoadDescriptionFromMySite - Error -> dwBytesRead = 0");
   // A text cut short of its length is not shown as if it were whole.
   if (nTotal > 0 && nTotal < dwLength) {
     LogFormat(L"CMyFWLib::LoadDescriptionFromMySite() [Read File]: %u of %u bytes\n", nTotal, dwLength);
     return -1;
   }
-  strText = DescriptionFromBytes(buffer.data(), nTotal);
+  strText = DescriptionFromBytes(buffer.data(), buffer.size());
   t.Close();
   Log(L"LoadDescriptionFromMySite - exit");
   return 1;
@@ -169,34 +168,43 @@ int CMyFWLib::LoadDescriptionFromMySite(const CString& strFileName, CString& str
 
 namespace {
 
-enum class Transfer { Done, ReadFailed, WriteFailed };
+enum class Transfer { Done, ReadFailed, WriteFailed, TooLarge };
 
 // Reads the response into an open file in blocks, moving the progress as it goes.
 Transfer ReadToFile(const CMyFWLib& lib, WinHttpTransfer& t, CFile& file, DWORD dwLength, CDownloadProgress& progress,
                     ULONGLONG& nTotal, const wchar_t* pszWriteFailed) {
-  BYTE buffer[kBlock];
-  for (;;) {
-    long nRead = t.Read(buffer, kBlock);
-    if (nRead < 0) return Transfer::ReadFailed;
-    if (nRead == 0) return Transfer::Done;
+  const ReplyRead result = ReadReply(t.Reader(), dwLength, kCapPackage, kBlock, [&](const BYTE* p, DWORD n) {
     try {
-      file.Write(buffer, static_cast<UINT>(nRead));
+      file.Write(p, n);
     } catch (CFileException& e) {
       lib.LogFormat(pszWriteFailed, e.m_cause);
-      return Transfer::WriteFailed;
+      return false;
     }
-    nTotal += static_cast<ULONGLONG>(nRead);
+    nTotal += n;
     if (progress.HasBar()) {
       lib.Log(L"DownloadZipFile - step1");
-      ULONGLONG p = dwLength > 0 ? nTotal * 100 / dwLength : 0;
+      ULONGLONG p100 = dwLength > 0 ? nTotal * 100 / dwLength : 0;
       CString strText;
-      strText.Format(L"%I64u%%", p);
-      progress.Show(static_cast<long long>(p), strText);
+      strText.Format(L"%I64u%%", p100);
+      progress.Show(static_cast<long long>(p100), strText);
     }
+    return true;
+  });
+  switch (result) {
+    case ReplyRead::kDone:
+      return Transfer::Done;
+    case ReplyRead::kReadFailed:
+      return Transfer::ReadFailed;
+    case ReplyRead::kStopped:
+      return Transfer::WriteFailed;
+    case ReplyRead::kTooLarge:
+      break;
   }
+  return Transfer::TooLarge;
 }
 
 struct DownloadTexts {
+  const wchar_t* pszOperation;
   const wchar_t* pszNoLength;
   const wchar_t* pszLength;
   const wchar_t* pszFileName;
@@ -206,6 +214,7 @@ struct DownloadTexts {
 };
 
 const DownloadTexts kMakerTexts = {
+    L"DownloadFirmwareFromMySite",
     L"CCMyFWLib::DownloadFirmwareFromMySite() [Issue Request]: QueryFileSize() Failed with return code = %I64u. "
     L"..Continuing\n",
     L"CCMyFWLib::DownloadFirmwareFromMySite() [Issue Request]: QueryFileSize() --> Length of file = %I64u\n",
@@ -216,6 +225,7 @@ const DownloadTexts kMakerTexts = {
 };
 
 const DownloadTexts kForumTexts = {
+    L"V2DownloadFirmware",
     L"CCMyFWLib::V2DownloadFirmware() [Issue Request]: QueryFileSize() Failed with return code = %I64u. "
     L"..Continuing\n",
     L"CCMyFWLib::V2DownloadFirmware() [Issue Request]: QueryFileSize() --> Length of file = %I64u\n",
@@ -226,8 +236,9 @@ const DownloadTexts kForumTexts = {
 };
 
 // -1 when the request or the file fails or a read or write fails, 0 when the transfer ended
-// short of its announced length (or without one when bAcceptNoLength is false), 1 when it
-// is complete. The download file is removed unless the result is 1.
+// short of its announced length (or without one when bAcceptNoLength is false),
+// FW_RESULT_TOO_LARGE for a package over its cap, 1 when it is complete. The download file
+// is removed unless the result is 1.
 int DownloadOverWinHttp(const CMyFWLib& lib, const CString& strURL, const CString& strFile, const CFWEntry& entry,
                         const DownloadTexts& texts, bool bAcceptNoLength) {
   WinHttpTransfer t;
@@ -248,8 +259,10 @@ int DownloadOverWinHttp(const CMyFWLib& lib, const CString& strURL, const CStrin
   file.Abort();
   t.Close();
   if (transfer == Transfer::ReadFailed) lib.LogFormat(texts.pszReadFailed, dwError);
+  if (transfer == Transfer::TooLarge) lib.Log(TooLargeLogText(texts.pszOperation, kCapPackage));
   bool bComplete = transfer == Transfer::Done && ReachedLength(nTotal, dwLength, bAcceptNoLength);
   if (!bComplete) ::DeleteFileW(strFile);
+  if (transfer == Transfer::TooLarge) return FW_RESULT_TOO_LARGE;
   return transfer != Transfer::Done ? -1 : bComplete ? 1 : 0;
 }
 
@@ -269,7 +282,7 @@ int CMyFWLib::DownloadFirmwareFromMySite(int bUseWinInet, CFWEntryArray& arrFW, 
     Log(L"CCMyFWLib::DownloadFirmwareFromMySite(): PrepareWinHTTP() returned error --> -1\n");
     return -1;
   }
-  if (nResult == -1) return -1;
+  if (nResult == -1 || nResult == FW_RESULT_TOO_LARGE) return nResult;
   if (nResult == 1) Log(L"DownloadFirmwareFromMySite - Rename Zipfile");
   if (nResult != 1 || !ReplaceWithDownload(strTemp, strFinal) || !FileExists(strFinal)) {
     LogFormat(L"CMyFWLib::DownloadFirmwareFromMySite(): Exit --> File %s does not exist\n", strFinal.GetString());
@@ -287,6 +300,7 @@ int CMyFWLib::V2DownloadFirmware(CFWEntry* pEntry) {
   CString strTarget = ForumTargetPath(*pEntry);
   CString strPart = strTarget + L".tmp";
   int nResult = DownloadOverWinHttp(*this, pEntry->m_strURL, strPart, *pEntry, kForumTexts, true);
+  if (nResult == FW_RESULT_TOO_LARGE) return nResult;
   if (nResult != 1 || !ReplaceWithDownload(strPart, strTarget)) return -1;
   if (pEntry->m_nKind == 3)
     CreateFWZipFileOrvian2(pEntry);
@@ -309,16 +323,15 @@ int CMyFWLib::V2GetFWArray(const CString& strURL, const CString& strDataFolder, 
       true, [&](const LineBlock& lines) { ExtractFileNames(lines, arrFW, bUseWinInet, nKind); },
       [this](const CString& strText) { Log(strText); });
   CPageLines pageLines([&](const CString& strLine) { parser.ParseLine(strLine); });
-  BYTE buffer[kBlock];
-  for (;;) {
-    long nRead = t.Read(buffer, kBlock);
-    if (nRead < 0) {
-      LogFormat(L"CCMyFWLib::V2GetFWArray() [Read File]: WinHttpReadData() Failed. Error=%u\n", ::GetLastError());
-      return -1;
-    }
-    if (nRead == 0) break;
-    copy.Write(buffer, static_cast<UINT>(nRead));
-    for (long i = 0; i < nRead; ++i) pageLines.Feed(buffer[i]);
+  const ReplyRead result = ReadPage(t.Reader(), QueryFileSize(t.hRequest), kBlock, &copy,
+                                    [&pageLines](BYTE b) { return pageLines.Feed(b); });
+  if (result == ReplyRead::kReadFailed) {
+    LogFormat(L"CCMyFWLib::V2GetFWArray() [Read File]: WinHttpReadData() Failed. Error=%u\n", ::GetLastError());
+    return -1;
+  }
+  if (result != ReplyRead::kDone) {
+    Log(PageTooLargeText(L"V2GetFWArray", result));
+    return -1;
   }
   return 1;
 }
@@ -331,18 +344,21 @@ int CMyFWLib::GetO2Description(const CString& strLink, CString& strDescription) 
   strAddress.Replace(L".zip", L".txt");
   WinHttpTransfer t;
   if (PrepareWinHTTP(strAddress, t.hSession, t.hConnect, t.hRequest) != 1) return -1;
-  char buffer[kBlock + 1];
-  for (;;) {
-    long nRead = t.Read(buffer, kBlock);
-    if (nRead < 0) {
-      DWORD dwError = ::GetLastError();
-      t.Close();
+  const ReplyRead result =
+      ReadReply(t.Reader(), QueryFileSize(t.hRequest), kCapDescription, kBlock, [&](const BYTE* p, DWORD n) {
+        const char* pText = reinterpret_cast<const char*>(p);
+        strDescription += AnsiToWide(pText, static_cast<int>(strnlen(pText, n)));
+        return true;
+      });
+  if (result != ReplyRead::kDone) {
+    DWORD dwError = ::GetLastError();
+    t.Close();
+    strDescription.Empty();
+    if (result == ReplyRead::kReadFailed)
       LogFormat(L"CCMyFWLib::GetO2Description() [Read File]: WinHttpReadData() Failed. Error=%u\n", dwError);
-      return -1;
-    }
-    if (nRead == 0) break;
-    buffer[nRead] = 0;
-    strDescription += AnsiToWide(buffer, static_cast<int>(strnlen(buffer, static_cast<size_t>(nRead))));
+    else
+      Log(TooLargeLogText(L"GetO2Description", kCapDescription));
+    return -1;
   }
   FixLineBreaks(strDescription, false);
   t.Close();

@@ -4,6 +4,7 @@
 #include <wininet.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/AfxParseURL.h"
@@ -17,6 +18,7 @@
 #include "updates/FWListing.h"
 #include "updates/FWPaths.h"
 #include "updates/FWProgress.h"
+#include "updates/ReplyReading.h"
 
 namespace {
 
@@ -89,6 +91,10 @@ class CRawSession {
   HINTERNET m_hUrl = nullptr;
 };
 
+ResponseReader UrlReader(HINTERNET hUrl) {
+  return [hUrl](void* p, DWORD n, DWORD& nRead) { return ::InternetReadFile(hUrl, p, n, &nRead) != FALSE; };
+}
+
 // The content length, or kNoLength when the response has none.
 DWORD ContentLength(HINTERNET hUrl) {
   DWORD dwLength = 0, dwSize = sizeof(dwLength);
@@ -110,20 +116,19 @@ int CMyFWLib::LoadDescriptionFromMySite_WinInet(const CString& strFileName, CStr
     Log(L"LoadDescriptionFromMySite - Error -> dwTotalBytesToRead = 0");
     return -2;
   }
-  std::vector<char> buffer(static_cast<size_t>(dwLength) + 1, 0);
-  DWORD nTotal = 0;
-  while (nTotal < dwLength) {
-    DWORD nRead = 0;
-    if (!::InternetReadFile(session.Url(), buffer.data() + nTotal, dwLength - nTotal, &nRead) || nRead == 0) break;
-    nTotal += nRead;
+  std::string buffer;
+  if (ReadReplyBytes(UrlReader(session.Url()), dwLength, kCapDescription, buffer) == ReplyRead::kTooLarge) {
+    Log(TooLargeLogText(L"LoadDescriptionFromMySite", kCapDescription));
+    return -2;
   }
+  const DWORD nTotal = static_cast<DWORD>(buffer.size());
   if (nTotal == 0) Log(L"LoadDescriptionFromMySite - Error -> dwBytesRead = 0");
   // A text cut short of its length is not shown as if it were whole.
   if (nTotal > 0 && nTotal < dwLength) {
     LogFormat(L"LoadDescriptionFromMySite - Error -> %u of %u bytes", nTotal, dwLength);
     return -2;
   }
-  strText = DescriptionFromBytes(buffer.data(), nTotal);
+  strText = DescriptionFromBytes(buffer.data(), buffer.size());
   Log(L"LoadDescriptionFromMySite - Exit");
   return 1;
 }
@@ -142,39 +147,42 @@ int CMyFWLib::DownloadZipFile(HINTERNET hUrl, const CString& strTarget, CProgres
   CDownloadProgress progress(pProgressBar, pProgressText);
   DWORD nTotal = 0;
   ULONGLONG nAllBytes = 0;
-  std::vector<BYTE> buffer(kBlock);
-  int nResult = -1;
-  while (nResult < 0) {
-    DWORD nRead = 0;
-    BOOL bRead = ::InternetReadFile(hUrl, buffer.data(), kBlock, &nRead);
+  const ResponseReader read = [&](void* p, DWORD n, DWORD& nRead) {
+    const BOOL bRead = ::InternetReadFile(hUrl, p, n, &nRead);
     LogFormat(L"DownloadZipFile - bRead=%d, dwReadSizeOut=%d", bRead, nRead);
-    if (pProgressBar && bRead && nRead > 0) {
+    if (!bRead || nRead == 0) Log(L"DownloadZipFile - step2");
+    if (!bRead) Log(L"DownloadZipFile - error2");
+    return bRead != FALSE;
+  };
+  const ReplyRead result = ReadReply(read, dwLength, kCapPackage, kBlock, [&](const BYTE* p, DWORD nRead) {
+    if (pProgressBar) {
       Log(L"DownloadZipFile - step1");
       nTotal += nRead;
-      DWORD p = dwPercentBase ? nTotal * 100 / dwPercentBase : 0;
+      DWORD nPercent = dwPercentBase ? nTotal * 100 / dwPercentBase : 0;
       CString strText;
-      strText.Format(L"%d%%", p);
-      progress.Show(p, strText);
+      strText.Format(L"%d%%", nPercent);
+      progress.Show(nPercent, strText);
     }
     Log(L"DownloadZipFile - step2");
-    if (!bRead) {
-      Log(L"DownloadZipFile - error2");
-      nResult = 0;
-    } else if (nRead == 0) {
-      Log(L"DownloadZipFile - break");
-      // A transfer cut short of its announced length is no package.
-      nResult = ReachedLength(nAllBytes, dwLength, true) ? 1 : 0;
-    } else {
-      Log(L"DownloadZipFile - step3");
-      DWORD nWritten = 0;
-      if (!::WriteFile(hFile, buffer.data(), nRead, &nWritten, nullptr) || nWritten < nRead) {
-        Log(L"DownloadZipFile - error1");
-        nResult = 0;
-      }
-      nAllBytes += nRead;
+    Log(L"DownloadZipFile - step3");
+    DWORD nWritten = 0;
+    if (!::WriteFile(hFile, p, nRead, &nWritten, nullptr) || nWritten < nRead) {
+      Log(L"DownloadZipFile - error1");
+      return false;
     }
-  }
+    nAllBytes += nRead;
+    return true;
+  });
   ::CloseHandle(hFile);
+  int nResult = 0;
+  if (result == ReplyRead::kDone) {
+    Log(L"DownloadZipFile - break");
+    // A transfer cut short of its announced length is no package.
+    nResult = ReachedLength(nAllBytes, dwLength, true) ? 1 : 0;
+  } else if (result == ReplyRead::kTooLarge) {
+    Log(TooLargeLogText(L"DownloadZipFile", kCapPackage));
+    nResult = FW_RESULT_TOO_LARGE;
+  }
   if (nResult == 1) Log(L"DownloadZipFile - exit");
   if (nResult != 1) ::DeleteFileW(strTarget);
   return nResult;
@@ -190,12 +198,12 @@ int CMyFWLib::DownloadFirmwareFromMySite_WinInet(CFWEntryArray& arrFW, CFWEntry*
   CString strTemp = pEntry->m_strFolder + strTempName;
   CString strFinal = pEntry->m_strFolder + pEntry->m_strFileName;
   DeleteFileIfExists(strTemp);
-  int bDone = DownloadZipFile(session.Url(), strTemp, pEntry->m_pProgressBar, pEntry->m_pProgressText);
+  int nDone = DownloadZipFile(session.Url(), strTemp, pEntry->m_pProgressBar, pEntry->m_pProgressText);
   session.CloseUrl();
-  if (!bDone) {
+  if (nDone != 1) {
     Log(L"DownloadFirmwareFromMySite_WinInet - Error -> !bTransferSuccess");
     pEntry->m_nDownloadState = FW_DOWNLOAD_FAILED;
-    return -6;
+    return nDone == FW_RESULT_TOO_LARGE ? nDone : -6;
   }
   Log(L"DownloadFirmwareFromMySite_WinInet - Rename Zipfile");
   if (!ReplaceWithDownload(strTemp, strFinal) || !FileExists(strFinal)) {
@@ -217,12 +225,12 @@ int CMyFWLib::DownloadFirmware(CFWEntry* pEntry) {
   if (nResult != 1) return nResult;
   CString strTarget = ForumTargetPath(*pEntry);
   CString strPart = strTarget + L".tmp";
-  int bDone = DownloadZipFile(session.Url(), strPart, pEntry->m_pProgressBar, pEntry->m_pProgressText);
+  int nDone = DownloadZipFile(session.Url(), strPart, pEntry->m_pProgressBar, pEntry->m_pProgressText);
   session.CloseUrl();
-  if (!bDone || !ReplaceWithDownload(strPart, strTarget)) {
+  if (nDone != 1 || !ReplaceWithDownload(strPart, strTarget)) {
     Log(L"DownloadFirmware - Error -> !bTransferSuccess");
     pEntry->m_nDownloadState = FW_DOWNLOAD_FAILED;
-    return -6;
+    return nDone == FW_RESULT_TOO_LARGE ? nDone : -6;
   }
   pEntry->m_nDownloadState = FW_DOWNLOAD_DONE;
   session.Close();
@@ -251,9 +259,10 @@ CString CMyFWLib::GetInternetErrorText(DWORD nError) {
 
 namespace {
 
-// One GET over the internet session classes; the body goes to onByte one byte per read, and
-// only when the status is 200. Throws CInternetException.
-void FetchWithSession(const CString& strURL, const std::function<void(BYTE)>& onByte) {
+// One GET over the internet session classes; the body goes to the copy (when given) and to
+// onByte a byte at a time, and only when the status is 200. kStopped when onByte refused a
+// byte (a line over its cap). Throws CInternetException.
+ReplyRead FetchWithSession(const CString& strURL, CPageCopy* pCopy, const std::function<bool(BYTE)>& onByte) {
   DWORD dwService = 0;
   CString strServer, strObject;
   WORD nPort = 0;
@@ -266,9 +275,13 @@ void FetchWithSession(const CString& strURL, const std::function<void(BYTE)>& on
   std::unique_ptr<CHttpFile> pFile(pConnection->OpenRequest(L"GET", strObject, nullptr, 1, nullptr, nullptr, dwFlags));
   pFile->SendRequest();
   DWORD dwStatus = 0;
-  if (!pFile->QueryInfoStatusCode(dwStatus) || dwStatus != kStatusOk) return;
-  BYTE b = 0;
-  while (pFile->Read(&b, 1) >= 1) onByte(b);
+  if (!pFile->QueryInfoStatusCode(dwStatus) || dwStatus != kStatusOk) return ReplyRead::kDone;
+  CHttpFile* pRead = pFile.get();
+  const ResponseReader read = [pRead](void* p, DWORD n, DWORD& nRead) {
+    nRead = pRead->Read(p, n);
+    return true;
+  };
+  return ReadPage(read, ContentLength(*pFile), kBlock, pCopy, onByte);
 }
 
 }  // namespace
@@ -277,7 +290,12 @@ int CMyFWLib::GetFWArrayFromMySite(const CString& strURL, CFWEntryArray& arrFW, 
   Log(L"CCMyFWLib::GetFWArrayFromMySite() Begin..");
   CListingScanner scanner;
   try {
-    FetchWithSession(strURL, [&](BYTE b) { scanner.Feed(b); });
+    const ReplyRead result = FetchWithSession(strURL, nullptr, [&scanner](BYTE b) { return scanner.Feed(b); });
+    // A listing over its cap is no listing: nothing of it is merged.
+    if (result != ReplyRead::kDone) {
+      Log(PageTooLargeText(L"GetFWArrayFromMySite", result));
+      scanner.Items().clear();
+    }
   } catch (CInternetException& e) {
     LogFormat(L"GetFWArrayFromMySite -> Internet Error [%s]", GetInternetErrorText(e.m_dwError).GetString());
   }
@@ -302,10 +320,11 @@ int CMyFWLib::GetFWArray(const CString& strURL, const CString& strDataFolder, CF
   CPageLines pageLines([&](const CString& strLine) { parser.ParseLine(strLine); });
   try {
     CPageCopy copy(*this);
-    FetchWithSession(strURL, [&](BYTE b) {
-      copy.Write(&b, 1);
-      pageLines.Feed(b);
-    });
+    const ReplyRead result = FetchWithSession(strURL, &copy, [&pageLines](BYTE b) { return pageLines.Feed(b); });
+    if (result != ReplyRead::kDone) {
+      Log(PageTooLargeText(L"GetFWArray", result));
+      return -1;
+    }
   } catch (CInternetException& e) {
     LogFormat(L"GetFWArray -> Internet Error [%s]", GetInternetErrorText(e.m_dwError).GetString());
     return -1;
@@ -317,7 +336,11 @@ int CMyFWLib::GetFWArray2(const CString& strURL, CFWEntryArray& arrFW, int nKind
   CForumParagraphParser parser([&](const LineBlock& lines) { ExtractFileNames2(lines, arrFW, nKind); });
   CPageLines pageLines([&](const CString& strLine) { parser.ParseLine(strLine); });
   try {
-    FetchWithSession(strURL, [&](BYTE b) { pageLines.Feed(b); });
+    const ReplyRead result = FetchWithSession(strURL, nullptr, [&pageLines](BYTE b) { return pageLines.Feed(b); });
+    if (result != ReplyRead::kDone) {
+      Log(PageTooLargeText(L"GetFWArray2", result));
+      return -1;
+    }
   } catch (CInternetException& e) {
     LogFormat(L"GetFWArray2 -> Internet Error [%s]", GetInternetErrorText(e.m_dwError).GetString());
     return -1;

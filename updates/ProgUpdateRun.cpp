@@ -124,6 +124,7 @@ int DownloadProgram(RunContext& run) {
   int nResult = FetchPackage(run, run.job.m_strPackageName, kProgramFileName, run.job.m_strNewVersion, bVerified);
   if (nResult == IProgTransport::kRequestFailed) return run.Fail(run.transport.ProgramRequestFailed());
   if (nResult == PROGUPD_ACCESS_DENIED || IsSignatureFailure(nResult)) return run.Fail(nResult);
+  if (nResult == kDownloadTooLarge) return run.Fail(PROGUPD_TOO_LARGE);
   if (nResult < 1 || !bVerified) return run.Fail(PROGUPD_PROGRAM_FAILED);
   return 1;
 }
@@ -135,6 +136,7 @@ int DownloadLanguages(RunContext& run) {
     bool bVerified = false;
     int nResult = FetchPackage(run, pInfo->strManifestValue, pInfo->strFileName, pInfo->strNewVersion, bVerified);
     if (IsSignatureFailure(nResult)) return run.Fail(nResult, 255);
+    if (nResult == kDownloadTooLarge) return run.Fail(PROGUPD_TOO_LARGE, 255);
     if (nResult < 1 || !bVerified) return run.Fail(PROGUPD_LANGUAGE_FAILED, 255);
   }
   return 1;
@@ -209,38 +211,34 @@ int CopyResponseToFile(const ResponseReader& read, DWORD nAnnounced, const CStri
   HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
   if (hFile == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_ACCESS_DENIED ? PROGUPD_ACCESS_DENIED : 0;
-  std::vector<BYTE> block(kReadBlock);
   ULONGLONG nRead = 0;
-  int nResult = 1;
-  for (;;) {
-    DWORD nPiece = 0, nWritten = 0;
-    if (!read(block.data(), kReadBlock, nPiece)) {
-      nResult = -2;
-      break;
-    }
-    if (nPiece == 0) break;
-    if (!::WriteFile(hFile, block.data(), nPiece, &nWritten, nullptr) || nWritten < nPiece) {
-      nResult = nShortWrite;
-      break;
-    }
-    nRead += nPiece;
-    nDone += nPiece;
-    progress.Piece(nDone, nTotal);
-  }
+  const ReplyRead result = ReadReply(
+      read, nAnnounced, kCapPackage, kReadBlock,
+      [&](const BYTE* p, DWORD n) {
+        DWORD nWritten = 0;
+        if (!::WriteFile(hFile, p, n, &nWritten, nullptr) || nWritten < n) return false;
+        nDone += n;
+        progress.Piece(nDone, nTotal);
+        return true;
+      },
+      &nRead);
   ::CloseHandle(hFile);
+  switch (result) {
+    case ReplyRead::kStopped:
+      return nShortWrite;
+    case ReplyRead::kTooLarge:
+      return kDownloadTooLarge;
+    case ReplyRead::kReadFailed:
+      return -2;
+    case ReplyRead::kDone:
+      break;
+  }
   // A transfer cut short of its announced length is no package.
-  if (nResult == 1 && !TransferComplete(nRead, nAnnounced)) nResult = -2;
-  return nResult;
+  return TransferComplete(nRead, nAnnounced) ? 1 : -2;
 }
 
-bool ReadWholeResponse(const ResponseReader& read, DWORD nAnnounced, std::string& bytes) {
-  std::vector<char> block(kReadBlock);
-  for (;;) {
-    DWORD nRead = 0;
-    if (!read(block.data(), kReadBlock, nRead)) return false;
-    if (nRead == 0) break;
-    bytes.append(block.data(), nRead);
-    if (bytes.size() > kMaxManifestBytes) return false;
-  }
-  return TransferComplete(bytes.size(), nAnnounced);
+ReplyRead ReadWholeResponse(const ResponseReader& read, DWORD nAnnounced, std::string& bytes) {
+  const ReplyRead result = ReadReplyBytes(read, nAnnounced, kCapManifest, bytes);
+  if (result == ReplyRead::kDone && !TransferComplete(bytes.size(), nAnnounced)) return ReplyRead::kReadFailed;
+  return result;
 }

@@ -8,6 +8,7 @@
 #include "platform/CString.h"
 #include "updates/CMyProgUpdate.h"
 #include "updates/FWProgress.h"
+#include "updates/ReplyReading.h"
 
 // What the run needs of a transport. Each request opens and closes its own handles.
 class IProgTransport {
@@ -31,8 +32,6 @@ class IProgTransport {
 
 int RunUpdateCheck(CMyProgUpdate& engine, CProgUpdateJob& job, IProgTransport& transport);
 
-// The longest manifest read; a longer one is refused as garbage.
-constexpr size_t kMaxManifestBytes = 1 << 20;
 constexpr DWORD kReadBlock = 4096;
 
 // The progress of one download: p percent of the whole run, an empty text without a total.
@@ -53,13 +52,16 @@ class CProgUpdateProgress {
 // How a transfer of an announced length ended: kNoLength accepts any count.
 bool TransferComplete(ULONGLONG nRead, DWORD nAnnounced);
 
+// A download's result for a package over its cap (kCapPackage).
+constexpr int kDownloadTooLarge = -4;
+
 // Reads a response into a new file (replacing an older one) in blocks of kReadBlock: 1
 // complete, 0 the file could not be created, -255 access to it refused, -2 a failed read or
-// a transfer short of its announced length, nShortWrite a short write.
-using ResponseReader = std::function<bool(void* pBuffer, DWORD nSize, DWORD& nRead)>;
+// a transfer short of its announced length, nShortWrite a short write, kDownloadTooLarge a
+// package over its cap.
 int CopyResponseToFile(const ResponseReader& read, DWORD nAnnounced, const CString& strPath,
                        CProgUpdateProgress& progress, ULONGLONG nTotal, ULONGLONG& nDone, int nShortWrite);
 
-// Reads a whole response of at most kMaxManifestBytes; false when a read fails, the text
-// is longer, or it stops short of its announced length.
-bool ReadWholeResponse(const ResponseReader& read, DWORD nAnnounced, std::string& bytes);
+// Reads a whole manifest of at most kCapManifest: kDone, kTooLarge, or kReadFailed (also
+// for one that stops short of its announced length).
+ReplyRead ReadWholeResponse(const ResponseReader& read, DWORD nAnnounced, std::string& bytes);

@@ -27,10 +27,11 @@ class CWinHttpTransport : public IProgTransport {
     Handles h;
     if (m_engine.PrepareWinHTTP(strUrl, h.hSession, h.hConnect, h.hRequest) != 1) return PROGUPD_NO_SESSION;
     HINTERNET hRequest = h.hRequest;
-    const bool bRead = ReadWholeResponse(
+    const ReplyRead result = ReadWholeResponse(
         [hRequest](void* p, DWORD n, DWORD& nRead) { return ::WinHttpReadData(hRequest, p, n, &nRead) != FALSE; },
         CMyFWLib::QueryFileSize(hRequest), bytes);
-    return bRead ? 1 : PROGUPD_NO_SESSION;
+    if (result == ReplyRead::kTooLarge) return PROGUPD_TOO_LARGE;
+    return result == ReplyRead::kDone ? 1 : PROGUPD_NO_SESSION;
   }
 
   bool QuerySize(const CString& strUrl, bool bProgram, ULONGLONG& nSize) override {

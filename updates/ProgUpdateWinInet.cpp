@@ -56,10 +56,11 @@ class CWinInetTransport : public IProgTransport {
     Request request{m_engine.OpenUrl(strAddress)};
     if (!request.h) return PROGUPD_NO_MANIFEST;
     HINTERNET hRequest = request.h;
-    const bool bRead = ReadWholeResponse(
+    const ReplyRead result = ReadWholeResponse(
         [hRequest](void* p, DWORD n, DWORD& nRead) { return ::InternetReadFile(hRequest, p, n, &nRead) != FALSE; },
         QueryNumber(hRequest, HTTP_QUERY_CONTENT_LENGTH, kNoLength), bytes);
-    if (!bRead || bytes.empty()) return PROGUPD_MANIFEST_EMPTY;
+    if (result == ReplyRead::kTooLarge) return PROGUPD_TOO_LARGE;
+    if (result != ReplyRead::kDone || bytes.empty()) return PROGUPD_MANIFEST_EMPTY;
     return 1;
   }
 

@@ -2,6 +2,7 @@
 
 #include "core/XMessageBox.h"
 #include "platform/CWinApp.h"
+#include "updates/CMyProgUpdate.h"
 #include "updates_ids.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr ErrorRow kErrorTable[] = {
     {-5, IDS_UPDATE_NO_CONNECTION}, {-6, IDS_UPDATE_NO_CONNECTION},      {-7, IDS_UPDATE_NO_CONNECTION},
     {-9, IDS_UPDATE_NO_CONNECTION}, {-255, IDS_UPDATE_PROTECTED_FOLDER}, {-10, IDS_UPDATE_LIST_CREATE},
     {-11, IDS_UPDATE_LIST_WRITE},   {-12, IDS_UPDATE_NO_SIGNATURE},      {-13, IDS_UPDATE_BAD_SIGNATURE},
+    {-14, IDS_UPDATE_TOO_LARGE},
 };
 
 CString UndefinedErrorText(int nCode) {
@@ -53,6 +55,7 @@ CString UpdateErrorText(int nCode) {
 }
 
 CString VersionCheckFailureText(int nCode) {
+  if (nCode == PROGUPD_TOO_LARGE) return UpdateErrorText(nCode);
   if (nCode != -2) return UndefinedErrorText(nCode);
   CString str = LoadUpdateText(IDS_UPDATE_CHECK_FAILED);
   return str.IsEmpty() ? LoadUpdateText(IDS_UPDATE_NO_CONNECTION) : str;

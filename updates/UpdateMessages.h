@@ -15,7 +15,8 @@ CString FillFirstDollar(const CString& strText, const CString& strValue);
 // The message of a failed download run (a negative result).
 CString UpdateErrorText(int nCode);
 
-// The start-up check's failure: the connection text for -2, else the undefined-error text.
+// The start-up check's failure: the connection text for -2, the too-large text for a reply
+// over its cap, else the undefined-error text.
 CString VersionCheckFailureText(int nCode);
 
 // A string-table text, and one with its first "$" filled.

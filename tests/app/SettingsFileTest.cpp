@@ -130,6 +130,29 @@ TEST_F(SettingsFile, AnsiFileIsReadAndRewrittenAsUtf16) {
   EXPECT_EQ(text.find(L"ProfileSelected="), std::wstring::npos);
 }
 
+TEST_F(SettingsFile, TextValuesKeepEveryEqualsSignAfterTheFirst) {
+  WriteCfg(
+      L"Language=Deutsch=x\r\nPatchDestDir=D:\\Clips=2024\\slow;\r\nPatchSourceDir= a=b =c ;\r\n"
+      L"UsePatchDestDir=TRUE\r\n\r\nProfile[7]=Beach=2024\r\nCustomID=A=B\r\nPhotoSize=3=4\r\n");
+  ASSERT_EQ(m_file.ReadProgramSettings(), 1);
+  EXPECT_EQ(m_settings.Language, CString(L"Deutsch=x"));
+  EXPECT_EQ(m_settings.PatchDestDir, CString(L"D:\\Clips=2024\\slow"));
+  EXPECT_EQ(m_settings.PatchSourceDir, CString(L"a=b =c"));
+  const ProfileRecord* p = m_profiles.FindProfile(L"Beach=2024", 7);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(std::string(p->CustomID, 4), "A=B0");
+  EXPECT_EQ(p->PhotoSize, 3);
+
+  // Written as they are and read back the same.
+  ASSERT_EQ(m_file.WriteProgramSettings(nullptr), 1);
+  const std::wstring text = ReadCfg();
+  EXPECT_NE(text.find(L"\r\nPatchDestDir=D:\\Clips=2024\\slow\r\n"), std::wstring::npos);
+  m_settings = ProgramSettings();
+  ASSERT_EQ(m_file.ReadProgramSettings(), 1);
+  EXPECT_EQ(m_settings.PatchDestDir, CString(L"D:\\Clips=2024\\slow"));
+  EXPECT_NE(m_profiles.FindProfile(L"Beach=2024", 7), nullptr);
+}
+
 TEST_F(SettingsFile, ProgramKeysTakeTheirRangesAndReplacements) {
   struct Case {
     const wchar_t* pszLine;
@@ -159,6 +182,8 @@ TEST_F(SettingsFile, ProgramKeysTakeTheirRangesAndReplacements) {
       {L"dumphtml=1", &S::DumpHtml, 1},
       {L"UsePatchDestDir=true", &S::UsePatchDestDir, 1},
       {L"UsePatchDestDir=1", &S::UsePatchDestDir, 0},
+      {L"UsePatchDestDir=TRUE=x", &S::UsePatchDestDir, 1},  // words and numbers end at an "="
+      {L"Timeout=45=3", &S::Timeout, 45},
       {L" ; AUTOFWUPDATE ; = ;0 ; ", &S::AutoFWUpdate, 0},
       {L"WriteDebugParamFile=1", &S::bWriteDebugParamFilePresent, 1},
   };
@@ -175,8 +200,6 @@ TEST_F(SettingsFile, ProgramKeysTakeTheirRangesAndReplacements) {
   ProfileRecord work;
   CString strName;
   int nType = 0;
-  m_file.ParseSettingsLine(L"Language=Deutsch=x", &work, &strName, &nType);
-  EXPECT_EQ(m_settings.Language, CString(L"Deutsch"));
   m_file.ParseSettingsLine(L"ShowToolTips=0", &work, &strName, &nType);
   EXPECT_EQ(m_bShowToolTips, 0);
 }

@@ -26,6 +26,8 @@ void FuzzDvConfigs(const FuzzBytes& input);
 std::vector<FuzzBytes> DvConfigsSeeds();
 void FuzzTl808Config(const FuzzBytes& input);
 std::vector<FuzzBytes> Tl808ConfigSeeds();
+void FuzzReplyReader(const FuzzBytes& input);
+std::vector<FuzzBytes> ReplyReaderSeeds();
 void FuzzListing(const FuzzBytes& input);
 std::vector<FuzzBytes> ListingSeeds();
 void FuzzForumPage(const FuzzBytes& input);
@@ -88,6 +90,8 @@ const std::vector<FuzzTarget>& FuzzTargets() {
        Orvian1SRecordSeeds, 256},
       {"zxq1-record", "the ZXQ1 parameter record in each of its layouts", FuzzZXQ1Record, ZXQ1RecordSeeds, 256},
       {"ra32s-record", "the #32S parameter record in each of its layouts", FuzzRa32SRecord, Ra32SRecordSeeds, 256},
+      {"reply-reader", "web reply bodies against their caps, with any announced length", FuzzReplyReader,
+       ReplyReaderSeeds, 512},
       {"fw-listing", "the firmware library's listing reply", FuzzListing, ListingSeeds, 4096},
       {"forum-page", "forum pages of every kind", FuzzForumPage, ForumPageSeeds, 8192},
       {"image-markers", "package names in firmware and bootloader images", FuzzImageMarkers, ImageMarkerSeeds, 4096},

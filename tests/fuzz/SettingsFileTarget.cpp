@@ -113,7 +113,9 @@ std::vector<FuzzBytes> SettingsFileSeeds() {
   if (blocks.empty()) return {};
   blocks.push_back(text.size());
   const std::wstring programKeys = text.substr(0, blocks[0]);
-  std::vector<FuzzBytes> seeds;
+  // Text values that hold "=" signs.
+  std::vector<FuzzBytes> seeds = {
+      Utf16File(L"PatchDestDir=D:\\Clips=2024\\slow;\r\n\r\nProfile[7]=Beach=2024\r\nCustomID=A=B\r\n")};
   for (size_t b = 0; b + 1 < blocks.size(); b += kSeedProfiles) {
     const size_t nEnd = blocks[std::min(b + kSeedProfiles, blocks.size() - 1)];
     const std::wstring piece = programKeys + text.substr(blocks[b], nEnd - blocks[b]);

@@ -1,8 +1,9 @@
-// What the update code reads from a server, a package or its own command line: firmware
-// listing replies, forum pages, image markers, package texts, web addresses, the program
-// update manifest, the update list, package signatures and the elevated instance's command
-// line.
+// What the update code reads from a server, a package or its own command line: reply bodies
+// against their caps, firmware listing replies, forum pages, image markers, package texts, web
+// addresses, the program update manifest, the update list, package signatures and the elevated
+// instance's command line.
 #include <algorithm>
+#include <cstddef>
 #include <cwctype>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "updates/PackageSignature.h"
 #include "updates/ProgUpdateFiles.h"
 #include "updates/ProgUpdateManifest.h"
+#include "updates/ReplyReading.h"
 
 namespace {
 
@@ -46,6 +48,47 @@ std::vector<FuzzBytes> WithBuildFixtures(std::vector<FuzzBytes> seeds, std::init
 }
 
 }  // namespace
+
+// A reply as the reader sees it: 4 bytes of announced length (little-endian, FFFFFFFF for
+// none), 2 bytes of cap, 1 byte of the largest piece a read gives, then the body. Whatever
+// the server does, no byte past the cap is handed on and the body comes whole or not at all.
+void FuzzReplyReader(const FuzzBytes& input) {
+  constexpr size_t kHead = 7;
+  FuzzBytes head(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(std::min(input.size(), kHead)));
+  head.resize(kHead, 0);
+  const DWORD nAnnounced = head[0] | head[1] << 8 | head[2] << 16 | static_cast<DWORD>(head[3]) << 24;
+  const ULONGLONG nCap = head[4] | head[5] << 8;
+  const DWORD nMaxPiece = head[6] % 16 + 1;
+  const std::string body(input.size() > kHead ? input.begin() + kHead : input.end(), input.end());
+  size_t nAt = 0;
+  int nCalls = 0;
+  const ResponseReader read = [&](void* p, DWORD n, DWORD& nRead) {
+    ++nCalls;
+    nRead = static_cast<DWORD>(std::min<size_t>({n, nMaxPiece, body.size() - nAt}));
+    std::copy_n(body.data() + nAt, nRead, static_cast<char*>(p));
+    nAt += nRead;
+    return true;
+  };
+  std::string handed;
+  const ReplyRead result = ReadReply(read, nAnnounced, nCap, 5, [&](const BYTE* p, DWORD n) {
+    handed.append(reinterpret_cast<const char*>(p), n);
+    return true;
+  });
+  if (handed.size() > nCap) FuzzFail("%zu bytes handed on past a cap of %llu", handed.size(), nCap);
+  const bool bAnnouncedOver = nAnnounced != kNoLength && nAnnounced > nCap;
+  if (bAnnouncedOver && (result != ReplyRead::kTooLarge || nCalls != 0))
+    FuzzFail("a length of %lu announced over the cap %llu was read", nAnnounced, nCap);
+  if (!bAnnouncedOver && body.size() > nCap && result != ReplyRead::kTooLarge)
+    FuzzFail("a body of %zu bytes over the cap %llu was taken", body.size(), nCap);
+  if (!bAnnouncedOver && body.size() <= nCap && (result != ReplyRead::kDone || handed != body))
+    FuzzFail("a body of %zu bytes within the cap %llu did not come whole", body.size(), nCap);
+}
+
+std::vector<FuzzBytes> ReplyReaderSeeds() {
+  return {Bytes(std::string("\xFF\xFF\xFF\xFF\x10\x00\x03", 7) + "sixteen bytes ok"),
+          Bytes(std::string("\x05\x00\x00\x00\x10\x00\x07", 7) + "seventeen bytes!!"),
+          Bytes(std::string("\x00\x00\x00\x60\x00\x01\x00", 7) + "announced 1.5 GB")};
+}
 
 void FuzzListing(const FuzzBytes& input) { ScanListingBytes(Data(input), input.size()); }
 

@@ -183,5 +183,33 @@ TEST_F(MainDlgFirmware, HubCodesListDownloadAndInstall) {
   }
 }
 
+// A server that announces a package of 1.5 GB: every transport and server refuses it before
+// reading, and nothing reaches the data folder but what was there.
+TEST_F(MainDlgFirmware, DownloadAnnouncedLargerThanAnyPackageIsRefused) {
+  updatestest::LoopbackHosts hosts(L"claim");
+  for (const wchar_t* pszSettings : {L"AutoFWUpdate=0\r\nAutoProgUpdate=0\r\nFWServer=1\r\nUseWinInet=1\r\n",
+                                     L"AutoFWUpdate=0\r\nAutoProgUpdate=0\r\nFWServer=1\r\nUseWinInet=0\r\n",
+                                     L"AutoFWUpdate=0\r\nAutoProgUpdate=0\r\nFWServer=0\r\nUseWinInet=1\r\n",
+                                     L"AutoFWUpdate=0\r\nAutoProgUpdate=0\r\nFWServer=0\r\nUseWinInet=0\r\n"}) {
+    SCOPED_TRACE(testing::Message() << std::wstring(pszSettings).c_str());
+    testsupport::TempFolder folder;
+    WriteUtf16File(folder.File(L"Kavrin.cfg"), pszSettings);
+    m_dlg = std::make_unique<CKavrinDlg>();
+    m_dlg->m_strModulePath = folder.File(L"Kavrin.exe").c_str();
+    ASSERT_TRUE(m_dlg->Create(IDD_KAVRIN_DIALOG));
+    CKavrinDlg& d = *m_dlg;
+    CFWEntry entry;
+    entry.m_nKind = 2;
+    entry.m_strFileName = L"FWTLCAM_v1.0.zip";
+    entry.m_strURL = MakerFileAddress(entry.m_strFileName);
+    entry.m_strFolder = d.m_strDataFolder;
+    EXPECT_EQ(Hub(WM_DOWNLOAD_FW, reinterpret_cast<LPARAM>(&entry)), FW_RESULT_TOO_LARGE);
+    EXPECT_EQ(::GetFileAttributesW((d.m_strDataFolder + L"FWTLCAM_v1.0.zip").GetString()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesW((d.m_strDataFolder + L"FWTLCAM_v1.0.tmp").GetString()), INVALID_FILE_ATTRIBUTES);
+    d.DestroyWindow();
+    m_dlg.reset();
+  }
+}
+
 }  // namespace
 }  // namespace maindlgtest

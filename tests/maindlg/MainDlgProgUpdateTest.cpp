@@ -137,6 +137,21 @@ TEST_F(MainDlgProgUpdate, FailedCheckShowsItsMessageOnceAndFetchesNoFirmwareList
   EXPECT_FALSE(d.m_bFwListThreadBusy);
 }
 
+// A manifest announced at 1.5 GB: the start-up check says the server sent too much, once.
+TEST_F(MainDlgProgUpdate, ManifestLargerThanAnyIsReportedAsSuch) {
+  updatestest::LoopbackHosts hosts(L"claim");
+  Prepare(L"installed/Kavrin.exe");
+  Start();
+  CKavrinDlg& d = *m_dlg;
+  const std::shared_ptr<CProgramVersionWork> pWork = d.m_pVersionWork;
+  ASSERT_TRUE(pWork);
+  Answers boxes(d.m_hWnd);
+  ASSERT_TRUE(WaitFor([&] { return !d.m_bVersionThreadBusy && !boxes.m_boxes.empty(); }));
+  EXPECT_EQ(pWork->nResult, PROGUPD_TOO_LARGE);
+  ASSERT_EQ(boxes.m_boxes.size(), 1u);
+  EXPECT_TRUE(Has(boxes.m_boxes[0], LoadUpdateText(IDS_UPDATE_TOO_LARGE))) << boxes.m_boxes[0];
+}
+
 TEST_F(MainDlgProgUpdate, NothingNewerStartsTheFirmwareList) {
   updatestest::LoopbackHosts hosts(L"ok");
   Prepare(L"../standin/new/Kavrin.exe");

@@ -10,6 +10,9 @@ segment picks a fault, the rest names the file ("?query" becomes "@query" in the
   cut        the full length is announced, the connection closes after half the body
   slow       the body in small pieces with pauses
   split      the body in two writes with a pause between them
+  claim      announces 1.5 GB (Content-Length 1610612736), sends the body and closes
+  over<N>    no Content-Length; the body and then lines of "<br>" up to N + 1 bytes in all,
+             one byte past a cap of N bytes
 The text http://HOST/ in a served file becomes this server's address with the same fault.
 Every request line with its headers is appended to requests.log in the state folder.
 
@@ -20,6 +23,7 @@ It also ends itself after ten idle minutes.
 import argparse
 import html
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -29,7 +33,9 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 IDLE_SECONDS = 600
-FAULTS = ("ok", "nolength", "status404", "error200", "cut", "slow", "split")
+FAULTS = ("ok", "nolength", "status404", "error200", "cut", "slow", "split", "claim")
+CLAIMED_LENGTH = 1610612736
+FILLER = b"<br>\n"
 ERROR_PAGE = b"<html><body><h1>Not Found</h1><p>The requested file was not found.</p></body></html>\n"
 
 
@@ -48,7 +54,7 @@ class Handler(BaseHTTPRequestHandler):
         self.log_request_text()
         raw_path, _, query = self.path.partition("?")
         segments = [s for s in raw_path.split("/") if s]
-        fault = segments[0] if segments and segments[0] in FAULTS else None
+        fault = segments[0] if segments and (segments[0] in FAULTS or re.fullmatch(r"over\d+", segments[0])) else None
         if fault is None:
             return self.send_body(404, ERROR_PAGE)
         names = [urllib.parse.unquote(s, encoding="latin-1") for s in segments[1:]]
@@ -73,7 +79,9 @@ class Handler(BaseHTTPRequestHandler):
         self.send_response(status)
         self.send_header("Content-Type", "application/octet-stream")
         self.send_header("Connection", "close")
-        if fault != "nolength":
+        if fault == "claim":
+            self.send_header("Content-Length", str(CLAIMED_LENGTH))
+        elif fault != "nolength" and not fault.startswith("over"):
             self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.close_connection = True
@@ -85,6 +93,8 @@ class Handler(BaseHTTPRequestHandler):
                     self.wfile.write(body[at:at + 4096])
                     self.wfile.flush()
                     time.sleep(0.01)
+            elif fault.startswith("over"):
+                self.write_past(body, int(fault[4:]) + 1)
             elif fault == "split":
                 half = len(body) // 2
                 self.wfile.write(body[:half])
@@ -96,6 +106,14 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.flush()
         except OSError:
             pass
+
+    def write_past(self, body, total):
+        self.wfile.write(body[:total])
+        left = total - min(len(body), total)
+        chunk = FILLER * (1 << 18)
+        while left > 0:
+            self.wfile.write(chunk[:left])
+            left -= min(left, len(chunk))
 
 
 def serve(root, state):

@@ -114,7 +114,7 @@ TEST_F(PatchedCopies, OnlyTheTwoTimeScaleFieldsChange) {
     const std::string out = ReadFileBytes(folder + L"\\" + c.name);
     ASSERT_EQ(out.size(), in.size());
     EXPECT_TRUE(out == ExpectedBytes(in, c.nTimeScale));
-    EXPECT_FALSE(Exists(folder + L"\\KavrinPatch.tmp"));
+    EXPECT_EQ(media::PatchTempFiles(folder), 0);
     EXPECT_TRUE(patcher.m_messages.empty());
     if (c.bProbe) ExpectForProbe(L"ts" + std::to_wstring(c.nTimeScale), c.name, c.nTimeScale);
   }
@@ -163,7 +163,7 @@ TEST(TimeScalePatch, SameFolderKeepsTheInputUnderTheFirstFreeBackupName) {
   EXPECT_EQ(ReadFileBytes(input + L".bak"), "older backup");
   EXPECT_TRUE(ReadFileBytes(input + L".bak1") == original);
   EXPECT_TRUE(ReadFileBytes(input) == ExpectedBytes(original, 15000));
-  EXPECT_FALSE(Exists(tmp.File(L"KavrinPatch.tmp")));
+  EXPECT_EQ(media::PatchTempFiles(tmp.Path()), 0);
 }
 
 TEST(TimeScalePatch, NoFreeBackupNameLeavesEverythingAsItWas) {
@@ -175,7 +175,7 @@ TEST(TimeScalePatch, NoFreeBackupNameLeavesEverythingAsItWas) {
   RecordingPatcher patcher;
   EXPECT_EQ(patcher.Patch(input.c_str(), tmp.Path().c_str(), 15000), PATCH_TOO_MANY_BACKUPS);
   EXPECT_TRUE(ReadFileBytes(input) == original);
-  EXPECT_FALSE(Exists(tmp.File(L"KavrinPatch.tmp")));
+  EXPECT_EQ(media::PatchTempFiles(tmp.Path()), 0);
   ASSERT_EQ(patcher.m_messages.size(), 1u);
   EXPECT_EQ(patcher.m_messages[0], L"Could not rename " + CString(input.c_str()) + L".\nFile has not been modified");
 }
@@ -202,14 +202,12 @@ TEST(TimeScalePatch, FailedLastRenamePutsEveryFileBackUnderItsOwnName) {
     const std::wstring folder = bSameFolder ? src.Path() : dest.Path();
     if (!bSameFolder) WriteFileBytes(dest.File(L"clip.mp4"), "earlier result");
     RecordingPatcher patcher;
-    patcher.m_failRename = [](const CString& strFrom, const CString&) {
-      return strFrom.Right(15) == L"KavrinPatch.tmp";
-    };
+    patcher.m_failRename = [](const CString& strFrom, const CString&) { return strFrom.Right(4) == L".tmp"; };
     EXPECT_EQ(patcher.Patch(input.c_str(), folder.c_str(), 15000), PATCH_RENAME_TEMP_FAILED);
     EXPECT_TRUE(ReadFileBytes(input) == original);
     EXPECT_FALSE(Exists(input + L".bak"));
     EXPECT_FALSE(Exists(folder + L"\\clip.mp4.bak"));
-    EXPECT_FALSE(Exists(folder + L"\\KavrinPatch.tmp"));
+    EXPECT_EQ(media::PatchTempFiles(folder), 0);
     if (!bSameFolder) {
       EXPECT_EQ(ReadFileBytes(dest.File(L"clip.mp4")), "earlier result");
     }
@@ -243,11 +241,50 @@ TEST(TimeScalePatch, FailuresLeaveNoTemporaryFileAndTheInputAsItWas) {
     const std::wstring dest = c.dest == L"-" ? std::wstring() : tmp.Path() + c.dest;
     EXPECT_EQ(patcher.Patch(input.c_str(), dest.c_str(), 15000), c.nExpected);
     EXPECT_TRUE(ReadFileBytes(input) == original);
-    EXPECT_FALSE(Exists(tmp.File(L"KavrinPatch.tmp")));
+    EXPECT_EQ(media::PatchTempFiles(tmp.Path()), 0);
     EXPECT_FALSE(Exists(input + L".bak"));
   }
   RecordingPatcher patcher;
   EXPECT_EQ(patcher.Patch(tmp.File(L"absent.mp4").c_str(), tmp.Path().c_str(), 15000), PATCH_NO_INPUT);
+}
+
+TEST(TimeScalePatch, TemporaryFileNeverTakesTheNameOfAFileThatIsThere) {
+  testsupport::TempFolder src, dest;
+  // A clip that carries the name the temporary file once had, patched in place.
+  const std::wstring input = CopyClip(L"camera.mp4", src.Path(), L"KavrinPatch.tmp");
+  const std::string original = ReadFileBytes(input);
+  RecordingPatcher patcher;
+  EXPECT_EQ(patcher.Patch(input.c_str(), src.Path().c_str(), 15000), PATCH_OK);
+  EXPECT_TRUE(ReadFileBytes(input + L".bak") == original);
+  EXPECT_TRUE(ReadFileBytes(input) == ExpectedBytes(original, 15000));
+
+  // Files of the user's in the destination, one named like the first name the patch tries.
+  const std::wstring other = CopyClip(L"camera.mp4", src.Path());
+  const std::vector<std::wstring> names = {L"KavrinPatch.tmp",
+                                           L"KavrinPatch" + std::to_wstring(::GetCurrentProcessId()) + L"-0.tmp"};
+  for (const std::wstring& name : names) ASSERT_TRUE(WriteFileBytes(dest.File(name), "the user's"));
+  EXPECT_EQ(patcher.Patch(other.c_str(), dest.Path().c_str(), 60000), PATCH_OK);
+  for (const std::wstring& name : names) EXPECT_EQ(ReadFileBytes(dest.File(name)), "the user's");
+  EXPECT_EQ(media::PatchTempFiles(dest.Path()), 1);  // the user's, no other
+  EXPECT_TRUE(ReadFileBytes(dest.File(L"clip.mp4")) == ExpectedBytes(ReadFileBytes(other), 60000));
+  EXPECT_TRUE(patcher.m_messages.empty());
+}
+
+TEST(TimeScalePatch, DestinationThatLeadsBackToTheInputIsRefused) {
+  testsupport::TempFolder tmp;
+  ::CreateDirectoryW(tmp.File(L"sub").c_str(), nullptr);
+  const std::wstring input = CopyClip(L"camera.mp4", tmp.Path());
+  const std::string original = ReadFileBytes(input);
+  std::wstring upper = tmp.Path();
+  ::CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+  for (const std::wstring& dest : {upper, tmp.Path() + L"\\.", tmp.Path() + L"\\sub\\..\\"}) {
+    SCOPED_TRACE(CString(dest.c_str()).ToAnsi());
+    RecordingPatcher patcher;
+    EXPECT_EQ(patcher.Patch(input.c_str(), dest.c_str(), 15000), PATCH_NO_DESTINATION);
+    EXPECT_TRUE(ReadFileBytes(input) == original);
+    EXPECT_FALSE(Exists(input + L".bak"));
+    EXPECT_EQ(media::PatchTempFiles(tmp.Path()), 0);
+  }
 }
 
 TEST(TimeScalePatch, FileCutWhileCopyingIsNotPutInPlace) {
@@ -274,7 +311,7 @@ TEST(TimeScalePatch, FileCutWhileCopyingIsNotPutInPlace) {
   EXPECT_EQ(patcher.Patch(input.c_str(), tmp.Path().c_str(), 15000), PATCH_FILE_ERROR);
   EXPECT_EQ(media::FileSize(input), 600000u);
   EXPECT_FALSE(Exists(input + L".bak"));
-  EXPECT_FALSE(Exists(tmp.File(L"KavrinPatch.tmp")));
+  EXPECT_EQ(media::PatchTempFiles(tmp.Path()), 0);
 }
 
 // --- The box walk and the helpers ---------------------------------------------------------

@@ -157,6 +157,8 @@ TEST_P(UpdateRun, FailuresLeaveNothingBehind) {
       {L"ok", L"kVers_langunsigned.txt", -12, -12},
       {L"ok", L"kVers_otherkey.txt", -13, -13},
       {L"ok", L"kVers_badsig.txt", -13, -13},
+      {L"claim", L"kVers.txt", -14, -14},  // a manifest announced or sent past its cap
+      {L"over1048576", L"kVers.txt", -14, -14},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(1, c.pszManifest, c.pszFault), bWinInet ? c.nWinInet : c.nWinHttp)

@@ -324,6 +324,39 @@ TEST(SloMoDialog, BatchOfThreeShowsEachResultAndTheSummary) {
   EXPECT_EQ(catcher.m_texts[0], L"2 files were successfully modified\n1 files could NOT be modified");
 }
 
+TEST(SloMoDialog, ClipNamedLikeATemporaryFileIsPatchedAndItsFolderInOtherLettersIsRefused) {
+  testsupport::TempFolder src;
+  const std::wstring clip = src.File(L"KavrinPatch.tmp");
+  ::CopyFileW(media::Clip(L"camera.mp4").c_str(), clip.c_str(), FALSE);
+  const std::string original = ReadFileBytes(clip);
+  std::wstring upper = src.Path();
+  ::CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+  ScriptedSloMo dlg;
+  dlg.m_bUsePatchDestDir = 0;
+  dlg.m_strPatchDestDir = upper.c_str();
+  MessageCatcher catcher;
+  dlg.m_script = [&](ScriptedSloMo& d) {
+    Drop(d, {clip});
+    d.m_comboFactor.SetCurSel(7);  // 60000
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SLOMO_FACTOR, CBN_SELCHANGE), (LPARAM)d.m_comboFactor.m_hWnd);
+    Click(d.m_checkDest);
+    Click(d.m_btnModify);
+    EXPECT_EQ(d.m_list.GetItemText(0, 2), CString(L"Invalid destination path"));
+    EXPECT_TRUE(ReadFileBytes(clip) == original);
+    Click(d.m_checkDest);
+    Click(d.m_btnModify);
+    EXPECT_EQ(d.m_list.GetItemText(0, 2), CString(L"OK"));
+  };
+  dlg.DoModal();
+  EXPECT_TRUE(ReadFileBytes(clip + L".bak") == original);
+  const std::string patched = ReadFileBytes(clip);
+  EXPECT_EQ(patched.size(), original.size());
+  EXPECT_EQ(media::ReadBE32(patched, media::TimeScaleFieldBySearch(patched, "mvhd")), 60000u);
+  EXPECT_EQ(media::PatchTempFiles(src.Path()), 0);
+  ASSERT_EQ(catcher.m_texts.size(), 2u);
+  EXPECT_EQ(catcher.m_texts[0], L"1 files could NOT be modified");
+}
+
 TEST(SloMoDialog, AbortStopsTheBatchAtTheFirstFile) {
   Batch batch;
   ::CopyFileW(media::Clip(L"size_409601.mp4").c_str(), batch.paths[0].c_str(), FALSE);
@@ -341,7 +374,7 @@ TEST(SloMoDialog, AbortStopsTheBatchAtTheFirstFile) {
     EXPECT_EQ(d.m_list.GetItemText(2, 2), CString());
   };
   dlg.DoModal();
-  EXPECT_FALSE(media::Exists(batch.src.File(L"KavrinPatch.tmp")));
+  EXPECT_EQ(media::PatchTempFiles(batch.src.Path()), 0);
   EXPECT_FALSE(media::Exists(batch.paths[0] + L".bak"));
   ASSERT_EQ(catcher.m_texts.size(), 1u);
   EXPECT_EQ(catcher.m_texts[0], L"1 files could NOT be modified");

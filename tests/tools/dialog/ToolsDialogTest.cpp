@@ -18,6 +18,7 @@
 #include "tools_dlg_ids.h"
 #include "ui/controls/KavrinMessages.h"
 #include "ui/controls/LocalFuncs.h"
+#include "updates/CMyFWLib.h"
 #include "updates/CProgUpdateJob.h"
 #include "updates_ids.h"
 
@@ -30,7 +31,7 @@ class CHub : public CWnd {
   CHub() { CreateEx(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr); }
   ~CHub() override { DestroyWindow(); }
   std::map<WPARAM, std::vector<LRESULT>> answers;  // consumed in order; the last one stays
-  std::function<LRESULT(WPARAM, LPARAM)> onCall;  // runs first when set; -999 falls through
+  std::function<LRESULT(WPARAM, LPARAM)> onCall;   // runs first when set; -999 falls through
   std::vector<std::pair<WPARAM, LPARAM>> calls;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -166,7 +167,7 @@ TEST_F(ToolsDialog, ListFiltersSelectsAndClearsOnAClickInTheGroup) {
   AddEntry(CAMERA_TYPE_ORVIANVELK, L"Velk FW v1.20", FW_SOURCE_LOCAL, L"Older");
   AddEntry(CAMERA_TYPE_ORVIAN, L"v2.00", FW_SOURCE_LOCAL);
   Run([&](CDlgTools& d) {
-    ASSERT_EQ(d.m_listFirmware.GetItemCount(), 2);  // only the camera's model
+    ASSERT_EQ(d.m_listFirmware.GetItemCount(), 2);                             // only the camera's model
     EXPECT_EQ(d.m_listFirmware.GetItemText(0, 0), CString(L"Velk FW v1.20"));  // sorted by version
     EXPECT_EQ(d.m_listFirmware.GetItemText(0, 1), CString(L"Orvian Velk"));
     EXPECT_EQ(d.m_listFirmware.GetItemText(1, 2), CString(L"Online"));
@@ -274,35 +275,128 @@ const std::wstring kFailed = Text(IDS_TOOLS_FORMAT_FAILED) + L"\n";
 INSTANTIATE_TEST_SUITE_P(
     Rows, ToolsFormat,
     ::testing::Values(
-        FormatCase{"Orvian2 by hand", CAMERA_TYPE_ORVIAN2, 0, 21, {}, {IDOK}, {Text(IDS_TOOLS_O2_FORMAT_STEPS)}, {},
-                   true, true},
-        FormatCase{"old Pirl", CAMERA_TYPE_ORVIANPIRL, 0, 52, {}, {IDOK}, {Text(IDS_TOOLS_FORMAT_NEEDS_V053)}, {}, false},
-        FormatCase{"Pirl check fails -2", CAMERA_TYPE_ORVIANPIRL, 0, 90, {-2}, {IDOK},
-                   {kNotPossible + Text(IDS_TOOLS_FORMAT_NO_CARD)}, {1}, false},
-        FormatCase{"Pirl check -3", CAMERA_TYPE_ORVIANPIRL, 0, 90, {-3}, {IDOK},
-                   {kNotPossible + Text(IDS_TOOLS_FORMAT_LOCKED)}, {1}, false},
-        FormatCase{"Pirl formats", CAMERA_TYPE_ORVIANPIRL, 0, 90, {1, 1}, {IDYES, IDOK},
-                   {Text(IDS_TOOLS_FORMAT_QUESTION), Text(IDS_TOOLS_FORMAT_DONE)}, {1, 0}, false},
-        FormatCase{"Velk format fails 0", CAMERA_TYPE_ORVIANVELK, 0, 120, {1, 0}, {IDYES, IDOK},
-                   {Text(IDS_TOOLS_FORMAT_QUESTION), kFailed + Text(IDS_TOOLS_FORMAT_UNKNOWN_REASON)}, {1, 0}, false},
-        FormatCase{"Velk format fails -1", CAMERA_TYPE_ORVIANVELK, 0, 120, {1, -1}, {IDYES, IDOK},
-                   {Text(IDS_TOOLS_FORMAT_QUESTION), kFailed + Text(IDS_TOOLS_FORMAT_UNKNOWN_ERROR)}, {1, 0}, false},
-        FormatCase{"Velk user says no", CAMERA_TYPE_ORVIANVELK, 0, 120, {1}, {IDNO}, {Text(IDS_TOOLS_FORMAT_QUESTION)},
-                   {1}, false},
-        FormatCase{"#32S prepared", CAMERA_TYPE_RA32S, 0, 1010020, {1}, {IDYES, IDOK},
-                   {Text(IDS_TOOLS_FORMAT_PREPARE), Text(IDS_TOOLS_FORMAT_PREPARED)}, {0}, true},
-        FormatCase{"Pirl2 prepare fails -1", CAMERA_TYPE_ORVIANPIRL2, 0, 5, {-1}, {IDYES, IDOK},
-                   {Text(IDS_TOOLS_FORMAT_PREPARE), kNotPossible + Text(IDS_TOOLS_FORMAT_UNKNOWN_ERROR)}, {0}, false},
-        FormatCase{"old #32S", CAMERA_TYPE_RA32S, 0, 1010019, {}, {IDOK}, {Text(IDS_TOOLS_FORMAT_UNSUPPORTED)}, {},
+        FormatCase{"Orvian2 by hand",
+                   CAMERA_TYPE_ORVIAN2,
+                   0,
+                   21,
+                   {},
+                   {IDOK},
+                   {Text(IDS_TOOLS_O2_FORMAT_STEPS)},
+                   {},
+                   true,
+                   true},
+        FormatCase{
+            "old Pirl", CAMERA_TYPE_ORVIANPIRL, 0, 52, {}, {IDOK}, {Text(IDS_TOOLS_FORMAT_NEEDS_V053)}, {}, false},
+        FormatCase{"Pirl check fails -2",
+                   CAMERA_TYPE_ORVIANPIRL,
+                   0,
+                   90,
+                   {-2},
+                   {IDOK},
+                   {kNotPossible + Text(IDS_TOOLS_FORMAT_NO_CARD)},
+                   {1},
                    false},
-        FormatCase{"Velk 5M formats", CAMERA_TYPE_VELK5M, 0, 1000, {1}, {IDYES, IDOK},
-                   {Text(IDS_TOOLS_FORMAT_QUESTION), Text(IDS_TOOLS_FORMATTED)}, {0}, true},
-        FormatCase{"Velk 5M answered -1", CAMERA_TYPE_VELK5M, 0, 1000, {-1}, {IDYES, IDOK},
-                   {Text(IDS_TOOLS_FORMAT_QUESTION), kNotPossible + Text(IDS_TOOLS_FORMAT_UNKNOWN_ERROR)}, {0}, false},
-        FormatCase{"Velk 5M answered -2", CAMERA_TYPE_VELK5M, 0, 1000, {-2}, {IDYES, IDOK},
-                   {Text(IDS_TOOLS_FORMAT_QUESTION), kNotPossible + Text(IDS_TOOLS_FORMAT_UNKNOWN_REASON)}, {0}, false},
-        FormatCase{"Velk 4K formats", CAMERA_TYPE_VELK4K, 0, 2000010000LL, {1}, {IDYES, IDOK},
-                   {Text(IDS_TOOLS_FORMAT_QUESTION), Text(IDS_TOOLS_FORMATTED_DISCONNECT)}, {0}, true}),
+        FormatCase{"Pirl check -3",
+                   CAMERA_TYPE_ORVIANPIRL,
+                   0,
+                   90,
+                   {-3},
+                   {IDOK},
+                   {kNotPossible + Text(IDS_TOOLS_FORMAT_LOCKED)},
+                   {1},
+                   false},
+        FormatCase{"Pirl formats",
+                   CAMERA_TYPE_ORVIANPIRL,
+                   0,
+                   90,
+                   {1, 1},
+                   {IDYES, IDOK},
+                   {Text(IDS_TOOLS_FORMAT_QUESTION), Text(IDS_TOOLS_FORMAT_DONE)},
+                   {1, 0},
+                   false},
+        FormatCase{"Velk format fails 0",
+                   CAMERA_TYPE_ORVIANVELK,
+                   0,
+                   120,
+                   {1, 0},
+                   {IDYES, IDOK},
+                   {Text(IDS_TOOLS_FORMAT_QUESTION), kFailed + Text(IDS_TOOLS_FORMAT_UNKNOWN_REASON)},
+                   {1, 0},
+                   false},
+        FormatCase{"Velk format fails -1",
+                   CAMERA_TYPE_ORVIANVELK,
+                   0,
+                   120,
+                   {1, -1},
+                   {IDYES, IDOK},
+                   {Text(IDS_TOOLS_FORMAT_QUESTION), kFailed + Text(IDS_TOOLS_FORMAT_UNKNOWN_ERROR)},
+                   {1, 0},
+                   false},
+        FormatCase{"Velk user says no",
+                   CAMERA_TYPE_ORVIANVELK,
+                   0,
+                   120,
+                   {1},
+                   {IDNO},
+                   {Text(IDS_TOOLS_FORMAT_QUESTION)},
+                   {1},
+                   false},
+        FormatCase{"#32S prepared",
+                   CAMERA_TYPE_RA32S,
+                   0,
+                   1010020,
+                   {1},
+                   {IDYES, IDOK},
+                   {Text(IDS_TOOLS_FORMAT_PREPARE), Text(IDS_TOOLS_FORMAT_PREPARED)},
+                   {0},
+                   true},
+        FormatCase{"Pirl2 prepare fails -1",
+                   CAMERA_TYPE_ORVIANPIRL2,
+                   0,
+                   5,
+                   {-1},
+                   {IDYES, IDOK},
+                   {Text(IDS_TOOLS_FORMAT_PREPARE), kNotPossible + Text(IDS_TOOLS_FORMAT_UNKNOWN_ERROR)},
+                   {0},
+                   false},
+        FormatCase{
+            "old #32S", CAMERA_TYPE_RA32S, 0, 1010019, {}, {IDOK}, {Text(IDS_TOOLS_FORMAT_UNSUPPORTED)}, {}, false},
+        FormatCase{"Velk 5M formats",
+                   CAMERA_TYPE_VELK5M,
+                   0,
+                   1000,
+                   {1},
+                   {IDYES, IDOK},
+                   {Text(IDS_TOOLS_FORMAT_QUESTION), Text(IDS_TOOLS_FORMATTED)},
+                   {0},
+                   true},
+        FormatCase{"Velk 5M answered -1",
+                   CAMERA_TYPE_VELK5M,
+                   0,
+                   1000,
+                   {-1},
+                   {IDYES, IDOK},
+                   {Text(IDS_TOOLS_FORMAT_QUESTION), kNotPossible + Text(IDS_TOOLS_FORMAT_UNKNOWN_ERROR)},
+                   {0},
+                   false},
+        FormatCase{"Velk 5M answered -2",
+                   CAMERA_TYPE_VELK5M,
+                   0,
+                   1000,
+                   {-2},
+                   {IDYES, IDOK},
+                   {Text(IDS_TOOLS_FORMAT_QUESTION), kNotPossible + Text(IDS_TOOLS_FORMAT_UNKNOWN_REASON)},
+                   {0},
+                   false},
+        FormatCase{"Velk 4K formats",
+                   CAMERA_TYPE_VELK4K,
+                   0,
+                   2000010000LL,
+                   {1},
+                   {IDYES, IDOK},
+                   {Text(IDS_TOOLS_FORMAT_QUESTION), Text(IDS_TOOLS_FORMATTED_DISCONNECT)},
+                   {0},
+                   true}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return "Row" + std::to_string(info.index); });
 
 TEST_F(ToolsDialog, UnpluggedWhileTheFormatQuestionIsOpenFormatsNothing) {
@@ -377,17 +471,44 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, ToolsProgUpdate,
     ::testing::Values(
         ProgCase{"nothing new", {0}, 0, 1, 1, {IDOK}, {Text(IDS_UPDATE_LATEST)}, false, FALSE, FALSE, 0},
-        ProgCase{"languages only", {0, 1}, 2, 1, 1, {IDYES, IDOK}, {Text(IDS_NEW_LANGUAGE_FILE), Text(IDS_UPDATE_RESTART)},
-                 true, TRUE, FALSE, 2},
+        ProgCase{"languages only",
+                 {0, 1},
+                 2,
+                 1,
+                 1,
+                 {IDYES, IDOK},
+                 {Text(IDS_NEW_LANGUAGE_FILE), Text(IDS_UPDATE_RESTART)},
+                 true,
+                 TRUE,
+                 FALSE,
+                 2},
         ProgCase{"new program declined", {1}, 0, 1, 1, {IDNO}, {L"to Vers. 2.5.0.1?"}, false, FALSE, FALSE, 0},
         ProgCase{"unwritable folder", {1, 1}, 0, 0, 1, {IDYES}, {L"to Vers. 2.5.0.1?"}, true, FALSE, TRUE, 1},
-        ProgCase{"folder refused before elevation", {1, 1}, 0, -1, 1, {IDYES, IDOK},
-                 {L"Vers. 2.5.0.1", L"program folder \"C:\\Program Files\\Kavrin\\\""}, false, FALSE, FALSE, 0},
-        ProgCase{"install fails", {1, 1}, 0, 1, -1, {IDYES, IDOK}, {L"Vers.", L"decompressing C:\\Kavrin\\kUpdates.tmp"},
-                 false, FALSE, FALSE, 0},
+        ProgCase{"folder refused before elevation",
+                 {1, 1},
+                 0,
+                 -1,
+                 1,
+                 {IDYES, IDOK},
+                 {L"Vers. 2.5.0.1", L"program folder \"C:\\Program Files\\Kavrin\\\""},
+                 false,
+                 FALSE,
+                 FALSE,
+                 0},
+        ProgCase{"install fails",
+                 {1, 1},
+                 0,
+                 1,
+                 -1,
+                 {IDYES, IDOK},
+                 {L"Vers.", L"decompressing C:\\Kavrin\\kUpdates.tmp"},
+                 false,
+                 FALSE,
+                 FALSE,
+                 0},
         ProgCase{"no connection", {-1}, 0, 1, 1, {IDOK}, {Text(IDS_UPDATE_NO_CONNECTION)}, false, FALSE, FALSE, 0},
-        ProgCase{"protected folder", {-255}, 0, 1, 1, {IDOK}, {Text(IDS_UPDATE_PROTECTED_FOLDER)}, false, FALSE, FALSE,
-                 0}),
+        ProgCase{
+            "protected folder", {-255}, 0, 1, 1, {IDOK}, {Text(IDS_UPDATE_PROTECTED_FOLDER)}, false, FALSE, FALSE, 0}),
     [](const ::testing::TestParamInfo<ProgCase>& info) { return "Case" + std::to_string(info.index); });
 
 // ---- The firmware button ----
@@ -449,6 +570,22 @@ TEST_F(ToolsDialog, FailedDownloadSaysItsValueAndFetchesTheListsAgain) {
   EXPECT_EQ(request.m_strVersion, CString(L"Pirl2 FW v1.10"));
   EXPECT_NE(strBox.find(L"Returned value = -2. The firmware"), std::wstring::npos) << strBox.c_str();
   EXPECT_EQ(m_hub.CallsOf(WM_GET_FW_LISTS).size(), 1u);
+}
+
+TEST_F(ToolsDialog, DownloadLargerThanAnyPackageSaysSo) {
+  Camera(CAMERA_TYPE_ORVIANPIRL2, 5);
+  AddEntry(CAMERA_TYPE_ORVIANPIRL2, L"Pirl2 FW v1.10", FW_SOURCE_ONLINE);
+  m_hub.onCall = [](WPARAM nCode, LPARAM) -> LRESULT {
+    return nCode == WM_DOWNLOAD_FW ? FW_RESULT_TOO_LARGE : nCode == WM_GET_FW_LISTS ? 1 : -999;
+  };
+  std::wstring strBox;
+  Run([&](CDlgTools& d) {
+    SelectRow(d, 0);
+    EXPECT_TRUE(
+        Click(d, IDC_TOOLS_FW_BUTTON, {ModalDriver::Picture(L"tools_download_too_large"), Answer(&strBox, IDOK)}));
+  });
+  EXPECT_NE(strBox.find(Text(IDS_TOOLS_DOWNLOAD_TOO_LARGE)), std::wstring::npos) << strBox.c_str();
+  EXPECT_EQ(strBox.find(L"Returned value"), std::wstring::npos) << strBox.c_str();
 }
 
 struct InstallCase {
@@ -582,22 +719,21 @@ TEST_F(ToolsDialog, CtrlAltTHeldOpensTheTimeScaleDialogOnce) {
           return true;
         };
         driver = std::make_unique<ModalDriver>(
-            std::vector<ModalDriver::Step>{
-                closeTimeScale,
-                [hTools](HWND hBox) {
-                  if (hBox != hTools) return false;
-                  // Held down: the key repeats; then released and pressed again.
-                  ::PostMessageW(hTools, WM_KEYDOWN, 'T', 0x40000001);
-                  ::PostMessageW(hTools, WM_KEYUP, 'T', 0xC0000001);
-                  ::PostMessageW(hTools, WM_KEYDOWN, 'T', 1);
-                  return true;
-                },
-                closeTimeScale,
-                [hTools](HWND hBox) {
-                  if (hBox != hTools) return false;
-                  ::PostMessageW(hTools, WM_COMMAND, IDCANCEL, 0);
-                  return true;
-                }},
+            std::vector<ModalDriver::Step>{closeTimeScale,
+                                           [hTools](HWND hBox) {
+                                             if (hBox != hTools) return false;
+                                             // Held down: the key repeats; then released and pressed again.
+                                             ::PostMessageW(hTools, WM_KEYDOWN, 'T', 0x40000001);
+                                             ::PostMessageW(hTools, WM_KEYUP, 'T', 0xC0000001);
+                                             ::PostMessageW(hTools, WM_KEYDOWN, 'T', 1);
+                                             return true;
+                                           },
+                                           closeTimeScale,
+                                           [hTools](HWND hBox) {
+                                             if (hBox != hTools) return false;
+                                             ::PostMessageW(hTools, WM_COMMAND, IDCANCEL, 0);
+                                             return true;
+                                           }},
             std::vector<HWND>{});
         ::PostMessageW(hTools, WM_KEYDOWN, 'T', 1);
       },
