@@ -1,6 +1,7 @@
 #include "updates/FWForumParser.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 
 #include "updates/CMyFWLib.h"
@@ -30,6 +31,12 @@ bool NormaliseSessionLink(CString& strLine) {
   int nAmp = strLine.Find(L"&amp;");
   if (nAmp >= 0) strLine.Delete(nAmp + 1, 4);
   return true;
+}
+
+// A pattern that is not there is looked for only once per line.
+int FindFrom(const CString& strLine, const wchar_t* pszWhat, int nFrom) {
+  int nAt = strLine.Find(pszWhat, nFrom);
+  return nAt < 0 ? INT_MAX : nAt;
 }
 
 }  // namespace
@@ -97,12 +104,14 @@ void CForumLineParser::ParseLine(const CString& strRawLine) {
   m_lines.push_back(strLine);
 }
 
-void CForumLineParser::FindDirectLinks(CString strLine) {
-  for (;;) {
-    int nHttps = strLine.Find(L"<a href=\"https://");
-    int nHttp = strLine.Find(L"<a href=\"http://");
-    int nAt = nHttps < 0 ? nHttp : nHttp < 0 ? nHttps : std::min(nHttps, nHttp);
-    if (nAt < 0) return;
+void CForumLineParser::FindDirectLinks(const CString& strLine) {
+  // Searched on by position: a long line of links must not be copied once per link.
+  int nHttps = -1, nHttp = -1;  // the next of each, INT_MAX when there is none
+  for (int nFrom = 0;;) {
+    if (nHttps < nFrom) nHttps = FindFrom(strLine, L"<a href=\"https://", nFrom);
+    if (nHttp < nFrom) nHttp = FindFrom(strLine, L"<a href=\"http://", nFrom);
+    const int nAt = std::min(nHttps, nHttp);
+    if (nAt == INT_MAX) return;
     int nOpen = strLine.Find(L'"', nAt);
     int nClose = strLine.Find(L'"', nOpen + 1);
     if (nClose < 0) return;
@@ -113,7 +122,7 @@ void CForumLineParser::FindDirectLinks(CString strLine) {
       strHref.Format(L"href=\"%s", strAddress.GetString());
       m_onBlock(LineBlock(1, strHref));
     }
-    strLine = strLine.Mid(nClose + 1);
+    nFrom = nClose + 1;
   }
 }
 

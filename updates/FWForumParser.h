@@ -36,7 +36,7 @@ class CForumLineParser {
   void ParseLine(const CString& strRawLine);
 
  private:
-  void FindDirectLinks(CString strLine);
+  void FindDirectLinks(const CString& strLine);
   bool m_bNormalise;
   bool m_bComment = false;
   bool m_bInBlock = false;

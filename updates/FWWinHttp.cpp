@@ -319,8 +319,10 @@ int CMyFWLib::V2GetFWArray(const CString& strURL, const CString& strDataFolder, 
   WinHttpTransfer t;
   if (PrepareWinHTTP(strURL, t.hSession, t.hConnect, t.hRequest) != 1) return -1;
   CPageCopy copy(*this);
+  // Entries come from a page that was read whole: the blocks wait until its end.
+  std::vector<LineBlock> blocks;
   CForumLineParser parser(
-      true, [&](const LineBlock& lines) { ExtractFileNames(lines, arrFW, bUseWinInet, nKind); },
+      true, [&blocks](const LineBlock& lines) { blocks.push_back(lines); },
       [this](const CString& strText) { Log(strText); });
   CPageLines pageLines([&](const CString& strLine) { parser.ParseLine(strLine); });
   const ReplyRead result = ReadPage(t.Reader(), QueryFileSize(t.hRequest), kBlock, &copy,
@@ -333,6 +335,7 @@ int CMyFWLib::V2GetFWArray(const CString& strURL, const CString& strDataFolder, 
     Log(PageTooLargeText(L"V2GetFWArray", result));
     return -1;
   }
+  for (const LineBlock& lines : blocks) ExtractFileNames(lines, arrFW, bUseWinInet, nKind);
   return 1;
 }
 

@@ -117,7 +117,12 @@ int CMyFWLib::LoadDescriptionFromMySite_WinInet(const CString& strFileName, CStr
     return -2;
   }
   std::string buffer;
-  if (ReadReplyBytes(UrlReader(session.Url()), dwLength, kCapDescription, buffer) == ReplyRead::kTooLarge) {
+  const ReplyRead result = ReadReplyBytes(UrlReader(session.Url()), dwLength, kCapDescription, buffer);
+  if (result == ReplyRead::kReadFailed) {
+    LogFormat(L"LoadDescriptionFromMySite - Error -> InternetReadFile() failed. Error=%u", ::GetLastError());
+    return -2;
+  }
+  if (result == ReplyRead::kTooLarge) {
     Log(TooLargeLogText(L"LoadDescriptionFromMySite", kCapDescription));
     return -2;
   }
@@ -314,8 +319,10 @@ int CMyFWLib::GetFWArray(const CString& strURL, const CString& strDataFolder, CF
     arrFW.clear();
     GetFWArrayFromPC(strDataFolder, arrFW);
   }
+  // Entries come from a page that was read whole: the blocks wait until its end.
+  std::vector<LineBlock> blocks;
   CForumLineParser parser(
-      false, [&](const LineBlock& lines) { ExtractFileNames(lines, arrFW, bUseWinInet, nKind); },
+      false, [&blocks](const LineBlock& lines) { blocks.push_back(lines); },
       [this](const CString& strText) { Log(strText); });
   CPageLines pageLines([&](const CString& strLine) { parser.ParseLine(strLine); });
   try {
@@ -329,11 +336,13 @@ int CMyFWLib::GetFWArray(const CString& strURL, const CString& strDataFolder, CF
     LogFormat(L"GetFWArray -> Internet Error [%s]", GetInternetErrorText(e.m_dwError).GetString());
     return -1;
   }
+  for (const LineBlock& lines : blocks) ExtractFileNames(lines, arrFW, bUseWinInet, nKind);
   return GetFWArray2(strURL, arrFW, nKind);
 }
 
 int CMyFWLib::GetFWArray2(const CString& strURL, CFWEntryArray& arrFW, int nKind) {
-  CForumParagraphParser parser([&](const LineBlock& lines) { ExtractFileNames2(lines, arrFW, nKind); });
+  std::vector<LineBlock> blocks;
+  CForumParagraphParser parser([&blocks](const LineBlock& lines) { blocks.push_back(lines); });
   CPageLines pageLines([&](const CString& strLine) { parser.ParseLine(strLine); });
   try {
     const ReplyRead result = FetchWithSession(strURL, nullptr, [&pageLines](BYTE b) { return pageLines.Feed(b); });
@@ -345,5 +354,6 @@ int CMyFWLib::GetFWArray2(const CString& strURL, CFWEntryArray& arrFW, int nKind
     LogFormat(L"GetFWArray2 -> Internet Error [%s]", GetInternetErrorText(e.m_dwError).GetString());
     return -1;
   }
+  for (const LineBlock& lines : blocks) ExtractFileNames2(lines, arrFW, nKind);
   return 1;
 }

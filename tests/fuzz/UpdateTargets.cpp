@@ -111,7 +111,9 @@ std::vector<FuzzBytes> ForumPageSeeds() {
   std::vector<FuzzBytes> pages = WithBuildFixtures(
       {Bytes("<div class=\"post\">\n<a href=\"showatt.php?attachmentid=123&amp;d=1\">\n<div class=\"attach\">\n"
              "<div class=\"attach_filename\">\n#16 FWTLCAM_20120928_v1.10.zip\n</div>\n"
-             "<div class=\"attach_caption\">\nNew version\n</div>\n</a>\n</div>\n")},
+             "<div class=\"attach_caption\">\nNew version\n</div>\n</a>\n</div>\n"),
+       Bytes("<p><a href=\"http://h/O2%20FW%20v1.zip\">a</a><a href=\"https://h/b.zip\">b</a><a href=\"http://h/c."
+             "txt\">c</a><a href=\"https://h/O2%20App%20FW%20v2.zip\">d</a><a href=\"http://h/e.zip</p>\n")},
       {L"www/forums/showpost.php@p=1&postcount=1", L"www/forums/showpost.php@p=2&postcount=1",
        L"www/forums/showpost.php@p=3&postcount=1"});
   std::vector<FuzzBytes> seeds;

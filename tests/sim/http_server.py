@@ -10,6 +10,7 @@ segment picks a fault, the rest names the file ("?query" becomes "@query" in the
   cut        the full length is announced, the connection closes after half the body
   slow       the body in small pieces with pauses
   split      the body in two writes with a pause between them
+  reset      the full length is announced, the connection is reset before the body
   claim      announces 1.5 GB (Content-Length 1610612736), sends the body and closes
   over<N>    no Content-Length; the body and then lines of "<br>" up to N + 1 bytes in all,
              one byte past a cap of N bytes
@@ -25,6 +26,8 @@ import html
 import os
 import re
 import signal
+import socket
+import struct
 import subprocess
 import sys
 import threading
@@ -33,7 +36,7 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 IDLE_SECONDS = 600
-FAULTS = ("ok", "nolength", "status404", "error200", "cut", "slow", "split", "claim")
+FAULTS = ("ok", "nolength", "status404", "error200", "cut", "slow", "split", "claim", "reset")
 CLAIMED_LENGTH = 1610612736
 FILLER = b"<br>\n"
 ERROR_PAGE = b"<html><body><h1>Not Found</h1><p>The requested file was not found.</p></body></html>\n"
@@ -95,6 +98,12 @@ class Handler(BaseHTTPRequestHandler):
                     time.sleep(0.01)
             elif fault.startswith("over"):
                 self.write_past(body, int(fault[4:]) + 1)
+            elif fault == "reset":
+                self.wfile.flush()
+                time.sleep(0.2)  # the headers are read before the reset arrives
+                self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                self.connection.close()
+                return
             elif fault == "split":
                 half = len(body) // 2
                 self.wfile.write(body[:half])

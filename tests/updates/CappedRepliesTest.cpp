@@ -151,6 +151,14 @@ TEST_P(CappedOverServer, DescriptionAnnouncingGigabytesIsRefusedUnread) {
   EXPECT_LT(PeakMemory() - nBefore, kGrowthAllowed);
 }
 
+// A connection reset before the text arrives is a failed read, not an empty description.
+TEST_P(CappedOverServer, DescriptionWhoseReadFailsIsAFailure) {
+  updatestest::LoopbackHosts hosts(L"reset");
+  CString strText = L"stale";
+  EXPECT_EQ(WinInet() ? -2 : -1, m_lib.LoadDescriptionFromMySite(L"FWTLCAM_v1.0.txt", strText, GetParam()));
+  EXPECT_TRUE(strText.IsEmpty());
+}
+
 TEST_P(CappedOverServer, ListingOverItsCapAddsNothing) {
   for (const std::wstring& fault : {std::wstring(L"claim"), Over(kCapPage)}) {
     SCOPED_TRACE(testing::Message() << fault.c_str());
@@ -163,10 +171,23 @@ TEST_P(CappedOverServer, ListingOverItsCapAddsNothing) {
   }
 }
 
+// The page's links come before the padding that takes it over its cap: none of them may be
+// added, nor change an entry that is listed already.
 TEST_P(CappedOverServer, ForumPageOverItsCapIsRefused) {
   updatestest::LoopbackHosts hosts(Over(kCapPage));
   const CString strData = (m_data.Path() + L"\\").c_str();
+  auto pListed = std::make_unique<CFWEntry>();
+  pListed->m_nKind = 2;
+  pListed->m_strVersion = L"v1.10";
+  pListed->m_strDescription = L"short";
+  m_list.push_back(std::move(pListed));
   EXPECT_EQ(-1, m_lib.GetFWArray(Post(1), strData, m_list, GetParam(), 2));
+  ASSERT_EQ(1u, m_list.size());
+  EXPECT_EQ(L"short", m_list[0]->m_strDescription.str());
+  if (WinInet()) {  // the class-library reader reads the page a second time, for its paragraphs
+    EXPECT_EQ(-1, m_lib.GetFWArray2(Post(2), m_list, 2));
+    EXPECT_EQ(1u, m_list.size());
+  }
 }
 
 TEST_P(CappedOverServer, PackagesOverTheCapAreRefusedAndNothingIsKept) {

@@ -111,6 +111,32 @@ TEST_F(ForumPage, ShortBlocksAndOrvian2Links) {
   EXPECT_EQ(2u, m_list.size());
 }
 
+// A page may hold one very long line of links: each link counts once, in its order, and the
+// line is read in one pass (the line below is far too long to be copied once per link).
+TEST(ForumLines, ALongLineOfDirectLinks) {
+  std::wstring line = L"<p>";
+  std::vector<std::wstring> expected;
+  for (int i = 0; i < 40000; ++i) {
+    const std::wstring address = std::wstring(i % 100 == 0 ? L"https" : L"http") + L"://h/O2%20FW%20v" +
+                                 std::to_wstring(i) + (i % 3 == 2 ? L".txt" : L".zip");
+    line += L"<a href=\"" + address + L"\">link</a> ";
+    if (i % 3 != 2)
+      expected.push_back(L"href=\"" + address.substr(0, address.find(L"O2")) + L"O2 FW v" + std::to_wstring(i) +
+                         L".zip");
+  }
+  line += L"<a href=\"http://h/unclosed.zip";
+  std::vector<std::wstring> found;
+  CForumLineParser parser(
+      false,
+      [&](const LineBlock& block) {
+        ASSERT_EQ(1u, block.size());
+        found.push_back(block[0].str());
+      },
+      [](const CString&) {});
+  parser.ParseLine(line.c_str());
+  EXPECT_EQ(expected, found);
+}
+
 TEST(ForumPosts, SeventeenPostsInTheirOrder) {
   updatestest::LoopbackHosts hosts;
   std::vector<ForumPost> posts = ForumPostAddresses();
