@@ -8,6 +8,7 @@
 #include "app/ProfileBlock.h"
 #include "app/SettingsText.h"
 #include "app_ids.h"
+#include "platform/system/TempNames.h"
 
 namespace {
 
@@ -484,13 +485,14 @@ BOOL CProgramSettingsFile::BackUpUnreadFile() {
 // settings file's place, so that a failed write leaves the old file as it was.
 BOOL CProgramSettingsFile::ReplaceFileWith(const CString& strText) {
   const CString strFile = GetFileName();
-  const CString strTemp = strFile + L".tmp";
+  // A name of its own that did not exist before: a file of the user's is never cut or deleted.
+  CString strTemp;
   DWORD dwError = ERROR_SUCCESS;
   {
-    CFileHandle file(::CreateFileW(strTemp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    CFileHandle file(sys::CreateUniqueTempFile(m_strDataFolder, CString(kFileName) + L".", GENERIC_WRITE, 0, &strTemp));
     if (!file.IsValid()) {
       dwError = ::GetLastError();
-      ReportDiskError(dwError, strTemp);
+      ReportDiskError(dwError, strFile);
       return FALSE;
     }
     const DWORD nBytes = static_cast<DWORD>(strText.GetLength() * sizeof(wchar_t));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/CFile.h"
-#include "platform/system/CardFiles.h"
+#include "platform/system/TempNames.h"
 #include "res/core_ids.h"
 #include "res/tools_ids.h"
 
@@ -16,8 +16,6 @@ constexpr ULONGLONG kMiB = kKiB * 1024;
 constexpr ULONGLONG kGiB = kMiB * 1024;
 constexpr ULONGLONG kTiB = kGiB * 1024;
 constexpr int kSearchTail = 256;  // a type must leave this much of its block behind it
-constexpr wchar_t kTempPrefix[] = L"KavrinPatch";
-constexpr int kTempNameTries = 1000;
 
 struct StatusEntry {
   int nResult;
@@ -137,22 +135,6 @@ bool IsAllZero(const BYTE* p, UINT nCount) {
   for (UINT i = 0; i < nCount; ++i)
     if (p[i]) return false;
   return true;
-}
-
-// The copy goes to a file under a name that did not exist before: the patch never cuts or
-// deletes a file of the user's, whatever it is called (the input itself included).
-HANDLE CreateTemporaryFile(const CString& strFolder, CString* pstrTemp) {
-  const DWORD nProcess = ::GetCurrentProcessId();
-  for (int n = 0; n < kTempNameTries; ++n) {
-    pstrTemp->Format(L"%s%s%lu-%d.tmp", strFolder.GetString(), kTempPrefix, nProcess, n);
-    HANDLE h = sys::CardFiles().Open(*pstrTemp, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
-    if (h != INVALID_HANDLE_VALUE) return h;
-    const DWORD nError = ::GetLastError();
-    if (nError != ERROR_FILE_EXISTS && nError != ERROR_ALREADY_EXISTS) break;
-  }
-  pstrTemp->Empty();
-  return INVALID_HANDLE_VALUE;
 }
 
 // Identity of an existing file or folder; false when it cannot be opened.
@@ -293,8 +275,10 @@ int CTimeScalePatcher::Patch(const CString& strInput, const CString& strDestFold
   CFileStatus status;
   if (!CFile::GetStatus(strInput, status)) return PATCH_NO_INPUT;
   const CString strName = strInput.Mid(strInput.ReverseFind(L'\\') + 1);
-  const bool bSameFolder = strDest == FolderOf(strInput);
-  // Another folder keeps the input untouched: one that leads back to the input cannot.
+  // The input's folder however it is typed (other case, ".\", "sub\..\", another way to
+  // the same folder) patches in place, with a backup.
+  const bool bSameFolder = strDest == FolderOf(strInput) || IsSameFile(strDest, FolderOf(strInput));
+  // Another folder keeps the input untouched: one whose target is still the input cannot.
   if (!bSameFolder && IsSameFile(strDest + strName, strInput)) return PATCH_NO_DESTINATION;
 
   CString strTemp;
@@ -321,7 +305,9 @@ int CTimeScalePatcher::Copy(const CString& strInput, const CString& strDest, DWO
   constexpr UINT kReadSize = kBlockSize * kBlocksPerRead;
   std::vector<BYTE> buffer(kReadSize);
   BYTE* pBuffer = buffer.data();
-  HANDLE hTemp = CreateTemporaryFile(strDest, pstrTemp);
+  // A name that did not exist before: the patch never cuts or deletes a file of the user's.
+  HANDLE hTemp = sys::CreateUniqueTempFile(strDest, kPatchTempPrefix, GENERIC_READ | GENERIC_WRITE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE, pstrTemp);
   if (hTemp == INVALID_HANDLE_VALUE) return PATCH_OPEN_OUTPUT_FAILED;
   const CString& strTemp = *pstrTemp;
   CFile out(hTemp);  // Close and Abort close it

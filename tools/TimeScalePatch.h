@@ -8,6 +8,9 @@
 
 #include "platform/CString.h"
 
+// The temporary copy's name in the destination folder: this prefix, see sys::CreateUniqueTempFile.
+constexpr wchar_t kPatchTempPrefix[] = L"KavrinPatch";
+
 // Result codes of a patch (and the status of a file in the time-scale dialog).
 enum : int {
   PATCH_OK = 1,
@@ -87,8 +90,8 @@ class CTimeScalePatcher {
   virtual ~CTimeScalePatcher() = default;
 
   // Patches strInput (a full path) with nTimeScale, the result going to strDestFolder (the
-  // input's own folder means in place; empty, or another spelling of the input's folder,
-  // gives PATCH_NO_DESTINATION).
+  // input's own folder, in any spelling, means in place; empty gives PATCH_NO_DESTINATION, and
+  // so does another folder whose file of that name is the input itself, a second link to it).
   int Patch(const CString& strInput, const CString& strDestFolder, DWORD nTimeScale);
 
   // Offset of the first "mvhd" (BOX_MVHD) or "mdhd" (BOX_MDHD) that starts within

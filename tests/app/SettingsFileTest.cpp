@@ -7,6 +7,7 @@
 #include "app/CProgramSettingsFile.h"
 #include "camera/CameraInfo.h"
 #include "app/SettingsText.h"
+#include "sim/SimCardFiles.h"
 #include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
@@ -37,6 +38,7 @@ class SettingsFile : public ::testing::Test {
 
   std::wstring CfgPath() const { return m_folder.File(L"Kavrin.cfg"); }
   void Store(const ProfileRecord& p) { m_profiles.StoreReadProfile(&p); }
+  int TempFiles() const { return testsupport::UniqueTempFiles(m_folder.Path(), L"Kavrin.cfg."); }
   void WriteCfg(const std::wstring& text) { ASSERT_TRUE(testsupport::WriteFileBytes(CfgPath(), Utf16(text))); }
   std::wstring ReadCfg() const { return FromUtf16(testsupport::ReadFileBytes(CfgPath())); }
 
@@ -383,13 +385,25 @@ TEST_F(SettingsFile, FailedWriteLeavesTheOldFile) {
   const std::wstring old = L"Timeout=20\r\n\r\nProfile[5]=Old\r\n";
   WriteCfg(old);
   Store(MakeProfile(L"New", 5, 0));
+  // Files of the user's named like a temporary file: the one the program once used and the
+  // first name it tries now. Neither is cut, taken or deleted.
+  const std::vector<std::wstring> userFiles = {L"Kavrin.cfg.tmp",
+                                               L"Kavrin.cfg." + std::to_wstring(::GetCurrentProcessId()) + L"-0.tmp"};
+  for (const std::wstring& name : userFiles) ASSERT_TRUE(testsupport::WriteFileBytes(m_folder.File(name), "mine"));
+  const auto expectUserFilesKept = [&] {
+    for (const std::wstring& name : userFiles) EXPECT_EQ(testsupport::ReadFileBytes(m_folder.File(name)), "mine");
+    EXPECT_EQ(TempFiles(), 1);  // the user's, no other
+  };
 
-  // The temporary file cannot be made.
-  ASSERT_TRUE(::CreateDirectoryW(m_folder.File(L"Kavrin.cfg.tmp").c_str(), nullptr));
-  EXPECT_EQ(m_file.WriteProgramSettings(nullptr), -1);
+  {  // The temporary file cannot be made.
+    sim::SimCardFiles card;
+    card.m_bWriteProtected = true;
+    EXPECT_EQ(m_file.WriteProgramSettings(nullptr), -1);
+  }
   EXPECT_EQ(ReadCfg(), old);
   ASSERT_EQ(m_errors.size(), 1u);
-  ::RemoveDirectoryW(m_folder.File(L"Kavrin.cfg.tmp").c_str());
+  EXPECT_EQ(m_errorFiles.back(), CString(CfgPath()));
+  expectUserFilesKept();
 
   // The old file cannot be replaced while another program holds it.
   HANDLE hHeld = ::CreateFileW(CfgPath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -400,12 +414,13 @@ TEST_F(SettingsFile, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(m_errors.size(), 2u);
   EXPECT_EQ(m_errorFiles.back(), CString(CfgPath()));
   EXPECT_NE(m_errors.back(), 0u);
-  EXPECT_EQ(::GetFileAttributesW(m_folder.File(L"Kavrin.cfg.tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+  expectUserFilesKept();
 
   // A read-only file is replaced all the same.
   ::SetFileAttributesW(CfgPath().c_str(), FILE_ATTRIBUTE_READONLY);
   EXPECT_EQ(m_file.WriteProgramSettings(nullptr), 1);
   EXPECT_NE(ReadCfg().find(L"Profile[5]=New"), std::wstring::npos);
+  expectUserFilesKept();
 }
 
 TEST_F(SettingsFile, FileThatCouldNotBeReadIsKeptAsABackup) {

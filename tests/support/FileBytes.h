@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/system/TempNames.h"
+
 namespace testsupport {
 
 // The whole file, or nothing when it cannot be opened.
@@ -34,6 +36,19 @@ inline std::string BytePattern(size_t nSize, int nStep) {
   std::string s(nSize, '\0');
   for (size_t i = 0; i < nSize; ++i) s[i] = static_cast<char>((i * nStep) & 0xFF);
   return s;
+}
+
+// The temporary files in a folder named as sys::CreateUniqueTempFile names them with this
+// prefix (a program's own, none after its work, good or failed).
+inline int UniqueTempFiles(const std::wstring& folder, const wchar_t* pszPrefix) {
+  WIN32_FIND_DATAW data;
+  HANDLE h = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
+  if (h == INVALID_HANDLE_VALUE) return 0;
+  int n = 0;
+  do n += sys::IsUniqueTempName(data.cFileName, pszPrefix) ? 1 : 0;
+  while (::FindNextFileW(h, &data));
+  ::FindClose(h);
+  return n;
 }
 
 }  // namespace testsupport

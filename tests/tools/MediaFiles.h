@@ -4,10 +4,10 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <cwctype>
 #include <string>
 
 #include "support/FileBytes.h"
+#include "tools/TimeScalePatch.h"
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
@@ -53,18 +53,8 @@ inline ULONGLONG FileSize(const std::wstring& path) {
 
 inline bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// The patcher's temporary files (KavrinPatch<digits>...tmp) left in a folder: none after
-// any patch, good or failed.
-inline int PatchTempFiles(const std::wstring& folder) {
-  WIN32_FIND_DATAW data;
-  HANDLE h = ::FindFirstFileW((folder + L"\\KavrinPatch*.tmp").c_str(), &data);
-  if (h == INVALID_HANDLE_VALUE) return 0;
-  int n = 0;
-  do n += iswdigit(data.cFileName[11]) ? 1 : 0;
-  while (::FindNextFileW(h, &data));
-  ::FindClose(h);
-  return n;
-}
+// The patcher's temporary files left in a folder: none after any patch, good or failed.
+inline int PatchTempFiles(const std::wstring& folder) { return testsupport::UniqueTempFiles(folder, kPatchTempPrefix); }
 
 inline unsigned ReadBE32(const std::string& bytes, size_t nOffset) {
   unsigned n = 0;

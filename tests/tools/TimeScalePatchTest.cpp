@@ -227,7 +227,12 @@ TEST(TimeScalePatch, FailuresLeaveNoTemporaryFileAndTheInputAsItWas) {
     int nExpected;
   };
   const Case cases[] = {
-      {"aborted after the first read", L"size_409601.mp4", L"", [](UINT) { return false; }, PATCH_ABORTED},
+      {"aborted after the first read", L"size_409601.mp4", L"",
+       [&tmp](UINT) {
+         EXPECT_EQ(media::PatchTempFiles(tmp.Path()), 1);  // the copy under way is seen as one
+         return false;
+       },
+       PATCH_ABORTED},
       {"no mvhd", L"no_mvhd.mp4", L"", nullptr, PATCH_BOXES_NOT_FOUND},
       {"destination cannot be written", L"camera.mp4", L"\\missing", nullptr, PATCH_OPEN_OUTPUT_FAILED},
       {"no destination", L"camera.mp4", L"-", nullptr, PATCH_NO_DESTINATION},
@@ -270,21 +275,28 @@ TEST(TimeScalePatch, TemporaryFileNeverTakesTheNameOfAFileThatIsThere) {
   EXPECT_TRUE(patcher.m_messages.empty());
 }
 
-TEST(TimeScalePatch, DestinationThatLeadsBackToTheInputIsRefused) {
+// The input's own folder typed another way is the same folder: the file is patched in place
+// and keeps its backup, as with the folder typed as it is.
+TEST(TimeScalePatch, InputsFolderSpelledAnotherWayPatchesInPlace) {
   testsupport::TempFolder tmp;
   ::CreateDirectoryW(tmp.File(L"sub").c_str(), nullptr);
   const std::wstring input = CopyClip(L"camera.mp4", tmp.Path());
-  const std::string original = ReadFileBytes(input);
   std::wstring upper = tmp.Path();
   ::CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
-  for (const std::wstring& dest : {upper, tmp.Path() + L"\\.", tmp.Path() + L"\\sub\\..\\"}) {
+  const std::wstring dests[] = {upper, tmp.Path() + L"\\.", tmp.Path() + L"\\sub\\..\\"};
+  std::wstring backup = input + L".bak";
+  for (const std::wstring& dest : dests) {
     SCOPED_TRACE(CString(dest.c_str()).ToAnsi());
+    const std::string before = ReadFileBytes(input);
     RecordingPatcher patcher;
-    EXPECT_EQ(patcher.Patch(input.c_str(), dest.c_str(), 15000), PATCH_NO_DESTINATION);
-    EXPECT_TRUE(ReadFileBytes(input) == original);
-    EXPECT_FALSE(Exists(input + L".bak"));
+    EXPECT_EQ(patcher.Patch(input.c_str(), dest.c_str(), 15000), PATCH_OK);
+    EXPECT_TRUE(ReadFileBytes(backup) == before);
+    EXPECT_TRUE(ReadFileBytes(input) == ExpectedBytes(before, 15000));
     EXPECT_EQ(media::PatchTempFiles(tmp.Path()), 0);
+    EXPECT_TRUE(patcher.m_messages.empty());
+    backup = input + L".bak" + std::to_wstring(&dest - dests + 1);
   }
+  EXPECT_FALSE(Exists(tmp.File(L"sub\\clip.mp4")));
 }
 
 TEST(TimeScalePatch, FileCutWhileCopyingIsNotPutInPlace) {

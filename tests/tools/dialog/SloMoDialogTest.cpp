@@ -324,7 +324,7 @@ TEST(SloMoDialog, BatchOfThreeShowsEachResultAndTheSummary) {
   EXPECT_EQ(catcher.m_texts[0], L"2 files were successfully modified\n1 files could NOT be modified");
 }
 
-TEST(SloMoDialog, ClipNamedLikeATemporaryFileIsPatchedAndItsFolderInOtherLettersIsRefused) {
+TEST(SloMoDialog, ClipNamedLikeATemporaryFileIsPatchedInPlaceAlsoWithItsFolderInOtherLetters) {
   testsupport::TempFolder src;
   const std::wstring clip = src.File(L"KavrinPatch.tmp");
   ::CopyFileW(media::Clip(L"camera.mp4").c_str(), clip.c_str(), FALSE);
@@ -341,20 +341,24 @@ TEST(SloMoDialog, ClipNamedLikeATemporaryFileIsPatchedAndItsFolderInOtherLetters
     d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SLOMO_FACTOR, CBN_SELCHANGE), (LPARAM)d.m_comboFactor.m_hWnd);
     Click(d.m_checkDest);
     Click(d.m_btnModify);
-    EXPECT_EQ(d.m_list.GetItemText(0, 2), CString(L"Invalid destination path"));
-    EXPECT_TRUE(ReadFileBytes(clip) == original);
+    EXPECT_EQ(d.m_list.GetItemText(0, 2), CString(L"OK"));
+    EXPECT_TRUE(ReadFileBytes(clip + L".bak") == original);
     Click(d.m_checkDest);
     Click(d.m_btnModify);
     EXPECT_EQ(d.m_list.GetItemText(0, 2), CString(L"OK"));
   };
   dlg.DoModal();
   EXPECT_TRUE(ReadFileBytes(clip + L".bak") == original);
-  const std::string patched = ReadFileBytes(clip);
-  EXPECT_EQ(patched.size(), original.size());
-  EXPECT_EQ(media::ReadBE32(patched, media::TimeScaleFieldBySearch(patched, "mvhd")), 60000u);
+  for (const std::wstring& path : {clip, clip + L".bak1"}) {  // the second run backs up the first
+    const std::string patched = ReadFileBytes(path);
+    EXPECT_EQ(patched.size(), original.size());
+    EXPECT_EQ(media::ReadBE32(patched, media::TimeScaleFieldBySearch(patched, "mvhd")), 60000u);
+  }
+  EXPECT_FALSE(media::Exists(clip + L".bak2"));
   EXPECT_EQ(media::PatchTempFiles(src.Path()), 0);
   ASSERT_EQ(catcher.m_texts.size(), 2u);
-  EXPECT_EQ(catcher.m_texts[0], L"1 files could NOT be modified");
+  EXPECT_EQ(catcher.m_texts[0], catcher.m_texts[1]);
+  EXPECT_EQ(catcher.m_texts[0].find(L"NOT"), std::wstring::npos);
 }
 
 TEST(SloMoDialog, AbortStopsTheBatchAtTheFirstFile) {
