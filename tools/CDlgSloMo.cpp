@@ -67,7 +67,9 @@ class CSloMoPatcher : public CTimeScalePatcher {
   CSloMoPatcher(CDlgSloMo& dlg, const CString& strBatch) : m_dlg(dlg), m_strBatch(strBatch) {}
 
  protected:
+  // An Abort clicked while the last bytes were read comes too late: the whole copy is made.
   bool OnBlockRead(ULONGLONG nDone, ULONGLONG nTotal, UINT nBlocks) override {
+    if (m_dlg.m_bAbort) return false;
     if (nBlocks / kProgressEveryBlocks != m_nLastBlocks / kProgressEveryBlocks) {
       CString str;
       str.Format(L"%s - %s / %s", m_strBatch.GetString(), FormatByteSize(nDone).GetString(),
@@ -77,7 +79,7 @@ class CSloMoPatcher : public CTimeScalePatcher {
     }
     m_nLastBlocks = nBlocks;
     PumpMessages();
-    return !m_dlg.m_bAbort;
+    return true;
   }
   void ShowMessage(const CString& strText) override { AfxMessageBox(strText, MB_OK); }
 
@@ -447,7 +449,7 @@ void CDlgSloMo::SwitchBase(bool bToHex) {
   const ULONGLONG nValue = std::wcstoull(m_editTimeScale.GetWindowText(), nullptr, bToHex ? 10 : 16);
   // A time scale has 32 bits. A larger decimal value has no hexadecimal text of 8 digits and
   // no other number may stand for it: it stays as typed, in decimal, marked invalid.
-  if (nValue > 0xFFFFFFFFULL) {
+  if (bToHex && nValue > 0xFFFFFFFFULL) {
     m_radioDecimal.SetCheck(BST_CHECKED);
     m_radioHex.SetCheck(BST_UNCHECKED);
     UpdateControls();

@@ -251,6 +251,22 @@ TEST(SloMoDialog, NumberBaseSwitchKeepsTheValueWithinThirtyTwoBits) {
       Click(d.m_radioDecimal);
       EXPECT_EQ(Text(d.m_editTimeScale), c.bHex ? c.decimal : c.shown);  // and back
     }
+    // A hexadecimal text past 32 bits (pasted, say) goes to decimal like any other, edit
+    // rules and all, and stays invalid; the way back to hexadecimal works as before.
+    d.m_editTimeScale.SetWindowText(L"1000");
+    Click(d.m_radioHex);
+    ASSERT_EQ(Text(d.m_editTimeScale), L"3e8");
+    d.m_editTimeScale.SetWindowText(L"123456789");
+    Click(d.m_radioDecimal);
+    EXPECT_EQ(Text(d.m_editTimeScale), L"4886718345");
+    EXPECT_EQ(d.m_radioDecimal.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(d.m_editTimeScale.m_bHex, 0);
+    EXPECT_EQ(d.m_editTimeScale.m_nMaxLength, 10);
+    EXPECT_FALSE(d.m_btnModify.IsWindowEnabled());
+    d.m_editTimeScale.SetWindowText(L"30000");
+    Click(d.m_radioHex);
+    EXPECT_EQ(Text(d.m_editTimeScale), L"7530");
+    EXPECT_EQ(d.m_editTimeScale.m_nMaxLength, 8);
   };
   dlg.DoModal();
 }
@@ -361,27 +377,44 @@ TEST(SloMoDialog, ClipNamedLikeATemporaryFileIsPatchedInPlaceAlsoWithItsFolderIn
   EXPECT_EQ(catcher.m_texts[0].find(L"NOT"), std::wstring::npos);
 }
 
+// Abort is clicked while the first file's first bytes are read. Abort is looked at before each
+// read's messages are taken: a file that more reads follow is aborted at the next one, a file
+// read whole by that read is patched. The batch stops after the first file either way.
 TEST(SloMoDialog, AbortStopsTheBatchAtTheFirstFile) {
-  Batch batch;
-  ::CopyFileW(media::Clip(L"size_409601.mp4").c_str(), batch.paths[0].c_str(), FALSE);
-  ScriptedSloMo dlg;
-  dlg.m_bUsePatchDestDir = 0;
-  MessageCatcher catcher;
-  dlg.m_beforeFile = [&](ScriptedSloMo& d, int nFile) {
-    if (nFile == 1) d.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_SLOMO_ABORT, BN_CLICKED), (LPARAM)d.m_btnAbort.m_hWnd);
+  const std::string clip = ReadFileBytes(media::Clip(L"camera.mp4"));
+  const std::string longer = clip + std::string("\x00\x10\x00\x08free", 8) + std::string(0x100000, 'x');
+  const struct {
+    const char* what;
+    const std::string& bytes;
+    const wchar_t* status;
+    const wchar_t* summary;
+  } cases[] = {
+      {"more reads follow", longer, L"Aborted", L"1 files could NOT be modified"},
+      {"read whole at once", clip, L"OK", L"1 files were successfully modified"},
   };
-  dlg.m_script = [&](ScriptedSloMo& d) {
-    Drop(d, batch.paths);
-    Click(d.m_btnModify);
-    EXPECT_EQ(d.m_list.GetItemText(0, 2), CString(L"Aborted"));
-    EXPECT_EQ(d.m_list.GetItemText(1, 2), CString());
-    EXPECT_EQ(d.m_list.GetItemText(2, 2), CString());
-  };
-  dlg.DoModal();
-  EXPECT_EQ(media::PatchTempFiles(batch.src.Path()), 0);
-  EXPECT_FALSE(media::Exists(batch.paths[0] + L".bak"));
-  ASSERT_EQ(catcher.m_texts.size(), 1u);
-  EXPECT_EQ(catcher.m_texts[0], L"1 files could NOT be modified");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Batch batch;
+    ASSERT_TRUE(testsupport::WriteFileBytes(batch.paths[0], c.bytes));
+    ScriptedSloMo dlg;
+    dlg.m_bUsePatchDestDir = 0;
+    MessageCatcher catcher;
+    dlg.m_beforeFile = [&](ScriptedSloMo& d, int nFile) {
+      if (nFile == 1) d.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_SLOMO_ABORT, BN_CLICKED), (LPARAM)d.m_btnAbort.m_hWnd);
+    };
+    dlg.m_script = [&](ScriptedSloMo& d) {
+      Drop(d, batch.paths);
+      Click(d.m_btnModify);
+      EXPECT_EQ(d.m_list.GetItemText(0, 2), CString(c.status));
+      EXPECT_EQ(d.m_list.GetItemText(1, 2), CString());
+      EXPECT_EQ(d.m_list.GetItemText(2, 2), CString());
+    };
+    dlg.DoModal();
+    EXPECT_EQ(media::PatchTempFiles(batch.src.Path()), 0);
+    EXPECT_EQ(media::Exists(batch.paths[0] + L".bak"), c.status == std::wstring(L"OK"));
+    ASSERT_EQ(catcher.m_texts.size(), 1u);
+    EXPECT_EQ(catcher.m_texts[0], c.summary);
+  }
 }
 
 TEST(SloMoDialog, ClickOnACaptionsTextDoesTheButtonsAction) {
