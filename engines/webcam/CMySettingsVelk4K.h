@@ -67,7 +67,10 @@ class CMySettingsVelk4K : public CWebcamEngine {
   int FormatCard(const CString& strEntry, const std::vector<CString>& devices, const CameraInfo* pInfo, int nDelay);
   int SetCameraClock(const CString& strEntry, const std::vector<CString>& devices, int nUnused, CameraInfo* pInfo,
                      int nDelay);
-  int ReadCameraClock(const CString& strEntry, const std::vector<CString>& devices, CameraInfo* pInfo, int nDelay);
+  int ReadCameraClock(const CString& strEntry, const std::vector<CString>& devices, CameraInfo* pInfo, int nDelay,
+                      BOOL bShowMessages = TRUE);
+  // -1 when the request did not reach the camera (after a message), 0 when it went but the
+  // camera could not be read back.
   int ResetToDefaults(const CString& strEntry, const CameraInfo* pInfo, const std::vector<CString>& devices,
                       int nDelay);
   static int LogRecordCompare(int nVersion, const ProfileRecord* pProfile, const BYTE* pReadBack, CString* pText);

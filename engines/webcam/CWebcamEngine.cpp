@@ -78,7 +78,7 @@ int CWebcamEngine::WriteParam(sys::IWebcamFilter* pFilter, WORD nId, BYTE nValue
 }
 
 int CWebcamEngine::SetCameraClock(const CString& strEntry, const std::vector<CString>& devices,
-                                  sys::IWebcamFilter* pFilter, int nDelay) {
+                                  sys::IWebcamFilter* pFilter, int nDelay, CameraInfo* pInfo) {
   WebcamFilter bound;
   if (!pFilter) {
     if (!FindDevice(strEntry, devices, &bound)) return 0;
@@ -87,20 +87,26 @@ int CWebcamEngine::SetCameraClock(const CString& strEntry, const std::vector<CSt
   const SYSTEMTIME t = LocalTimeAhead(kWebcamClockLead);
   const bool bSet = SetWebcamDate(pFilter, t.wYear, t.wMonth, t.wDay, nDelay) &&
                     SetWebcamTime(pFilter, t.wHour, t.wMinute, t.wSecond, nDelay);
-  if (bSet) return 1;
-  ShowMessage(IDS_WEBCAM_CLOCK_NOT_SET);
-  return 0;
+  if (!bSet) {
+    ShowMessage(IDS_WEBCAM_CLOCK_NOT_SET);
+    return 0;
+  }
+  if (pInfo) {
+    pInfo->nCameraDate = t.wYear * 10000 + t.wMonth * 100 + t.wDay;
+    pInfo->nCameraTime = t.wHour * 10000 + t.wMinute * 100 + t.wSecond;
+  }
+  return 1;
 }
 
 int CWebcamEngine::ReadCameraClock(const CString& strEntry, const std::vector<CString>& devices, CameraInfo* pInfo,
-                                   int nDelay) {
+                                   int nDelay, BOOL bShowMessages) {
   if (!IsEntryText(strEntry)) {
-    ShowMessage(IDS_WEBCAM_NO_DEVICE);
+    if (bShowMessages) ShowMessage(IDS_WEBCAM_NO_DEVICE);
     return 0;
   }
   WebcamFilter filter;
   if (!FindDevice(strEntry, devices, &filter)) {
-    ShowMessage(IDS_WEBCAM_DEVICE_NOT_FOUND);
+    if (bShowMessages) ShowMessage(IDS_WEBCAM_DEVICE_NOT_FOUND);
     return 0;
   }
   int v[6];
@@ -254,5 +260,6 @@ void CWebcamEngine::ShowMessage(UINT nStringId) {
 }
 
 void CWebcamEngine::ShowText(const CString& strText) {
+  ++m_nMessagesShown;
   XMessageBox(m_hParent, strText, AfxGetAppName(), kBoxStyle, &m_msgBoxParams, m_pFont);
 }

@@ -38,11 +38,13 @@ class CWebcamEngine {
   static int WriteParam(sys::IWebcamFilter* pFilter, WORD nId, BYTE nValue, int nDelay);
 
   // Sets the camera clock to the local time plus the lead; binds the device when none is given.
+  // The time sent goes into the record when one is given.
   int SetCameraClock(const CString& strEntry, const std::vector<CString>& devices, sys::IWebcamFilter* pFilter,
-                     int nDelay);
+                     int nDelay, CameraInfo* pInfo = nullptr);
   // The camera's date and time into the record; 0 when the clock could not be read, and
-  // then the record keeps the clock it had.
-  int ReadCameraClock(const CString& strEntry, const std::vector<CString>& devices, CameraInfo* pInfo, int nDelay);
+  // then the record keeps the clock it had. Quiet without bShowMessages.
+  int ReadCameraClock(const CString& strEntry, const std::vector<CString>& devices, CameraInfo* pInfo, int nDelay,
+                      BOOL bShowMessages = TRUE);
   static int FormatCard(const CString& strEntry, const std::vector<CString>& devices, int nDelay, BOOL bCheckOnly);
 
   // Reads every id of the layout. The profile changes only when every id was read.
@@ -71,6 +73,9 @@ class CWebcamEngine {
   // The engine's message box: a string of the table, or a text.
   void ShowMessage(UINT nStringId);
   void ShowText(const CString& strText);
+  // How many boxes the engine has shown: a caller that compares the count before and after
+  // an operation knows whether the user has heard of its failure.
+  int MessagesShown() const { return m_nMessagesShown; }
 
   // The record of a layout (cleared to its length by InitParamRecord).
   std::vector<BYTE>& Record(int nLayout);
@@ -88,4 +93,5 @@ class CWebcamEngine {
 
   static constexpr int kRecordSlots = 6;
   std::vector<BYTE> m_records[kRecordSlots];  // by layout number
+  int m_nMessagesShown = 0;
 };

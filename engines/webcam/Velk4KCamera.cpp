@@ -166,19 +166,12 @@ int CMySettingsVelk4K::SetCameraClock(const CString& strEntry, const std::vector
 }
 
 int CMySettingsVelk4K::ReadCameraClock(const CString& strEntry, const std::vector<CString>& devices, CameraInfo* pInfo,
-                                       int nDelay) {
-  if (!IsEntryText(strEntry)) {
-    ShowMessage(IDS_WEBCAM_NO_DEVICE);
-    return 0;
-  }
+                                       int nDelay, BOOL bShowMessages) {
+  const UINT nFailure = !IsEntryText(strEntry) ? IDS_WEBCAM_NO_DEVICE : IDS_WEBCAM_DEVICE_NOT_FOUND;
   WebcamFilter filter = Bind(strEntry, devices);
-  if (!filter) {
-    ShowMessage(IDS_WEBCAM_DEVICE_NOT_FOUND);
-    return 0;
-  }
   RecordBuffer r;
-  if (!ReadQrAppConfig(filter.get(), r.bytes, nDelay)) {
-    ShowMessage(IDS_WEBCAM_CLOCK_NOT_SET);
+  if (!filter || !ReadQrAppConfig(filter.get(), r.bytes, nDelay)) {
+    if (bShowMessages) ShowMessage(filter ? IDS_WEBCAM_CLOCK_NOT_SET : nFailure);
     return 0;
   }
   StoreClock(r.bytes, pInfo);
@@ -189,14 +182,17 @@ int CMySettingsVelk4K::ResetToDefaults(const CString& strEntry, const CameraInfo
                                        const std::vector<CString>& devices, int nDelay) {
   CWaitCursor wait;
   WebcamFilter filter = Bind(strEntry, devices);
-  if (!filter) return 0;
   const RecordLayout& layout = GetRecordLayout(GetRecordVersion(pInfo));
   RecordBuffer r;
-  if (!ReadQrAppConfig(filter.get(), r.bytes, nDelay)) return 0;
-  r.bytes[layout.nResetAt] = layout.nVersion == 3 ? 1 : '1';
-  if (!Send(filter.get(), layout.nVersion, r.bytes, nDelay)) {
+  // A camera that cannot be found or read is left as it is, and the user learns so.
+  bool bSent = filter && ReadQrAppConfig(filter.get(), r.bytes, nDelay);
+  if (bSent) {
+    r.bytes[layout.nResetAt] = layout.nVersion == 3 ? 1 : '1';
+    bSent = Send(filter.get(), layout.nVersion, r.bytes, nDelay) != 0;
+  }
+  if (!bSent) {
     ShowMessage(IDS_VELK4K_RESET_FAILED);
-    return 0;
+    return -1;
   }
   memset(r.bytes, 0, sizeof(r.bytes));
   if (!ReadQrAppConfig(filter.get(), r.bytes, nDelay)) return 0;

@@ -1,17 +1,20 @@
 // Clicks on the real main window besides its settings: Reset Firmware on a Velk 4K, the
 // summary line that sets a webcam-mode camera's clock, the information line of a device
 // that is not identified, and the update hint that opens Tools.
+#include <cstdlib>
 #include <functional>
 
 #include "camera_ids.h"
 #include "e2e/Harness.h"
 #include "engines_ids.h"
+#include "engines_velk4k_ids.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "platform/system/Clock.h"
 #include "sim/SimVelk4K.h"
 #include "tools/CDlgTools.h"
 #include "ui/controls/LocalFuncs.h"
+#include "ui/maindlg/CameraClock.h"
 
 namespace e2e {
 namespace {
@@ -123,6 +126,33 @@ TEST_F(Clicks, ResetFirmwareAskedAndAnsweredOnAVelk4K) {
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 
+// A reset that reaches nothing says so, and leaves the pages as they were: reading the camera
+// again would pass for a reset.
+TEST_F(Clicks, ResetFirmwareThatSendsNothingSaysSo) {
+  struct Case {
+    const char* pszName;
+    std::function<void()> fault;
+  } cases[] = {
+      {"not bound", [this] { m_webcams.RefuseBinding(0); }},
+      {"file unreadable", [this] { m_camera->m_bSilent = true; }},
+  };
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    AttachAndSelect(Model::kVelk4K, "2.0.5.7");
+    m_dlg->m_tabCtrl.SetCurSel(6);
+    m_dlg->SelectTab(6);
+    c.fault();
+    std::wstring strBoxes;
+    int nBoxes = 0;
+    ClickButton(IDC_MAIN_RESET_FIRMWARE, {ModalDriver::Click(IDYES), AnswerEveryBox(&strBoxes, &nBoxes)});
+    EXPECT_EQ(nBoxes, 1) << strBoxes;
+    EXPECT_NE(strBoxes.find(Text(IDS_VELK4K_RESET_FAILED)), std::wstring::npos) << strBoxes;
+    EXPECT_EQ(m_velk4K->m_nResets, 0);
+    EXPECT_EQ(m_dlg->m_tabCtrl.GetCurSel(), 6);
+  }
+}
+
 TEST_F(Clicks, ResetFirmwareOnAnotherModelDoesNothing) {
   Start();
   AttachAndSelect(Model::kVelk, "XI2040");
@@ -200,6 +230,76 @@ TEST_F(Clicks, AFailedClockSetShowsTheEnginesMessage) {
     EXPECT_EQ(CameraClock()[0], 2026);
     EXPECT_TRUE(m_dlg->m_bClockDiffers);
     EXPECT_TRUE(m_dlg->m_bShowCameraClock);
+  }
+}
+
+// The camera takes the clock and then stops answering: the clock sent stands, the warning
+// goes, and only the success is reported.
+TEST_F(Clicks, AClockReadBackThatFailsAfterTheSetKeepsTheTimeSent) {
+  const ClockCase cases[] = {
+      {Model::kPirl, "0.47"}, {Model::kVelk, "XI2040"}, {Model::kVelkPlus, "S2015"}, {Model::kVelk4K, "2.0.5.7"}};
+  Start();
+  for (const ClockCase& c : cases) {
+    SCOPED_TRACE(c.pszVersion);
+    AttachAndSelect(c.model, c.pszVersion);
+    ASSERT_TRUE(m_dlg->m_bClockDiffers);
+    m_camera->m_bDeafAfterClockSet = true;
+    std::wstring strBoxes;
+    int nBoxes = 0;
+    ClickInfoLine({AnswerEveryBox(&strBoxes, &nBoxes)});
+    ASSERT_TRUE(m_camera->m_bClockTaken);
+    EXPECT_EQ(nBoxes, 1) << strBoxes;
+    EXPECT_NE(strBoxes.find(Text(IDS_CLOCK_SET_OK)), std::wstring::npos) << strBoxes;
+    EXPECT_EQ(CameraClock()[0], 2027);
+    EXPECT_FALSE(m_dlg->m_bClockDiffers);
+    EXPECT_LE(std::abs(m_dlg->m_llClockOffset), kClockClickToleranceSeconds);
+    Tick(2);
+    EXPECT_EQ(Info().find(L"WARNING"), std::wstring::npos) << Info();
+  }
+}
+
+// While a dialog of the main window is open or a device change is being handled, a click
+// on the summary line sets nothing.
+TEST_F(Clicks, SummaryLineClickWaitsForOpenDialogsAndDeviceChanges) {
+  Start();
+  AttachAndSelect(Model::kVelk, "XI2040");
+  ASSERT_TRUE(m_dlg->m_bClockDiffers);
+  bool bBox = false;
+  ClickButton(IDC_MAIN_TOOLS, {ModalDriver::Do([this](HWND) {
+                                 ASSERT_NE(m_dlg->m_pDlgTools, nullptr);
+                                 MouseMessageAt(InfoTextPoint(), WM_LBUTTONUP);
+                               }),
+                               ModalDriver::Click(IDCANCEL), ModalDriver::Closed()});
+  EXPECT_TRUE(m_camera->Requests(13).empty());
+  m_dlg->m_bInDeviceChange = TRUE;
+  ClickInfoLine({NoBox(&bBox)});
+  m_dlg->m_bInDeviceChange = FALSE;
+  EXPECT_FALSE(bBox);
+  EXPECT_TRUE(m_camera->Requests(13).empty());
+  // Afterwards the click works again.
+  std::wstring strBox;
+  ClickInfoLine({AnswerEveryBox(&strBox)});
+  EXPECT_EQ(m_camera->Requests(13).size(), 2u);
+}
+
+// ---- Set Parameters on a camera that has gone quiet ----
+
+// Listed, but the device cannot be bound any more: the engine finds nothing to write to,
+// and the user hears of it once.
+TEST_F(Clicks, SetParametersOnADeviceThatWillNotBindShowsOneBox) {
+  Start();
+  for (const ClockCase& c : {ClockCase{Model::kVelk, "XI2040"}, ClockCase{Model::kVelk4K, "2.0.5.7"}}) {
+    SCOPED_TRACE(c.pszVersion);
+    AttachAndSelect(c.model, c.pszVersion);
+    m_webcams.RefuseBinding(0);
+    const size_t nRequests = m_camera->m_requests.size();
+    std::wstring strBoxes;
+    int nBoxes = 0;
+    ClickButton(IDOK, {AnswerEveryBox(&strBoxes, &nBoxes)});
+    EXPECT_EQ(nBoxes, 1) << strBoxes;
+    EXPECT_NE(strBoxes.find(Text(IDS_WEBCAM_DEVICE_NOT_FOUND)), std::wstring::npos) << strBoxes;
+    EXPECT_EQ(m_camera->m_requests.size(), nRequests);
+    EXPECT_FALSE(m_dlg->m_bWriting);
   }
 }
 
@@ -295,6 +395,8 @@ TEST_F(Clicks, UpdateHintOpensTools) {
   ASSERT_TRUE(m_dlg->m_wndHintBalloon.IsWindowVisible());
   CRect rcHint;
   m_dlg->m_wndHintBalloon.GetWindowRect(&rcHint);
+  // The press of the click stays with the hint, not with whatever lies below it.
+  EXPECT_TRUE(MouseMessageAt(rcHint.CenterPoint(), WM_LBUTTONDOWN));
   bool bTools = false;
   ClickAt(rcHint.CenterPoint(), {[&bTools](HWND hDlg) {
                                    if (!hDlg) return false;
@@ -305,6 +407,9 @@ TEST_F(Clicks, UpdateHintOpensTools) {
                                  ModalDriver::Closed()});
   EXPECT_TRUE(bTools);
   EXPECT_EQ(m_dlg->m_pDlgTools, nullptr);
+  // A hidden hint takes nothing.
+  m_dlg->m_wndHintBalloon.ShowWindow(SW_HIDE);
+  EXPECT_FALSE(MouseMessageAt(rcHint.CenterPoint(), WM_LBUTTONDOWN));
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ void Harness::ClickButton(int nId, std::vector<ModalDriver::Step> steps) {
   EXPECT_FALSE(driver.TimedOut());
 }
 
-void Harness::ClickAt(POINT pt, std::vector<ModalDriver::Step> steps) {
+BOOL Harness::MouseMessageAt(POINT pt, UINT nMessage) {
   HWND hUnder = m_dlg->m_hWnd;
   for (;;) {
     POINT ptChild = pt;
@@ -281,9 +281,13 @@ void Harness::ClickAt(POINT pt, std::vector<ModalDriver::Step> steps) {
   }
   POINT ptClient = pt;
   ::ScreenToClient(hUnder, &ptClient);
-  MSG msg = {hUnder, WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y), ::GetTickCount(), pt};
+  MSG msg = {hUnder, nMessage, 0, MAKELPARAM(ptClient.x, ptClient.y), ::GetTickCount(), pt};
+  return CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
+}
+
+void Harness::ClickAt(POINT pt, std::vector<ModalDriver::Step> steps) {
   ModalDriver driver(std::move(steps), MainWindow());
-  CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
+  MouseMessageAt(pt, WM_LBUTTONUP);
   testsupport::PumpPending();
   EXPECT_TRUE(driver.WaitFinished()) << "a modal window did not come as expected";
   EXPECT_FALSE(driver.TimedOut());

@@ -106,6 +106,9 @@ class Harness : public ::testing::Test {
   // A left click released at the screen point, as the window's message loop hands it on:
   // addressed to the control under the point; runs modal windows it opens through the steps.
   void ClickAt(POINT pt, std::vector<ModalDriver::Step> steps = {});
+  // A mouse message at the screen point, addressed to the control under it; the main
+  // window's pre-translation decides whether the control gets it (TRUE: it was taken).
+  BOOL MouseMessageAt(POINT pt, UINT nMessage);
   // A click on the drawn text of the information line.
   void ClickInfoLine(std::vector<ModalDriver::Step> steps = {});
   // The middle of the information line's drawn text, on the screen.

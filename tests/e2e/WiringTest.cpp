@@ -3,6 +3,7 @@
 // white-balance gains back.
 #include <string>
 
+#include "app/ProfileRecord.h"
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
@@ -95,6 +96,12 @@ TEST_F(Wiring, SetDefaultValuesGivesTheAdvancedPageTheCameraGainsBack) {
     ASSERT_TRUE(pPage->IsWindowVisible());
     const WBGainEntry camera = m_dlg->m_profCamera.WBGainTable[5];
     ASSERT_EQ(camera.enabled, 1);
+    // The defaults put other gains on the page: only the reload can bring these back.
+    ProfileRecord defaults;
+    SetProfileDefaults(&defaults, CString(), FALSE, m_dlg->m_CameraInfo.nCameraType, c.nFirmware);
+    ASSERT_FALSE(camera.r == defaults.ImgWhiteBalRed1 && camera.g == defaults.ImgWhiteBalGreen1 &&
+                 camera.b == defaults.ImgWhiteBalBlue1)
+        << camera.r << "/" << camera.g << "/" << camera.b;
 
     // Custom 1 chosen on the slider and its red gain typed over.
     HWND hSlider = ::GetDlgItem(pPage->m_hWnd, IDC_WB_SLIDER);

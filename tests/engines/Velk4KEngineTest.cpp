@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "WebcamBoxes.h"
 #include "camera/WebcamChannel.h"
@@ -237,12 +238,28 @@ TEST_F(Velk4KEngine, ResetBringsBackTheFactoryFile) {
     EXPECT_EQ(Body(Camera().m_file), factory);
     m_webcams.Clear();
   }
-  // A reset request that never arrives is no reset.
-  Attach("2.0.4.4");
-  Camera().m_nFailChunk = 1;
-  WebcamBoxes boxes;
-  EXPECT_EQ(m_engine.ResetToDefaults(L"1", &m_info, m_devices, 0), 0);
-  EXPECT_EQ(boxes.Texts(), std::vector<std::wstring>{WebcamBoxes::String(IDS_VELK4K_RESET_FAILED)});
+}
+
+// A reset request that never arrives is no reset, and the user hears so: whether the send
+// fails, the camera's file cannot be read first, or the device is not there.
+TEST_F(Velk4KEngine, ResetThatSendsNothingSaysSo) {
+  struct Case {
+    const wchar_t* pszEntry;
+    std::function<void(sim::SimWebcam&)> fault;
+  } cases[] = {
+      {L"1", [](sim::SimWebcam& c) { c.m_nFailChunk = 1; }},
+      {L"1", [](sim::SimWebcam& c) { c.m_bSilent = true; }},
+      {L"2", [](sim::SimWebcam&) {}},
+  };
+  for (const Case& c : cases) {
+    Attach("2.0.4.4");
+    c.fault(Camera());
+    WebcamBoxes boxes;
+    EXPECT_EQ(m_engine.ResetToDefaults(c.pszEntry, &m_info, m_devices, 0), -1);
+    EXPECT_EQ(m_pSim->m_nResets, 0);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::wstring>{WebcamBoxes::String(IDS_VELK4K_RESET_FAILED)});
+    m_webcams.Clear();
+  }
 }
 
 }  // namespace

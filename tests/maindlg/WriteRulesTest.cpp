@@ -25,19 +25,30 @@ TEST(WriteRules, EngineAnswers) {
     E engine;
     int nResult;
     const wchar_t* pszDiff;
+    bool bReported;
     O outcome;
   };
+  const wchar_t* const pszBeep = L"Param=Write/Read:\nBeep=1/0";
   const Case cases[] = {
-      {E::VendorCmd, 1, L"", O::Written},  {E::VendorCmd, 2, L"", O::Written},
-      {E::VendorCmd, 0, L"", O::Mismatch}, {E::VendorCmd, -1, L"", O::Mismatch},
-      {E::Syscfg, 1, L"", O::Written},     {E::Syscfg, 0, L"", O::NoDrive},
-      {E::Syscfg, -1, L"", O::Reported},   {E::Syscfg, -91, L"", O::Reported},
-      {E::Webcam, 1, L"", O::Written},     {E::Webcam, 0, L"Param=Write/Read:\nBeep=1/0", O::Mismatch},
-      {E::Webcam, 0, L"", O::Reported},    {E::Webcam, -1, L"", O::Reported},
+      {E::VendorCmd, 1, L"", false, O::Written},
+      {E::VendorCmd, 2, L"", false, O::Written},
+      {E::VendorCmd, 0, L"", false, O::Mismatch},
+      {E::VendorCmd, -1, L"", false, O::Mismatch},
+      {E::Syscfg, 1, L"", false, O::Written},
+      {E::Syscfg, 0, L"", false, O::NoDrive},
+      {E::Syscfg, -1, L"", true, O::Reported},
+      {E::Syscfg, -91, L"", true, O::Reported},
+      {E::Webcam, 1, L"", false, O::Written},
+      {E::Webcam, 0, pszBeep, false, O::Mismatch},
+      {E::Webcam, 0, L"", true, O::Reported},
+      {E::Webcam, -1, L"", true, O::Reported},
+      // A silent webcam engine found no device: the user still hears of it.
+      {E::Webcam, 0, L"", false, O::NotFound},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(static_cast<int>(ClassifyWriteResult(c.engine, c.nResult, c.pszDiff)), static_cast<int>(c.outcome))
-        << static_cast<int>(c.engine) << " " << c.nResult;
+    EXPECT_EQ(static_cast<int>(ClassifyWriteResult(c.engine, c.nResult, c.pszDiff, c.bReported)),
+              static_cast<int>(c.outcome))
+        << static_cast<int>(c.engine) << " " << c.nResult << " " << c.bReported;
   EXPECT_EQ(MismatchMessage(L"Param=Write/Read:\n3=1/2"),
             CString(L"Oops, the camera did not understand all the settings. Some parameters have not been set "
                     L"correctly\r\nParam=Write/Read:\n3=1/2"));

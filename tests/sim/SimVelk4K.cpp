@@ -140,6 +140,7 @@ void SimVelk4K::OnCommitted(SimWebcam& camera) {
     std::copy(stamp, stamp + 6, camera.m_anClock);
     camera.m_bClockRuns = true;
     camera.m_nClockSetAt = LocalFileTime();
+    camera.m_bClockTaken = true;
     ++m_nClockSets;
   }
   file[kFlagAt] = '0';

@@ -247,6 +247,7 @@ HRESULT SimWebcam::Request(const void* pProperty, ULONG nPropertySize, void* pDa
     m_bUnplugged = true;
     return HRESULT_FROM_WIN32(ERROR_DEVICE_NOT_CONNECTED);
   }
+  if (m_bDeafAfterClockSet && m_bClockTaken) return kRefused;
   const size_t nOnSelector = ++m_selectorCounts[nSelector];
   if (nSelector == m_nFailSelector && nOnSelector >= m_nFailSelectorFrom) return kRefused;
   if (m_nFailFromRequest && m_requests.size() >= m_nFailFromRequest) return kRefused;
@@ -277,6 +278,7 @@ HRESULT SimWebcam::Set(ULONG nSelector, const BYTE* p, ULONG n) {
       for (int i = 0; i < 3; ++i) now[3 * nPart + i] = Word(p + 4 + 2 * i);
       std::copy(now, now + 6, m_anClock);
       m_nClockSetAt = LocalNow();
+      m_bClockTaken = m_bClockTaken || nPart == 1;
       return S_OK;
     }
     case 25:  // "FC" and the check flag

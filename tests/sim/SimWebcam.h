@@ -87,6 +87,8 @@ class SimWebcam {
   bool m_bUnplugged = false;          // gone from the enumeration; its requests fail
   size_t m_nFailChunk = 0;            // the n-th data chunk of a file write is refused (1-based)
   bool m_bUnplugAtCommit = false;     // unplugged when a file write is committed; the file stays
+  bool m_bDeafAfterClockSet = false;  // once its clock has been set, every request is refused
+  bool m_bClockTaken = false;         // a clock set has reached the camera
   // Plugs an unplugged camera in again, with the state it had.
   void Replug() {
     m_bUnplugged = false;
@@ -131,6 +133,10 @@ class SimWebcams : public sys::IWebcams {
   // A camera of the model on a family device path (instance distinguishes several).
   std::shared_ptr<SimWebcam> AddCamera(WebcamModel model, const wchar_t* pszInstance = L"1");
   void Clear() { m_devices.clear(); }
+  // The device at this place stays listed but cannot be bound any more.
+  void RefuseBinding(size_t nIndex) {
+    if (nIndex < m_devices.size()) m_devices[nIndex].bBindFails = true;
+  }
   // Unplugs the device at this place of the enumeration order.
   void Remove(size_t nIndex) {
     if (nIndex < m_devices.size()) m_devices.erase(m_devices.begin() + static_cast<std::ptrdiff_t>(nIndex));

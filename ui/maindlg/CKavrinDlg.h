@@ -458,6 +458,8 @@ class CKavrinDlg : public CDialogEx {
   // ---- Clicks (KavrinDlgClicks.cpp) ----
   // A left click released anywhere in the window; TRUE when it was used up.
   BOOL OnLeftButtonUp(MSG* pMsg);
+  // Whether the point (screen) lies on the update hint while it is shown.
+  bool IsOnUpdateHint(POINT pt);
   void SetCameraClockFromInfoLine();
   void ShowDeviceInfo();
   COLORREF InfoTextColor() const;

@@ -62,8 +62,13 @@ struct EngineRow {
   // Sets the camera clock to the computer's; 1 on success (webcam-mode cameras with a clock
   // of their own in the settings file).
   std::function<int(const EngineCall&)> SetCameraClock;
-  // Asks the camera to bring back its factory settings and shows them; 1 on success.
+  // Asks the camera to bring back its factory settings and shows them; 1 on success, 0 when
+  // the request went but the camera could not be read back, below 0 when nothing reached the
+  // camera (the engine has said so).
   std::function<int(const EngineCall&)> ResetToDefaults;
+  // How many message boxes the engine has shown so far (engines that report in boxes of
+  // their own); compared around a call, it tells whether the user has heard of a failure.
+  std::function<int()> MessagesShown;
 };
 
 // Rows are searched in order; the first whose type matches and whose firmware range holds

@@ -6,37 +6,43 @@
 #include "ui/maindlg/models/Models.h"
 
 const MessageMap* CKavrinDlg::GetMessageMap() const {
-  static const MessageMap map(
-      CDialogEx::GetMessageMap(),
-      {
-          msg::Message<WM_LOCALFUNCS>(&CKavrinDlg::OnLocalFuncs),
-          msg::Message<WM_SYSCOMMAND>(&CKavrinDlg::OnSysCommandMsg), msg::Paint(&CKavrinDlg::OnPaint),
-          msg::Message<WM_QUERYDRAGICON>(&CKavrinDlg::OnQueryDragIcon), msg::Destroy(&CKavrinDlg::OnDestroy),
-          msg::Size(&CKavrinDlg::OnSize), msg::Message<WM_NCHITTEST>(&CKavrinDlg::OnNcHitTest),
-          msg::Message<WM_GETMINMAXINFO>(&CKavrinDlg::OnGetMinMaxInfo), msg::Move(&CKavrinDlg::OnMove),
-          msg::CtlColor(&CKavrinDlg::OnCtlColor),
-          msg::Command(IDC_MAIN_HIDE_TOOLTIPS, &CKavrinDlg::OnBnClickedHideToolTips),
-          msg::Command(IDC_MAIN_SHOW_TOOLTIPS, &CKavrinDlg::OnBnClickedShowToolTips),
-          msg::MouseMove(&CKavrinDlg::OnMouseMove), msg::Command(IDOK, &CKavrinDlg::WriteCameraSettingsUSB),
-          msg::Plain<WM_CLOSE>(&CKavrinDlg::OnClose), msg::Command(IDCANCEL, &CKavrinDlg::OnBnClickedExit),
-          msg::Command(IDC_MAIN_LANGUAGE, &CKavrinDlg::OnBnClickedLanguage),
-          msg::Message<WM_EXITSIZEMOVE>(&CKavrinDlg::OnExitSizeMove),
-          msg::Message<WM_SETCURSOR>(&CKavrinDlg::OnSetCursor), msg::Timer(&CKavrinDlg::OnTimer),
-          // Selection, device changes, profiles, Set Default Values
-          // and the tab change.
-          msg::Message<WM_ITEMSELECTED>(&CKavrinDlg::OnItemSelected),
-          msg::Message<WM_DEVICECHANGE>(&CKavrinDlg::OnMyDeviceChange),
-          msg::Command(IDC_MAIN_SET_DEFAULTS, &CKavrinDlg::OnBnClickedSetDefaultValues),
-          msg::Command(IDC_MAIN_CREATE_PROFILE, &CKavrinDlg::OnBnClickedCreateProfile),
-          msg::Command(IDC_MAIN_SAVE_PROFILE, &CKavrinDlg::OnBnClickedSaveProfile),
-          msg::Command(IDC_MAIN_DELETE_PROFILE, &CKavrinDlg::OnBnClickedDeleteProfile),
-          msg::Notify(TCN_SELCHANGE, IDC_MAIN_TABS, &CKavrinDlg::OnTcnSelchangeTab),
-          msg::Control(CBN_SELCHANGE, IDC_MAIN_PROFILES, &CKavrinDlg::OnCbnSelchangeProfile),
-          msg::Command(IDC_MAIN_HELP, &CKavrinDlg::OnBnClickedHelp),
-          msg::Command(IDC_MAIN_TOOLS, &CKavrinDlg::OnBnClickedTools),
-          msg::Command(IDC_MAIN_RESET_FIRMWARE, &CKavrinDlg::OnBnClickedResetFirmware),
-          // Reset Firmware asks first, and only for a Velk 4K.
-      });
+  static const MessageMap map(CDialogEx::GetMessageMap(),
+                              {
+                                  msg::Message<WM_LOCALFUNCS>(&CKavrinDlg::OnLocalFuncs),
+                                  msg::Message<WM_SYSCOMMAND>(&CKavrinDlg::OnSysCommandMsg),
+                                  msg::Paint(&CKavrinDlg::OnPaint),
+                                  msg::Message<WM_QUERYDRAGICON>(&CKavrinDlg::OnQueryDragIcon),
+                                  msg::Destroy(&CKavrinDlg::OnDestroy),
+                                  msg::Size(&CKavrinDlg::OnSize),
+                                  msg::Message<WM_NCHITTEST>(&CKavrinDlg::OnNcHitTest),
+                                  msg::Message<WM_GETMINMAXINFO>(&CKavrinDlg::OnGetMinMaxInfo),
+                                  msg::Move(&CKavrinDlg::OnMove),
+                                  msg::CtlColor(&CKavrinDlg::OnCtlColor),
+                                  msg::Command(IDC_MAIN_HIDE_TOOLTIPS, &CKavrinDlg::OnBnClickedHideToolTips),
+                                  msg::Command(IDC_MAIN_SHOW_TOOLTIPS, &CKavrinDlg::OnBnClickedShowToolTips),
+                                  msg::MouseMove(&CKavrinDlg::OnMouseMove),
+                                  msg::Command(IDOK, &CKavrinDlg::WriteCameraSettingsUSB),
+                                  msg::Plain<WM_CLOSE>(&CKavrinDlg::OnClose),
+                                  msg::Command(IDCANCEL, &CKavrinDlg::OnBnClickedExit),
+                                  msg::Command(IDC_MAIN_LANGUAGE, &CKavrinDlg::OnBnClickedLanguage),
+                                  msg::Message<WM_EXITSIZEMOVE>(&CKavrinDlg::OnExitSizeMove),
+                                  msg::Message<WM_SETCURSOR>(&CKavrinDlg::OnSetCursor),
+                                  msg::Timer(&CKavrinDlg::OnTimer),
+                                  // Selection, device changes, profiles, Set Default Values
+                                  // and the tab change.
+                                  msg::Message<WM_ITEMSELECTED>(&CKavrinDlg::OnItemSelected),
+                                  msg::Message<WM_DEVICECHANGE>(&CKavrinDlg::OnMyDeviceChange),
+                                  msg::Command(IDC_MAIN_SET_DEFAULTS, &CKavrinDlg::OnBnClickedSetDefaultValues),
+                                  msg::Command(IDC_MAIN_CREATE_PROFILE, &CKavrinDlg::OnBnClickedCreateProfile),
+                                  msg::Command(IDC_MAIN_SAVE_PROFILE, &CKavrinDlg::OnBnClickedSaveProfile),
+                                  msg::Command(IDC_MAIN_DELETE_PROFILE, &CKavrinDlg::OnBnClickedDeleteProfile),
+                                  msg::Notify(TCN_SELCHANGE, IDC_MAIN_TABS, &CKavrinDlg::OnTcnSelchangeTab),
+                                  msg::Control(CBN_SELCHANGE, IDC_MAIN_PROFILES, &CKavrinDlg::OnCbnSelchangeProfile),
+                                  msg::Command(IDC_MAIN_HELP, &CKavrinDlg::OnBnClickedHelp),
+                                  msg::Command(IDC_MAIN_TOOLS, &CKavrinDlg::OnBnClickedTools),
+                                  // Reset Firmware asks first, and only for a Velk 4K.
+                                  msg::Command(IDC_MAIN_RESET_FIRMWARE, &CKavrinDlg::OnBnClickedResetFirmware),
+                              });
   return &map;
 }
 

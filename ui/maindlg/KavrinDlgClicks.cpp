@@ -9,15 +9,18 @@
 #include "ui/maindlg/CKavrinDlg.h"
 #include "ui/maindlg/CameraClock.h"
 
+bool CKavrinDlg::IsOnUpdateHint(POINT pt) {
+  if (!m_wndHintBalloon.m_hWnd || !m_wndHintBalloon.IsWindowVisible()) return false;
+  CRect rcHint;
+  m_wndHintBalloon.GetWindowRect(&rcHint);
+  return rcHint.PtInRect(pt);
+}
+
 BOOL CKavrinDlg::OnLeftButtonUp(MSG* pMsg) {
   POINT pt = pMsg->pt;
-  if (m_wndHintBalloon.m_hWnd && m_wndHintBalloon.IsWindowVisible()) {
-    CRect rcHint;
-    m_wndHintBalloon.GetWindowRect(&rcHint);
-    if (rcHint.PtInRect(pt)) {
-      OnBnClickedTools();
-      return TRUE;
-    }
+  if (IsOnUpdateHint(pt)) {
+    OnBnClickedTools();
+    return TRUE;
   }
   RECT rcText;
   if (!GetStaticUnderCursor(&m_staticInfo, &pt, &rcText, FALSE)) return FALSE;
@@ -48,7 +51,16 @@ void CKavrinDlg::SetCameraClockFromInfoLine() {
   const EngineCall call = MakeEngineCall();
   if (pRow && pRow->SetCameraClock && pRow->SetCameraClock(call) > 0) {
     m_bClockOffsetValid = FALSE;
-    if (pRow->ReadCameraClock) pRow->ReadCameraClock(call);
+    // The set went through: a read-back that fails must not bring back the old clock, nor
+    // a box that says the clock was not set. The time sent then stands for the camera's.
+    const int nSentDate = m_CameraInfo.nCameraDate;
+    const int nSentTime = m_CameraInfo.nCameraTime;
+    EngineCall quiet = call;
+    quiet.bShowMessages = FALSE;
+    if (!pRow->ReadCameraClock || pRow->ReadCameraClock(quiet) < 1) {
+      m_CameraInfo.nCameraDate = nSentDate;
+      m_CameraInfo.nCameraTime = nSentTime;
+    }
     ComputeClockOffset(&m_CameraInfo, TRUE);
     m_bHandCursor = FALSE;
     XMessageBox(m_hWnd, MAKEINTRESOURCEW(IDS_CLOCK_SET_OK), AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION, &m_msgBox,
@@ -76,7 +88,9 @@ void CKavrinDlg::OnBnClickedResetFirmware() {
     return;
   CWaitCursor wait;
   const EngineRow* pRow = CurrentEngine();
-  if (pRow && pRow->ResetToDefaults) pRow->ResetToDefaults(MakeEngineCall());
+  // Nothing reached the camera (the engine has said so): reading it again would pass for
+  // a reset.
+  if (!pRow || !pRow->ResetToDefaults || pRow->ResetToDefaults(MakeEngineCall()) < 0) return;
   // Selected again, the camera's values are read anew: the pages show what it now holds.
   const int nRow = m_listDrives.GetNextItem(-1, LVNI_SELECTED);
   if (nRow < 0) return;

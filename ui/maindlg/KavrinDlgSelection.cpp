@@ -327,7 +327,9 @@ void CKavrinDlg::WriteCameraSettingsUSB() {
     m_bClockPaused = TRUE;
     m_bClockOffsetValid = FALSE;
   }
+  const int nBoxesBefore = pRow->MessagesShown ? pRow->MessagesShown() : 0;
   const int nResult = pRow->WriteToCamera(call, &profile);
+  const bool bReported = pRow->MessagesShown && pRow->MessagesShown() != nBoxesBefore;
   m_bClockPaused = FALSE;
   if (bWebcam && nResult >= 1 && pRow->ReadCameraClock) {
     pRow->ReadCameraClock(MakeEngineCall());
@@ -336,7 +338,8 @@ void CKavrinDlg::WriteCameraSettingsUSB() {
   const WriteEngine engine = pRow->bSyscfg ? WriteEngine::Syscfg
                              : bWebcam     ? WriteEngine::Webcam
                                            : WriteEngine::VendorCmd;
-  switch (ClassifyWriteResult(engine, nResult, strDiff)) {
+  const WriteOutcome outcome = ClassifyWriteResult(engine, nResult, strDiff, bReported);
+  switch (outcome) {
     case WriteOutcome::Written:
       break;
     case WriteOutcome::Reported:
@@ -348,8 +351,9 @@ void CKavrinDlg::WriteCameraSettingsUSB() {
       m_bWriting = FALSE;
       return;
     case WriteOutcome::NoDrive:
-      XMessageBox(m_hWnd, MAKEINTRESOURCEW(IDS_NO_DRIVE_NUMBER), AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION, &m_msgBox,
-                  m_pDialogFont);
+    case WriteOutcome::NotFound:
+      XMessageBox(m_hWnd, MAKEINTRESOURCEW(FailureMessageOf(outcome)), AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION,
+                  &m_msgBox, m_pDialogFont);
       m_bWriting = FALSE;
       return;
   }

@@ -326,6 +326,11 @@ void CKavrinDlg::OnBnClickedShowToolTips() {
 
 BOOL CKavrinDlg::PreTranslateMessage(MSG* pMsg) {
   switch (pMsg->message) {
+    case WM_LBUTTONDOWN:
+      // The hint lets the mouse through to the control below it: that control must not be
+      // pressed by a click meant for the hint.
+      if (IsOnUpdateHint(pMsg->pt)) return TRUE;
+      break;
     case WM_LBUTTONUP:
       if (OnLeftButtonUp(pMsg)) return TRUE;
       break;

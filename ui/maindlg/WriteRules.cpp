@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "camera/CameraInfo.h"
+#include "res/engines_ids.h"
 #include "res/maindlg_ids.h"
 
 namespace {
@@ -23,18 +24,24 @@ bool IsRunningFromDrive(const CString& strProgramPath, const CString& strDrive) 
   return !strProgramPath.IsEmpty() && !strDrive.IsEmpty() && towupper(strProgramPath[0]) == towupper(strDrive[0]);
 }
 
-WriteOutcome ClassifyWriteResult(WriteEngine engine, int nResult, const CString& strDiff) {
+WriteOutcome ClassifyWriteResult(WriteEngine engine, int nResult, const CString& strDiff, bool bReported) {
   if (nResult >= 1) return WriteOutcome::Written;
   switch (engine) {
     case WriteEngine::Syscfg:
       return nResult < 0 ? WriteOutcome::Reported : WriteOutcome::NoDrive;
     case WriteEngine::Webcam:
-      // Without a setting to name the mismatch box would only repeat the engine's box.
-      return strDiff.IsEmpty() ? WriteOutcome::Reported : WriteOutcome::Mismatch;
+      // Without a setting to name the mismatch box would only repeat the engine's box; the
+      // engines keep silent only when the device could not be found or bound.
+      if (!strDiff.IsEmpty()) return WriteOutcome::Mismatch;
+      return bReported ? WriteOutcome::Reported : WriteOutcome::NotFound;
     case WriteEngine::VendorCmd:
       break;
   }
   return WriteOutcome::Mismatch;
+}
+
+UINT FailureMessageOf(WriteOutcome outcome) {
+  return outcome == WriteOutcome::NotFound ? IDS_WEBCAM_DEVICE_NOT_FOUND : IDS_NO_DRIVE_NUMBER;
 }
 
 LPARAM RemovalRequestAfterWrite(BOOL bSyscfgFile) { return bSyscfgFile ? kRemoveAlways : kRemoveBySetting; }

@@ -16,6 +16,7 @@ enum class WriteOutcome {
   Reported,  // the engine has told the user already: stop
   Mismatch,  // show the mismatch box with the engine's difference text
   NoDrive,   // a card-file engine found no drive: say so
+  NotFound,  // a webcam engine failed without a word: it found no device to write to
 };
 // How the engine that wrote reports its failures.
 enum class WriteEngine {
@@ -23,7 +24,11 @@ enum class WriteEngine {
   Syscfg,     // in boxes of its own, with a negative result; 0 when it found no drive
   Webcam,     // a failed step in a box of its own, values read back wrong in the difference text
 };
-WriteOutcome ClassifyWriteResult(WriteEngine engine, int nResult, const CString& strDiff);
+// bReported: the engine showed a box of its own during the write.
+WriteOutcome ClassifyWriteResult(WriteEngine engine, int nResult, const CString& strDiff, bool bReported);
+
+// The string of an outcome that the main window reports in a plain box (NoDrive, NotFound).
+UINT FailureMessageOf(WriteOutcome outcome);
 
 // lParam of the safe-removal request after a write: a card that carries a syscfg file is
 // always removed, other cameras only when the user's setting asks for it.

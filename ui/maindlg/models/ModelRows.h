@@ -88,12 +88,13 @@ void WebcamCameraOperations(const std::shared_ptr<Engine>& pEngine, int ProgramS
     return Engine::FormatCard(call.strDrive, Webcams(call), delay(call), nFlag);
   };
   pRow->ReadCameraClock = [pEngine, delay](const EngineCall& call) {
-    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, delay(call));
+    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, delay(call), call.bShowMessages);
   };
   pRow->GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
   pRow->SetCameraClock = [pEngine, delay](const EngineCall& call) {
-    return pEngine->SetCameraClock(call.strDrive, Webcams(call), nullptr, delay(call));
+    return pEngine->SetCameraClock(call.strDrive, Webcams(call), nullptr, delay(call), call.pCameraInfo);
   };
+  pRow->MessagesShown = [pEngine] { return pEngine->MessagesShown(); };
 }
 
 // The engine takes its pages by slot number in the order of the slots.

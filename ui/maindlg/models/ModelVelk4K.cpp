@@ -60,7 +60,7 @@ void AddModelVelk4K(CKavrinDlg& dlg) {
                                   call.pDiffText);
   };
   row.ReadCameraClock = [pEngine](const EngineCall& call) {
-    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, DelayOf(call));
+    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, DelayOf(call), call.bShowMessages);
   };
   row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
   row.FormatCard = [pEngine](const EngineCall& call, int) {
@@ -79,5 +79,6 @@ void AddModelVelk4K(CKavrinDlg& dlg) {
   row.ResetToDefaults = [pEngine](const EngineCall& call) {
     return pEngine->ResetToDefaults(call.strDrive, call.pCameraInfo, Webcams(call), DelayOf(call));
   };
+  row.MessagesShown = [pEngine] { return pEngine->MessagesShown(); };
   dlg.m_engines.push_back(row);
 }
