@@ -128,8 +128,8 @@ bool VerifyPackage(HANDLE hPackage, const CString& strScratch, const CString& st
   return bSound && bFound;
 }
 
-int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize) {
-  HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize, DWORD dwCreation) {
+  HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, dwCreation, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (hFile == INVALID_HANDLE_VALUE) return 0;
   DWORD nWritten = 0;
   const bool bWritten = ::WriteFile(hFile, pData, static_cast<DWORD>(nSize), &nWritten, nullptr) && nWritten == nSize &&

@@ -32,9 +32,9 @@ void RemoveFlatFolder(const CString& strFolder);
 // A fresh, empty folder; false when it cannot be made.
 bool MakeEmptyFolder(const CString& strFolder);
 
-// Writes a new file (replacing an older one): 1, 0 when it cannot be created, -1 when
-// the write fails (the partly written file is removed).
-int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize);
+// Writes a file, created with dwCreation (CREATE_ALWAYS replaces an older one): 1, 0 when
+// it cannot be created, -1 when the write fails (the partly written file is removed).
+int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize, DWORD dwCreation = CREATE_ALWAYS);
 
 // Writes the paths, CR LF between them, as 8-bit text; 1, or the run's -10 or -11 (a
 // partly written file is removed).

@@ -55,7 +55,7 @@ bool TransferComplete(ULONGLONG nRead, DWORD nAnnounced);
 // A download's result for a package over its cap (kCapPackage).
 constexpr int kDownloadTooLarge = -4;
 
-// Reads a response into a new file (replacing an older one) in blocks of kReadBlock: 1
+// Reads a response into a file it creates new (a taken name is left alone) in blocks of kReadBlock: 1
 // complete, 0 the file could not be created, -255 access to it refused, -2 a failed read or
 // a transfer short of its announced length, nShortWrite a short write, kDownloadTooLarge a
 // package over its cap.

@@ -170,6 +170,32 @@ TEST_P(UpdateRun, FailuresLeaveNothingBehind) {
   EXPECT_EQ(updatestest::ServerLog().find(".."), std::string::npos) << "no request for a name with ..";
 }
 
+// A file of the data folder under a package's name is no download of this run: a package
+// that fails its checks leaves it as it was, and names the program owns or two packages
+// share are refused before any download.
+TEST_P(UpdateRun, FailedPackagesLeaveFilesOfTheirNameAlone) {
+  struct Case {
+    const wchar_t* pszManifest;
+    const wchar_t* pszFile;
+    int nResult;
+  };
+  const Case cases[] = {
+      {L"kVers_unsigned.txt", L"Kavrin_unsigned_1.2.3.5.zip", -12},
+      {L"kVers_otherkey.txt", L"Kavrin_otherkey_1.2.3.5.zip", -13},
+      {L"kVers_damaged.txt", L"Kavrin_damaged.zip", -8},
+      {L"kVers_langunsigned.txt", L"Kavrin_de_unsigned_1.2.3.5.zip", -12},
+      {L"kVers_cfg.txt", L"Kavrin.cfg", -5},
+      {L"kVers_twice.txt", L"Kavrin_1.2.3.5.zip", -6},
+  };
+  for (const Case& c : cases) {
+    updatestest::ClearFolder(m_folders.m_data.Path());
+    ASSERT_TRUE(WriteFileBytes(DataFile(c.pszFile), "the user's own file"));
+    const auto before = FolderContents(m_folders.m_data.Path());
+    EXPECT_EQ(Run(1, c.pszManifest), c.nResult) << c.pszManifest;
+    EXPECT_EQ(FolderContents(m_folders.m_data.Path()), before) << c.pszManifest;
+  }
+}
+
 TEST_P(UpdateRun, AnOlderListGoesWhenADownloadRunFails) {
   ASSERT_TRUE(WriteFileBytes(DataFile(kUpdateListName), "C:\\old.zip"));
   EXPECT_EQ(Run(1, L"kVers_damaged.txt"), -8);
@@ -202,6 +228,14 @@ TEST(UpdateDownload, CutTransferFailsOverBothTransports) {
   HINTERNET hRequest = engine.OpenUrl(strUrl);
   ASSERT_NE(hRequest, nullptr);
   DWORD nDone32 = 0;
+  // A download only ever creates its file new: a taken name fails it and stays as it was.
+  const std::string taken = ReadFileBytes(strTarget.GetString());
+  EXPECT_EQ(engine.DownloadFile(hRequest, strTarget, nullptr, nullptr, 0, nDone32), 0);
+  EXPECT_EQ(ReadFileBytes(strTarget.GetString()), taken);
+  ::InternetCloseHandle(hRequest);
+  hRequest = engine.OpenUrl(strUrl);
+  ASSERT_NE(hRequest, nullptr);
+  ::DeleteFileW(strTarget);
   EXPECT_EQ(engine.DownloadFile(hRequest, strTarget, nullptr, nullptr, 0, nDone32), -2);
   ::InternetCloseHandle(hRequest);
   strUrl = (updatestest::UpdateFolderAddress(L"status404") + L"Kavrin_1.2.3.5.zip").c_str();
