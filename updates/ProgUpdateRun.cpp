@@ -117,8 +117,12 @@ int QuerySizes(RunContext& run) {
 
 // The signature of a downloaded package, fetched as a short text from beside it on the
 // server and checked on a handle that nobody can write meanwhile.
+// A signature the server does not have is a package without one; a fetch that failed is a
+// failed download.
 int CheckSignature(RunContext& run, HANDLE hPackage, const CString& strName, std::string& signature) {
-  if (run.transport.ReadManifest(run.Url(SignaturePath(strName)), signature) != 1) return PROGUPD_NO_SIGNATURE;
+  const int nFetched = run.transport.ReadBeside(run.Url(SignaturePath(strName)), signature);
+  if (nFetched == IProgTransport::kNotThere) return PROGUPD_NO_SIGNATURE;
+  if (nFetched != 1) return nFetched;
   switch (CheckPackageSignature(hPackage, signature.data(), signature.size())) {
     case SIGNATURE_GOOD:
       return 1;
@@ -262,6 +266,13 @@ void CProgUpdateProgress::Piece(ULONGLONG nDone, ULONGLONG nTotal) {
     m_pBar->SetPos(static_cast<int>(p));
     if (m_pText) m_pText->SetWindowText(strText);
   }
+}
+
+bool FileNotThere(DWORD dwStatus) { return dwStatus == 404 || dwStatus == 410; }
+
+int BesideResult(ReplyRead result) {
+  if (result == ReplyRead::kTooLarge) return kDownloadTooLarge;
+  return result == ReplyRead::kDone ? 1 : IProgTransport::kFetchFailed;
 }
 
 bool TransferComplete(ULONGLONG nRead, DWORD nAnnounced) { return nAnnounced == kNoLength || nRead == nAnnounced; }

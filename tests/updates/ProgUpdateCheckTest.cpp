@@ -157,6 +157,10 @@ TEST_P(UpdateRun, FailuresLeaveNothingBehind) {
       {L"ok", L"kVers_langunsigned.txt", -12, -12},
       {L"ok", L"kVers_otherkey.txt", -13, -13},
       {L"ok", L"kVers_badsig.txt", -13, -13},
+      // A signature the server fails to send is a failed download, not a missing signature.
+      {L"sig500", L"kVers_prog.txt", -8, -8},
+      {L"sigcut", L"kVers_prog.txt", -8, -8},
+      {L"sig500", L"kVers_lang.txt", -9, -9},
       {L"claim", L"kVers.txt", -14, -14},  // a manifest announced or sent past its cap
       {L"over1048576", L"kVers.txt", -14, -14},
   };
