@@ -18,6 +18,22 @@
 
 namespace {
 
+// A language library's name, as the program's search for them finds it ("Kavrin*.dll").
+bool IsLanguageLibraryName(const CString& strLower) {
+  return strLower.Left(6) == L"kavrin" && strLower.GetLength() > 10 && strLower.Right(4) == L".dll";
+}
+
+// The rule by which a download run offers a language package: its version has the
+// program's first three groups, and a copy made for this program is replaced only by a
+// higher fourth group.
+bool LanguageFits(const CString& strVersion, const CString& strProgramVersion, const CString& strInstalled) {
+  if (strVersion.IsEmpty() || strProgramVersion.IsEmpty() || strVersion == L"0.0.0.0") return false;
+  if (CMyProgUpdate::CompareVersions(strVersion, strProgramVersion, 3) != 0) return false;
+  const bool bInstalledFits = !strInstalled.IsEmpty() && strInstalled != L"0.0.0.0" &&
+                              CMyProgUpdate::CompareVersions(strInstalled, strProgramVersion, 3) == 0;
+  return !bInstalledFits || CMyProgUpdate::CompareVersions(strVersion, strInstalled, 4) == 1;
+}
+
 constexpr wchar_t kStagingName[] = L"kUpdates.stage\\";
 constexpr wchar_t kOldBackupsName[] = L"kUpdates.old\\";
 
@@ -54,6 +70,26 @@ class CPackageInstall {
       AddName(strName);
     }
     return 0;
+  }
+
+  // What a download run would offer, checked again on the files themselves: a program
+  // newer than the installed one, language libraries made for the installed program and
+  // newer than their installed copies. A package holding neither is refused.
+  int CheckVersions(const CString& strProgramVersion) const {
+    bool bKnown = false;
+    for (const CString& strName : m_arrNames) {
+      const CString strLower = Lower(strName);
+      const CString strVersion = CMyProgUpdate::GetFileVersion(m_strStaging + strName);
+      if (strLower == Lower(kProgramFileName)) {
+        if (CMyProgUpdate::CompareVersions(strVersion, strProgramVersion, 4) != 1) return UNZIP_NOT_NEWER;
+        bKnown = true;
+      } else if (IsLanguageLibraryName(strLower)) {
+        if (!LanguageFits(strVersion, strProgramVersion, CMyProgUpdate::GetFileVersion(m_strFolder + strName)))
+          return UNZIP_NOT_NEWER;
+        bKnown = true;
+      }
+    }
+    return bKnown ? 0 : UNZIP_NOT_NEWER;
   }
 
   int Commit() {
@@ -109,13 +145,15 @@ class CPackageInstall {
   std::vector<CommitStep> m_steps;
 };
 
-// Installs the package open on hPackage, whose checks it passed.
-int InstallOpenPackage(HANDLE hPackage, const CString& strFolder) {
+// Installs the package open on hPackage, whose checks it passed, when its files are newer
+// than those of the program of strProgramVersion.
+int InstallOpenPackage(HANDLE hPackage, const CString& strFolder, const CString& strProgramVersion) {
   ZipHandle* pZip = OpenZipHandle(hPackage, 0, kZipFileHandle);
   if (!pZip) return UNZIP_NO_PACKAGE;
   CPackageInstall install(strFolder);
   int nResult = install.Stage(pZip);
   CloseZipHandle(pZip);
+  if (nResult == 0) nResult = install.CheckVersions(strProgramVersion);
   return nResult == 0 ? install.Commit() : nResult;
 }
 
@@ -139,7 +177,9 @@ class CListedPackage {
     return m_nCheck = bSigned ? 0 : UNZIP_BAD_SIGNATURE;
   }
   bool Matched() const { return m_nCheck == 0; }
-  int Install(const CString& strFolder) { return Matched() ? InstallOpenPackage(m_hFile, strFolder) : m_nCheck; }
+  int Install(const CString& strFolder, const CString& strProgramVersion) {
+    return Matched() ? InstallOpenPackage(m_hFile, strFolder, strProgramVersion) : m_nCheck;
+  }
 
   // A package that matched goes with its signature once it is closed; any other file stays.
   void Remove() {
@@ -162,6 +202,11 @@ class CListedPackage {
   int m_nCheck = UNZIP_NO_PACKAGE;
 };
 
+// The version of the program installed in a folder, read before anything is installed.
+CString InstalledProgramVersion(const CString& strFolder) {
+  return CMyProgUpdate::GetFileVersion(strFolder + kProgramFileName);
+}
+
 // The folder of a path, made full, up to and including its last backslash; empty when the
 // path cannot be made full.
 CString FullFolderOf(const CString& strPath) {
@@ -178,7 +223,7 @@ int CMyProgUpdate::UnzipPackage(const CString& strPackage, const CString& strPro
                                 const std::vector<CString>* pHashes) {
   CListedPackage package(strPackage);
   package.Check(pHashes);
-  const int nResult = package.Install(strProgramFolder);
+  const int nResult = package.Install(strProgramFolder, InstalledProgramVersion(strProgramFolder));
   package.Remove();
   return nResult;
 }
@@ -197,9 +242,10 @@ int CMyProgUpdate::InstallUpdates(const CString& strListFile, const CString& str
   // Named hashes come with the elevated step: a list that names any package nobody
   // verified installs nothing at all, and leaves every file where it is.
   if (pHashes && !bAllMatched) return INSTALL_PACKAGE_FAILED;
+  const CString strProgramVersion = InstalledProgramVersion(strProgramFolder);
   int nHandled = 0, nFailed = 0;
   for (const auto& pPackage : packages) {
-    if (pPackage->Install(strProgramFolder) < 0) ++nFailed;
+    if (pPackage->Install(strProgramFolder, strProgramVersion) < 0) ++nFailed;
     ++nHandled;
   }
   // Only packages of the data folder, where the downloads and the list lie, are removed.

@@ -113,6 +113,22 @@ TEST_F(Installation, FailedPackagesChangeNothing) {
   }
 }
 
+// A package signed for an earlier update that is handed in again (the same version as
+// the one installed) is refused, program or language library, and changes nothing.
+TEST_F(Installation, APackageNoNewerThanWhatIsInstalledIsRefused) {
+  for (const wchar_t* pszPackage : {L"Kavrin_1.2.3.5.zip", L"Kavrin_de_1.2.3.5.zip"}) {
+    ASSERT_EQ(m_engine.InstallUpdates(List({pszPackage}), Program()), 1) << pszPackage;
+    const auto installed = ProgramFiles();
+    EXPECT_EQ(m_engine.InstallUpdates(List({pszPackage}), Program()), INSTALL_PACKAGE_FAILED) << pszPackage;
+    EXPECT_EQ(ProgramFiles(), installed) << pszPackage;
+    List({pszPackage});
+    EXPECT_EQ(m_engine.UnzipPackage(Data(pszPackage).c_str(), Program()), UNZIP_NOT_NEWER) << pszPackage;
+    EXPECT_EQ(ProgramFiles(), installed) << pszPackage;
+    EXPECT_TRUE(NoWorkFolders());
+    updatestest::ClearFolder(m_folders.m_data.Path());
+  }
+}
+
 // A program built with another key (here the development key) takes none of the packages
 // signed for the tests; nor does a key that is no point of the curve.
 TEST_F(Installation, OnlyTheTrustedKeyCounts) {
