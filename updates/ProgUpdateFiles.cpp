@@ -150,6 +150,19 @@ int WriteUpdateList(const CString& strPath, const std::vector<CString>& arrPaths
   return nWritten == 1 ? 1 : nWritten == 0 ? PROGUPD_LIST_CREATE : PROGUPD_LIST_WRITE;
 }
 
+HANDLE OpenRemovable(const CString& strPath) {
+  return ::CreateFileW(strPath, GENERIC_READ | DELETE | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool RemoveThroughHandle(HANDLE hFile) {
+  FILE_BASIC_INFO basic = {};
+  basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+  ::SetFileInformationByHandle(hFile, FileBasicInfo, &basic, sizeof(basic));
+  FILE_DISPOSITION_INFO disposition = {TRUE};
+  return ::SetFileInformationByHandle(hFile, FileDispositionInfo, &disposition, sizeof(disposition)) != FALSE;
+}
+
 int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages) {
   arrPackages.clear();
   if (::GetFileAttributesW(strPath) == INVALID_FILE_ATTRIBUTES) return 0;
@@ -157,10 +170,14 @@ int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages
   HANDLE hList =
       ::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (hList == INVALID_HANDLE_VALUE) return INSTALL_NO_OPEN;
-  if (::SetFilePointer(hList, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
-    ::CloseHandle(hList);
-    return INSTALL_NO_SEEK;
-  }
+  const int nResult = ReadUpdateListHandle(hList, arrPackages);
+  ::CloseHandle(hList);
+  return nResult;
+}
+
+int ReadUpdateListHandle(HANDLE hList, std::vector<CString>& arrPackages) {
+  arrPackages.clear();
+  if (::SetFilePointer(hList, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return INSTALL_NO_SEEK;
   std::string bytes;
   char block[4096];
   DWORD nRead = 0;
@@ -173,7 +190,6 @@ int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages
     if (nRead == 0) break;
     bytes.append(block, nRead);
   }
-  ::CloseHandle(hList);
   if (bReadFailed) return INSTALL_NO_READ;
   arrPackages = ParseUpdateListBuffer(bytes.data(), bytes.size());
   return 1;

@@ -43,6 +43,15 @@ int WriteUpdateList(const CString& strPath, const std::vector<CString>& arrPaths
 // Reads the package paths of a list file: 1, 0 when there is no list file, or -1 to -3
 // of InstallUpdates when it cannot be opened, positioned or read.
 int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages);
+// The same from a list open on hList (at its end afterwards): 1, -2 or -3.
+int ReadUpdateListHandle(HANDLE hList, std::vector<CString>& arrPackages);
+
+// Opens an existing file for reading, shared with readers only, that can be deleted
+// through the handle (RemoveThroughHandle); INVALID_HANDLE_VALUE when it cannot.
+HANDLE OpenRemovable(const CString& strPath);
+// Deletes the file open on hFile (OpenRemovable), a read-only one too; the name goes when
+// the last handle closes. True when the system took the request.
+bool RemoveThroughHandle(HANDLE hFile);
 
 // The package paths of a list file's bytes: runs of CR and LF separate lines, empty lines
 // are skipped, zero bytes dropped. The parsing entry point for outside input.

@@ -157,14 +157,11 @@ int InstallOpenPackage(HANDLE hPackage, const CString& strFolder, const CString&
   return nResult == 0 ? install.Commit() : nResult;
 }
 
-// A listed package, open without write or delete sharing from its checks until it is in,
-// so that what was checked is what gets installed.
+// A listed package, open without write or delete sharing from its checks until it is
+// removed, so that what was checked is what gets installed and what goes.
 class CListedPackage {
  public:
-  explicit CListedPackage(const CString& strPath)
-      : m_strPath(strPath),
-        m_hFile(::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr)) {}
+  explicit CListedPackage(const CString& strPath) : m_strPath(strPath), m_hFile(OpenRemovable(strPath)) {}
   ~CListedPackage() { Close(); }
   CListedPackage(const CListedPackage&) = delete;
   CListedPackage& operator=(const CListedPackage&) = delete;
@@ -181,14 +178,18 @@ class CListedPackage {
     return Matched() ? InstallOpenPackage(m_hFile, strFolder, strProgramVersion) : m_nCheck;
   }
 
-  // A package that matched goes with its signature once it is closed; any other file stays.
+  // A package that matched goes with its signature, through the handles it was checked
+  // on; any other file stays.
   void Remove() {
-    Close();
-    if (!Matched()) return;
-    for (const CString& strPath : {m_strPath, SignaturePath(m_strPath)}) {
-      CMyFWLib::FileExists(strPath);  // clears a read-only mark, so that the file can go
-      ::DeleteFileW(strPath);
+    if (Matched()) {
+      RemoveThroughHandle(m_hFile);
+      HANDLE hSignature = OpenRemovable(SignaturePath(m_strPath));
+      if (hSignature != INVALID_HANDLE_VALUE) {
+        RemoveThroughHandle(hSignature);
+        ::CloseHandle(hSignature);
+      }
     }
+    Close();
   }
   const CString& Path() const { return m_strPath; }
 
@@ -228,10 +229,33 @@ int CMyProgUpdate::UnzipPackage(const CString& strPackage, const CString& strPro
   return nResult;
 }
 
+// The update list, read once and held without write or delete sharing until it goes
+// through its own handle. Only the program's list name counts as one.
+class CHeldList {
+ public:
+  explicit CHeldList(const CString& strPath) {
+    if (Lower(FlattenedName(strPath)) == Lower(kUpdateListName)) m_hFile = OpenRemovable(strPath);
+  }
+  ~CHeldList() {
+    if (m_hFile != INVALID_HANDLE_VALUE) ::CloseHandle(m_hFile);
+  }
+  CHeldList(const CHeldList&) = delete;
+  CHeldList& operator=(const CHeldList&) = delete;
+  int Read(std::vector<CString>& arrPaths) {
+    return m_hFile == INVALID_HANDLE_VALUE ? INSTALL_NO_OPEN : ReadUpdateListHandle(m_hFile, arrPaths);
+  }
+  void Remove() { RemoveThroughHandle(m_hFile); }
+
+ private:
+  HANDLE m_hFile = INVALID_HANDLE_VALUE;
+};
+
 int CMyProgUpdate::InstallUpdates(const CString& strListFile, const CString& strProgramFolder,
                                   const std::vector<CString>* pHashes) {
+  if (::GetFileAttributesW(strListFile) == INVALID_FILE_ATTRIBUTES) return 0;
+  CHeldList list(strListFile);
   std::vector<CString> paths;
-  const int nRead = ReadUpdateListFile(strListFile, paths);
+  const int nRead = list.Read(paths);
   if (nRead != 1) return nRead;
   std::vector<std::unique_ptr<CListedPackage>> packages;
   bool bAllMatched = true;
@@ -252,6 +276,6 @@ int CMyProgUpdate::InstallUpdates(const CString& strListFile, const CString& str
   const CString strDataFolder = FullFolderOf(strListFile);
   for (const auto& pPackage : packages)
     if (!strDataFolder.IsEmpty() && FullFolderOf(pPackage->Path()) == strDataFolder) pPackage->Remove();
-  ::DeleteFileW(strListFile);
+  list.Remove();
   return nFailed ? INSTALL_PACKAGE_FAILED : nHandled;
 }

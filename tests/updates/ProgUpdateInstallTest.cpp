@@ -129,6 +129,31 @@ TEST_F(Installation, APackageNoNewerThanWhatIsInstalledIsRefused) {
   }
 }
 
+// A file another process holds open for writing is refused: the list (-1, it stays) or a
+// listed package (-99, the program folder unchanged). A list under another name than the
+// program's is no list.
+TEST_F(Installation, FilesOthersCanWriteOrAListOfAnotherNameAreRefused) {
+  const auto holdForWriting = [](const std::wstring& path) {
+    return ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  const CString strList = List({L"Kavrin_de_1.2.3.5.zip"});
+  for (const std::wstring& held : {Data(kUpdateListName), Data(L"Kavrin_de_1.2.3.5.zip")}) {
+    HANDLE hHeld = holdForWriting(held);
+    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+    const bool bList = held == Data(kUpdateListName);
+    EXPECT_EQ(m_engine.InstallUpdates(strList, Program()), bList ? INSTALL_NO_OPEN : INSTALL_PACKAGE_FAILED);
+    ::CloseHandle(hHeld);
+    EXPECT_EQ(ProgramFiles(), m_before);
+    EXPECT_NE(::GetFileAttributesW(held.c_str()), INVALID_FILE_ATTRIBUTES) << "it stays";
+  }
+  const std::wstring other = Data(L"kUpdates.txt");
+  ASSERT_TRUE(::CopyFileW(List({L"Kavrin_de_1.2.3.5.zip"}), other.c_str(), FALSE));
+  EXPECT_EQ(m_engine.InstallUpdates(other.c_str(), Program()), INSTALL_NO_OPEN);
+  EXPECT_EQ(ProgramFiles(), m_before);
+  EXPECT_NE(::GetFileAttributesW(other.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 // A program built with another key (here the development key) takes none of the packages
 // signed for the tests; nor does a key that is no point of the curve.
 TEST_F(Installation, OnlyTheTrustedKeyCounts) {
