@@ -157,6 +157,7 @@ TEST_P(UpdateRun, FailuresLeaveNothingBehind) {
       {L"ok", L"kVers_langunsigned.txt", -12, -12},
       {L"ok", L"kVers_otherkey.txt", -13, -13},
       {L"ok", L"kVers_badsig.txt", -13, -13},
+      {L"ok", L"kVers_unsigneddamaged.txt", -12, -12},  // the signature is checked first
       // A signature the server fails to send is a failed download, not a missing signature.
       {L"sig500", L"kVers_prog.txt", -8, -8},
       {L"sigcut", L"kVers_prog.txt", -8, -8},
