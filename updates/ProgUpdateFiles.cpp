@@ -101,13 +101,29 @@ void RemoveFlatFolder(const CString& strFolder) {
   ::RemoveDirectoryW(strBase);
 }
 
-bool MakeEmptyFolder(const CString& strFolder) {
-  RemoveFlatFolder(strFolder);
-  return ::CreateDirectoryW(strFolder, nullptr) != FALSE;
+CString NewRandomName(const CString& strFolder, const wchar_t* pszPrefix, const wchar_t* pszSuffix) {
+  for (int nTry = 0; nTry < 8; ++nTry) {
+    ULONGLONG nRandom = 0;
+    if (!BCRYPT_SUCCESS(::BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(&nRandom), sizeof(nRandom),
+                                          BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
+      break;
+    CString strPath;
+    strPath.Format(L"%s%s%016I64x%s", strFolder.GetString(), pszPrefix, nRandom, pszSuffix);
+    if (::GetFileAttributesW(strPath) == INVALID_FILE_ATTRIBUTES) return strPath;
+  }
+  return CString();
 }
 
-bool VerifyPackage(HANDLE hPackage, const CString& strScratch, const CString& strRequired, const CString& strVersion) {
-  if (!MakeEmptyFolder(strScratch)) return false;
+CString NewWorkFolder(const CString& strParent) {
+  const CString strFolder = NewRandomName(strParent, L"kUpd", L"");
+  if (strFolder.IsEmpty() || !::CreateDirectoryW(strFolder, nullptr)) return CString();
+  return strFolder + L"\\";
+}
+
+bool VerifyPackage(HANDLE hPackage, const CString& strWorkParent, const CString& strRequired,
+                   const CString& strVersion) {
+  const CString strScratch = NewWorkFolder(strWorkParent);
+  if (strScratch.IsEmpty()) return false;
   ZipCloser zip{OpenZipHandle(hPackage, 0, kZipFileHandle)};
   bool bSound = zip.h != nullptr;
   bool bFound = false;

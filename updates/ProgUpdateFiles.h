@@ -22,15 +22,21 @@ bool HashListed(const CString& strHash, const std::vector<CString>& arrHashes);
 // The package open on hPackage (its signature already checked) is sound when it opens as a zip, every item of a size
 // above 0 has a plain flattened name and extracts with its CRC-32 right into the scratch folder, and it holds
 // strRequired (any letter case) whose file version equals strVersion.
-bool VerifyPackage(HANDLE hPackage, const CString& strScratch, const CString& strRequired, const CString& strVersion);
+// The scratch folder is a new one in strWorkParent.
+bool VerifyPackage(HANDLE hPackage, const CString& strWorkParent, const CString& strRequired,
+                   const CString& strVersion);
 
 // An item's name without its folders (cut after the last '/' or '\').
 CString FlattenedName(const CString& strItemName);
 
 // Removes the files of a flat folder and the folder itself.
 void RemoveFlatFolder(const CString& strFolder);
-// A fresh, empty folder; false when it cannot be made.
-bool MakeEmptyFolder(const CString& strFolder);
+// A path in strFolder, prefix, 16 random hex digits, suffix, that nothing has; empty when
+// none was found. Whoever uses it creates it new, so that a name taken meanwhile fails.
+CString NewRandomName(const CString& strFolder, const wchar_t* pszPrefix, const wchar_t* pszSuffix);
+// A new, empty work folder in strParent (ending with a backslash); empty when none could
+// be made. An existing folder is never reused.
+CString NewWorkFolder(const CString& strParent);
 
 // Writes a file, created with dwCreation (CREATE_ALWAYS replaces an older one): 1, 0 when
 // it cannot be created, -1 when the write fails (the partly written file is removed).

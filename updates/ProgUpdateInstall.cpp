@@ -34,9 +34,6 @@ bool LanguageFits(const CString& strVersion, const CString& strProgramVersion, c
   return !bInstalledFits || CMyProgUpdate::CompareVersions(strVersion, strInstalled, 4) == 1;
 }
 
-constexpr wchar_t kStagingName[] = L"kUpdates.stage\\";
-constexpr wchar_t kOldBackupsName[] = L"kUpdates.old\\";
-
 // One file of a package on its way in, and what undoing it needs.
 struct CommitStep {
   CString strTarget, strBackup, strSavedBackup;
@@ -46,16 +43,18 @@ struct CommitStep {
 
 class CPackageInstall {
  public:
-  explicit CPackageInstall(const CString& strFolder)
-      : m_strFolder(strFolder), m_strStaging(strFolder + kStagingName), m_strOld(strFolder + kOldBackupsName) {}
+  explicit CPackageInstall(const CString& strFolder) : m_strFolder(strFolder) {}
+  // Only the work folders this install made go, with the files it put there.
   ~CPackageInstall() {
-    RemoveFlatFolder(m_strStaging);
-    RemoveFlatFolder(m_strOld);
+    if (!m_strStaging.IsEmpty()) RemoveFlatFolder(m_strStaging);
+    if (!m_strOld.IsEmpty()) RemoveFlatFolder(m_strOld);
   }
 
   // Every item of a size above 0 into the staging folder under its flattened name.
   int Stage(ZipHandle* pZip) {
-    if (!MakeEmptyFolder(m_strStaging) || !MakeEmptyFolder(m_strOld)) return UNZIP_EXTRACT_FAILED;
+    m_strStaging = NewWorkFolder(m_strFolder);
+    m_strOld = NewWorkFolder(m_strFolder);
+    if (m_strStaging.IsEmpty() || m_strOld.IsEmpty()) return UNZIP_EXTRACT_FAILED;
     ZipEntryInfo info = {};
     if (GetZipItemInfo(pZip, -1, &info) != kZipOk) return UNZIP_NO_PACKAGE;
     const int nItems = info.nIndex;

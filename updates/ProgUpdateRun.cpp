@@ -1,7 +1,5 @@
 #include "updates/ProgUpdateRun.h"
 
-#include <bcrypt.h>
-
 #include <vector>
 
 #include "platform/CProgressCtrl.h"
@@ -12,8 +10,6 @@
 #include "updates/ProgUpdateManifest.h"
 
 namespace {
-
-constexpr wchar_t kScratchName[] = L"kUpdates.chk\\";
 
 // The files one run created: staged downloads always go, placed packages and their
 // signatures stay only when the run ends with its list written. Nothing else is removed.
@@ -62,18 +58,7 @@ bool ProgramNewer(const CProgUpdateJob& job) { return job.m_nResult == 1; }
 
 // A name in the folder that no file has; the file is then created new, so that a name
 // taken meanwhile fails the step instead of replacing anything. Empty without a name.
-CString NewStagingName(const CString& strFolder) {
-  for (int nTry = 0; nTry < 8; ++nTry) {
-    ULONGLONG nRandom = 0;
-    if (!BCRYPT_SUCCESS(::BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(&nRandom), sizeof(nRandom),
-                                          BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
-      break;
-    CString strPath;
-    strPath.Format(L"%skUpd%016I64x.part", strFolder.GetString(), nRandom);
-    if (::GetFileAttributesW(strPath) == INVALID_FILE_ATTRIBUTES) return strPath;
-  }
-  return CString();
-}
+CString NewStagingName(const CString& strFolder) { return NewRandomName(strFolder, L"kUpd", L".part"); }
 
 // Files of the data folder that no package may replace.
 constexpr const wchar_t* kOwnDataFiles[] = {kUpdateListName, L"Kavrin.cfg"};
@@ -168,7 +153,7 @@ int FetchPackage(RunContext& run, const CString& strName, const CString& strRequ
   CString strHash;
   nResult = CheckSignature(run, hPackage, strName, signature);
   if (nResult == 1) {
-    bVerified = VerifyPackage(hPackage, run.LocalPath(kScratchName), strRequired, strVersion);
+    bVerified = VerifyPackage(hPackage, run.job.m_strLocalFolder, strRequired, strVersion);
     if (bVerified) strHash = HandleSha256(hPackage);
   }
   ::CloseHandle(hPackage);

@@ -199,6 +199,12 @@ TEST_P(UpdateRun, FailedPackagesLeaveFilesOfTheirNameAlone) {
     EXPECT_EQ(Run(1, c.pszManifest), c.nResult) << c.pszManifest;
     EXPECT_EQ(FolderContents(m_folders.m_data.Path()), before) << c.pszManifest;
   }
+  // Nor is a folder named like the check folder of earlier versions the run's.
+  updatestest::ClearFolder(m_folders.m_data.Path());
+  ASSERT_TRUE(::CreateDirectoryW(DataFile(L"kUpdates.chk").c_str(), nullptr));
+  ASSERT_TRUE(WriteFileBytes(DataFile(L"kUpdates.chk\\mine.txt"), "the user's own file"));
+  EXPECT_EQ(Run(1, L"kVers_prog.txt"), 1);
+  EXPECT_EQ(ReadFileBytes(DataFile(L"kUpdates.chk\\mine.txt")), "the user's own file");
 }
 
 TEST_P(UpdateRun, AnOlderListGoesWhenADownloadRunFails) {
