@@ -1,5 +1,6 @@
 #include "updates/ProgUpdateRun.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/CProgressCtrl.h"
@@ -26,6 +27,8 @@ class CRunFiles {
   // Moves a staged file to its name; the package list names it when bListed.
   bool Place(const CString& strStaged, const CString& strPath, bool bListed) {
     if (!::MoveFileExW(strStaged, strPath, MOVEFILE_REPLACE_EXISTING)) return false;
+    // Its staged name is free again, and whatever takes it is not the run's.
+    m_arrStaged.erase(std::remove(m_arrStaged.begin(), m_arrStaged.end(), strStaged), m_arrStaged.end());
     (bListed ? m_arrPaths : m_arrBeside).push_back(strPath);
     return true;
   }
