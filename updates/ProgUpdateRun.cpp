@@ -104,9 +104,8 @@ int QuerySizes(RunContext& run) {
 }
 
 // The signature of a downloaded package, fetched as a short text from beside it on the
-// server and checked on a handle that nobody can write meanwhile.
-// A signature the server does not have is a package without one; a fetch that failed is a
-// failed download.
+// server and checked on a handle that nobody can write meanwhile. A signature the server
+// does not have is a package without one; a fetch that failed is a failed download.
 int CheckSignature(RunContext& run, HANDLE hPackage, const CString& strName, std::string& signature) {
   const int nFetched = run.transport.ReadBeside(run.Url(SignaturePath(strName)), signature);
   if (nFetched == IProgTransport::kNotThere) return PROGUPD_NO_SIGNATURE;
