@@ -4,6 +4,8 @@
 // button. It edits a copy of the program options that the owner takes back afterwards;
 // everything that touches the camera, the network or the settings file goes to the main
 // window as WM_LOCALFUNCS commands.
+#include <vector>
+
 #include "app/ProgramSettings.h"
 #include "camera/CameraInfo.h"
 #include "core/MsgBoxParams.h"
@@ -45,7 +47,8 @@ class CDlgTools : public CDialogEx {
   BOOL m_bRestart = FALSE;
   int m_nUpdateKind = 0;  // 1 new program, 2 new language files only
   CString m_strPackageName;
-  CString m_strDriveToSelect;  // after a firmware installation
+  std::vector<CString> m_arrPackageHashes;  // of the run that asks for the elevated restart
+  CString m_strDriveToSelect;               // after a firmware installation
 
   // ---- Controls ----
   CXGroupBox m_groupSetup, m_groupSpecial, m_groupFormat, m_groupProg, m_groupFirmware;

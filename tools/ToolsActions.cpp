@@ -136,6 +136,7 @@ void CDlgTools::OnBnClickedCheckProgUpdate() {
     m_nUpdateKind = nKind;
     m_bRestartElevated = TRUE;
     m_strPackageName = job.m_strPackageName;
+    m_arrPackageHashes = job.m_arrPackageHashes;
     EndWithoutCopy();
     return;
   }

@@ -44,7 +44,9 @@ class CMyFWLib {
   int WriteDebugLine(const CString& strFolder, const CString& strText, BOOL bForce) const;
 
   // Web transports.
-  int PrepareWinHTTP(const CString& strURL, HINTERNET& hSession, HINTERNET& hConnect, HINTERNET& hRequest) const;
+  // pdwStatus, when given, receives the reply's status code (0 when none came).
+  int PrepareWinHTTP(const CString& strURL, HINTERNET& hSession, HINTERNET& hConnect, HINTERNET& hRequest,
+                     DWORD* pdwStatus = nullptr) const;
   static DWORD QueryFileSize(HINTERNET hRequest);
   static void CloseWinHTTP(HINTERNET& hSession, HINTERNET& hConnect, HINTERNET& hRequest);
 

@@ -31,7 +31,7 @@ enum : int {
   PROGUPD_LIST_WRITE = -11,
   PROGUPD_NO_SIGNATURE = -12,   // a package came without its signature
   PROGUPD_BAD_SIGNATURE = -13,  // a package's signature does not verify under the program's key
-  PROGUPD_TOO_LARGE = -14,     // the manifest or a package is larger than any such file
+  PROGUPD_TOO_LARGE = -14,      // the manifest or a package is larger than any such file
   PROGUPD_ACCESS_DENIED = -255,
 };
 
@@ -44,6 +44,7 @@ enum : int {
   UNZIP_HASH_MISMATCH = -5,   // the package is not one the caller's hashes name
   UNZIP_BAD_NAME = -6,        // an item's name is no plain file name
   UNZIP_BAD_SIGNATURE = -7,   // the signature beside the package is missing or does not verify
+  UNZIP_NOT_NEWER = -8,       // no newer program, or a language library of another program version
 };
 
 // Results of InstallUpdates besides the number of packages.

@@ -35,8 +35,9 @@ struct WinHttpTransfer {
 
 }  // namespace
 
-int CMyFWLib::PrepareWinHTTP(const CString& strURL, HINTERNET& hSession, HINTERNET& hConnect,
-                             HINTERNET& hRequest) const {
+int CMyFWLib::PrepareWinHTTP(const CString& strURL, HINTERNET& hSession, HINTERNET& hConnect, HINTERNET& hRequest,
+                             DWORD* pdwStatus) const {
+  if (pdwStatus) *pdwStatus = 0;
   LogFormat(L"CMyFWLib::PrepareWinHTTP [%s]", strURL.GetString());
   CloseWinHTTP(hSession, hConnect, hRequest);
   bool bSecure = strURL.Left(6) == L"https:";
@@ -69,6 +70,7 @@ int CMyFWLib::PrepareWinHTTP(const CString& strURL, HINTERNET& hSession, HINTERN
   if (!::WinHttpQueryHeaders(hRequest, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
                              WINHTTP_HEADER_NAME_BY_INDEX, &dwStatus, &dwSize, WINHTTP_NO_HEADER_INDEX))
     return fail(L"CCMyFWLib::PrepareWinHTTP() [Issue Request]: QueryStatusCode() Failed. Error=%u\n");
+  if (pdwStatus) *pdwStatus = dwStatus;
   // An error page is no listing, description or package.
   if (dwStatus != kStatusOk) {
     LogFormat(L"CCMyFWLib::PrepareWinHTTP() [Issue Request]: Status code %u\n", dwStatus);

@@ -101,13 +101,29 @@ void RemoveFlatFolder(const CString& strFolder) {
   ::RemoveDirectoryW(strBase);
 }
 
-bool MakeEmptyFolder(const CString& strFolder) {
-  RemoveFlatFolder(strFolder);
-  return ::CreateDirectoryW(strFolder, nullptr) != FALSE;
+CString NewRandomName(const CString& strFolder, const wchar_t* pszPrefix, const wchar_t* pszSuffix) {
+  for (int nTry = 0; nTry < 8; ++nTry) {
+    ULONGLONG nRandom = 0;
+    if (!BCRYPT_SUCCESS(::BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(&nRandom), sizeof(nRandom),
+                                          BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
+      break;
+    CString strPath;
+    strPath.Format(L"%s%s%016I64x%s", strFolder.GetString(), pszPrefix, nRandom, pszSuffix);
+    if (::GetFileAttributesW(strPath) == INVALID_FILE_ATTRIBUTES) return strPath;
+  }
+  return CString();
 }
 
-bool VerifyPackage(HANDLE hPackage, const CString& strScratch, const CString& strRequired, const CString& strVersion) {
-  if (!MakeEmptyFolder(strScratch)) return false;
+CString NewWorkFolder(const CString& strParent) {
+  const CString strFolder = NewRandomName(strParent, L"kUpd", L"");
+  if (strFolder.IsEmpty() || !::CreateDirectoryW(strFolder, nullptr)) return CString();
+  return strFolder + L"\\";
+}
+
+bool VerifyPackage(HANDLE hPackage, const CString& strWorkParent, const CString& strRequired,
+                   const CString& strVersion) {
+  const CString strScratch = NewWorkFolder(strWorkParent);
+  if (strScratch.IsEmpty()) return false;
   ZipCloser zip{OpenZipHandle(hPackage, 0, kZipFileHandle)};
   bool bSound = zip.h != nullptr;
   bool bFound = false;
@@ -128,8 +144,8 @@ bool VerifyPackage(HANDLE hPackage, const CString& strScratch, const CString& st
   return bSound && bFound;
 }
 
-int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize) {
-  HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize, DWORD dwCreation) {
+  HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, dwCreation, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (hFile == INVALID_HANDLE_VALUE) return 0;
   DWORD nWritten = 0;
   const bool bWritten = ::WriteFile(hFile, pData, static_cast<DWORD>(nSize), &nWritten, nullptr) && nWritten == nSize &&
@@ -150,6 +166,19 @@ int WriteUpdateList(const CString& strPath, const std::vector<CString>& arrPaths
   return nWritten == 1 ? 1 : nWritten == 0 ? PROGUPD_LIST_CREATE : PROGUPD_LIST_WRITE;
 }
 
+HANDLE OpenRemovable(const CString& strPath) {
+  return ::CreateFileW(strPath, GENERIC_READ | DELETE | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool RemoveThroughHandle(HANDLE hFile) {
+  FILE_BASIC_INFO basic = {};
+  basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+  ::SetFileInformationByHandle(hFile, FileBasicInfo, &basic, sizeof(basic));
+  FILE_DISPOSITION_INFO disposition = {TRUE};
+  return ::SetFileInformationByHandle(hFile, FileDispositionInfo, &disposition, sizeof(disposition)) != FALSE;
+}
+
 int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages) {
   arrPackages.clear();
   if (::GetFileAttributesW(strPath) == INVALID_FILE_ATTRIBUTES) return 0;
@@ -157,10 +186,14 @@ int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages
   HANDLE hList =
       ::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (hList == INVALID_HANDLE_VALUE) return INSTALL_NO_OPEN;
-  if (::SetFilePointer(hList, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
-    ::CloseHandle(hList);
-    return INSTALL_NO_SEEK;
-  }
+  const int nResult = ReadUpdateListHandle(hList, arrPackages);
+  ::CloseHandle(hList);
+  return nResult;
+}
+
+int ReadUpdateListHandle(HANDLE hList, std::vector<CString>& arrPackages) {
+  arrPackages.clear();
+  if (::SetFilePointer(hList, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return INSTALL_NO_SEEK;
   std::string bytes;
   char block[4096];
   DWORD nRead = 0;
@@ -173,7 +206,6 @@ int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages
     if (nRead == 0) break;
     bytes.append(block, nRead);
   }
-  ::CloseHandle(hList);
   if (bReadFailed) return INSTALL_NO_READ;
   arrPackages = ParseUpdateListBuffer(bytes.data(), bytes.size());
   return 1;

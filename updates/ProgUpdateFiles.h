@@ -22,19 +22,25 @@ bool HashListed(const CString& strHash, const std::vector<CString>& arrHashes);
 // The package open on hPackage (its signature already checked) is sound when it opens as a zip, every item of a size
 // above 0 has a plain flattened name and extracts with its CRC-32 right into the scratch folder, and it holds
 // strRequired (any letter case) whose file version equals strVersion.
-bool VerifyPackage(HANDLE hPackage, const CString& strScratch, const CString& strRequired, const CString& strVersion);
+// The scratch folder is a new one in strWorkParent.
+bool VerifyPackage(HANDLE hPackage, const CString& strWorkParent, const CString& strRequired,
+                   const CString& strVersion);
 
 // An item's name without its folders (cut after the last '/' or '\').
 CString FlattenedName(const CString& strItemName);
 
 // Removes the files of a flat folder and the folder itself.
 void RemoveFlatFolder(const CString& strFolder);
-// A fresh, empty folder; false when it cannot be made.
-bool MakeEmptyFolder(const CString& strFolder);
+// A path in strFolder, prefix, 16 random hex digits, suffix, that nothing has; empty when
+// none was found. Whoever uses it creates it new, so that a name taken meanwhile fails.
+CString NewRandomName(const CString& strFolder, const wchar_t* pszPrefix, const wchar_t* pszSuffix);
+// A new, empty work folder in strParent (ending with a backslash); empty when none could
+// be made. An existing folder is never reused.
+CString NewWorkFolder(const CString& strParent);
 
-// Writes a new file (replacing an older one): 1, 0 when it cannot be created, -1 when
-// the write fails (the partly written file is removed).
-int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize);
+// Writes a file, created with dwCreation (CREATE_ALWAYS replaces an older one): 1, 0 when
+// it cannot be created, -1 when the write fails (the partly written file is removed).
+int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize, DWORD dwCreation = CREATE_ALWAYS);
 
 // Writes the paths, CR LF between them, as 8-bit text; 1, or the run's -10 or -11 (a
 // partly written file is removed).
@@ -43,6 +49,15 @@ int WriteUpdateList(const CString& strPath, const std::vector<CString>& arrPaths
 // Reads the package paths of a list file: 1, 0 when there is no list file, or -1 to -3
 // of InstallUpdates when it cannot be opened, positioned or read.
 int ReadUpdateListFile(const CString& strPath, std::vector<CString>& arrPackages);
+// The same from a list open on hList (at its end afterwards): 1, -2 or -3.
+int ReadUpdateListHandle(HANDLE hList, std::vector<CString>& arrPackages);
+
+// Opens an existing file for reading, shared with readers only, that can be deleted
+// through the handle (RemoveThroughHandle); INVALID_HANDLE_VALUE when it cannot.
+HANDLE OpenRemovable(const CString& strPath);
+// Deletes the file open on hFile (OpenRemovable), a read-only one too; the name goes when
+// the last handle closes. True when the system took the request.
+bool RemoveThroughHandle(HANDLE hFile);
 
 // The package paths of a list file's bytes: runs of CR and LF separate lines, empty lines
 // are skipped, zero bytes dropped. The parsing entry point for outside input.

@@ -18,8 +18,21 @@
 
 namespace {
 
-constexpr wchar_t kStagingName[] = L"kUpdates.stage\\";
-constexpr wchar_t kOldBackupsName[] = L"kUpdates.old\\";
+// A language library's name, as the program's search for them finds it ("Kavrin*.dll").
+bool IsLanguageLibraryName(const CString& strLower) {
+  return strLower.Left(6) == L"kavrin" && strLower.GetLength() > 10 && strLower.Right(4) == L".dll";
+}
+
+// The rule by which a download run offers a language package: its version has the
+// program's first three groups, and a copy made for this program is replaced only by a
+// higher fourth group.
+bool LanguageFits(const CString& strVersion, const CString& strProgramVersion, const CString& strInstalled) {
+  if (strVersion.IsEmpty() || strProgramVersion.IsEmpty() || strVersion == L"0.0.0.0") return false;
+  if (CMyProgUpdate::CompareVersions(strVersion, strProgramVersion, 3) != 0) return false;
+  const bool bInstalledFits = !strInstalled.IsEmpty() && strInstalled != L"0.0.0.0" &&
+                              CMyProgUpdate::CompareVersions(strInstalled, strProgramVersion, 3) == 0;
+  return !bInstalledFits || CMyProgUpdate::CompareVersions(strVersion, strInstalled, 4) == 1;
+}
 
 // One file of a package on its way in, and what undoing it needs.
 struct CommitStep {
@@ -30,16 +43,18 @@ struct CommitStep {
 
 class CPackageInstall {
  public:
-  explicit CPackageInstall(const CString& strFolder)
-      : m_strFolder(strFolder), m_strStaging(strFolder + kStagingName), m_strOld(strFolder + kOldBackupsName) {}
+  explicit CPackageInstall(const CString& strFolder) : m_strFolder(strFolder) {}
+  // Only the work folders this install made go, with the files it put there.
   ~CPackageInstall() {
-    RemoveFlatFolder(m_strStaging);
-    RemoveFlatFolder(m_strOld);
+    if (!m_strStaging.IsEmpty()) RemoveFlatFolder(m_strStaging);
+    if (!m_strOld.IsEmpty()) RemoveFlatFolder(m_strOld);
   }
 
   // Every item of a size above 0 into the staging folder under its flattened name.
   int Stage(ZipHandle* pZip) {
-    if (!MakeEmptyFolder(m_strStaging) || !MakeEmptyFolder(m_strOld)) return UNZIP_EXTRACT_FAILED;
+    m_strStaging = NewWorkFolder(m_strFolder);
+    m_strOld = NewWorkFolder(m_strFolder);
+    if (m_strStaging.IsEmpty() || m_strOld.IsEmpty()) return UNZIP_EXTRACT_FAILED;
     ZipEntryInfo info = {};
     if (GetZipItemInfo(pZip, -1, &info) != kZipOk) return UNZIP_NO_PACKAGE;
     const int nItems = info.nIndex;
@@ -54,6 +69,26 @@ class CPackageInstall {
       AddName(strName);
     }
     return 0;
+  }
+
+  // What a download run would offer, checked again on the files themselves: a program
+  // newer than the installed one, language libraries made for the installed program and
+  // newer than their installed copies. A package holding neither is refused.
+  int CheckVersions(const CString& strProgramVersion) const {
+    bool bKnown = false;
+    for (const CString& strName : m_arrNames) {
+      const CString strLower = Lower(strName);
+      const CString strVersion = CMyProgUpdate::GetFileVersion(m_strStaging + strName);
+      if (strLower == Lower(kProgramFileName)) {
+        if (CMyProgUpdate::CompareVersions(strVersion, strProgramVersion, 4) != 1) return UNZIP_NOT_NEWER;
+        bKnown = true;
+      } else if (IsLanguageLibraryName(strLower)) {
+        if (!LanguageFits(strVersion, strProgramVersion, CMyProgUpdate::GetFileVersion(m_strFolder + strName)))
+          return UNZIP_NOT_NEWER;
+        bKnown = true;
+      }
+    }
+    return bKnown ? 0 : UNZIP_NOT_NEWER;
   }
 
   int Commit() {
@@ -109,24 +144,23 @@ class CPackageInstall {
   std::vector<CommitStep> m_steps;
 };
 
-// Installs the package open on hPackage, whose checks it passed.
-int InstallOpenPackage(HANDLE hPackage, const CString& strFolder) {
+// Installs the package open on hPackage, whose checks it passed, when its files are newer
+// than those of the program of strProgramVersion.
+int InstallOpenPackage(HANDLE hPackage, const CString& strFolder, const CString& strProgramVersion) {
   ZipHandle* pZip = OpenZipHandle(hPackage, 0, kZipFileHandle);
   if (!pZip) return UNZIP_NO_PACKAGE;
   CPackageInstall install(strFolder);
   int nResult = install.Stage(pZip);
   CloseZipHandle(pZip);
+  if (nResult == 0) nResult = install.CheckVersions(strProgramVersion);
   return nResult == 0 ? install.Commit() : nResult;
 }
 
-// A listed package, open without write or delete sharing from its checks until it is in,
-// so that what was checked is what gets installed.
+// A listed package, open without write or delete sharing from its checks until it is
+// removed, so that what was checked is what gets installed and what goes.
 class CListedPackage {
  public:
-  explicit CListedPackage(const CString& strPath)
-      : m_strPath(strPath),
-        m_hFile(::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr)) {}
+  explicit CListedPackage(const CString& strPath) : m_strPath(strPath), m_hFile(OpenRemovable(strPath)) {}
   ~CListedPackage() { Close(); }
   CListedPackage(const CListedPackage&) = delete;
   CListedPackage& operator=(const CListedPackage&) = delete;
@@ -139,16 +173,22 @@ class CListedPackage {
     return m_nCheck = bSigned ? 0 : UNZIP_BAD_SIGNATURE;
   }
   bool Matched() const { return m_nCheck == 0; }
-  int Install(const CString& strFolder) { return Matched() ? InstallOpenPackage(m_hFile, strFolder) : m_nCheck; }
+  int Install(const CString& strFolder, const CString& strProgramVersion) {
+    return Matched() ? InstallOpenPackage(m_hFile, strFolder, strProgramVersion) : m_nCheck;
+  }
 
-  // A package that matched goes with its signature once it is closed; any other file stays.
+  // A package that matched goes with its signature, through the handles it was checked
+  // on; any other file stays.
   void Remove() {
-    Close();
-    if (!Matched()) return;
-    for (const CString& strPath : {m_strPath, SignaturePath(m_strPath)}) {
-      CMyFWLib::FileExists(strPath);  // clears a read-only mark, so that the file can go
-      ::DeleteFileW(strPath);
+    if (Matched()) {
+      RemoveThroughHandle(m_hFile);
+      HANDLE hSignature = OpenRemovable(SignaturePath(m_strPath));
+      if (hSignature != INVALID_HANDLE_VALUE) {
+        RemoveThroughHandle(hSignature);
+        ::CloseHandle(hSignature);
+      }
     }
+    Close();
   }
   const CString& Path() const { return m_strPath; }
 
@@ -161,6 +201,11 @@ class CListedPackage {
   HANDLE m_hFile;
   int m_nCheck = UNZIP_NO_PACKAGE;
 };
+
+// The version of the program installed in a folder, read before anything is installed.
+CString InstalledProgramVersion(const CString& strFolder) {
+  return CMyProgUpdate::GetFileVersion(strFolder + kProgramFileName);
+}
 
 // The folder of a path, made full, up to and including its last backslash; empty when the
 // path cannot be made full.
@@ -178,15 +223,38 @@ int CMyProgUpdate::UnzipPackage(const CString& strPackage, const CString& strPro
                                 const std::vector<CString>* pHashes) {
   CListedPackage package(strPackage);
   package.Check(pHashes);
-  const int nResult = package.Install(strProgramFolder);
+  const int nResult = package.Install(strProgramFolder, InstalledProgramVersion(strProgramFolder));
   package.Remove();
   return nResult;
 }
 
+// The update list, read once and held without write or delete sharing until it goes
+// through its own handle. Only the program's list name counts as one.
+class CHeldList {
+ public:
+  explicit CHeldList(const CString& strPath) {
+    if (Lower(FlattenedName(strPath)) == Lower(kUpdateListName)) m_hFile = OpenRemovable(strPath);
+  }
+  ~CHeldList() {
+    if (m_hFile != INVALID_HANDLE_VALUE) ::CloseHandle(m_hFile);
+  }
+  CHeldList(const CHeldList&) = delete;
+  CHeldList& operator=(const CHeldList&) = delete;
+  int Read(std::vector<CString>& arrPaths) {
+    return m_hFile == INVALID_HANDLE_VALUE ? INSTALL_NO_OPEN : ReadUpdateListHandle(m_hFile, arrPaths);
+  }
+  void Remove() { RemoveThroughHandle(m_hFile); }
+
+ private:
+  HANDLE m_hFile = INVALID_HANDLE_VALUE;
+};
+
 int CMyProgUpdate::InstallUpdates(const CString& strListFile, const CString& strProgramFolder,
                                   const std::vector<CString>* pHashes) {
+  if (::GetFileAttributesW(strListFile) == INVALID_FILE_ATTRIBUTES) return 0;
+  CHeldList list(strListFile);
   std::vector<CString> paths;
-  const int nRead = ReadUpdateListFile(strListFile, paths);
+  const int nRead = list.Read(paths);
   if (nRead != 1) return nRead;
   std::vector<std::unique_ptr<CListedPackage>> packages;
   bool bAllMatched = true;
@@ -197,15 +265,16 @@ int CMyProgUpdate::InstallUpdates(const CString& strListFile, const CString& str
   // Named hashes come with the elevated step: a list that names any package nobody
   // verified installs nothing at all, and leaves every file where it is.
   if (pHashes && !bAllMatched) return INSTALL_PACKAGE_FAILED;
+  const CString strProgramVersion = InstalledProgramVersion(strProgramFolder);
   int nHandled = 0, nFailed = 0;
   for (const auto& pPackage : packages) {
-    if (pPackage->Install(strProgramFolder) < 0) ++nFailed;
+    if (pPackage->Install(strProgramFolder, strProgramVersion) < 0) ++nFailed;
     ++nHandled;
   }
   // Only packages of the data folder, where the downloads and the list lie, are removed.
   const CString strDataFolder = FullFolderOf(strListFile);
   for (const auto& pPackage : packages)
     if (!strDataFolder.IsEmpty() && FullFolderOf(pPackage->Path()) == strDataFolder) pPackage->Remove();
-  ::DeleteFileW(strListFile);
+  list.Remove();
   return nFailed ? INSTALL_PACKAGE_FAILED : nHandled;
 }

@@ -1,5 +1,6 @@
 #include "updates/ProgUpdateRun.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/CProgressCtrl.h"
@@ -11,24 +12,31 @@
 
 namespace {
 
-constexpr wchar_t kScratchName[] = L"kUpdates.chk\\";
-
-// The downloads of one run: removed again unless the run ends with its list written.
+// The files one run created: staged downloads always go, placed packages and their
+// signatures stay only when the run ends with its list written. Nothing else is removed.
 class CRunFiles {
  public:
   ~CRunFiles() {
+    for (const CString& strPath : m_arrStaged) ::DeleteFileW(strPath);
     if (m_bKeep) return;
     for (const CString& strPath : m_arrPaths) ::DeleteFileW(strPath);
     for (const CString& strPath : m_arrBeside) ::DeleteFileW(strPath);
   }
-  void Add(const CString& strPath) { m_arrPaths.push_back(strPath); }
-  // A file beside a package (its signature), which the list does not name.
-  void AddBeside(const CString& strPath) { m_arrBeside.push_back(strPath); }
+  // A file the run created (create-new) under a name of its own.
+  void AddStaged(const CString& strPath) { m_arrStaged.push_back(strPath); }
+  // Moves a staged file to its name; the package list names it when bListed.
+  bool Place(const CString& strStaged, const CString& strPath, bool bListed) {
+    if (!::MoveFileExW(strStaged, strPath, MOVEFILE_REPLACE_EXISTING)) return false;
+    // Its staged name is free again, and whatever takes it is not the run's.
+    m_arrStaged.erase(std::remove(m_arrStaged.begin(), m_arrStaged.end(), strStaged), m_arrStaged.end());
+    (bListed ? m_arrPaths : m_arrBeside).push_back(strPath);
+    return true;
+  }
   const std::vector<CString>& Paths() const { return m_arrPaths; }
   void Keep() { m_bKeep = true; }
 
  private:
-  std::vector<CString> m_arrPaths, m_arrBeside;
+  std::vector<CString> m_arrStaged, m_arrPaths, m_arrBeside;
   bool m_bKeep = false;
 };
 
@@ -51,11 +59,32 @@ struct RunContext {
 
 bool ProgramNewer(const CProgUpdateJob& job) { return job.m_nResult == 1; }
 
-// Names from the manifest become local paths: only plain file names, before any request.
+// A name in the folder that no file has; the file is then created new, so that a name
+// taken meanwhile fails the step instead of replacing anything. Empty without a name.
+CString NewStagingName(const CString& strFolder) { return NewRandomName(strFolder, L"kUpd", L".part"); }
+
+// Files of the data folder that no package may replace.
+constexpr const wchar_t* kOwnDataFiles[] = {kUpdateListName, L"Kavrin.cfg"};
+
+// A name from the manifest that may become a package's local name: a plain file name that
+// is none of the program's own files and no other package's name (in any letter case).
+bool UsableName(const CString& strName, std::vector<CString>& arrTaken) {
+  if (!IsPlainFileName(strName)) return false;
+  const CString strLower = Lower(strName);
+  for (const CString& str : arrTaken)
+    if (str == strLower) return false;
+  for (const wchar_t* pszOwn : kOwnDataFiles)
+    if (strLower == Lower(pszOwn)) return false;
+  arrTaken.push_back(strLower);
+  return true;
+}
+
+// Names from the manifest become local paths: checked before any request.
 int CheckNames(RunContext& run) {
-  if (ProgramNewer(run.job) && !IsPlainFileName(run.job.m_strPackageName)) return run.Fail(PROGUPD_PROGRAM_SIZE);
+  std::vector<CString> taken;
+  if (ProgramNewer(run.job) && !UsableName(run.job.m_strPackageName, taken)) return run.Fail(PROGUPD_PROGRAM_SIZE);
   for (const auto& pInfo : run.engine.m_arrLangDlls)
-    if (pInfo->bUpdate && !IsPlainFileName(pInfo->strManifestValue)) return run.Fail(PROGUPD_LANGUAGE_SIZE);
+    if (pInfo->bUpdate && !UsableName(pInfo->strManifestValue, taken)) return run.Fail(PROGUPD_LANGUAGE_SIZE);
   return 1;
 }
 
@@ -75,42 +104,64 @@ int QuerySizes(RunContext& run) {
 }
 
 // The signature of a downloaded package, fetched as a short text from beside it on the
-// server and checked on a handle that nobody can write meanwhile.
-int CheckSignature(RunContext& run, HANDLE hPackage, const CString& strName) {
-  std::string signature;
-  if (run.transport.ReadManifest(run.Url(SignaturePath(strName)), signature) != 1) return PROGUPD_NO_SIGNATURE;
+// server and checked on a handle that nobody can write meanwhile. A signature the server
+// does not have is a package without one; a fetch that failed is a failed download.
+int CheckSignature(RunContext& run, HANDLE hPackage, const CString& strName, std::string& signature) {
+  const int nFetched = run.transport.ReadBeside(run.Url(SignaturePath(strName)), signature);
+  if (nFetched == IProgTransport::kNotThere) return PROGUPD_NO_SIGNATURE;
+  if (nFetched != 1) return nFetched;
   switch (CheckPackageSignature(hPackage, signature.data(), signature.size())) {
     case SIGNATURE_GOOD:
-      break;
+      return 1;
     case SIGNATURE_MISSING:
       return PROGUPD_NO_SIGNATURE;
     default:
       return PROGUPD_BAD_SIGNATURE;
   }
-  // The installation checks it again, from the copy beside the package.
-  const CString strSignature = SignaturePath(run.LocalPath(strName));
-  run.files.AddBeside(strSignature);
-  return WriteWholeFile(strSignature, signature.data(), signature.size()) == 1 ? 1 : PROGUPD_LIST_WRITE;
 }
 
-// Downloads one package and checks it; 1, the transport's failure as it came, or a failed
-// signature's result.
+// A verified package and its signature move from their staged files to their names; the
+// installation checks the signature again, from the copy beside the package.
+int PlacePackage(RunContext& run, const CString& strStaged, const CString& strName, const std::string& signature) {
+  const CString strSignature = NewStagingName(run.job.m_strLocalFolder);
+  if (strSignature.IsEmpty()) return PROGUPD_LIST_WRITE;
+  const int nWritten = WriteWholeFile(strSignature, signature.data(), signature.size(), CREATE_NEW);
+  if (nWritten == 0) return PROGUPD_LIST_WRITE;
+  run.files.AddStaged(strSignature);
+  if (nWritten != 1) return PROGUPD_LIST_WRITE;
+  const CString strPath = run.LocalPath(strName);
+  if (!run.files.Place(strStaged, strPath, true) || !run.files.Place(strSignature, SignaturePath(strPath), false))
+    return PROGUPD_LIST_WRITE;
+  return 1;
+}
+
+// Downloads one package into a new file of its own and checks it there; only a package
+// that verified takes its name in the data folder. 1, the transport's failure as it came,
+// or a failed signature's result.
 int FetchPackage(RunContext& run, const CString& strName, const CString& strRequired, const CString& strVersion,
                  bool& bVerified) {
-  const CString strPath = run.LocalPath(strName);
-  run.files.Add(strPath);
-  int nResult = run.transport.Download(run.Url(strName), strPath, run.job.m_pProgressBar, run.job.m_pProgressText,
+  const CString strStaged = NewStagingName(run.job.m_strLocalFolder);
+  if (strStaged.IsEmpty()) return 0;
+  int nResult = run.transport.Download(run.Url(strName), strStaged, run.job.m_pProgressBar, run.job.m_pProgressText,
                                        run.nTotal, run.nDone);
+  // Only a file the download created is the run's to remove.
+  if (nResult != 0 && nResult != PROGUPD_ACCESS_DENIED && nResult != IProgTransport::kRequestFailed)
+    run.files.AddStaged(strStaged);
   if (nResult < 1) return nResult;
   HANDLE hPackage =
-      ::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      ::CreateFileW(strStaged, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (hPackage == INVALID_HANDLE_VALUE) return 1;
-  nResult = CheckSignature(run, hPackage, strName);
+  std::string signature;
+  CString strHash;
+  nResult = CheckSignature(run, hPackage, strName, signature);
   if (nResult == 1) {
-    bVerified = VerifyPackage(hPackage, run.LocalPath(kScratchName), strRequired, strVersion);
-    if (bVerified) run.hashes.push_back(HandleSha256(hPackage));
+    bVerified = VerifyPackage(hPackage, run.job.m_strLocalFolder, strRequired, strVersion);
+    if (bVerified) strHash = HandleSha256(hPackage);
   }
   ::CloseHandle(hPackage);
+  if (nResult != 1 || !bVerified) return nResult;
+  nResult = PlacePackage(run, strStaged, strName, signature);
+  if (nResult == 1) run.hashes.push_back(strHash);
   return nResult;
 }
 
@@ -204,12 +255,20 @@ void CProgUpdateProgress::Piece(ULONGLONG nDone, ULONGLONG nTotal) {
   }
 }
 
+bool FileNotThere(DWORD dwStatus) { return dwStatus == 404 || dwStatus == 410; }
+
+int BesideResult(ReplyRead result) {
+  if (result == ReplyRead::kTooLarge) return kDownloadTooLarge;
+  return result == ReplyRead::kDone ? 1 : IProgTransport::kFetchFailed;
+}
+
 bool TransferComplete(ULONGLONG nRead, DWORD nAnnounced) { return nAnnounced == kNoLength || nRead == nAnnounced; }
 
 int CopyResponseToFile(const ResponseReader& read, DWORD nAnnounced, const CString& strPath,
                        CProgUpdateProgress& progress, ULONGLONG nTotal, ULONGLONG& nDone, int nShortWrite) {
-  HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Always a new file: a name that is taken already is not this download's to replace.
+  HANDLE hFile =
+      ::CreateFileW(strPath, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (hFile == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_ACCESS_DENIED ? PROGUPD_ACCESS_DENIED : 0;
   ULONGLONG nRead = 0;
   const ReplyRead result = ReadReply(

@@ -26,8 +26,14 @@ class IProgTransport {
                        ULONGLONG nTotal, ULONGLONG& nDone) = 0;
   // The run's result when the program package's download request fails.
   virtual int ProgramRequestFailed() const = 0;
+  // A short file beside a package (its signature): 1 with its bytes, kNotThere when the
+  // server has no such file, kDownloadTooLarge over the manifest's cap, or kFetchFailed
+  // when the request or the read failed.
+  virtual int ReadBeside(const CString& strUrl, std::string& bytes) = 0;
 
   static constexpr int kRequestFailed = -1000;
+  static constexpr int kNotThere = -1001;
+  static constexpr int kFetchFailed = -2;
 };
 
 int RunUpdateCheck(CMyProgUpdate& engine, CProgUpdateJob& job, IProgTransport& transport);
@@ -49,13 +55,18 @@ class CProgUpdateProgress {
   bool m_bWinInet;
 };
 
+// A reply status that says the server has no such file (404, 410).
+bool FileNotThere(DWORD dwStatus);
+// ReadBeside's result for a whole-reply read.
+int BesideResult(ReplyRead result);
+
 // How a transfer of an announced length ended: kNoLength accepts any count.
 bool TransferComplete(ULONGLONG nRead, DWORD nAnnounced);
 
 // A download's result for a package over its cap (kCapPackage).
 constexpr int kDownloadTooLarge = -4;
 
-// Reads a response into a new file (replacing an older one) in blocks of kReadBlock: 1
+// Reads a response into a file it creates new (a taken name is left alone) in blocks of kReadBlock: 1
 // complete, 0 the file could not be created, -255 access to it refused, -2 a failed read or
 // a transfer short of its announced length, nShortWrite a short write, kDownloadTooLarge a
 // package over its cap.

@@ -50,6 +50,18 @@ class CWinHttpTransport : public IProgTransport {
 
   int ProgramRequestFailed() const override { return PROGUPD_PROGRAM_FAILED; }
 
+  int ReadBeside(const CString& strUrl, std::string& bytes) override {
+    Handles h;
+    DWORD dwStatus = 0;
+    const CMyFWLib lib;
+    if (lib.PrepareWinHTTP(strUrl, h.hSession, h.hConnect, h.hRequest, &dwStatus) != 1)
+      return FileNotThere(dwStatus) ? kNotThere : kFetchFailed;
+    HINTERNET hRequest = h.hRequest;
+    return BesideResult(ReadWholeResponse(
+        [hRequest](void* p, DWORD n, DWORD& nRead) { return ::WinHttpReadData(hRequest, p, n, &nRead) != FALSE; },
+        CMyFWLib::QueryFileSize(hRequest), bytes));
+  }
+
  private:
   CMyProgUpdate& m_engine;
 };

@@ -21,6 +21,18 @@ DWORD QueryNumber(HINTERNET hRequest, DWORD dwInfo, DWORD dwDefault) {
   return dwValue;
 }
 
+// Opens an address on the session (the address becomes its canonical form), whatever the
+// reply's status; null on failure.
+HINTERNET OpenAnyStatus(HINTERNET hInternet, CString& strUrl) {
+  wchar_t szCanonical[kCanonicalSize] = {};
+  DWORD dwSize = kCanonicalSize;
+  if (!::InternetCanonicalizeUrlW(strUrl, szCanonical, &dwSize, ICU_BROWSER_MODE)) return nullptr;
+  strUrl = szCanonical;
+  return ::InternetOpenUrlW(
+      hInternet, strUrl, nullptr, 0,
+      INTERNET_FLAG_RELOAD | INTERNET_FLAG_RESYNCHRONIZE | INTERNET_FLAG_HYPERLINK | INTERNET_FLAG_NEED_FILE, 0);
+}
+
 // A request handle closed when it goes away.
 struct Request {
   HINTERNET h;
@@ -85,6 +97,18 @@ class CWinInetTransport : public IProgTransport {
 
   int ProgramRequestFailed() const override { return PROGUPD_PROGRAM_REQUEST; }
 
+  int ReadBeside(const CString& strUrl, std::string& bytes) override {
+    CString strAddress(strUrl);
+    Request request{OpenAnyStatus(m_engine.m_hInternet, strAddress)};
+    if (!request.h) return kFetchFailed;
+    const DWORD dwStatus = QueryNumber(request.h, HTTP_QUERY_STATUS_CODE, 0);
+    if (dwStatus != kStatusOk) return FileNotThere(dwStatus) ? kNotThere : kFetchFailed;
+    HINTERNET hRequest = request.h;
+    return BesideResult(ReadWholeResponse(
+        [hRequest](void* p, DWORD n, DWORD& nRead) { return ::InternetReadFile(hRequest, p, n, &nRead) != FALSE; },
+        QueryNumber(hRequest, HTTP_QUERY_CONTENT_LENGTH, kNoLength), bytes));
+  }
+
  private:
   void SetOption(DWORD dwOption, DWORD dwValue) {
     ::InternetSetOptionW(m_engine.m_hInternet, dwOption, &dwValue, sizeof(dwValue));
@@ -101,13 +125,7 @@ int CMyProgUpdate::CheckForUpdate(CProgUpdateJob* pJob, int bUseWinInet) {
 }
 
 HINTERNET CMyProgUpdate::OpenUrl(CString& strUrl) {
-  wchar_t szCanonical[kCanonicalSize] = {};
-  DWORD dwSize = kCanonicalSize;
-  if (!::InternetCanonicalizeUrlW(strUrl, szCanonical, &dwSize, ICU_BROWSER_MODE)) return nullptr;
-  strUrl = szCanonical;
-  HINTERNET hRequest = ::InternetOpenUrlW(
-      m_hInternet, strUrl, nullptr, 0,
-      INTERNET_FLAG_RELOAD | INTERNET_FLAG_RESYNCHRONIZE | INTERNET_FLAG_HYPERLINK | INTERNET_FLAG_NEED_FILE, 0);
+  HINTERNET hRequest = OpenAnyStatus(m_hInternet, strUrl);
   // An error page is no manifest and no package.
   if (hRequest && QueryNumber(hRequest, HTTP_QUERY_STATUS_CODE, 0) != kStatusOk) {
     ::InternetCloseHandle(hRequest);

@@ -19,6 +19,7 @@
 #include "restartprobe/ProbeNotes.h"
 #include "updates/CDlgFWUpdate.h"
 #include "updates/CMyProgUpdate.h"
+#include "updates/ProgUpdateFiles.h"
 #include "updates/ProgUpdateTestSupport.h"
 #include "updates/UpdateMessages.h"
 #include "updates/UpdatesTestSupport.h"
@@ -397,7 +398,6 @@ TEST_F(ToolsInstall, CardTooSmallLeavesItAsItWas) {
   DeviceChange();
 }
 
-
 // A package with an item aimed at the camera's recordings: refused with its own message,
 // and the card keeps its recording, its configuration and its image.
 TEST_F(ToolsInstall, PackageAimedAtRecordingsIsRefused) {
@@ -507,6 +507,34 @@ TEST_F(ToolsProgramUpdate, ASignedPackageGoesInAndTheProgramRestarts) {
   EXPECT_EQ(ProgramVersion(), L"1.2.3.5");
   EXPECT_EQ(probe::WaitForStarts(m_folder.Path(), 1),
             std::vector<std::wstring>{m_folder.File(L"Kavrin.exe") + L"|Restart"});
+}
+
+// A program folder the program cannot write: the Tools dialog ends and the program asks
+// for an elevated instance, whose command line names the hashes of the packages this run
+// verified (under Wine the request either starts the stand-in or fails and starts nothing).
+TEST_F(ToolsProgramUpdate, ProtectedProgramFolderRestartsElevatedWithTheRunsHashes) {
+  updatestest::LoopbackHosts hosts(L"ok/signed");
+  // A folder where the write probe goes makes the program folder unwritable.
+  ASSERT_TRUE(::CreateDirectoryW(m_folder.File(L"Kavrin.tmp").c_str(), nullptr));
+  std::wstring strQuestion;
+  ClickButton(IDC_MAIN_TOOLS,
+              {OnTools(nullptr), Post(IDC_TOOLS_PROG_CHECK), Box(&strQuestion, IDYES), ModalDriver::Closed()});
+  ::RemoveDirectoryW(m_folder.File(L"Kavrin.tmp").c_str());
+  EXPECT_EQ(ProgramVersion(), L"1.2.3.4") << "the elevated instance installs";
+  std::vector<CString> packages;
+  ASSERT_EQ(ReadUpdateListFile(m_folder.File(L"kUpdates.tmp").c_str(), packages), 1);
+  ASSERT_EQ(packages.size(), 1u);
+  const std::wstring expected =
+      L"update=\"" + m_folder.File(L"kUpdates.tmp") + L"\" " + FileSha256(packages[0]).GetString();
+  const bool bEnded = !m_dlg->IsWindowVisible();
+  const std::vector<std::wstring> started = probe::WaitForStarts(m_folder.Path(), 1, bEnded ? 20000 : 2000);
+  if (!bEnded) {
+    EXPECT_TRUE(started.empty()) << "a failed request starts nothing";
+    return;
+  }
+  ASSERT_EQ(started.size(), 1u);
+  ASSERT_GE(started[0].size(), expected.size());
+  EXPECT_EQ(started[0].substr(started[0].size() - expected.size()), expected) << started[0];
 }
 
 // Sound packages that the program's key did not sign: the user is told why, nothing is

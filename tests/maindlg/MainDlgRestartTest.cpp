@@ -71,8 +71,7 @@ TEST_F(MainDlgRestart, ElevatedRequestStartsTheOwnFileWithListHashesAndSwitchOrR
     SCOPED_TRACE(nMode);
     ::DeleteFileW(m_folder.File(L"started.txt").c_str());
     StartWithProgram();
-    m_dlg->m_progJob.m_arrPackageHashes = {kHash};
-    m_dlg->RestartElevatedForUpdate(0, nMode);
+    m_dlg->RestartElevatedForUpdate(0, nMode, {kHash});
     EXPECT_TRUE(SizeStored());
     const std::vector<std::wstring> started = Started(1, Ended() ? 20000 : 2000);
     if (!Ended()) {

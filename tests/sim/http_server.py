@@ -14,6 +14,8 @@ segment picks a fault, the rest names the file ("?query" becomes "@query" in the
   claim      announces 1.5 GB (Content-Length 1610612736), sends the body and closes
   over<N>    no Content-Length; the body and then lines of "<br>" up to N + 1 bytes in all,
              one byte past a cap of N bytes
+  sig500     files ending in ".sig" get status 500 with an error page, others as they are
+  sigcut     files ending in ".sig" are cut as by "cut", others as they are
 The text http://HOST/ in a served file becomes this server's address with the same fault.
 Every request line with its headers is appended to requests.log in the state folder.
 
@@ -36,7 +38,7 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 IDLE_SECONDS = 600
-FAULTS = ("ok", "nolength", "status404", "error200", "cut", "slow", "split", "claim", "reset")
+FAULTS = ("ok", "nolength", "status404", "error200", "cut", "slow", "split", "claim", "reset", "sig500", "sigcut")
 CLAIMED_LENGTH = 1610612736
 FILLER = b"<br>\n"
 ERROR_PAGE = b"<html><body><h1>Not Found</h1><p>The requested file was not found.</p></body></html>\n"
@@ -72,10 +74,14 @@ class Handler(BaseHTTPRequestHandler):
             return self.send_body(200, ERROR_PAGE)
         if not os.path.isfile(path):
             return self.send_body(404, ERROR_PAGE)
+        if fault == "sig500" and path.endswith(".sig"):
+            return self.send_body(500, ERROR_PAGE)
         with open(path, "rb") as f:
             body = f.read()
         host = "http://127.0.0.1:%d/%s/" % (self.server.server_address[1], fault)
         body = body.replace(b"http://HOST/", host.encode())
+        if fault.startswith("sig"):
+            fault = "cut" if fault == "sigcut" and path.endswith(".sig") else "ok"
         self.send_body(200, body, fault)
 
     def send_body(self, status, body, fault="ok"):

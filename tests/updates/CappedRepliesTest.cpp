@@ -219,6 +219,7 @@ TEST_P(CappedOverServer, ProgramPackageOverTheCapFails) {
     const CString strUrl = (updatestest::UpdateFolderAddress(fault) + L"Kavrin_1.2.3.5.zip").c_str();
     CMyProgUpdate engine;
     ULONGLONG nDone = 0;
+    ::DeleteFileW(strTarget);  // a download only ever creates its file new
     if (!WinInet()) {
       EXPECT_EQ(kDownloadTooLarge, engine.DownloadFileWinHTTP(strUrl, strTarget, nullptr, nullptr, 0, nDone));
       continue;

@@ -7,6 +7,7 @@
 
 #include "support/FileBytes.h"
 #include "support/TestSupport.h"
+#include "support/TestUpdateKeys.h"
 #include "updates/PackageSignature.h"
 #include "updates/UpdatesTestSupport.h"
 
@@ -14,6 +15,16 @@ namespace {
 
 std::string Fixture(const std::wstring& name) {
   return testsupport::ReadFileBytes(updatestest::FixturePath(L"www/orvian/" + name));
+}
+
+// The shipped program trusts only the key it was built with: neither half of the test
+// key's point is anywhere in its file.
+TEST(PackageSignature, TheProgramHoldsNoTestKey) {
+  const std::string program = testsupport::ReadFileBytes(updatestest::BuildPath(L"app/program/Kavrin.exe"));
+  ASSERT_GT(program.size(), 100000u);
+  const auto* pKey = reinterpret_cast<const char*>(testsupport::kTestUpdateKey.data());
+  for (size_t nAt : {size_t{0}, kUpdateKeyBytes / 2})
+    EXPECT_EQ(program.find(std::string(pKey + nAt, kUpdateKeyBytes / 2)), std::string::npos) << nAt;
 }
 
 TEST(PackageSignature, TheFileHoldsExactlyRAndS) {

@@ -157,6 +157,11 @@ TEST_P(UpdateRun, FailuresLeaveNothingBehind) {
       {L"ok", L"kVers_langunsigned.txt", -12, -12},
       {L"ok", L"kVers_otherkey.txt", -13, -13},
       {L"ok", L"kVers_badsig.txt", -13, -13},
+      {L"ok", L"kVers_unsigneddamaged.txt", -12, -12},  // the signature is checked first
+      // A signature the server fails to send is a failed download, not a missing signature.
+      {L"sig500", L"kVers_prog.txt", -8, -8},
+      {L"sigcut", L"kVers_prog.txt", -8, -8},
+      {L"sig500", L"kVers_lang.txt", -9, -9},
       {L"claim", L"kVers.txt", -14, -14},  // a manifest announced or sent past its cap
       {L"over1048576", L"kVers.txt", -14, -14},
   };
@@ -168,6 +173,38 @@ TEST_P(UpdateRun, FailuresLeaveNothingBehind) {
     EXPECT_EQ(FolderContents(m_folders.m_program.Path()), m_programBefore);
   }
   EXPECT_EQ(updatestest::ServerLog().find(".."), std::string::npos) << "no request for a name with ..";
+}
+
+// A file of the data folder under a package's name is no download of this run: a package
+// that fails its checks leaves it as it was, and names the program owns or two packages
+// share are refused before any download.
+TEST_P(UpdateRun, FailedPackagesLeaveFilesOfTheirNameAlone) {
+  struct Case {
+    const wchar_t* pszManifest;
+    const wchar_t* pszFile;
+    int nResult;
+  };
+  const Case cases[] = {
+      {L"kVers_unsigned.txt", L"Kavrin_unsigned_1.2.3.5.zip", -12},
+      {L"kVers_otherkey.txt", L"Kavrin_otherkey_1.2.3.5.zip", -13},
+      {L"kVers_damaged.txt", L"Kavrin_damaged.zip", -8},
+      {L"kVers_langunsigned.txt", L"Kavrin_de_unsigned_1.2.3.5.zip", -12},
+      {L"kVers_cfg.txt", L"Kavrin.cfg", -5},
+      {L"kVers_twice.txt", L"Kavrin_1.2.3.5.zip", -6},
+  };
+  for (const Case& c : cases) {
+    updatestest::ClearFolder(m_folders.m_data.Path());
+    ASSERT_TRUE(WriteFileBytes(DataFile(c.pszFile), "the user's own file"));
+    const auto before = FolderContents(m_folders.m_data.Path());
+    EXPECT_EQ(Run(1, c.pszManifest), c.nResult) << c.pszManifest;
+    EXPECT_EQ(FolderContents(m_folders.m_data.Path()), before) << c.pszManifest;
+  }
+  // Nor is a folder named like the check folder of earlier versions the run's.
+  updatestest::ClearFolder(m_folders.m_data.Path());
+  ASSERT_TRUE(::CreateDirectoryW(DataFile(L"kUpdates.chk").c_str(), nullptr));
+  ASSERT_TRUE(WriteFileBytes(DataFile(L"kUpdates.chk\\mine.txt"), "the user's own file"));
+  EXPECT_EQ(Run(1, L"kVers_prog.txt"), 1);
+  EXPECT_EQ(ReadFileBytes(DataFile(L"kUpdates.chk\\mine.txt")), "the user's own file");
 }
 
 TEST_P(UpdateRun, AnOlderListGoesWhenADownloadRunFails) {
@@ -202,6 +239,14 @@ TEST(UpdateDownload, CutTransferFailsOverBothTransports) {
   HINTERNET hRequest = engine.OpenUrl(strUrl);
   ASSERT_NE(hRequest, nullptr);
   DWORD nDone32 = 0;
+  // A download only ever creates its file new: a taken name fails it and stays as it was.
+  const std::string taken = ReadFileBytes(strTarget.GetString());
+  EXPECT_EQ(engine.DownloadFile(hRequest, strTarget, nullptr, nullptr, 0, nDone32), 0);
+  EXPECT_EQ(ReadFileBytes(strTarget.GetString()), taken);
+  ::InternetCloseHandle(hRequest);
+  hRequest = engine.OpenUrl(strUrl);
+  ASSERT_NE(hRequest, nullptr);
+  ::DeleteFileW(strTarget);
   EXPECT_EQ(engine.DownloadFile(hRequest, strTarget, nullptr, nullptr, 0, nDone32), -2);
   ::InternetCloseHandle(hRequest);
   strUrl = (updatestest::UpdateFolderAddress(L"status404") + L"Kavrin_1.2.3.5.zip").c_str();

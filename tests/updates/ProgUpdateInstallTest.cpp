@@ -42,9 +42,13 @@ class Installation : public testing::Test {
   std::wstring Data(const std::wstring& name) const { return m_folders.Data() + name; }
   CString Program() const { return m_folders.Program().c_str(); }
   std::map<std::wstring, std::string> ProgramFiles() const { return FolderContents(m_folders.m_program.Path()); }
+  // No work folder of an installation ("kUpd" and random digits) is left.
   bool NoWorkFolders() const {
-    return ::GetFileAttributesW((m_folders.Program() + L"kUpdates.stage").c_str()) == INVALID_FILE_ATTRIBUTES &&
-           ::GetFileAttributesW((m_folders.Program() + L"kUpdates.old").c_str()) == INVALID_FILE_ATTRIBUTES;
+    WIN32_FIND_DATAW fd = {};
+    HANDLE hFind = ::FindFirstFileW((m_folders.Program() + L"kUpd????????????????").c_str(), &fd);
+    if (hFind == INVALID_HANDLE_VALUE) return true;
+    ::FindClose(hFind);
+    return false;
   }
 
   updatestest::UpdateFolders m_folders;
@@ -111,6 +115,62 @@ TEST_F(Installation, FailedPackagesChangeNothing) {
     EXPECT_TRUE(NoWorkFolders());
     updatestest::ClearFolder(m_folders.m_data.Path());
   }
+}
+
+// A package signed for an earlier update that is handed in again (the same version as
+// the one installed) is refused, program or language library, and changes nothing.
+TEST_F(Installation, APackageNoNewerThanWhatIsInstalledIsRefused) {
+  for (const wchar_t* pszPackage : {L"Kavrin_1.2.3.5.zip", L"Kavrin_de_1.2.3.5.zip"}) {
+    ASSERT_EQ(m_engine.InstallUpdates(List({pszPackage}), Program()), 1) << pszPackage;
+    const auto installed = ProgramFiles();
+    EXPECT_EQ(m_engine.InstallUpdates(List({pszPackage}), Program()), INSTALL_PACKAGE_FAILED) << pszPackage;
+    EXPECT_EQ(ProgramFiles(), installed) << pszPackage;
+    List({pszPackage});
+    EXPECT_EQ(m_engine.UnzipPackage(Data(pszPackage).c_str(), Program()), UNZIP_NOT_NEWER) << pszPackage;
+    EXPECT_EQ(ProgramFiles(), installed) << pszPackage;
+    EXPECT_TRUE(NoWorkFolders());
+    updatestest::ClearFolder(m_folders.m_data.Path());
+  }
+}
+
+// A file another process holds open for writing is refused: the list (-1, it stays) or a
+// listed package (-99, the program folder unchanged). A list under another name than the
+// program's is no list.
+TEST_F(Installation, FilesOthersCanWriteOrAListOfAnotherNameAreRefused) {
+  const auto holdForWriting = [](const std::wstring& path) {
+    return ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  const CString strList = List({L"Kavrin_de_1.2.3.5.zip"});
+  for (const std::wstring& held : {Data(kUpdateListName), Data(L"Kavrin_de_1.2.3.5.zip")}) {
+    HANDLE hHeld = holdForWriting(held);
+    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+    const bool bList = held == Data(kUpdateListName);
+    EXPECT_EQ(m_engine.InstallUpdates(strList, Program()), bList ? INSTALL_NO_OPEN : INSTALL_PACKAGE_FAILED);
+    ::CloseHandle(hHeld);
+    EXPECT_EQ(ProgramFiles(), m_before);
+    EXPECT_NE(::GetFileAttributesW(held.c_str()), INVALID_FILE_ATTRIBUTES) << "it stays";
+  }
+  const std::wstring other = Data(L"kUpdates.txt");
+  ASSERT_TRUE(::CopyFileW(List({L"Kavrin_de_1.2.3.5.zip"}), other.c_str(), FALSE));
+  EXPECT_EQ(m_engine.InstallUpdates(other.c_str(), Program()), INSTALL_NO_OPEN);
+  EXPECT_EQ(ProgramFiles(), m_before);
+  EXPECT_NE(::GetFileAttributesW(other.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Folders of the program folder named like the work folders of earlier versions are the
+// user's: an installation makes new ones of its own and leaves these as they were.
+TEST_F(Installation, FoldersOfWorkFolderNamesStayAsTheyWere) {
+  for (const wchar_t* pszFolder : {L"kUpdates.stage", L"kUpdates.old"}) {
+    const std::wstring folder = m_folders.Program() + pszFolder;
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    ASSERT_TRUE(WriteFileBytes(folder + L"\\mine.txt", "the user's own file"));
+  }
+  EXPECT_EQ(m_engine.InstallUpdates(List({L"Kavrin_de_1.2.3.5.zip"}), Program()), 1);
+  EXPECT_EQ(CMyProgUpdate::GetFileVersion(m_folders.m_program.File(L"Kavrin_de.dll").c_str()), L"1.2.3.5");
+  for (const wchar_t* pszFolder : {L"kUpdates.stage", L"kUpdates.old"})
+    EXPECT_EQ(ReadFileBytes(m_folders.Program() + pszFolder + L"\\mine.txt"), "the user's own file") << pszFolder;
+  EXPECT_TRUE(NoWorkFolders());
 }
 
 // A program built with another key (here the development key) takes none of the packages

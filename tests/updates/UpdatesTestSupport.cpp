@@ -7,7 +7,6 @@ using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
 namespace updatestest {
-namespace {
 
 std::wstring BuildPath(const std::wstring& relative) {
   const char* root = std::getenv("KAVRIN_BUILD_DIR");
@@ -17,8 +16,6 @@ std::wstring BuildPath(const std::wstring& relative) {
   for (wchar_t c : relative) out += c == L'/' ? L'\\' : c;
   return out;
 }
-
-}  // namespace
 
 std::wstring FixturePath(const std::wstring& relative) { return BuildPath(L"tests/updates/fixtures/" + relative); }
 

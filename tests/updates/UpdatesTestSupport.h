@@ -9,6 +9,9 @@
 
 namespace updatestest {
 
+// A file below the build folder ("app/program/Kavrin.exe").
+std::wstring BuildPath(const std::wstring& relative);
+
 // A file below the build folder's fixtures ("packages/zxq1.zip").
 std::wstring FixturePath(const std::wstring& relative);
 

@@ -371,9 +371,9 @@ class CKavrinDlg : public CDialogEx {
   // The worker threads' records while they run; each thread keeps its own reference.
   std::shared_ptr<CProgramVersionWork> m_pVersionWork;
   std::shared_ptr<CFirmwareListWork> m_pFwWork;
-  // Starts the elevated instance that installs the downloaded update; ends the dialog when
-  // the request succeeded.
-  void RestartElevatedForUpdate(int nUnused, int nMode);
+  // Starts the elevated instance that installs the downloaded update, whose packages have
+  // the hashes of the run that downloaded them; ends the dialog when the request succeeded.
+  void RestartElevatedForUpdate(int nUnused, int nMode, const std::vector<CString>& arrHashes);
   // Starts the program anew with "Restart"; ends the dialog when the process started.
   void RestartProgram(int nMode);
   void OnBnClickedHelp();

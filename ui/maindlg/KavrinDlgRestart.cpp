@@ -4,10 +4,9 @@
 #include "app/Restart.h"
 #include "ui/maindlg/CKavrinDlg.h"
 
-void CKavrinDlg::RestartElevatedForUpdate(int /*nUnused*/, int nMode) {
+void CKavrinDlg::RestartElevatedForUpdate(int /*nUnused*/, int nMode, const std::vector<CString>& arrHashes) {
   WriteProgramSettings(TRUE);
-  if (restart::StartElevatedForUpdate(m_hWnd, m_strDataFolder, nMode, m_progJob.m_arrPackageHashes, m_strModulePath))
-    EndDialog(IDCANCEL);
+  if (restart::StartElevatedForUpdate(m_hWnd, m_strDataFolder, nMode, arrHashes, m_strModulePath)) EndDialog(IDCANCEL);
 }
 
 void CKavrinDlg::RestartProgram(int nMode) {

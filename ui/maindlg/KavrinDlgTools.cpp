@@ -54,6 +54,7 @@ void CKavrinDlg::OnBnClickedTools() {
     }
   }
   ShowUpdateHint(FALSE);
-  if (dlg.m_bRestartElevated && !IsProcessElevated()) RestartElevatedForUpdate(0, dlg.m_nUpdateKind);
+  if (dlg.m_bRestartElevated && !IsProcessElevated())
+    RestartElevatedForUpdate(0, dlg.m_nUpdateKind, dlg.m_arrPackageHashes);
   if (dlg.m_bRestart) RestartProgram(dlg.m_nUpdateKind);
 }

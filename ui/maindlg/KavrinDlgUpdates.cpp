@@ -112,7 +112,7 @@ BOOL CKavrinDlg::RunUpdatePrompt(int nKind) {
   dlg.DoModal();
   sys::Clock().Wait(kAfterPromptMs);
   const PromptFollowUp next = FollowUpAfterPrompt(dlg.m_bRestartElevated, dlg.m_bRestart, IsProcessElevated());
-  if (next.bElevatedRestart) RestartElevatedForUpdate(0, nKind);
+  if (next.bElevatedRestart) RestartElevatedForUpdate(0, nKind, m_progJob.m_arrPackageHashes);
   if (next.bRestart) RestartProgram(nKind);
   return next.bFirmwareList;
 }

@@ -447,6 +447,7 @@ TEST_P(ToolsProgUpdate, Sequence) {
     pJob->m_strNewVersion = L"2.5.0.1";
     pJob->m_strPackageName = L"Kavrin_2501.zip";
     pJob->m_strListFile = L"C:\\Kavrin\\kUpdates.tmp";
+    pJob->m_arrPackageHashes = {CString(L'a', 64), CString(L'b', 64)};
     return -999;
   };
   std::vector<std::wstring> seen(c.buttons.size());
@@ -464,6 +465,8 @@ TEST_P(ToolsProgUpdate, Sequence) {
   EXPECT_EQ(m_dlg->m_nUpdateKind, c.nKind) << c.pszName;
   if (c.bElevated) {
     EXPECT_EQ(m_dlg->m_strPackageName, CString(L"Kavrin_2501.zip"));
+    // The elevated instance installs only packages of these hashes.
+    EXPECT_EQ(m_dlg->m_arrPackageHashes, (std::vector<CString>{CString(L'a', 64), CString(L'b', 64)}));
   }
 }
 
