@@ -84,10 +84,14 @@ bool IsCardError(DWORD dwError) {
   }
 }
 
-// The card's cluster in bytes; 1 when the card does not tell, so that bytes count as they are.
+// The card's cluster in bytes. A card that does not tell is counted with clusters as large
+// as cards commonly have, so that many small files are not taken for a few bytes.
+constexpr ULONGLONG kAssumedCluster = 32 * 1024;
+
 ULONGLONG ClusterBytes(const CString& strRoot) {
   DWORD nSectors = 0, nBytes = 0, nFree = 0, nTotal = 0;
-  if (!sys::Volumes().DiskClusters(strRoot, &nSectors, &nBytes, &nFree, &nTotal) || !nSectors || !nBytes) return 1;
+  if (!sys::Volumes().DiskClusters(strRoot, &nSectors, &nBytes, &nFree, &nTotal) || !nSectors || !nBytes)
+    return kAssumedCluster;
   return static_cast<ULONGLONG>(nSectors) * nBytes;
 }
 

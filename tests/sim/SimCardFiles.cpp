@@ -1,6 +1,7 @@
 #include "sim/SimCardFiles.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwctype>
 
 namespace sim {
@@ -34,6 +35,7 @@ HANDLE SimCardFiles::Open(const wchar_t* pszPath, DWORD dwAccess, DWORD dwShare,
   const bool bCreates = dwDisposition == CREATE_ALWAYS || dwDisposition == CREATE_NEW || dwDisposition == OPEN_ALWAYS ||
                         dwDisposition == TRUNCATE_EXISTING;
   if (bCreates && OnCard(strPath)) {
+    if (dwDisposition == CREATE_NEW || dwDisposition == CREATE_ALWAYS) Clash(strPath, m_nCreateClashes);
     ++m_nCreates;
     DWORD dwError = 0;
     if (m_bWriteProtected) dwError = ERROR_WRITE_PROTECT;
@@ -90,12 +92,24 @@ BOOL SimCardFiles::Delete(const wchar_t* pszPath) {
 BOOL SimCardFiles::Move(const wchar_t* pszFrom, const wchar_t* pszTo, DWORD dwFlags) {
   const std::wstring strFrom = pszFrom ? pszFrom : L"", strTo = pszTo ? pszTo : L"";
   if (!OnCard(strFrom) && !OnCard(strTo)) return m_pReal->Move(pszFrom, pszTo, dwFlags);
+  if (OnCard(strTo)) Clash(strTo, m_nMoveClashes);
   DWORD dwError = m_bWriteProtected ? ERROR_WRITE_PROTECT : 0;
   if (IsHeld(FileNameOf(strFrom)) || IsHeld(FileNameOf(strTo))) dwError = ERROR_SHARING_VIOLATION;
   if (!dwError && !m_pReal->Move(pszFrom, pszTo, dwFlags)) dwError = ::GetLastError();
   m_log.push_back(L"move " + FileNameOf(strFrom) + L" " + FileNameOf(strTo) + (dwError ? L" refused" : L""));
   if (dwError) ::SetLastError(dwError);
   return dwError ? FALSE : TRUE;
+}
+
+void SimCardFiles::Clash(const std::wstring& strPath, int& nClashes) {
+  if (nClashes <= 0) return;
+  --nClashes;
+  HANDLE h = m_pReal->Open(strPath.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+  if (h == INVALID_HANDLE_VALUE) return;
+  DWORD nWritten = 0;
+  ::WriteFile(h, kUserFile, static_cast<DWORD>(strlen(kUserFile)), &nWritten, nullptr);
+  m_pReal->Close(h);
+  m_log.push_back(L"clash " + FileNameOf(strPath));
 }
 
 bool SimCardFiles::IsHeld(const std::wstring& strName) const {

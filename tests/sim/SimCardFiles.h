@@ -25,6 +25,11 @@ class SimCardFiles : public sys::ICardFiles {
   std::wstring m_strReadFails;       // file name whose reads fail
   std::wstring m_strSeekFails;       // file name whose seeks fail
   std::vector<std::wstring> m_held;  // file names that cannot be deleted, renamed or renamed to (the camera holds them)
+  // The next N creations (renames) of a new file on the card find a user's file of that name
+  // there: it is made just before, holding kUserFile, and logged as "clash NAME".
+  int m_nCreateClashes = 0;
+  int m_nMoveClashes = 0;
+  static constexpr const char* kUserFile = "a user's file";
 
   // What happened on the card, in order: "create NAME", "delete NAME", "move FROM TO" (names
   // without folder; refused ones end with " refused").
@@ -47,6 +52,7 @@ class SimCardFiles : public sys::ICardFiles {
   bool OnCard(const std::wstring& strPath) const;
   std::wstring NameOf(HANDLE hFile) const;
   bool IsHeld(const std::wstring& strName) const;
+  void Clash(const std::wstring& strPath, int& nClashes);
   sys::ICardFiles* m_pReal;
   std::vector<std::pair<HANDLE, std::wstring>> m_open;  // handles opened here, with their file names
 };
