@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ZipArchive.h"
+#include "platform/system/CardFiles.h"
 #include "updates/CCardInstall.h"
 #include "updates/CMyFWLib.h"
 #include "updates/FWPaths.h"
@@ -124,8 +125,8 @@ CString CardPlace(const CString& strItemName, const PackageKind* pKind) {
 }
 
 bool IsFolder(const CString& strPath) {
-  const DWORD dwAttributes = ::GetFileAttributesW(strPath);
-  return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  return sys::CardFiles().Attributes(strPath, &data) && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // The folders below the root that the plan's files need and the card lacks.
@@ -140,7 +141,7 @@ int MissingFolders(const CString& strDriveRoot, const Plan& plan) {
   return nMissing;
 }
 
-int InstallSingleImage(const CString& strZipPath, const CString& strDriveRoot, int nKind) {
+int InstallSingleImage(const CMyFWLib& lib, const CString& strZipPath, const CString& strDriveRoot, int nKind) {
   const CString strImage = SingleImageName(nKind, strZipPath);
   const CString strTarget = strDriveRoot + strImage;
   CPackage package(strZipPath);
@@ -156,7 +157,7 @@ int InstallSingleImage(const CString& strZipPath, const CString& strDriveRoot, i
   // Later candidates are tried when one fails to unzip: the largest has to fit.
   ULONGLONG nLargest = 0;
   for (const PackageItem& item : candidates) nLargest = std::max(nLargest, item.nSize);
-  CCardInstall card(strDriveRoot);
+  CCardInstall card(strDriveRoot, lib);
   if (!card.Fits({nLargest}, 0)) return FW_INSTALL_NO_SPACE;
   card.RemoveOnCommit(strDriveRoot + L"SYSCFG.TXT");
   for (const PackageItem& item : candidates) {
@@ -180,7 +181,7 @@ int CMyFWLib::CopyFirmwareToCamera(const CString& strZipPath, const CString& str
                                    int nInstallMode) {
   if (nKind == 3) return InstallO2Firmware(strZipPath, strDriveRoot, nInstallMode);
   if (nKind >= 7 && nKind <= 14) return InstallFWPackage(strZipPath, strDriveRoot, nKind);
-  return InstallSingleImage(strZipPath, strDriveRoot, nKind);
+  return InstallSingleImage(*this, strZipPath, strDriveRoot, nKind);
 }
 
 int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDriveRoot, int nInstallMode) {
@@ -210,7 +211,7 @@ int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDri
   }
   parts = LastWins(parts);
   if (parts.empty()) return 0;
-  CCardInstall card(strDriveRoot);
+  CCardInstall card(strDriveRoot, *this);
   if (!card.Fits(Sizes(parts), 0)) return FW_INSTALL_NO_SPACE;
   // The camera's settings go, and so does a selected part the package lacks.
   card.RemoveOnCommit(strDriveRoot + L"syscfg2.txt");
@@ -248,7 +249,7 @@ int CMyFWLib::InstallFWPackage(const CString& strZipPath, const CString& strDriv
   }
   images = LastWins(images);
   if (images.empty()) return 0;
-  CCardInstall card(strDriveRoot);
+  CCardInstall card(strDriveRoot, *this);
   if (!card.Fits(Sizes(images), MissingFolders(strDriveRoot, images))) return FW_INSTALL_NO_SPACE;
   if (pKind)
     for (const wchar_t* pszConfig : pKind->pszConfig)

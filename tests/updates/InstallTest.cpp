@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/FileBytes.h"
 using testsupport::ReadFileBytes;
@@ -313,6 +314,34 @@ TEST_F(Install, TemporaryNamesPassOverUsersFiles) {
   }
 }
 
+// An old file that the card keeps under its temporary name, after a successful install (its
+// delete is refused) or a failed one (it cannot take its name again), is named in the log.
+TEST_F(Install, AnOldFileLeftUnderATemporaryNameIsLogged) {
+  const struct {
+    const wchar_t* undeletable;
+    int nMovesFailFrom;  // the old image steps aside, the first new one takes its name
+    int nResult;
+  } kCases[] = {{L"~KV", 0, 2}, {L"", 3, FW_INSTALL_VERIFY_FAILED}};
+  for (const auto& c : kCases) {
+    for (const auto& entry : Card()) DeleteFileW(m_card.File(entry.first).c_str());
+    Put({{L"FW_ZXQ1.bin", "old image"}});
+    testsupport::TempFolder log;
+    m_lib.m_bWriteDebug = 1;
+    m_lib.SetLogFolder((log.Path() + L"\\").c_str());
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    card.m_strUndeletable = c.undeletable;
+    card.m_nMovesFailFrom = c.nMovesFailFrom;
+    EXPECT_EQ(c.nResult, Run(L"zxq1.zip", 14));
+    std::wstring stranded;
+    for (const auto& [name, bytes] : Card())
+      if (bytes == "old image") stranded = name;
+    ASSERT_EQ(0u, stranded.rfind(L"~KV", 0)) << stranded;
+    const std::string text = ReadFileBytes(log.File(L"Kavrin.dbg"));
+    EXPECT_NE(std::string::npos, text.find(std::string(stranded.begin(), stranded.end()))) << text;
+  }
+}
+
 // Choosing the images of a package with tens of thousands of items is one pass, not a
 // comparison of each with all before it: these one-byte images do not fit and nothing is
 // written.
@@ -371,12 +400,23 @@ TEST_F(Install, ACardFailingHalfWayKeepsTheOldFirmware) {
     EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(c.fixture, c.nKind)) << c.fixture << L" " << c.held;
     EXPECT_EQ(before, Card()) << c.fixture << L" " << c.held;
   }
-  // A folder the install made for its file goes again with it.
-  sim::SimCardFiles card;
-  card.m_strCard = L"S:\\";
-  card.m_nFullFromCreate = 1;
-  EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(L"pkg_folder.zip", 8));
-  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(m_card.File(L"syscfg").c_str()));
+  // A folder the install made for its file goes again with it; a write-protected card
+  // refuses the folder itself.
+  for (const bool bWriteProtected : {false, true}) {
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    card.m_nFullFromCreate = 1;
+    card.m_bWriteProtected = bWriteProtected;
+    EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(L"pkg_folder.zip", 8));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(m_card.File(L"syscfg").c_str()));
+    ASSERT_FALSE(card.m_log.empty());
+    if (bWriteProtected) {
+      EXPECT_EQ(std::vector<std::wstring>{L"make folder syscfg refused"}, card.m_log);
+    } else {
+      EXPECT_EQ(L"make folder syscfg", card.m_log.front());
+      EXPECT_EQ(L"remove folder syscfg", card.m_log.back());
+    }
+  }
 }
 
 // Every new file is on the card and checked before the first old file goes.
