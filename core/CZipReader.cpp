@@ -377,10 +377,10 @@ int CZipReader::DescribeCurrent(int nIndex, ZipEntryInfo* pInfo) {
   info.nIndex = nIndex;
   CString strName(m_strCurrentName.c_str(), static_cast<int>(m_strCurrentName.size()));
   wcsncpy_s(info.szName, MAX_PATH, strName, _TRUNCATE);
+  info.bNameCut = m_current.nNameLength > m_strCurrentName.size();
   info.dwAttributes = AttributesFromExternal(m_current.dwExternalAttributes);
   // Many writers mark a folder item only by the separator that ends its name.
-  if (!m_strCurrentName.empty() && IsSeparator(m_strCurrentName.back()))
-    info.dwAttributes |= FILE_ATTRIBUTE_DIRECTORY;
+  if (!m_strCurrentName.empty() && IsSeparator(m_strCurrentName.back())) info.dwAttributes |= FILE_ATTRIBUTE_DIRECTORY;
   FILETIME ft = {};
   ::DosDateTimeToFileTime(m_current.nDosDate, m_current.nDosTime, &ft);
   info.ftAccess = info.ftCreation = info.ftModified = ft;

@@ -38,6 +38,7 @@ struct ZipEntryInfo {
   FILETIME ftModified;
   long nCompressedSize;
   long nUncompressedSize;
+  bool bNameCut;  // the stored name was longer than szName holds: szName is only its start
 };
 
 // A new reader handle, or null when the archive fails to open. For kZipFileHandle pSource

@@ -63,9 +63,9 @@ ULONGLONG FileSize(const CString& strPath) {
   return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-// An old file goes, read-only or not; a file the card keeps stays without a word.
-void RemoveOldFile(const CString& strPath) {
-  if (CMyFWLib::FileExists(strPath)) sys::CardFiles().Delete(strPath);
+// An old file goes, read-only or not; false when the card keeps it.
+bool RemoveOldFile(const CString& strPath) {
+  return !CMyFWLib::FileExists(strPath) || sys::CardFiles().Delete(strPath);
 }
 
 // Errors of the card itself, as opposed to a package item that does not unzip.
@@ -84,10 +84,14 @@ bool IsCardError(DWORD dwError) {
   }
 }
 
-// The card's cluster in bytes; 1 when the card does not tell, so that bytes count as they are.
+// The card's cluster in bytes. A card that does not tell is counted with clusters as large
+// as cards commonly have, so that many small files are not taken for a few bytes.
+constexpr ULONGLONG kAssumedCluster = 32 * 1024;
+
 ULONGLONG ClusterBytes(const CString& strRoot) {
   DWORD nSectors = 0, nBytes = 0, nFree = 0, nTotal = 0;
-  if (!sys::Volumes().DiskClusters(strRoot, &nSectors, &nBytes, &nFree, &nTotal) || !nSectors || !nBytes) return 1;
+  if (!sys::Volumes().DiskClusters(strRoot, &nSectors, &nBytes, &nFree, &nTotal) || !nSectors || !nBytes)
+    return kAssumedCluster;
   return static_cast<ULONGLONG>(nSectors) * nBytes;
 }
 
@@ -111,7 +115,7 @@ bool CCardInstall::MakeFolderFor(const CString& strPath) {
       if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
       continue;
     }
-    if (!::CreateDirectoryW(strFolder, nullptr)) return false;
+    if (!sys::CardFiles().MakeFolder(strFolder)) return false;
     m_folders.push_back(strFolder);
   }
   return true;
@@ -161,7 +165,7 @@ bool CCardInstall::Commit() {
   }
   m_bCommitted = true;
   for (const File& file : m_files)
-    if (!file.strOld.IsEmpty()) RemoveOldFile(file.strOld);
+    if (!file.strOld.IsEmpty() && !RemoveOldFile(file.strOld)) LogStranded(file);
   for (const CString& strPath : m_removals) {
     bool bWritten = false;
     for (const File& file : m_files) bWritten = bWritten || file.strFinal.CompareNoCase(strPath) == 0;
@@ -174,10 +178,16 @@ void CCardInstall::Discard() {
   if (m_bCommitted) return;
   for (auto it = m_files.rbegin(); it != m_files.rend(); ++it) {
     sys::CardFiles().Delete(it->bInPlace ? it->strFinal : it->strTemp);
-    if (!it->strOld.IsEmpty()) sys::CardFiles().Move(it->strOld, it->strFinal, MOVEFILE_WRITE_THROUGH);
+    if (!it->strOld.IsEmpty() && !sys::CardFiles().Move(it->strOld, it->strFinal, MOVEFILE_WRITE_THROUGH))
+      LogStranded(*it);
   }
   m_files.clear();
   // Only empty folders go: what the card held before stays in them.
-  for (auto it = m_folders.rbegin(); it != m_folders.rend(); ++it) ::RemoveDirectoryW(*it);
+  for (auto it = m_folders.rbegin(); it != m_folders.rend(); ++it) sys::CardFiles().RemoveFolder(*it);
   m_folders.clear();
+}
+
+void CCardInstall::LogStranded(const File& file) const {
+  m_pLog->LogFormat(L"CopyFirmwareToCamera - the old %s stays on the card as %s", file.strFinal.GetString(),
+                    file.strOld.GetString());
 }

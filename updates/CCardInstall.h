@@ -11,6 +11,7 @@
 #include "platform/CString.h"
 
 struct ZipHandle;
+class CMyFWLib;
 
 class CCardInstall {
  public:
@@ -22,7 +23,7 @@ class CCardInstall {
     kCardFault,  // the card refused the file (full, write-protected, gone)
   };
 
-  explicit CCardInstall(const CString& strDriveRoot) : m_strDriveRoot(strDriveRoot) {}
+  CCardInstall(const CString& strDriveRoot, const CMyFWLib& log) : m_strDriveRoot(strDriveRoot), m_pLog(&log) {}
   ~CCardInstall() { Discard(); }
   CCardInstall(const CCardInstall&) = delete;
   CCardInstall& operator=(const CCardInstall&) = delete;
@@ -52,9 +53,11 @@ class CCardInstall {
     bool bInPlace = false;
   };
   bool MakeFolderFor(const CString& strPath);
-  void RollBack();
+  // Notes in the log an old file that stays on the card under its temporary name.
+  void LogStranded(const File& file) const;
 
   CString m_strDriveRoot;
+  const CMyFWLib* m_pLog;  // borrowed: the library whose log tells what an install left behind
   std::vector<File> m_files;
   std::vector<CString> m_removals;
   std::vector<CString> m_folders;  // made by this install, deepest last

@@ -4,9 +4,13 @@
 // package before any old file goes (CCardInstall), so a failed install leaves the card's
 // firmware as it was.
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/ZipArchive.h"
+#include "platform/system/CardFiles.h"
 #include "updates/CCardInstall.h"
 #include "updates/CMyFWLib.h"
 #include "updates/FWPaths.h"
@@ -49,15 +53,18 @@ bool IsFileItem(const ZipEntryInfo& info) {
 ULONGLONG ItemSize(const ZipEntryInfo& info) { return static_cast<DWORD>(info.nUncompressedSize); }
 
 // Of several items meant for one card file the last is written, as when each replaced the
-// one before it.
-void AddLastWins(Plan& plan, const PackageItem& item) {
-  for (auto it = plan.begin(); it != plan.end(); ++it) {
-    if (it->strCardPath.CompareNoCase(item.strCardPath) == 0) {
-      plan.erase(it);
-      break;
-    }
+// one before it; the others keep their order. One pass: a package may hold many items.
+Plan LastWins(const Plan& items) {
+  std::vector<std::wstring> keys;
+  std::map<std::wstring, size_t> last;
+  for (size_t i = 0; i < items.size(); ++i) {
+    keys.push_back(Upper(items[i].strCardPath).str());
+    last[keys.back()] = i;
   }
-  plan.push_back(item);
+  Plan plan;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (last[keys[i]] == i) plan.push_back(items[i]);
+  return plan;
 }
 
 std::vector<ULONGLONG> Sizes(const Plan& plan) {
@@ -118,25 +125,23 @@ CString CardPlace(const CString& strItemName, const PackageKind* pKind) {
 }
 
 bool IsFolder(const CString& strPath) {
-  const DWORD dwAttributes = ::GetFileAttributesW(strPath);
-  return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  return sys::CardFiles().Attributes(strPath, &data) && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // The folders below the root that the plan's files need and the card lacks.
 int MissingFolders(const CString& strDriveRoot, const Plan& plan) {
-  std::vector<CString> missing;
+  std::set<std::wstring> folders;
   for (const PackageItem& item : plan) {
     const int nSlash = item.strCardPath.ReverseFind(L'\\');
-    if (nSlash <= strDriveRoot.GetLength()) continue;
-    const CString strFolder = item.strCardPath.Left(nSlash);
-    bool bCounted = IsFolder(strFolder);
-    for (const CString& str : missing) bCounted = bCounted || str.CompareNoCase(strFolder) == 0;
-    if (!bCounted) missing.push_back(strFolder);
+    if (nSlash > strDriveRoot.GetLength()) folders.insert(Upper(item.strCardPath.Left(nSlash)).str());
   }
-  return static_cast<int>(missing.size());
+  int nMissing = 0;
+  for (const std::wstring& strFolder : folders) nMissing += IsFolder(strFolder.c_str()) ? 0 : 1;
+  return nMissing;
 }
 
-int InstallSingleImage(const CString& strZipPath, const CString& strDriveRoot, int nKind) {
+int InstallSingleImage(const CMyFWLib& lib, const CString& strZipPath, const CString& strDriveRoot, int nKind) {
   const CString strImage = SingleImageName(nKind, strZipPath);
   const CString strTarget = strDriveRoot + strImage;
   CPackage package(strZipPath);
@@ -152,7 +157,7 @@ int InstallSingleImage(const CString& strZipPath, const CString& strDriveRoot, i
   // Later candidates are tried when one fails to unzip: the largest has to fit.
   ULONGLONG nLargest = 0;
   for (const PackageItem& item : candidates) nLargest = std::max(nLargest, item.nSize);
-  CCardInstall card(strDriveRoot);
+  CCardInstall card(strDriveRoot, lib);
   if (!card.Fits({nLargest}, 0)) return FW_INSTALL_NO_SPACE;
   card.RemoveOnCommit(strDriveRoot + L"SYSCFG.TXT");
   for (const PackageItem& item : candidates) {
@@ -176,7 +181,7 @@ int CMyFWLib::CopyFirmwareToCamera(const CString& strZipPath, const CString& str
                                    int nInstallMode) {
   if (nKind == 3) return InstallO2Firmware(strZipPath, strDriveRoot, nInstallMode);
   if (nKind >= 7 && nKind <= 14) return InstallFWPackage(strZipPath, strDriveRoot, nKind);
-  return InstallSingleImage(strZipPath, strDriveRoot, nKind);
+  return InstallSingleImage(*this, strZipPath, strDriveRoot, nKind);
 }
 
 int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDriveRoot, int nInstallMode) {
@@ -199,13 +204,14 @@ int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDri
     CString strName = Lower(WithoutFolderPart(info.szName));
     for (const CString& strTarget : targets) {
       if (Contains(Lower(strTarget), strName)) {
-        AddLastWins(parts, {i, ItemSize(info), dwCrc, Lower(strTarget)});
+        parts.push_back({i, ItemSize(info), dwCrc, Lower(strTarget)});
         break;
       }
     }
   }
+  parts = LastWins(parts);
   if (parts.empty()) return 0;
-  CCardInstall card(strDriveRoot);
+  CCardInstall card(strDriveRoot, *this);
   if (!card.Fits(Sizes(parts), 0)) return FW_INSTALL_NO_SPACE;
   // The camera's settings go, and so does a selected part the package lacks.
   card.RemoveOnCommit(strDriveRoot + L"syscfg2.txt");
@@ -233,14 +239,17 @@ int CMyFWLib::InstallFWPackage(const CString& strZipPath, const CString& strDriv
   DWORD dwCrc = 0;
   for (int i = 0; package.Item(i, info, dwCrc); ++i) {
     if (!IsFileItem(info) || Contains(Lower(info.szName), L".txt")) continue;
+    // A cut name is not the item's: the card would get a file of another name.
+    if (info.bNameCut) return FW_INSTALL_MISPLACED;
     // One item meant for another place refuses the whole package: its maker did not mean
     // it for this camera.
     const CString strPlace = CardPlace(info.szName, pKind);
     if (strPlace.IsEmpty()) return FW_INSTALL_MISPLACED;
-    AddLastWins(images, {i, ItemSize(info), dwCrc, strDriveRoot + strPlace});
+    images.push_back({i, ItemSize(info), dwCrc, strDriveRoot + strPlace});
   }
+  images = LastWins(images);
   if (images.empty()) return 0;
-  CCardInstall card(strDriveRoot);
+  CCardInstall card(strDriveRoot, *this);
   if (!card.Fits(Sizes(images), MissingFolders(strDriveRoot, images))) return FW_INSTALL_NO_SPACE;
   if (pKind)
     for (const wchar_t* pszConfig : pKind->pszConfig)

@@ -3,7 +3,9 @@
 // paths: only what is safe to join to a folder is used.
 #include "platform/CString.h"
 
-// A plain file name: not empty, not "." or "..", no "\", "/", ":" and no control character.
+// A plain file name that the card keeps as it is: 1 to 255 characters, no control character,
+// none of \ / : * ? " < > |, no trailing dot or space (so not "." or ".."), and no device
+// name such as CON or COM1.bin.
 bool IsPlainFileName(const CString& strName);
 
 // A path below a root: relative, no ":" and no ".." step ("/" and "\" both separate).

@@ -30,6 +30,8 @@ class RealCardFiles : public ICardFiles {
   BOOL Attributes(const wchar_t* pszPath, WIN32_FILE_ATTRIBUTE_DATA* pData) override {
     return ::GetFileAttributesExW(pszPath, GetFileExInfoStandard, pData);
   }
+  BOOL MakeFolder(const wchar_t* pszPath) override { return ::CreateDirectoryW(pszPath, nullptr); }
+  BOOL RemoveFolder(const wchar_t* pszPath) override { return ::RemoveDirectoryW(pszPath); }
 };
 
 RealCardFiles g_real;

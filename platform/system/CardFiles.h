@@ -1,7 +1,8 @@
 #pragma once
 // Seam: files on a camera's card (create, open, size, seek, read, close, delete, find,
-// attributes, rename). The files stay real; a replacement passes calls on to the real one and
-// refuses or shortens some, as a card or a camera can and a plain folder cannot.
+// attributes, rename) and its folders (make, remove). The files stay real; a replacement
+// passes calls on to the real one and refuses or shortens some, as a card or a camera can and
+// a plain folder cannot.
 #include <windows.h>
 
 namespace sys {
@@ -21,6 +22,8 @@ class ICardFiles {
   virtual BOOL FindNext(HANDLE hFind, WIN32_FIND_DATAW* pData) = 0;                                // FindNextFile
   virtual BOOL FindClose(HANDLE hFind) = 0;
   virtual BOOL Attributes(const wchar_t* pszPath, WIN32_FILE_ATTRIBUTE_DATA* pData) = 0;  // GetFileAttributesEx
+  virtual BOOL MakeFolder(const wchar_t* pszPath) = 0;                                    // CreateDirectory
+  virtual BOOL RemoveFolder(const wchar_t* pszPath) = 0;                                  // RemoveDirectory
 };
 
 ICardFiles& CardFiles();

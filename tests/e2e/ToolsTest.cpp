@@ -222,6 +222,29 @@ class ToolsInstall : public Tools {
     ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
                             (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
   }
+  // Installs a package that the card must not take: its refusal, and the card as it was.
+  void InstallIsRefused(const std::wstring& strPackage) {
+    SetUpVelk5M(strPackage);
+    ASSERT_TRUE(::CreateDirectoryW((m_card.Path() + L"\\DCIM").c_str(), nullptr));
+    ASSERT_TRUE(::CreateDirectoryW((m_card.Path() + L"\\DCIM\\100MEDIA").c_str(), nullptr));
+    const std::wstring strClip = m_card.Path() + L"\\DCIM\\100MEDIA\\CLIP0001.MOV";
+    testsupport::WriteFileBytes(strClip, "a recording");
+    testsupport::WriteFileBytes(m_card.Path() + L"\\O2SConfig.txt", "kept");
+    std::wstring strText;
+    const auto refusal = [&](HWND hBox) {
+      if (!hBox || hBox == m_hTools) return false;
+      testsupport::SaveWindowPng(hBox, L"e2e_tools_fw_misplaced");
+      return Box(&strText, IDOK)(hBox);
+    };
+    ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), refusal, Exit(), ModalDriver::Closed()});
+    EXPECT_NE(strText.find(L"would put files elsewhere on the camera's card"), std::wstring::npos) << strText.c_str();
+    EXPECT_EQ(testsupport::ReadFileBytes(strClip), "a recording");
+    EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
+    EXPECT_EQ(::GetFileAttributesW((m_card.Path() + L"\\V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
+    m_velk->Detach();
+    DeviceChange();
+  }
   // Selects the package in the list and presses Install.
   ModalDriver::Step StartInstall() {
     return OnTools([](CDlgTools& d) {
@@ -398,30 +421,11 @@ TEST_F(ToolsInstall, CardTooSmallLeavesItAsItWas) {
   DeviceChange();
 }
 
-// A package with an item aimed at the camera's recordings: refused with its own message,
-// and the card keeps its recording, its configuration and its image.
-TEST_F(ToolsInstall, PackageAimedAtRecordingsIsRefused) {
-  SetUpVelk5M(L"Velk5M FW 1.0.4.0.zip");
-  ASSERT_TRUE(::CreateDirectoryW((m_card.Path() + L"\\DCIM").c_str(), nullptr));
-  ASSERT_TRUE(::CreateDirectoryW((m_card.Path() + L"\\DCIM\\100MEDIA").c_str(), nullptr));
-  const std::wstring strClip = m_card.Path() + L"\\DCIM\\100MEDIA\\CLIP0001.MOV";
-  testsupport::WriteFileBytes(strClip, "a recording");
-  testsupport::WriteFileBytes(m_card.Path() + L"\\O2SConfig.txt", "kept");
-  std::wstring strText;
-  const auto refusal = [&](HWND hBox) {
-    if (!hBox || hBox == m_hTools) return false;
-    testsupport::SaveWindowPng(hBox, L"e2e_tools_fw_misplaced");
-    return Box(&strText, IDOK)(hBox);
-  };
-  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), refusal, Exit(), ModalDriver::Closed()});
-  EXPECT_NE(strText.find(L"would put files elsewhere on the camera's card"), std::wstring::npos) << strText.c_str();
-  EXPECT_EQ(testsupport::ReadFileBytes(strClip), "a recording");
-  EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
-  EXPECT_EQ(::GetFileAttributesW((m_card.Path() + L"\\V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
-  m_velk->Detach();
-  DeviceChange();
-}
+// A package with an item aimed at the camera's recordings, or named as no card file can be:
+// refused with its own message, and the card keeps its recording, its configuration and its
+// image.
+TEST_F(ToolsInstall, PackageAimedAtRecordingsIsRefused) { InstallIsRefused(L"Velk5M FW 1.0.4.0.zip"); }
+TEST_F(ToolsInstall, PackageWithADeviceNamedItemIsRefused) { InstallIsRefused(L"Velk5M FW 1.0.5.0.zip"); }
 
 // A card that refuses the new image on the way: the card problem is told, and the card keeps
 // the image and configuration it had.

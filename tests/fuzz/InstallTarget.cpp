@@ -1,9 +1,12 @@
 // Firmware packages installed onto a card folder: whatever a package holds, the install
 // writes only into the card root or the folder its kind keeps, leaves no temporary file,
-// never touches a recording, and a failed install leaves the card as it was.
+// removes no file but the old firmware's settings, never touches a recording, and a failed
+// install leaves the card as it was.
 #include <map>
+#include <set>
 #include <string>
 
+#include "core/ZipArchive.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/FileBytes.h"
 #include "updates/CMyFWLib.h"
@@ -42,6 +45,67 @@ bool ContainsNoCase(const std::wstring& text, const wchar_t* pszPart) {
 
 FuzzBytes Bytes(const std::string& text) { return FuzzBytes(text.begin(), text.end()); }
 
+std::wstring Upper(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(towupper(c));
+  return text;
+}
+
+// The card's files before an install: a recording, old firmware of several kinds and the
+// settings files that installs remove.
+const wchar_t* const kCardFiles[] = {L"DCIM\\100MEDIA\\CLIP0001.MOV",
+                                     L"FWTLCAM.BIN",
+                                     L"kernel",
+                                     L"notes.txt",
+                                     L"SYSCFG.TXT",
+                                     L"syscfg2.txt",
+                                     L"ZXQ01Config.txt",
+                                     L"O2SConfig.txt",
+                                     L"changethis.txt"};
+
+// What a successful install of a kind may remove from the card (upper case, below the card):
+// the settings it resets, and for Orvian2 a selected part the package lacks.
+const struct {
+  int nKind;
+  const wchar_t* pszNames[4];
+} kRemovable[] = {
+    {1, {L"SYSCFG.TXT"}},
+    {2, {L"SYSCFG.TXT"}},
+    {3, {L"SYSCFG2.TXT", L"KERNEL", L"ROOTFS", L"TLC.S001.MB00100000"}},
+    {4, {L"SYSCFG.TXT"}},
+    {5, {L"SYSCFG.TXT"}},
+    {7, {L"TL808CONFIG.TXT"}},
+    {8, {L"O2SCONFIG.TXT"}},
+    {10, {L"CHANGETHIS.TXT"}},
+    {11, {L"CHANGETHIS.TXT"}},
+    {12, {L"OP02CONFIG.TXT"}},
+    {13, {L"O1SCONFIG.TXT"}},
+    {14, {L"ZXQ01CONFIG.TXT", L"ZXQ01CONFIG.BAK.TXT"}},
+};
+
+bool MayRemove(int nKind, const std::wstring& name) {
+  for (const auto& row : kRemovable)
+    if (row.nKind == nKind)
+      for (const wchar_t* pszName : row.pszNames)
+        if (pszName && name == pszName) return true;
+  return false;
+}
+
+// The names of the package's items without their folders, upper case: a file of such a name
+// on the card may be the package's own, not a temporary one left behind.
+std::set<std::wstring> ItemNames(const std::wstring& strPackage) {
+  std::set<std::wstring> names;
+  ZipHandle* h = OpenZipHandle(strPackage.c_str(), 0, kZipFileName);
+  if (!h) return names;
+  ZipEntryInfo info = {};
+  for (int i = 0; GetZipItemInfo(h, i, &info) == kZipOk; ++i) {
+    std::wstring name = info.szName;
+    const size_t nSlash = name.find_last_of(L"/\\");
+    names.insert(Upper(nSlash == std::wstring::npos ? name : name.substr(nSlash + 1)));
+  }
+  CloseZipHandle(h);
+  return names;
+}
+
 }  // namespace
 
 // The first byte picks the kind and the Orvian2 install mode, the rest is the package.
@@ -56,7 +120,7 @@ void FuzzFirmwareInstall(const FuzzBytes& input) {
     ::CreateDirectoryW((strWork + pszFolder).c_str(), nullptr);
   const FuzzBytes package(input.empty() ? input.begin() : input.begin() + 1, input.end());
   WriteFuzzFile(strWork + L"\\package.zip", package);
-  for (const wchar_t* pszFile : {L"DCIM\\100MEDIA\\CLIP0001.MOV", L"FWTLCAM.BIN", L"kernel", L"ZXQ01Config.txt"})
+  for (const wchar_t* pszFile : kCardFiles)
     testsupport::WriteFileBytes(strWork + L"\\card\\" + pszFile, "old " + Narrow(pszFile));
   Tree before;
   ReadTree(strWork, L"", before);
@@ -67,8 +131,18 @@ void FuzzFirmwareInstall(const FuzzBytes& input) {
   Tree after;
   ReadTree(strWork, L"", after);
   if (nResult < 1 && after != before) FuzzFail("kind %d: a failed install (%d) changed the card", nKind, nResult);
+  const std::set<std::wstring> items = ItemNames(strWork + L"\\package.zip");
+  std::set<std::wstring> present;
+  for (const auto& entry : after) present.insert(Upper(entry.first));
+  for (const auto& entry : before) {
+    const std::wstring name = Upper(entry.first);
+    if (!present.count(name) && !(name.rfind(L"CARD\\", 0) == 0 && MayRemove(nKind, name.substr(5))))
+      FuzzFail("kind %d: the install removed %ls", nKind, entry.first.c_str());
+  }
   for (const auto& [name, bytes] : after) {
-    if (ContainsNoCase(name, L"~KV")) FuzzFail("kind %d: a temporary file stayed: %ls", nKind, name.c_str());
+    const std::wstring file = Upper(name.substr(name.find_last_of(L'\\') + 1));
+    if (ContainsNoCase(name, L"~KV") && !before.count(name) && !items.count(file))
+      FuzzFail("kind %d: a temporary file stayed: %ls", nKind, name.c_str());
     const auto old = before.find(name);
     if (old != before.end() && old->second == bytes) continue;
     const std::wstring below = name.rfind(L"card\\", 0) == 0 ? name.substr(5) : std::wstring();
@@ -83,9 +157,10 @@ void FuzzFirmwareInstall(const FuzzBytes& input) {
 
 std::vector<FuzzBytes> FirmwareInstallSeeds() {
   // Kind index and package: a ZXQ1 package, an item aimed at a recording, the Velk 5M folder,
-  // Orvian2 parts and a single image in a folder.
-  const std::pair<BYTE, const wchar_t*> kSeeds[] = {
-      {12, L"zxq1.zip"}, {12, L"pkg_clip.zip"}, {6, L"pkg_folder.zip"}, {2, L"o2_parts.zip"}, {1, L"single_tlcam.zip"}};
+  // Orvian2 parts, a single image in a folder and an image named like a temporary file.
+  const std::pair<BYTE, const wchar_t*> kSeeds[] = {{12, L"zxq1.zip"},        {12, L"pkg_clip.zip"},
+                                                    {6, L"pkg_folder.zip"},   {2, L"o2_parts.zip"},
+                                                    {1, L"single_tlcam.zip"}, {12, L"pkg_kv_name.zip"}};
   std::vector<FuzzBytes> seeds;
   for (const auto& [nPick, pszName] : kSeeds) {
     FuzzBytes bytes = ReadBuildFixture((std::wstring(L"tests/updates/fixtures/packages/") + pszName).c_str());

@@ -1,6 +1,7 @@
 #include "sim/SimCardFiles.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwctype>
 
 namespace sim {
@@ -34,6 +35,7 @@ HANDLE SimCardFiles::Open(const wchar_t* pszPath, DWORD dwAccess, DWORD dwShare,
   const bool bCreates = dwDisposition == CREATE_ALWAYS || dwDisposition == CREATE_NEW || dwDisposition == OPEN_ALWAYS ||
                         dwDisposition == TRUNCATE_EXISTING;
   if (bCreates && OnCard(strPath)) {
+    if (dwDisposition == CREATE_NEW || dwDisposition == CREATE_ALWAYS) Clash(strPath, m_nCreateClashes);
     ++m_nCreates;
     DWORD dwError = 0;
     if (m_bWriteProtected) dwError = ERROR_WRITE_PROTECT;
@@ -81,6 +83,8 @@ BOOL SimCardFiles::Delete(const wchar_t* pszPath) {
   const std::wstring strName = FileNameOf(strPath);
   DWORD dwError = m_bWriteProtected ? ERROR_WRITE_PROTECT : 0;
   if (IsHeld(strName)) dwError = ERROR_SHARING_VIOLATION;
+  if (!m_strUndeletable.empty() && _wcsnicmp(strName.c_str(), m_strUndeletable.c_str(), m_strUndeletable.size()) == 0)
+    dwError = ERROR_ACCESS_DENIED;
   if (!dwError && !m_pReal->Delete(pszPath)) dwError = ::GetLastError();
   m_log.push_back(L"delete " + strName + (dwError ? L" refused" : L""));
   if (dwError) ::SetLastError(dwError);
@@ -90,10 +94,42 @@ BOOL SimCardFiles::Delete(const wchar_t* pszPath) {
 BOOL SimCardFiles::Move(const wchar_t* pszFrom, const wchar_t* pszTo, DWORD dwFlags) {
   const std::wstring strFrom = pszFrom ? pszFrom : L"", strTo = pszTo ? pszTo : L"";
   if (!OnCard(strFrom) && !OnCard(strTo)) return m_pReal->Move(pszFrom, pszTo, dwFlags);
+  if (OnCard(strTo)) Clash(strTo, m_nMoveClashes);
   DWORD dwError = m_bWriteProtected ? ERROR_WRITE_PROTECT : 0;
   if (IsHeld(FileNameOf(strFrom)) || IsHeld(FileNameOf(strTo))) dwError = ERROR_SHARING_VIOLATION;
+  ++m_nMoves;
+  if (m_nMovesFailFrom > 0 && m_nMoves >= m_nMovesFailFrom) dwError = ERROR_ACCESS_DENIED;
   if (!dwError && !m_pReal->Move(pszFrom, pszTo, dwFlags)) dwError = ::GetLastError();
   m_log.push_back(L"move " + FileNameOf(strFrom) + L" " + FileNameOf(strTo) + (dwError ? L" refused" : L""));
+  if (dwError) ::SetLastError(dwError);
+  return dwError ? FALSE : TRUE;
+}
+
+void SimCardFiles::Clash(const std::wstring& strPath, int& nClashes) {
+  if (nClashes <= 0) return;
+  --nClashes;
+  HANDLE h = m_pReal->Open(strPath.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+  if (h == INVALID_HANDLE_VALUE) return;
+  DWORD nWritten = 0;
+  ::WriteFile(h, kUserFile, static_cast<DWORD>(strlen(kUserFile)), &nWritten, nullptr);
+  m_pReal->Close(h);
+  m_log.push_back(L"clash " + FileNameOf(strPath));
+}
+
+BOOL SimCardFiles::MakeFolder(const wchar_t* pszPath) {
+  return Logged(L"make folder ", pszPath, [this, pszPath] { return m_pReal->MakeFolder(pszPath); });
+}
+
+BOOL SimCardFiles::RemoveFolder(const wchar_t* pszPath) {
+  return Logged(L"remove folder ", pszPath, [this, pszPath] { return m_pReal->RemoveFolder(pszPath); });
+}
+
+BOOL SimCardFiles::Logged(const wchar_t* pszWhat, const wchar_t* pszPath, const std::function<BOOL()>& real) {
+  const std::wstring strPath = pszPath ? pszPath : L"";
+  if (!OnCard(strPath)) return real();
+  DWORD dwError = m_bWriteProtected ? ERROR_WRITE_PROTECT : 0;
+  if (!dwError && !real()) dwError = ::GetLastError();
+  m_log.push_back(pszWhat + FileNameOf(strPath) + (dwError ? L" refused" : L""));
   if (dwError) ::SetLastError(dwError);
   return dwError ? FALSE : TRUE;
 }

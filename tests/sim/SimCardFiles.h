@@ -2,6 +2,7 @@
 // The card-file seam with faults a real card or camera shows and a plain folder cannot:
 // write protection, a card that fills up, files that read short or fail to read, files
 // the camera holds so that they cannot be deleted. Every other call goes to the real files.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,20 @@ class SimCardFiles : public sys::ICardFiles {
   std::wstring m_strReadFails;       // file name whose reads fail
   std::wstring m_strSeekFails;       // file name whose seeks fail
   std::vector<std::wstring> m_held;  // file names that cannot be deleted, renamed or renamed to (the camera holds them)
+  std::wstring m_strUndeletable;     // files whose names start with this (any case) cannot be deleted
+  int m_nMovesFailFrom = 0;          // the Nth rename (counted from 1) and later ones fail; 0: never
+  // The next N creations (renames) of a new file on the card find a user's file of that name
+  // there: it is made just before, holding kUserFile, and logged as "clash NAME".
+  int m_nCreateClashes = 0;
+  int m_nMoveClashes = 0;
+  static constexpr const char* kUserFile = "a user's file";
 
-  // What happened on the card, in order: "create NAME", "delete NAME", "move FROM TO" (names
-  // without folder; refused ones end with " refused").
+  // What happened on the card, in order: "create NAME", "delete NAME", "move FROM TO",
+  // "make folder NAME", "remove folder NAME" (names without folder; refused ones end with
+  // " refused").
   std::vector<std::wstring> m_log;
   int m_nCreates = 0;
+  int m_nMoves = 0;
 
   HANDLE Open(const wchar_t* pszPath, DWORD dwAccess, DWORD dwShare, DWORD dwDisposition, DWORD dwFlags) override;
   BOOL Size(HANDLE hFile, LARGE_INTEGER* pSize) override;
@@ -42,11 +52,16 @@ class SimCardFiles : public sys::ICardFiles {
   BOOL FindNext(HANDLE hFind, WIN32_FIND_DATAW* pData) override;
   BOOL FindClose(HANDLE hFind) override;
   BOOL Attributes(const wchar_t* pszPath, WIN32_FILE_ATTRIBUTE_DATA* pData) override;
+  BOOL MakeFolder(const wchar_t* pszPath) override;
+  BOOL RemoveFolder(const wchar_t* pszPath) override;
 
  private:
   bool OnCard(const std::wstring& strPath) const;
   std::wstring NameOf(HANDLE hFile) const;
   bool IsHeld(const std::wstring& strName) const;
+  void Clash(const std::wstring& strPath, int& nClashes);
+  // A folder call passed on unless the card is write-protected, and logged.
+  BOOL Logged(const wchar_t* pszWhat, const wchar_t* pszPath, const std::function<BOOL()>& real);
   sys::ICardFiles* m_pReal;
   std::vector<std::pair<HANDLE, std::wstring>> m_open;  // handles opened here, with their file names
 };

@@ -263,7 +263,7 @@ BOOL SimVolumes::DiskFreeSpace(const wchar_t* pszRoot, ULARGE_INTEGER* pAvailabl
 BOOL SimVolumes::DiskClusters(const wchar_t* pszRoot, DWORD* pnSectorsPerCluster, DWORD* pnBytesPerSector,
                               DWORD* pnFreeClusters, DWORD* pnTotalClusters) {
   const Drive* d = Find(pszRoot);
-  if (!d || d->bNoFreeSpace) {
+  if (!d || d->bNoFreeSpace || d->bNoClusters) {
     ::SetLastError(d ? ERROR_NOT_READY : ERROR_PATH_NOT_FOUND);
     return FALSE;
   }

@@ -116,6 +116,7 @@ class SimVolumes : public sys::IVolumes {
     std::wstring strDosDevice = L"\\Device\\Harddisk1\\DR1";
     bool bNoVolumeInfo = false;  // GetVolumeInformation fails (no medium)
     bool bNoFreeSpace = false;   // GetDiskFreeSpaceEx and GetDiskFreeSpace fail
+    bool bNoClusters = false;    // GetDiskFreeSpace fails, GetDiskFreeSpaceEx answers
     DWORD nBytesPerSector = 512;
     DWORD nSectorsPerCluster = 8;  // 4 KB clusters
   };

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/FileBytes.h"
 using testsupport::ReadFileBytes;
@@ -27,11 +28,13 @@ class Install : public testing::Test {
     ASSERT_TRUE(m_pDrive->Ok());
     SetFree(1 << 30);
   }
+  // A cluster of 0 sectors: the card does not say.
   void SetFree(ULONGLONG nFree, DWORD nSectorsPerCluster = 8) {
     sim::SimVolumes::Drive drive;
     drive.nTotalBytes = 2ull << 30;
     drive.nFreeBytes = nFree;
     drive.nSectorsPerCluster = nSectorsPerCluster;
+    drive.bNoClusters = nSectorsPerCluster == 0;
     m_system.m_volumes.Add(L'S', drive);
   }
   void Put(const Files& files) {
@@ -227,6 +230,129 @@ TEST_F(Install, ItemsElsewhereRefuseThePackage) {
   }
 }
 
+// Names no card file can have as they stand fail no later than the rename did: each refuses
+// its package before the card changes, and so does a name longer than the zip layer holds.
+TEST_F(Install, ItemNamesTheCardCannotKeepRefuseThePackage) {
+  Put({{L"FW_ZXQ1.bin", "old"}, {L"ZXQ01Config.txt", "a"}});
+  const Files before = Card();
+  const struct {
+    const wchar_t* fixture;
+    int nKind;
+  } kCases[] = {
+      {L"pkg_bad_slash.zip", 14},  {L"pkg_bad_backslash.zip", 14}, {L"pkg_bad_drive.zip", 14},
+      {L"pkg_bad_stream.zip", 14}, {L"pkg_bad_folders.zip", 14},   {L"pkg_bad_con.zip", 14},
+      {L"pkg_bad_nul.zip", 14},    {L"pkg_bad_com1.zip", 14},      {L"pkg_bad_lpt9.zip", 14},
+      {L"pkg_bad_dot.zip", 14},    {L"pkg_bad_space.zip", 14},     {L"pkg_bad_star.zip", 14},
+      {L"pkg_bad_pipe.zip", 14},   {L"pkg_bad_quote.zip", 14},     {L"pkg_bad_control.zip", 14},
+      {L"pkg_bad_long.zip", 14},   {L"pkg_cut_name.zip", 8},
+  };
+  for (const auto& c : kCases) {
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    EXPECT_EQ(FW_INSTALL_MISPLACED, Run(c.fixture, c.nKind)) << c.fixture;
+    EXPECT_EQ(before, Card()) << c.fixture;
+    EXPECT_TRUE(card.m_log.empty()) << c.fixture;
+  }
+}
+
+// A card that does not tell its cluster size is counted in 32 KB clusters: the 5,000-byte
+// image needs more than 32 KB free.
+TEST_F(Install, ClustersOfACardThatDoesNotTellAreLarge) {
+  const struct {
+    ULONGLONG nFree;
+    int nResult;
+  } kCases[] = {{20000, FW_INSTALL_NO_SPACE}, {32768, FW_INSTALL_NO_SPACE}, {32769, 1}};
+  for (const auto& c : kCases) {
+    SetFree(c.nFree, 0);
+    EXPECT_EQ(c.nResult, Run(L"single_tlcam.zip", 2)) << c.nFree;
+  }
+}
+
+// The folder an install makes takes a cluster beside its image's.
+TEST_F(Install, AFolderToMakeTakesAClusterOfItsOwn) {
+  const struct {
+    bool bFolderThere;
+    ULONGLONG nFree;
+    int nResult;
+  } kCases[] = {{false, 4097, FW_INSTALL_NO_SPACE}, {true, 4097, 1}, {false, 8193, 1}};
+  for (const auto& c : kCases) {
+    DeleteFileW(m_card.File(L"syscfg\\IMG.bin").c_str());
+    RemoveDirectoryW(m_card.File(L"syscfg").c_str());
+    if (c.bFolderThere) CreateDirectoryW(m_card.File(L"syscfg").c_str(), nullptr);
+    SetFree(c.nFree);
+    EXPECT_EQ(c.nResult, Run(L"pkg_folder.zip", 8)) << c.nFree << L" " << c.bFolderThere;
+    EXPECT_EQ(c.nResult == 1 || c.bFolderThere,
+              GetFileAttributesW(m_card.File(L"syscfg").c_str()) != INVALID_FILE_ATTRIBUTES);
+  }
+}
+
+// A temporary name that a user's file already has is passed over, when the new file is made
+// and when the old one steps aside: the user's file stays as it was.
+TEST_F(Install, TemporaryNamesPassOverUsersFiles) {
+  const struct {
+    int nCreateClashes;
+    int nMoveClashes;
+  } kCases[] = {{2, 0}, {0, 1}};
+  for (const auto& c : kCases) {
+    Put({{L"FW_ZXQ1.bin", "old image"}});
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    card.m_nCreateClashes = c.nCreateClashes;
+    card.m_nMoveClashes = c.nMoveClashes;
+    EXPECT_EQ(2, Run(L"zxq1.zip", 14));
+    const Files after = Card();
+    int nClashes = 0;
+    for (const std::wstring& entry : card.m_log) {
+      if (entry.rfind(L"clash ", 0) != 0) continue;
+      ++nClashes;
+      const std::wstring name = entry.substr(6);
+      EXPECT_EQ(sim::SimCardFiles::kUserFile, after.count(name) ? after.at(name) : "(gone)") << entry;
+    }
+    EXPECT_EQ(c.nCreateClashes + c.nMoveClashes, nClashes);
+    EXPECT_EQ(Item(L"zxq1.zip", 1), after.at(L"FW_ZXQ1.bin"));
+    EXPECT_EQ(Item(L"zxq1.zip", 2), after.at(L"FW_ZXQ1_2.bin"));
+  }
+}
+
+// An old file that the card keeps under its temporary name, after a successful install (its
+// delete is refused) or a failed one (it cannot take its name again), is named in the log.
+TEST_F(Install, AnOldFileLeftUnderATemporaryNameIsLogged) {
+  const struct {
+    const wchar_t* undeletable;
+    int nMovesFailFrom;  // the old image steps aside, the first new one takes its name
+    int nResult;
+  } kCases[] = {{L"~KV", 0, 2}, {L"", 3, FW_INSTALL_VERIFY_FAILED}};
+  for (const auto& c : kCases) {
+    for (const auto& entry : Card()) DeleteFileW(m_card.File(entry.first).c_str());
+    Put({{L"FW_ZXQ1.bin", "old image"}});
+    testsupport::TempFolder log;
+    m_lib.m_bWriteDebug = 1;
+    m_lib.SetLogFolder((log.Path() + L"\\").c_str());
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    card.m_strUndeletable = c.undeletable;
+    card.m_nMovesFailFrom = c.nMovesFailFrom;
+    EXPECT_EQ(c.nResult, Run(L"zxq1.zip", 14));
+    std::wstring stranded;
+    for (const auto& [name, bytes] : Card())
+      if (bytes == "old image") stranded = name;
+    ASSERT_EQ(0u, stranded.rfind(L"~KV", 0)) << stranded;
+    const std::string text = ReadFileBytes(log.File(L"Kavrin.dbg"));
+    EXPECT_NE(std::string::npos, text.find(std::string(stranded.begin(), stranded.end()))) << text;
+  }
+}
+
+// Choosing the images of a package with tens of thousands of items is one pass, not a
+// comparison of each with all before it: these one-byte images do not fit and nothing is
+// written.
+TEST_F(Install, PackagesOfManyItemsArePlannedInOnePass) {
+  Put({{L"ZXQ01Config.txt", "a"}});
+  const Files before = Card();
+  SetFree(1 << 20);
+  EXPECT_EQ(FW_INSTALL_NO_SPACE, Run(L"pkg_65000.zip", 14));
+  EXPECT_EQ(before, Card());
+}
+
 // 300 images of 100 bytes are 30,000 bytes, yet each takes a cluster of the card.
 TEST_F(Install, ManySmallImagesCountWholeClusters) {
   Put({{L"ZXQ01Config.txt", "a"}});
@@ -274,12 +400,23 @@ TEST_F(Install, ACardFailingHalfWayKeepsTheOldFirmware) {
     EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(c.fixture, c.nKind)) << c.fixture << L" " << c.held;
     EXPECT_EQ(before, Card()) << c.fixture << L" " << c.held;
   }
-  // A folder the install made for its file goes again with it.
-  sim::SimCardFiles card;
-  card.m_strCard = L"S:\\";
-  card.m_nFullFromCreate = 1;
-  EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(L"pkg_folder.zip", 8));
-  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(m_card.File(L"syscfg").c_str()));
+  // A folder the install made for its file goes again with it; a write-protected card
+  // refuses the folder itself.
+  for (const bool bWriteProtected : {false, true}) {
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    card.m_nFullFromCreate = 1;
+    card.m_bWriteProtected = bWriteProtected;
+    EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(L"pkg_folder.zip", 8));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(m_card.File(L"syscfg").c_str()));
+    ASSERT_FALSE(card.m_log.empty());
+    if (bWriteProtected) {
+      EXPECT_EQ(std::vector<std::wstring>{L"make folder syscfg refused"}, card.m_log);
+    } else {
+      EXPECT_EQ(L"make folder syscfg", card.m_log.front());
+      EXPECT_EQ(L"remove folder syscfg", card.m_log.back());
+    }
+  }
 }
 
 // Every new file is on the card and checked before the first old file goes.

@@ -212,10 +212,17 @@ TEST(NameRules, MakeFWZipName) {
 }
 
 TEST(NameRules, PlainFileNames) {
-  for (const wchar_t* psz : {L"FWTLCAM_20120928_v1.10.zip", L"O2 App FW v1.36.zip", L"a..b"})
+  const std::wstring longest(255, L'n'), tooLong(256, L'n');
+  for (const wchar_t* psz : {L"FWTLCAM_20120928_v1.10.zip", L"O2 App FW v1.36.zip", L"a..b", L"CONFIG.bin",
+                             L"COM10.bin", L"nul_x.bin", L".hidden", longest.c_str()})
     EXPECT_TRUE(IsPlainFileName(psz)) << psz;
-  for (const wchar_t* psz : {L"", L".", L"..", L"..\\x.zip", L"a/b.zip", L"C:x.zip", L"a\tb"})
-    EXPECT_FALSE(IsPlainFileName(psz)) << psz;
+  // Separators, streams, wildcards and quotes, a name the system would shorten, a device.
+  const wchar_t* const kRefused[] = {L"",     L".",       L"..",       L"..\\x.zip", L"a/b.zip",       L"C:x.zip",
+                                     L"a\tb", L"a*b",     L"a?b",      L"a<b",       L"a>b",           L"a|b",
+                                     L"a\"b", L"x.zip.",  L"x.zip ",   L"CON",       L"con.zip",       L"NUL .zip",
+                                     L"aux",  L"PRN.a.b", L"COM1.zip", L"lpt9",      L"COM\u00B9.zip", L"CONOUT$"};
+  EXPECT_FALSE(IsPlainFileName(tooLong.c_str()));
+  for (const wchar_t* psz : kRefused) EXPECT_FALSE(IsPlainFileName(psz)) << psz;
 }
 
 }  // namespace
