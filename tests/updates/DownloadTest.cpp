@@ -170,9 +170,12 @@ TEST_P(Downloads, RequestsCarryTheAgentOfTheirTransport) {
   std::string before = updatestest::ServerLog();
   auto pEntry = MakerEntry(L"FWTLCAM_v1.0.zip");
   EXPECT_EQ(1, FromMaker(*pEntry));
-  std::string log = updatestest::ServerLog().substr(before.size());
-  EXPECT_NE(std::string::npos, log.find("GET /split/kavrin/fw/FWTLCAM_v1.0.zip"));
-  EXPECT_EQ(WinInet(), log.find("User-Agent: AutoUpdateAgent") != std::string::npos);
+  // Other test programs talk to the same server meanwhile: look at this request's own headers.
+  const std::string log = updatestest::ServerLog().substr(before.size());
+  const size_t nAt = log.find("GET /split/kavrin/fw/FWTLCAM_v1.0.zip");
+  ASSERT_NE(std::string::npos, nAt);
+  const std::string request = log.substr(nAt, log.find("\n\n", nAt) - nAt);
+  EXPECT_EQ(WinInet(), request.find("User-Agent: AutoUpdateAgent") != std::string::npos) << request;
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, Downloads, testing::Values(0, 1),
