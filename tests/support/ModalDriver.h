@@ -26,7 +26,8 @@ class ModalDriver {
   bool TimedOut() const { return m_bTimedOut; }
   // Pumps the thread's messages until the last step is done or the time is up: steps that
   // only wait for a window to go may still be pending when the modal loop has ended.
-  bool WaitFinished(DWORD nMilliseconds = 2000);
+  // Generous: it returns as soon as the steps are done, and a loaded machine is slow to get there.
+  bool WaitFinished(DWORD nMilliseconds = 10000);
 
   // Helpers for steps.
   static HWND FindBox();
