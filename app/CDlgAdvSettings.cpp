@@ -6,8 +6,8 @@
 #include "app/ScaledDialog.h"
 #include "app_ids.h"
 #include "platform/CDC.h"
-#include "ui/controls/CLayoutHelper.h"
-#include "ui/controls/CaptionHitTest.h"
+#include "controls/CLayoutHelper.h"
+#include "controls/CaptionHitTest.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // only after OK; the dialog touches nothing but its members and its controls. Hover help
 // over the group captions shows whatever the tool-tip setting says.
 #include "platform/CDialogEx.h"
-#include "ui/controls/CMyEdit.h"
-#include "ui/controls/CTipWnd.h"
+#include "controls/CMyEdit.h"
+#include "controls/CTipWnd.h"
 
 class CFont;
 class CLayoutHelper;

@@ -4,7 +4,7 @@
 #include "app/ScaledDialog.h"
 #include "app_ids.h"
 #include "platform/CDC.h"
-#include "ui/controls/CLayoutHelper.h"
+#include "controls/CLayoutHelper.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "camera/CameraInfo.h"
 #include "platform/CDialogEx.h"
 #include "platform/CSpinButtonCtrl.h"
-#include "ui/controls/CColorPickerCtrl.h"
-#include "ui/controls/CMyEdit.h"
+#include "controls/CColorPickerCtrl.h"
+#include "controls/CMyEdit.h"
 
 class CFont;
 class CLayoutHelper;

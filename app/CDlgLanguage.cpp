@@ -2,7 +2,7 @@
 
 #include "app/ScaledDialog.h"
 #include "app_ids.h"
-#include "ui/controls/CLayoutHelper.h"
+#include "controls/CLayoutHelper.h"
 
 const MessageMap* CDlgLanguage::GetMessageMap() const {
   static const MessageMap map(CDialogEx::GetMessageMap(),

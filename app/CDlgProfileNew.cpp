@@ -3,7 +3,7 @@
 #include "app/ProfileNameCheck.h"
 #include "app/ScaledDialog.h"
 #include "app_ids.h"
-#include "ui/controls/CLayoutHelper.h"
+#include "controls/CLayoutHelper.h"
 
 const MessageMap* CDlgProfileNew::GetMessageMap() const {
   static const MessageMap kMap(CDialogEx::GetMessageMap(),

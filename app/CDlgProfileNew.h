@@ -5,7 +5,7 @@
 #include "platform/CButton.h"
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"
-#include "ui/controls/CMyEdit.h"
+#include "controls/CMyEdit.h"
 
 class CFont;
 class CLayoutHelper;

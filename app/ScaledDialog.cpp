@@ -1,7 +1,7 @@
 #include "app/ScaledDialog.h"
 
 #include "platform/CFont.h"
-#include "ui/controls/CLayoutHelper.h"
+#include "controls/CLayoutHelper.h"
 
 CLayoutHelper* CreateScalingLayout(CWnd* pDlg) {
   CRect rcClient;

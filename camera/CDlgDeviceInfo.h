@@ -10,7 +10,7 @@
 #include "platform/CEdit.h"
 #include "platform/CFont.h"
 #include "platform/CStatic.h"
-#include "ui/controls/CMyEdit.h"
+#include "controls/CMyEdit.h"
 
 class CDlgDeviceInfo : public CDialogEx {
  public:

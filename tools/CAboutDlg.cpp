@@ -4,8 +4,8 @@
 #include "camera/CameraInfo.h"
 #include "platform/CFont.h"
 #include "tools_ids.h"
-#include "ui/controls/CLayoutHelper.h"
-#include "ui/controls/CaptionHitTest.h"
+#include "controls/CLayoutHelper.h"
+#include "controls/CaptionHitTest.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "res/tools_ids.h"
 #include "tools/CompareByFirstString.h"
 #include "tools/TimeScalePatch.h"
-#include "ui/controls/CLayoutHelper.h"
+#include "controls/CLayoutHelper.h"
 
 namespace {
 

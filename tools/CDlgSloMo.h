@@ -11,7 +11,7 @@
 #include "platform/CEdit.h"
 #include "platform/CListCtrl.h"
 #include "platform/CStatic.h"
-#include "ui/controls/CMyEdit.h"
+#include "controls/CMyEdit.h"
 
 #include <shellapi.h>
 

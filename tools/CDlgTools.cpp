@@ -12,8 +12,8 @@
 #include "tools/ToolsOptions.h"
 #include "tools_dlg_ids.h"
 #include "updates_ids.h"
-#include "ui/controls/CLayoutHelper.h"
-#include "ui/controls/LocalFuncs.h"
+#include "controls/CLayoutHelper.h"
+#include "controls/LocalFuncs.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "platform/CProgressCtrl.h"
 #include "platform/CStatic.h"
 #include "tools/ToolsRules.h"
-#include "ui/controls/CMyEdit2.h"
-#include "ui/controls/CMyListCtrl.h"
-#include "ui/controls/CXGroupBox.h"
+#include "controls/CMyEdit2.h"
+#include "controls/CMyListCtrl.h"
+#include "controls/CXGroupBox.h"
 #include "updates/CFWEntry.h"
 
 class CLayoutHelper;

@@ -8,7 +8,7 @@
 #include "platform/CWaitCursor.h"
 #include "tools/CDlgTools.h"
 #include "tools_dlg_ids.h"
-#include "ui/controls/LocalFuncs.h"
+#include "controls/LocalFuncs.h"
 #include "updates/CDlgFWUpdate.h"
 #include "updates/CMyFWLib.h"
 #include "updates/CProgUpdateJob.h"

@@ -3,8 +3,8 @@
 #include "app/ScaledDialog.h"
 #include "app_ids.h"
 #include "platform/CWaitCursor.h"
-#include "ui/controls/CLayoutHelper.h"
-#include "ui/controls/KavrinMessages.h"
+#include "controls/CLayoutHelper.h"
+#include "controls/KavrinMessages.h"
 #include "updates/UpdateMessages.h"
 #include "updates_ids.h"
 

@@ -4,8 +4,8 @@
 #include "platform/CFont.h"
 #include "platform/system/Clock.h"
 #include "tools_fwupdate_ids.h"
-#include "ui/controls/CLayoutHelper.h"
-#include "ui/controls/LocalFuncs.h"
+#include "controls/CLayoutHelper.h"
+#include "controls/LocalFuncs.h"
 #include "updates/CFWUpdatePage.h"
 #include "updates/CameraParamsLog.h"
 

@@ -6,7 +6,7 @@
 #include "camera/CameraInfo.h"
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"
-#include "ui/controls/CSubDlgCollection.h"
+#include "controls/CSubDlgCollection.h"
 #include "updates/FWUpdateRules.h"
 
 class CFont;

@@ -3,7 +3,7 @@
 #include "app/ScaledDialog.h"
 #include "platform/CDC.h"
 #include "tools_fwupdate_ids.h"
-#include "ui/controls/CLayoutHelper.h"
+#include "controls/CLayoutHelper.h"
 
 namespace {
 

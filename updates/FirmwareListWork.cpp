@@ -1,7 +1,7 @@
 #include "updates/FirmwareListWork.h"
 
 #include "platform/CWinThread.h"
-#include "ui/controls/KavrinMessages.h"
+#include "controls/KavrinMessages.h"
 
 std::shared_ptr<CFirmwareListWork> MakeFirmwareListWork(const CMyFWLib& lib, const CFWEntryArray& arrFirmware,
                                                         const CString& strDataFolder, int nFWServer, int bUseWinInet,

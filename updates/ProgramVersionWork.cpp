@@ -1,7 +1,7 @@
 #include "updates/ProgramVersionWork.h"
 
 #include "platform/CWinThread.h"
-#include "ui/controls/KavrinMessages.h"
+#include "controls/KavrinMessages.h"
 #include "updates/CMyProgUpdate.h"
 #include "updates/FWAddresses.h"
 #include "updates/UpdateMessages.h"

@@ -15,13 +15,13 @@
 #include "res/engines_ids.h"
 #include "res/maindlg_ids.h"
 #include "res/pages_ids.h"
-#include "ui/pages/first/CDlg2Frame1.h"
-#include "ui/pages/first/CDlg2Frame2.h"
-#include "ui/pages/first/CDlg2FrameAdv.h"
-#include "ui/pages/first/CDlg2FramePhoto.h"
-#include "ui/pages/first/CDlg2FrameVid1.h"
-#include "ui/pages/first/WBGains.h"
-#include "ui/controls/KavrinMessages.h"
+#include "pages/orvian2/CDlg2Frame1.h"
+#include "pages/orvian2/CDlg2Frame2.h"
+#include "pages/orvian2/CDlg2FrameAdv.h"
+#include "pages/orvian2/CDlg2FramePhoto.h"
+#include "pages/orvian2/CDlg2FrameVid1.h"
+#include "pages/orvian2/WBGains.h"
+#include "controls/KavrinMessages.h"
 
 namespace {
 

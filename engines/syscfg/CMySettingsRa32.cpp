@@ -14,11 +14,11 @@
 #include "res/engines_ids.h"
 #include "res/maindlg_ids.h"
 #include "res/pages_ids.h"
-#include "ui/pages/first/PageTools.h"
-#include "ui/pages/second/CDlgRa32Frame1.h"
-#include "ui/pages/second/CDlgRa32FrameAdv.h"
-#include "ui/pages/second/CDlgRa32FramePhoto.h"
-#include "ui/pages/second/CDlgRa32FrameVid1.h"
+#include "pages/frames/PageTools.h"
+#include "pages/ra32/CDlgRa32Frame1.h"
+#include "pages/ra32/CDlgRa32FrameAdv.h"
+#include "pages/ra32/CDlgRa32FramePhoto.h"
+#include "pages/ra32/CDlgRa32FrameVid1.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "res/engines_ids.h"
 #include "res/maindlg_ids.h"
 #include "res/pages_ids.h"
-#include "ui/pages/first/PageTools.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Advanced.h"
-#include "ui/pages/velk_b/CDlgVelk5M_CustomWB.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Frame1.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Photo1.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Vid1.h"
+#include "pages/frames/PageTools.h"
+#include "pages/velk5m/CDlgVelk5M_Advanced.h"
+#include "pages/velk5m/CDlgVelk5M_CustomWB.h"
+#include "pages/velk5m/CDlgVelk5M_Frame1.h"
+#include "pages/velk5m/CDlgVelk5M_Photo1.h"
+#include "pages/velk5m/CDlgVelk5M_Vid1.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <iterator>
 
 #include "pages_ids.h"
-#include "ui/pages/second/CDlgOrvian1SAdvanced.h"
-#include "ui/pages/second/CDlgOrvian1SFrame1.h"
-#include "ui/pages/second/CDlgOrvian1SFrame2.h"
-#include "ui/pages/second/CDlgOrvian1SPhoto.h"
-#include "ui/pages/second/CDlgOrvian1SVid1.h"
-#include "ui/pages/second/Orvian1SHelp.h"
+#include "pages/pirl2/CDlgOrvian1SAdvanced.h"
+#include "pages/pirl2/CDlgOrvian1SFrame1.h"
+#include "pages/pirl2/CDlgOrvian1SFrame2.h"
+#include "pages/pirl2/CDlgOrvian1SPhoto.h"
+#include "pages/pirl2/CDlgOrvian1SVid1.h"
+#include "pages/pirl2/Orvian1SHelp.h"
 
 namespace {
 

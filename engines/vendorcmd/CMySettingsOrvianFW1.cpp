@@ -7,10 +7,10 @@
 #include "engines/vendorcmd/CTlcamVideoEngine.h"
 #include "engines/vendorcmd/OrvianAdvancedMapping.h"
 #include "pages_ids.h"
-#include "ui/pages/first/CDlgFrame1.h"
-#include "ui/pages/first/CDlgFrame2.h"
-#include "ui/pages/first/CDlgFrame3.h"
-#include "ui/pages/first/CDlgFrame4.h"
+#include "pages/orvian/CDlgFrame1.h"
+#include "pages/orvian/CDlgFrame2.h"
+#include "pages/orvian/CDlgFrame3.h"
+#include "pages/orvian/CDlgFrame4.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "engines/vendorcmd/CTlcamVideoEngine.h"
 #include "engines/vendorcmd/OrvianAdvancedMapping.h"
 #include "pages_ids.h"
-#include "ui/controls/KavrinMessages.h"
-#include "ui/pages/first/CDlg1Frame1.h"
-#include "ui/pages/first/CDlg1Frame2.h"
-#include "ui/pages/first/CDlg1FramePhoto.h"
-#include "ui/pages/first/CDlg1FrameVid1.h"
-#include "ui/pages/first/CDlgFrame4.h"
+#include "controls/KavrinMessages.h"
+#include "pages/orvian/CDlg1Frame1.h"
+#include "pages/orvian/CDlg1Frame2.h"
+#include "pages/orvian/CDlg1FramePhoto.h"
+#include "pages/orvian/CDlg1FrameVid1.h"
+#include "pages/orvian/CDlgFrame4.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <iterator>
 
 #include "pages_ids.h"
-#include "ui/pages/second/CDlgPirl2Frame1.h"
-#include "ui/pages/second/CDlgPirl2FrameAdv.h"
-#include "ui/pages/second/CDlgPirl2FramePhoto.h"
-#include "ui/pages/second/CDlgPirl2FrameVid1.h"
+#include "pages/pirl2/CDlgPirl2Frame1.h"
+#include "pages/pirl2/CDlgPirl2FrameAdv.h"
+#include "pages/pirl2/CDlgPirl2FramePhoto.h"
+#include "pages/pirl2/CDlgPirl2FrameVid1.h"
 
 namespace {
 

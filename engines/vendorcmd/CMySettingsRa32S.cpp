@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "pages_ids.h"
-#include "ui/pages/second/CDlgRa32SFrame1.h"
-#include "ui/pages/second/CDlgRa32SFrameAdv.h"
-#include "ui/pages/second/CDlgRa32SFramePhoto.h"
-#include "ui/pages/second/CDlgRa32SFrameVid1.h"
+#include "pages/ra32/CDlgRa32SFrame1.h"
+#include "pages/ra32/CDlgRa32SFrameAdv.h"
+#include "pages/ra32/CDlgRa32SFramePhoto.h"
+#include "pages/ra32/CDlgRa32SFrameVid1.h"
 
 namespace {
 

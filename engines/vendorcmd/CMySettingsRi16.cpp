@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "pages_ids.h"
-#include "ui/pages/first/CDlgFrameA1.h"
-#include "ui/pages/first/CDlgFrameA2.h"
-#include "ui/pages/first/CDlgFrameA3.h"
+#include "pages/ri16/CDlgFrameA1.h"
+#include "pages/ri16/CDlgFrameA2.h"
+#include "pages/ri16/CDlgFrameA3.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "engines_ids.h"
 #include "pages_ids.h"
 #include "platform/system/CardFiles.h"
-#include "ui/pages/second/CDlgZXQ1Advanced.h"
-#include "ui/pages/second/CDlgZXQ1Frame1.h"
-#include "ui/pages/second/CDlgZXQ1Frame2.h"
-#include "ui/pages/second/CDlgZXQ1Photo.h"
-#include "ui/pages/second/CDlgZXQ1Vid1.h"
+#include "pages/pirl2/CDlgZXQ1Advanced.h"
+#include "pages/pirl2/CDlgZXQ1Frame1.h"
+#include "pages/pirl2/CDlgZXQ1Frame2.h"
+#include "pages/pirl2/CDlgZXQ1Photo.h"
+#include "pages/pirl2/CDlgZXQ1Vid1.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "pages_ids.h"
-#include "ui/pages/second/CDlgPirl2FrameVid1.h"
-#include "ui/pages/second/CPirl2WBFrame.h"
+#include "pages/pirl2/CDlgPirl2FrameVid1.h"
+#include "pages/frames/CPirl2WBFrame.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "pages_ids.h"
-#include "ui/controls/KavrinMessages.h"
-#include "ui/pages/first/CDlgFrame4.h"
+#include "controls/KavrinMessages.h"
+#include "pages/orvian/CDlgFrame4.h"
 
 namespace orvian {
 

@@ -2,7 +2,7 @@
 
 #include "app/ProfileRecord.h"
 #include "camera/CameraInfo.h"
-#include "ui/pages/second/Ra32SPages.h"
+#include "pages/ra32/Ra32SPages.h"
 
 namespace {
 

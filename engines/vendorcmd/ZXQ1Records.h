@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "engines/vendorcmd/VendorCmdFrame.h"
-#include "ui/pages/second/ZXQ1Firmware.h"
+#include "pages/frames/ZXQ1Firmware.h"
 
 struct CameraInfo;
 struct ProfileRecord;

@@ -6,11 +6,11 @@
 #include "engines/webcam/CMySettingsPirl1.h"
 #include "engines/webcam/PageControls.h"
 #include "pages_ids.h"
-#include "ui/pages/second/CDlgPirl1Adv.h"
-#include "ui/pages/second/CDlgPirl1Frame1.h"
-#include "ui/pages/second/CDlgPirl1Frame2.h"
-#include "ui/pages/second/CDlgPirl1Photo.h"
-#include "ui/pages/second/CDlgPirl1Vid1.h"
+#include "pages/pirl/CDlgPirl1Adv.h"
+#include "pages/pirl/CDlgPirl1Frame1.h"
+#include "pages/pirl/CDlgPirl1Frame2.h"
+#include "pages/pirl/CDlgPirl1Photo.h"
+#include "pages/pirl/CDlgPirl1Vid1.h"
 
 using namespace pagectl;
 

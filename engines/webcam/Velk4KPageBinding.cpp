@@ -5,11 +5,11 @@
 #include "engines/webcam/CMySettingsVelk4K.h"
 #include "engines/webcam/PageControls.h"
 #include "pages_ids.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Adv.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Frame1.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Photo1.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Vid1.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Vid2.h"
+#include "pages/velk4k/CDlgVelk4K_Adv.h"
+#include "pages/velk4k/CDlgVelk4K_Frame1.h"
+#include "pages/velk4k/CDlgVelk4K_Photo1.h"
+#include "pages/velk4k/CDlgVelk4K_Vid1.h"
+#include "pages/velk4k/CDlgVelk4K_Vid2.h"
 
 using namespace velk4k;
 using namespace pagectl;

@@ -5,9 +5,9 @@
 #include "engines/webcam/CMySettingsVelk4K.h"
 #include "engines/webcam/PageControls.h"
 #include "pages_ids.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Frame1.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Photo1.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Vid2.h"
+#include "pages/velk4k/CDlgVelk4K_Frame1.h"
+#include "pages/velk4k/CDlgVelk4K_Photo1.h"
+#include "pages/velk4k/CDlgVelk4K_Vid2.h"
 
 using namespace velk4k;
 using namespace pagectl;

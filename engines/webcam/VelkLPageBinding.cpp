@@ -14,11 +14,11 @@
 #include "engines/webcam/RadioGroups.h"
 #include "engines/webcam/VelkFirstPages.h"
 #include "pages_ids.h"
-#include "ui/pages/velk_a/CDlgVelkL1Adv.h"
-#include "ui/pages/velk_a/CDlgVelkL1Frame1.h"
-#include "ui/pages/velk_a/CDlgVelkL1Frame2.h"
-#include "ui/pages/velk_a/CDlgVelkL1Photo.h"
-#include "ui/pages/velk_a/CDlgVelkL1Vid1.h"
+#include "pages/velk/CDlgVelkL1Adv.h"
+#include "pages/velk/CDlgVelkL1Frame1.h"
+#include "pages/velk/CDlgVelkL1Frame2.h"
+#include "pages/velk/CDlgVelkL1Photo.h"
+#include "pages/velk/CDlgVelkL1Vid1.h"
 
 using namespace pagectl;
 using namespace velkfirst;

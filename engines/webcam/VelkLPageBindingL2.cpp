@@ -7,14 +7,14 @@
 #include "engines/webcam/RadioGroups.h"
 #include "engines/webcam/VelkModePages.h"
 #include "pages_ids.h"
-#include "ui/controls/KavrinMessages.h"
-#include "ui/pages/velk_b/CDlgVelkL2CustomWB.h"
-#include "ui/pages/velk_b/CDlgVelkL2Frame1.h"
-#include "ui/pages/velk_b/CDlgVelkL2Frame2.h"
-#include "ui/pages/velk_b/CDlgVelkL2Photo1.h"
-#include "ui/pages/velk_b/CDlgVelkL2Photo2.h"
-#include "ui/pages/velk_b/CDlgVelkL2Vid1.h"
-#include "ui/pages/velk_b/CDlgVelkL2Vid2.h"
+#include "controls/KavrinMessages.h"
+#include "pages/velk/CDlgVelkL2CustomWB.h"
+#include "pages/velk/CDlgVelkL2Frame1.h"
+#include "pages/velk/CDlgVelkL2Frame2.h"
+#include "pages/velk/CDlgVelkL2Photo1.h"
+#include "pages/velk/CDlgVelkL2Photo2.h"
+#include "pages/velk/CDlgVelkL2Vid1.h"
+#include "pages/velk/CDlgVelkL2Vid2.h"
 
 using namespace pagectl;
 using namespace velkmodes;

@@ -4,8 +4,8 @@
 
 #include "engines/webcam/PageControls.h"
 #include "pages_ids.h"
-#include "ui/pages/velk_b/CDlgVelkV2Vid1.h"
-#include "ui/pages/velk_b/CVelkImagePage.h"
+#include "pages/velk/CDlgVelkV2Vid1.h"
+#include "pages/velk/CVelkImagePage.h"
 
 using namespace pagectl;
 using radiogroups::Group;

@@ -6,11 +6,11 @@
 #include "engines/webcam/PageControls.h"
 #include "engines/webcam/VelkFirstPages.h"
 #include "pages_ids.h"
-#include "ui/pages/velk_a/CDlgVelk1Adv.h"
-#include "ui/pages/velk_a/CDlgVelk1Frame1.h"
-#include "ui/pages/velk_a/CDlgVelk1Frame2.h"
-#include "ui/pages/velk_a/CDlgVelk1Photo.h"
-#include "ui/pages/velk_a/CDlgVelk1Vid1.h"
+#include "pages/velk/CDlgVelk1Adv.h"
+#include "pages/velk/CDlgVelk1Frame1.h"
+#include "pages/velk/CDlgVelk1Frame2.h"
+#include "pages/velk/CDlgVelk1Photo.h"
+#include "pages/velk/CDlgVelk1Vid1.h"
 
 using namespace pagectl;
 using namespace velkfirst;

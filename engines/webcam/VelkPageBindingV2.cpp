@@ -7,14 +7,14 @@
 #include "engines/webcam/PageControls.h"
 #include "engines/webcam/VelkModePages.h"
 #include "pages_ids.h"
-#include "ui/controls/KavrinMessages.h"
-#include "ui/pages/velk_b/CDlgVelkV2CustomWB.h"
-#include "ui/pages/velk_b/CDlgVelkV2Frame1.h"
-#include "ui/pages/velk_b/CDlgVelkV2Frame2.h"
-#include "ui/pages/velk_b/CDlgVelkV2Photo1.h"
-#include "ui/pages/velk_b/CDlgVelkV2Photo2.h"
-#include "ui/pages/velk_b/CDlgVelkV2Vid1.h"
-#include "ui/pages/velk_b/CDlgVelkV2Vid2.h"
+#include "controls/KavrinMessages.h"
+#include "pages/velk/CDlgVelkV2CustomWB.h"
+#include "pages/velk/CDlgVelkV2Frame1.h"
+#include "pages/velk/CDlgVelkV2Frame2.h"
+#include "pages/velk/CDlgVelkV2Photo1.h"
+#include "pages/velk/CDlgVelkV2Photo2.h"
+#include "pages/velk/CDlgVelkV2Vid1.h"
+#include "pages/velk/CDlgVelkV2Vid2.h"
 
 using namespace pagectl;
 using namespace velkmodes;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ControlsTestSupport.h"
-#include "ui/controls/CMyButton.h"
-#include "ui/controls/CMyStatic.h"
-#include "ui/controls/CaptionHitTest.h"
+#include "controls/CMyButton.h"
+#include "controls/CMyStatic.h"
+#include "controls/CaptionHitTest.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ControlsTestSupport.h"
-#include "ui/controls/CColorPickerCtrl.h"
+#include "controls/CColorPickerCtrl.h"
 
 namespace {
 

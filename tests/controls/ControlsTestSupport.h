@@ -11,7 +11,7 @@
 #include "ControlsTestIds.h"
 #include "platform/CDialogEx.h"
 #include "support/TestSupport.h"
-#include "ui/controls/KavrinMessages.h"
+#include "controls/KavrinMessages.h"
 
 // Rectangles compare and print in test expectations.
 inline bool operator==(const RECT& a, const RECT& b) {

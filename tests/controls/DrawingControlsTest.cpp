@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ControlsTestSupport.h"
-#include "ui/controls/CXGroupBox.h"
-#include "ui/controls/cdxCRot90DC.h"
+#include "controls/CXGroupBox.h"
+#include "controls/cdxCRot90DC.h"
 
 namespace {
 

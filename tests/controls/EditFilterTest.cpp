@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlsTestSupport.h"
-#include "ui/controls/CMyEdit.h"
+#include "controls/CMyEdit.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "ControlsTestSupport.h"
 #include "platform/CComboBox.h"
-#include "ui/controls/CLayoutHelper.h"
+#include "controls/CLayoutHelper.h"
 
 namespace {
 

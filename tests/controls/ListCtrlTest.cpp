@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlsTestSupport.h"
-#include "ui/controls/CMyListCtrl.h"
+#include "controls/CMyListCtrl.h"
 
 namespace {
 

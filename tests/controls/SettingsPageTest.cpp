@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "ControlsTestSupport.h"
-#include "ui/controls/CMyButton.h"
-#include "ui/controls/CMyEdit.h"
-#include "ui/controls/CMyStatic.h"
-#include "ui/controls/CSettingsPage.h"
+#include "controls/CMyButton.h"
+#include "controls/CMyEdit.h"
+#include "controls/CMyStatic.h"
+#include "controls/CSettingsPage.h"
 
 namespace {
 

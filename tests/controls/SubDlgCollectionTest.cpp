@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlsTestSupport.h"
-#include "ui/controls/CSubDlgCollection.h"
+#include "controls/CSubDlgCollection.h"
 
 namespace {
 

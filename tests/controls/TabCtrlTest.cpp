@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlsTestSupport.h"
-#include "ui/controls/CMyTabCtrl.h"
+#include "controls/CMyTabCtrl.h"
 
 namespace {
 

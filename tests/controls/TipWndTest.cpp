@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlsTestSupport.h"
-#include "ui/controls/CTipWnd.h"
+#include "controls/CTipWnd.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "ControlsTestSupport.h"
 #include "platform/CFont.h"
-#include "ui/controls/CMyButton.h"
-#include "ui/controls/CMyEdit.h"
-#include "ui/controls/CMyStatic.h"
-#include "ui/controls/TrackChanges.h"
+#include "controls/CMyButton.h"
+#include "controls/CMyEdit.h"
+#include "controls/CMyStatic.h"
+#include "controls/TrackChanges.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/system/Clock.h"
 #include "sim/SimVelk4K.h"
 #include "tools/CDlgTools.h"
-#include "ui/controls/LocalFuncs.h"
-#include "ui/maindlg/CameraClock.h"
+#include "controls/LocalFuncs.h"
+#include "shell/CameraClock.h"
 
 namespace e2e {
 namespace {

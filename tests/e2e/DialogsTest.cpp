@@ -4,7 +4,7 @@
 #include "e2e/E2ETestIds.h"
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
-#include "ui/maindlg/CDlgPrepare.h"
+#include "shell/CDlgPrepare.h"
 
 namespace e2e {
 namespace {

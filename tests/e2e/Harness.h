@@ -13,10 +13,10 @@
 #include "sim/SimWebcam.h"
 #include "support/ModalDriver.h"
 #include "support/TestSupport.h"
-#include "ui/controls/CMyButton.h"
-#include "ui/controls/CMyEdit.h"
-#include "ui/controls/CSettingsPage.h"
-#include "ui/maindlg/CKavrinDlg.h"
+#include "controls/CMyButton.h"
+#include "controls/CMyEdit.h"
+#include "controls/CSettingsPage.h"
+#include "shell/CKavrinDlg.h"
 
 namespace e2e {
 

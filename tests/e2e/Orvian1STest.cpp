@@ -10,7 +10,7 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimOrvian1S.h"
-#include "ui/pages/second/CDlgOrvian1SAdvanced.h"
+#include "pages/pirl2/CDlgOrvian1SAdvanced.h"
 
 namespace e2e {
 namespace {

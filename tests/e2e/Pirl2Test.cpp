@@ -5,11 +5,11 @@
 
 #include "app_ids.h"
 #include "e2e/Harness.h"
-#include "maindlg/CStringPrinter.h"
+#include "shell/CStringPrinter.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimPirl2.h"
-#include "ui/pages/second/CDlgPirl2FrameAdv.h"
+#include "pages/pirl2/CDlgPirl2FrameAdv.h"
 
 namespace e2e {
 namespace {

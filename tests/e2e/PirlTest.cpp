@@ -7,11 +7,11 @@
 #include "app_ids.h"
 #include "e2e/Harness.h"
 #include "engines/webcam/PirlLayouts.h"
-#include "maindlg/CStringPrinter.h"
+#include "shell/CStringPrinter.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
-#include "ui/controls/KavrinMessages.h"
-#include "ui/controls/LocalFuncs.h"
+#include "controls/KavrinMessages.h"
+#include "controls/LocalFuncs.h"
 
 namespace e2e {
 namespace {

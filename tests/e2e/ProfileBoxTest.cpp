@@ -5,7 +5,7 @@
 #include "app_ids.h"
 #include "e2e/E2ETestIds.h"
 #include "e2e/Harness.h"
-#include "maindlg/CStringPrinter.h"
+#include "shell/CStringPrinter.h"
 #include "maindlg_ids.h"
 
 namespace e2e {

@@ -11,7 +11,7 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimRa32S.h"
-#include "ui/pages/second/CDlgRa32SFrameAdv.h"
+#include "pages/ra32/CDlgRa32SFrameAdv.h"
 
 namespace e2e {
 namespace {

@@ -10,7 +10,7 @@
 #include "pages_ids.h"
 #include "sim/SimRa32.h"
 #include "support/FileBytes.h"
-#include "ui/pages/second/CDlgRa32FrameAdv.h"
+#include "pages/ra32/CDlgRa32FrameAdv.h"
 
 namespace e2e {
 namespace {

@@ -11,8 +11,8 @@
 #include "pages_ids.h"
 #include "sim/SimVelk4K.h"
 #include "support/Gallery.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Vid2.h"
-#include "ui/controls/LocalFuncs.h"
+#include "pages/velk4k/CDlgVelk4K_Vid2.h"
+#include "controls/LocalFuncs.h"
 
 namespace e2e {
 namespace {

@@ -10,7 +10,7 @@
 #include "pages_ids.h"
 #include "sim/SimVelk5M.h"
 #include "support/FileBytes.h"
-#include "ui/controls/LocalFuncs.h"
+#include "controls/LocalFuncs.h"
 
 namespace e2e {
 namespace {

@@ -9,7 +9,7 @@
 #include "pages_ids.h"
 #include "sim/SimOrvianFW1.h"
 #include "sim/SimOrvianFW2.h"
-#include "ui/pages/first/CDlgFrame4.h"
+#include "pages/orvian/CDlgFrame4.h"
 
 namespace e2e {
 namespace {

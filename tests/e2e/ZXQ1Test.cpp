@@ -10,7 +10,7 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimZXQ1.h"
-#include "ui/pages/second/CDlgZXQ1Advanced.h"
+#include "pages/pirl2/CDlgZXQ1Advanced.h"
 
 namespace e2e {
 namespace {

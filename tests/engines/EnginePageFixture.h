@@ -12,7 +12,7 @@
 #include "tests/pages/PageHost.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/pages/first/CTrackedPage.h"
+#include "pages/frames/CTrackedPage.h"
 
 template <class Engine>
 class EnginePageFixture : public ::testing::Test {

@@ -3,11 +3,11 @@
 #include "engines/vendorcmd/CMySettingsOrvian1S.h"
 #include "pages_ids.h"
 #include "tests/engines/EnginePageFixture.h"
-#include "ui/pages/second/CDlgOrvian1SAdvanced.h"
-#include "ui/pages/second/CDlgOrvian1SFrame1.h"
-#include "ui/pages/second/CDlgOrvian1SFrame2.h"
-#include "ui/pages/second/CDlgOrvian1SPhoto.h"
-#include "ui/pages/second/CDlgOrvian1SVid1.h"
+#include "pages/pirl2/CDlgOrvian1SAdvanced.h"
+#include "pages/pirl2/CDlgOrvian1SFrame1.h"
+#include "pages/pirl2/CDlgOrvian1SFrame2.h"
+#include "pages/pirl2/CDlgOrvian1SPhoto.h"
+#include "pages/pirl2/CDlgOrvian1SVid1.h"
 
 class Orvian1SEngine : public EnginePageFixture<CMySettingsOrvian1S> {
  protected:

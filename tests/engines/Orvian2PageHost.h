@@ -9,12 +9,12 @@
 
 #include "platform/CDialogEx.h"
 #include "support/TestSupport.h"
-#include "ui/controls/KavrinMessages.h"
-#include "ui/pages/first/CDlg2Frame1.h"
-#include "ui/pages/first/CDlg2Frame2.h"
-#include "ui/pages/first/CDlg2FrameAdv.h"
-#include "ui/pages/first/CDlg2FramePhoto.h"
-#include "ui/pages/first/CDlg2FrameVid1.h"
+#include "controls/KavrinMessages.h"
+#include "pages/orvian2/CDlg2Frame1.h"
+#include "pages/orvian2/CDlg2Frame2.h"
+#include "pages/orvian2/CDlg2FrameAdv.h"
+#include "pages/orvian2/CDlg2FramePhoto.h"
+#include "pages/orvian2/CDlg2FrameVid1.h"
 
 namespace o2test {
 

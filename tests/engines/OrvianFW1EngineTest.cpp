@@ -16,11 +16,11 @@
 #include "tests/pages/PageHost.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/controls/CMyStatic.h"
-#include "ui/pages/first/CDlgFrame1.h"
-#include "ui/pages/first/CDlgFrame2.h"
-#include "ui/pages/first/CDlgFrame3.h"
-#include "ui/pages/first/CDlgFrame4.h"
+#include "controls/CMyStatic.h"
+#include "pages/orvian/CDlgFrame1.h"
+#include "pages/orvian/CDlgFrame2.h"
+#include "pages/orvian/CDlgFrame3.h"
+#include "pages/orvian/CDlgFrame4.h"
 
 namespace {
 

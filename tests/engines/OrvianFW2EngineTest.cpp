@@ -8,7 +8,7 @@
 #include "sim/SimOrvianFW2.h"
 #include "tests/engines/EngineBoxes.h"
 #include "tests/support/Gallery.h"
-#include "ui/controls/CMyButton.h"
+#include "controls/CMyButton.h"
 
 namespace {
 

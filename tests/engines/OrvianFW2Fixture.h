@@ -9,11 +9,11 @@
 #include "tests/pages/PageHost.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/pages/first/CDlg1Frame1.h"
-#include "ui/pages/first/CDlg1Frame2.h"
-#include "ui/pages/first/CDlg1FramePhoto.h"
-#include "ui/pages/first/CDlg1FrameVid1.h"
-#include "ui/pages/first/CDlgFrame4.h"
+#include "pages/orvian/CDlg1Frame1.h"
+#include "pages/orvian/CDlg1Frame2.h"
+#include "pages/orvian/CDlg1FramePhoto.h"
+#include "pages/orvian/CDlg1FrameVid1.h"
+#include "pages/orvian/CDlgFrame4.h"
 
 class OrvianFW2Engine : public EnginePageFixture<CMySettingsOrvianFW2> {
  public:

@@ -3,10 +3,10 @@
 #include "engines/vendorcmd/CMySettingsPirl2.h"
 #include "pages_ids.h"
 #include "tests/engines/EnginePageFixture.h"
-#include "ui/pages/second/CDlgPirl2Frame1.h"
-#include "ui/pages/second/CDlgPirl2FrameAdv.h"
-#include "ui/pages/second/CDlgPirl2FramePhoto.h"
-#include "ui/pages/second/CDlgPirl2FrameVid1.h"
+#include "pages/pirl2/CDlgPirl2Frame1.h"
+#include "pages/pirl2/CDlgPirl2FrameAdv.h"
+#include "pages/pirl2/CDlgPirl2FramePhoto.h"
+#include "pages/pirl2/CDlgPirl2FrameVid1.h"
 
 class Pirl2Engine : public EnginePageFixture<CMySettingsPirl2> {
  protected:

@@ -2,11 +2,11 @@
 // The five Pirl pages, made as the main dialog makes them, in the window that stands in for
 // the main dialog (VelkPageHost.h).
 #include "engines/VelkPageHost.h"
-#include "ui/pages/second/CDlgPirl1Adv.h"
-#include "ui/pages/second/CDlgPirl1Frame1.h"
-#include "ui/pages/second/CDlgPirl1Frame2.h"
-#include "ui/pages/second/CDlgPirl1Photo.h"
-#include "ui/pages/second/CDlgPirl1Vid1.h"
+#include "pages/pirl/CDlgPirl1Adv.h"
+#include "pages/pirl/CDlgPirl1Frame1.h"
+#include "pages/pirl/CDlgPirl1Frame2.h"
+#include "pages/pirl/CDlgPirl1Photo.h"
+#include "pages/pirl/CDlgPirl1Vid1.h"
 
 class PirlPageSet : public VelkPageHostSet {
  public:

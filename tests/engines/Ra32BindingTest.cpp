@@ -16,10 +16,10 @@
 #include "res/pages_ids.h"
 #include "support/FileBytes.h"
 #include "support/Gallery.h"
-#include "ui/pages/second/CDlgRa32Frame1.h"
-#include "ui/pages/second/CDlgRa32FrameAdv.h"
-#include "ui/pages/second/CDlgRa32FramePhoto.h"
-#include "ui/pages/second/CDlgRa32FrameVid1.h"
+#include "pages/ra32/CDlgRa32Frame1.h"
+#include "pages/ra32/CDlgRa32FrameAdv.h"
+#include "pages/ra32/CDlgRa32FramePhoto.h"
+#include "pages/ra32/CDlgRa32FrameVid1.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "engines/vendorcmd/CMySettingsRa32S.h"
 #include "res/pages_ids.h"
 #include "support/Gallery.h"
-#include "ui/pages/second/CDlgRa32SFrame1.h"
-#include "ui/pages/second/CDlgRa32SFrameAdv.h"
-#include "ui/pages/second/CDlgRa32SFramePhoto.h"
-#include "ui/pages/second/CDlgRa32SFrameVid1.h"
+#include "pages/ra32/CDlgRa32SFrame1.h"
+#include "pages/ra32/CDlgRa32SFrameAdv.h"
+#include "pages/ra32/CDlgRa32SFramePhoto.h"
+#include "pages/ra32/CDlgRa32SFrameVid1.h"
 
 namespace {
 

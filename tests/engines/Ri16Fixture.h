@@ -11,9 +11,9 @@
 #include "tests/pages/PageHost.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/pages/first/CDlgFrameA1.h"
-#include "ui/pages/first/CDlgFrameA2.h"
-#include "ui/pages/first/CDlgFrameA3.h"
+#include "pages/ri16/CDlgFrameA1.h"
+#include "pages/ri16/CDlgFrameA2.h"
+#include "pages/ri16/CDlgFrameA3.h"
 
 class Ri16Engine : public ::testing::Test {
  protected:

@@ -9,11 +9,11 @@
 
 #include "VelkPageHost.h"
 #include "engines/webcam/CMySettingsVelk4K.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Adv.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Frame1.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Photo1.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Vid1.h"
-#include "ui/pages/velk_a/CDlgVelk4K_Vid2.h"
+#include "pages/velk4k/CDlgVelk4K_Adv.h"
+#include "pages/velk4k/CDlgVelk4K_Frame1.h"
+#include "pages/velk4k/CDlgVelk4K_Photo1.h"
+#include "pages/velk4k/CDlgVelk4K_Vid1.h"
+#include "pages/velk4k/CDlgVelk4K_Vid2.h"
 
 class Velk4KPageSet : public VelkPageHostSet {
  public:

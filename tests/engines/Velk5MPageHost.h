@@ -8,12 +8,12 @@
 
 #include "Orvian2PageHost.h"
 #include "engines/syscfg/CMySettingsVelk5M.h"
-#include "ui/controls/LocalFuncs.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Advanced.h"
-#include "ui/pages/velk_b/CDlgVelk5M_CustomWB.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Frame1.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Photo1.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Vid1.h"
+#include "controls/LocalFuncs.h"
+#include "pages/velk5m/CDlgVelk5M_Advanced.h"
+#include "pages/velk5m/CDlgVelk5M_CustomWB.h"
+#include "pages/velk5m/CDlgVelk5M_Frame1.h"
+#include "pages/velk5m/CDlgVelk5M_Photo1.h"
+#include "pages/velk5m/CDlgVelk5M_Vid1.h"
 
 namespace v5mtest {
 

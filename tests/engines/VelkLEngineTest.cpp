@@ -12,8 +12,8 @@
 #include "engines/webcam/VelkLayouts.h"
 #include "sim/SimSystem.h"
 #include "sim/SimWebcam.h"
-#include "ui/pages/velk_a/CDlgVelkL1Photo.h"
-#include "ui/pages/velk_b/CDlgVelkL2Frame1.h"
+#include "pages/velk/CDlgVelkL1Photo.h"
+#include "pages/velk/CDlgVelkL2Frame1.h"
 
 namespace {
 

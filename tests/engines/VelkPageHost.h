@@ -17,12 +17,12 @@
 #include "platform/CFont.h"
 #include "support/Gallery.h"
 #include "support/TestSupport.h"
-#include "ui/controls/KavrinMessages.h"
-#include "ui/pages/velk_a/CDlgVelk1Adv.h"
-#include "ui/pages/velk_a/CDlgVelk1Frame1.h"
-#include "ui/pages/velk_a/CDlgVelk1Frame2.h"
-#include "ui/pages/velk_a/CDlgVelk1Photo.h"
-#include "ui/pages/velk_a/CDlgVelk1Vid1.h"
+#include "controls/KavrinMessages.h"
+#include "pages/velk/CDlgVelk1Adv.h"
+#include "pages/velk/CDlgVelk1Frame1.h"
+#include "pages/velk/CDlgVelk1Frame2.h"
+#include "pages/velk/CDlgVelk1Photo.h"
+#include "pages/velk/CDlgVelk1Vid1.h"
 
 class CVelkPageHost : public CDialogEx {
  public:

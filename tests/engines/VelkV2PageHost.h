@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "VelkPageHost.h"
-#include "ui/pages/velk_b/CDlgVelkV2CustomWB.h"
-#include "ui/pages/velk_b/CDlgVelkV2Frame1.h"
-#include "ui/pages/velk_b/CDlgVelkV2Frame2.h"
-#include "ui/pages/velk_b/CDlgVelkV2Photo1.h"
-#include "ui/pages/velk_b/CDlgVelkV2Photo2.h"
-#include "ui/pages/velk_b/CDlgVelkV2Vid1.h"
-#include "ui/pages/velk_b/CDlgVelkV2Vid2.h"
+#include "pages/velk/CDlgVelkV2CustomWB.h"
+#include "pages/velk/CDlgVelkV2Frame1.h"
+#include "pages/velk/CDlgVelkV2Frame2.h"
+#include "pages/velk/CDlgVelkV2Photo1.h"
+#include "pages/velk/CDlgVelkV2Photo2.h"
+#include "pages/velk/CDlgVelkV2Vid1.h"
+#include "pages/velk/CDlgVelkV2Vid2.h"
 
 class VelkV2PageSet : public VelkPageHostSet {
  public:

@@ -3,11 +3,11 @@
 #include "engines/vendorcmd/CMySettingsZXQ1.h"
 #include "pages_ids.h"
 #include "tests/engines/EnginePageFixture.h"
-#include "ui/pages/second/CDlgZXQ1Advanced.h"
-#include "ui/pages/second/CDlgZXQ1Frame1.h"
-#include "ui/pages/second/CDlgZXQ1Frame2.h"
-#include "ui/pages/second/CDlgZXQ1Photo.h"
-#include "ui/pages/second/CDlgZXQ1Vid1.h"
+#include "pages/pirl2/CDlgZXQ1Advanced.h"
+#include "pages/pirl2/CDlgZXQ1Frame1.h"
+#include "pages/pirl2/CDlgZXQ1Frame2.h"
+#include "pages/pirl2/CDlgZXQ1Photo.h"
+#include "pages/pirl2/CDlgZXQ1Vid1.h"
 
 class ZXQ1Engine : public EnginePageFixture<CMySettingsZXQ1> {
  protected:

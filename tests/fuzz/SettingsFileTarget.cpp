@@ -4,6 +4,7 @@
 // a default FileName is read back lower case and an empty CustomID as sixteen "0"
 // characters, as the file format has it; so the rule holds from the second write on.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -70,9 +71,11 @@ std::wstring WideText(const FuzzBytes& bytes) {
 }
 
 FuzzBytes Utf16File(const std::wstring& text) {
-  FuzzBytes bytes = {0xFF, 0xFE};
-  const BYTE* p = reinterpret_cast<const BYTE*>(text.data());
-  bytes.insert(bytes.end(), p, p + text.size() * sizeof(wchar_t));
+  // Sized once: growing a two-byte vector by insert trips a false bounds warning of GCC 12.
+  FuzzBytes bytes(2 + text.size() * sizeof(wchar_t));
+  bytes[0] = 0xFF;
+  bytes[1] = 0xFE;
+  if (!text.empty()) std::memcpy(bytes.data() + 2, text.data(), text.size() * sizeof(wchar_t));
   return bytes;
 }
 

@@ -15,11 +15,11 @@
 #include "tests/pages/PageHost.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/controls/TrackChanges.h"
-#include "ui/pages/first/PageTools.h"
-#include "ui/pages/second/CDlgRa32FrameAdv.h"
-#include "ui/pages/second/CDlgRa32SFrameAdv.h"
-#include "ui/pages/second/CDlgZXQ1Advanced.h"
+#include "controls/TrackChanges.h"
+#include "pages/frames/PageTools.h"
+#include "pages/ra32/CDlgRa32FrameAdv.h"
+#include "pages/ra32/CDlgRa32SFrameAdv.h"
+#include "pages/pirl2/CDlgZXQ1Advanced.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "tests/pages/PageHost.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/pages/first/CDlgFrame4.h"
-#include "ui/pages/first/DigitsToInt.h"
+#include "pages/orvian/CDlgFrame4.h"
+#include "pages/frames/DigitsToInt.h"
 
 namespace {
 

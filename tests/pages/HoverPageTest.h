@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/pages/PageHost.h"
-#include "ui/pages/first/PageTools.h"
+#include "pages/frames/PageTools.h"
 
 // A help string with the version it asks for in place of its "$".
 inline CString Note(UINT nId, const wchar_t* pszVersion) {

@@ -5,9 +5,9 @@
 
 #include "pages_ids.h"
 #include "tests/pages/PageHost.h"
-#include "ui/pages/first/CDlg1Frame2.h"
-#include "ui/pages/first/CDlg1FramePhoto.h"
-#include "ui/pages/first/CDlg1FrameVid1.h"
+#include "pages/orvian/CDlg1Frame2.h"
+#include "pages/orvian/CDlg1FramePhoto.h"
+#include "pages/orvian/CDlg1FrameVid1.h"
 
 namespace {
 

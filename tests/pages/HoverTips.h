@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "ui/controls/CSettingsPage.h"
+#include "controls/CSettingsPage.h"
 
 class HoverTips : public ::testing::Test {
  protected:

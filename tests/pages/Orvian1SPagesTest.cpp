@@ -10,12 +10,12 @@
 #include "tests/pages/HoverPageTest.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/pages/first/PageTools.h"
-#include "ui/pages/second/CDlgOrvian1SAdvanced.h"
-#include "ui/pages/second/CDlgOrvian1SFrame1.h"
-#include "ui/pages/second/CDlgOrvian1SFrame2.h"
-#include "ui/pages/second/CDlgOrvian1SPhoto.h"
-#include "ui/pages/second/CDlgOrvian1SVid1.h"
+#include "pages/frames/PageTools.h"
+#include "pages/pirl2/CDlgOrvian1SAdvanced.h"
+#include "pages/pirl2/CDlgOrvian1SFrame1.h"
+#include "pages/pirl2/CDlgOrvian1SFrame2.h"
+#include "pages/pirl2/CDlgOrvian1SPhoto.h"
+#include "pages/pirl2/CDlgOrvian1SVid1.h"
 
 namespace {
 

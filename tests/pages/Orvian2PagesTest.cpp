@@ -7,7 +7,7 @@
 
 #include "engines/Orvian2PageHost.h"
 #include "res/pages_ids.h"
-#include "ui/pages/first/WBGains.h"
+#include "pages/orvian2/WBGains.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "tests/pages/PageHost.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/controls/KavrinMessages.h"
-#include "ui/pages/first/CDlgFrame1.h"
-#include "ui/pages/first/CDlgFrame2.h"
-#include "ui/pages/first/CDlgFrame3.h"
+#include "controls/KavrinMessages.h"
+#include "pages/orvian/CDlgFrame1.h"
+#include "pages/orvian/CDlgFrame2.h"
+#include "pages/orvian/CDlgFrame3.h"
 
 namespace {
 

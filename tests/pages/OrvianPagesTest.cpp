@@ -6,12 +6,12 @@
 #include "tests/pages/PageHost.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/controls/CMyEdit.h"
-#include "ui/controls/KavrinMessages.h"
-#include "ui/pages/first/CDlg1Frame1.h"
-#include "ui/pages/first/CDlg1Frame2.h"
-#include "ui/pages/first/CDlg1FramePhoto.h"
-#include "ui/pages/first/CDlg1FrameVid1.h"
+#include "controls/CMyEdit.h"
+#include "controls/KavrinMessages.h"
+#include "pages/orvian/CDlg1Frame1.h"
+#include "pages/orvian/CDlg1Frame2.h"
+#include "pages/orvian/CDlg1FramePhoto.h"
+#include "pages/orvian/CDlg1FrameVid1.h"
 
 namespace {
 

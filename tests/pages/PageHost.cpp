@@ -1,7 +1,7 @@
 #include "tests/pages/PageHost.h"
 
 #include "tests/support/TestSupport.h"
-#include "ui/controls/KavrinMessages.h"
+#include "controls/KavrinMessages.h"
 
 namespace {
 

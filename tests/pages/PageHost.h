@@ -9,7 +9,7 @@
 #include "app/ProfileRecord.h"
 #include "platform/CFont.h"
 #include "platform/CWnd.h"
-#include "ui/controls/CSettingsPage.h"
+#include "controls/CSettingsPage.h"
 
 class CPageHost : public CWnd {
  public:

@@ -10,12 +10,12 @@
 #include "tests/support/Gallery.h"
 #include "platform/CButton.h"
 #include "tests/support/TestSupport.h"
-#include "ui/controls/TrackChanges.h"
-#include "ui/pages/first/PageTools.h"
-#include "ui/pages/second/CDlgPirl2Frame1.h"
-#include "ui/pages/second/CDlgPirl2FrameAdv.h"
-#include "ui/pages/second/CDlgPirl2FramePhoto.h"
-#include "ui/pages/second/CDlgPirl2FrameVid1.h"
+#include "controls/TrackChanges.h"
+#include "pages/frames/PageTools.h"
+#include "pages/pirl2/CDlgPirl2Frame1.h"
+#include "pages/pirl2/CDlgPirl2FrameAdv.h"
+#include "pages/pirl2/CDlgPirl2FramePhoto.h"
+#include "pages/pirl2/CDlgPirl2FrameVid1.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engines/PirlPageHost.h"
-#include "ui/pages/velk_a/SliderValueTexts.h"
+#include "pages/frames/SliderValueTexts.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "support/TestSupport.h"
 #include "tests/pages/HoverTips.h"
 #include "tests/pages/PageHost.h"
-#include "ui/pages/second/CDlgRa32Frame1.h"
-#include "ui/pages/second/CDlgRa32FramePhoto.h"
-#include "ui/pages/second/CDlgRa32FrameVid1.h"
+#include "pages/ra32/CDlgRa32Frame1.h"
+#include "pages/ra32/CDlgRa32FramePhoto.h"
+#include "pages/ra32/CDlgRa32FrameVid1.h"
 
 namespace {
 

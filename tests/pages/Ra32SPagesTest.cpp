@@ -11,9 +11,9 @@
 #include "support/TestSupport.h"
 #include "tests/pages/HoverTips.h"
 #include "tests/pages/PageHost.h"
-#include "ui/pages/second/CDlgRa32SFrame1.h"
-#include "ui/pages/second/CDlgRa32SFramePhoto.h"
-#include "ui/pages/second/CDlgRa32SFrameVid1.h"
+#include "pages/ra32/CDlgRa32SFrame1.h"
+#include "pages/ra32/CDlgRa32SFramePhoto.h"
+#include "pages/ra32/CDlgRa32SFrameVid1.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "tests/pages/PageHost.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/controls/KavrinMessages.h"
-#include "ui/pages/first/CDlgFrameA1.h"
-#include "ui/pages/first/CDlgFrameA2.h"
-#include "ui/pages/first/CDlgFrameA3.h"
+#include "controls/KavrinMessages.h"
+#include "pages/ri16/CDlgFrameA1.h"
+#include "pages/ri16/CDlgFrameA2.h"
+#include "pages/ri16/CDlgFrameA3.h"
 
 namespace {
 

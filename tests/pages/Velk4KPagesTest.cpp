@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engines/Velk4KPageHost.h"
-#include "ui/pages/velk_a/Velk4KAEMode.h"
-#include "ui/pages/velk_a/Velk4KHelp.h"
+#include "pages/velk4k/Velk4KAEMode.h"
+#include "pages/velk4k/Velk4KHelp.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "support/Gallery.h"
 #include "support/TestSupport.h"
 #include "tests/pages/PageHost.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Advanced.h"
-#include "ui/pages/velk_b/CDlgVelk5M_CustomWB.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Frame1.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Photo1.h"
-#include "ui/pages/velk_b/CDlgVelk5M_Vid1.h"
+#include "pages/velk5m/CDlgVelk5M_Advanced.h"
+#include "pages/velk5m/CDlgVelk5M_CustomWB.h"
+#include "pages/velk5m/CDlgVelk5M_Frame1.h"
+#include "pages/velk5m/CDlgVelk5M_Photo1.h"
+#include "pages/velk5m/CDlgVelk5M_Vid1.h"
 
 namespace {
 

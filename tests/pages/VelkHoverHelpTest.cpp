@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engines/VelkPageHost.h"
-#include "ui/pages/velk_a/CDlgVelkL1Adv.h"
-#include "ui/pages/velk_a/CDlgVelkL1Frame1.h"
-#include "ui/pages/velk_a/CDlgVelkL1Frame2.h"
-#include "ui/pages/velk_a/CDlgVelkL1Photo.h"
-#include "ui/pages/velk_a/CDlgVelkL1Vid1.h"
+#include "pages/velk/CDlgVelkL1Adv.h"
+#include "pages/velk/CDlgVelkL1Frame1.h"
+#include "pages/velk/CDlgVelkL1Frame2.h"
+#include "pages/velk/CDlgVelkL1Photo.h"
+#include "pages/velk/CDlgVelkL1Vid1.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engines/VelkPageHost.h"
-#include "ui/pages/velk_a/SliderValueTexts.h"
-#include "ui/pages/velk_a/VelkPageHelpers.h"
+#include "pages/frames/SliderValueTexts.h"
+#include "pages/frames/VelkPageHelpers.h"
 
 namespace {
 

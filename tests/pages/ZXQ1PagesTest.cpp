@@ -8,11 +8,11 @@
 #include "tests/pages/HoverPageTest.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/TestSupport.h"
-#include "ui/pages/first/PageTools.h"
-#include "ui/pages/second/CDlgZXQ1Frame1.h"
-#include "ui/pages/second/CDlgZXQ1Frame2.h"
-#include "ui/pages/second/CDlgZXQ1Photo.h"
-#include "ui/pages/second/CDlgZXQ1Vid1.h"
+#include "pages/frames/PageTools.h"
+#include "pages/pirl2/CDlgZXQ1Frame1.h"
+#include "pages/pirl2/CDlgZXQ1Frame2.h"
+#include "pages/pirl2/CDlgZXQ1Photo.h"
+#include "pages/pirl2/CDlgZXQ1Vid1.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/BoxDriver.h"
 #include "platform/CFont.h"
 #include "support/Gallery.h"
-#include "ui/controls/KavrinMessages.h"
+#include "controls/KavrinMessages.h"
 #include "updates/CDlgAutoProgUpdate.h"
 #include "updates/UpdateMessages.h"
 #include "updates_ids.h"

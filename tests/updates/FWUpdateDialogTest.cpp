@@ -12,7 +12,7 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedDialog.h"
 #include "tools_fwupdate_ids.h"
-#include "ui/controls/LocalFuncs.h"
+#include "controls/LocalFuncs.h"
 #include "updates/CDlgFWUpdate.h"
 #include "updates/FWUpdateRules.h"
 

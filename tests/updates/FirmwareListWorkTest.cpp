@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "support/TestSupport.h"
-#include "ui/controls/KavrinMessages.h"
+#include "controls/KavrinMessages.h"
 #include "updates/FWAddresses.h"
 #include "updates/FirmwareListWork.h"
 #include "updates/UpdatesTestSupport.h"

@@ -20,7 +20,7 @@ std::string Fixture(const std::wstring& name) {
 // The shipped program trusts only the key it was built with: neither half of the test
 // key's point is anywhere in its file.
 TEST(PackageSignature, TheProgramHoldsNoTestKey) {
-  const std::string program = testsupport::ReadFileBytes(updatestest::BuildPath(L"app/program/Kavrin.exe"));
+  const std::string program = testsupport::ReadFileBytes(updatestest::BuildPath(L"shell/program/Kavrin.exe"));
   ASSERT_GT(program.size(), 100000u);
   const auto* pKey = reinterpret_cast<const char*>(testsupport::kTestUpdateKey.data());
   for (size_t nAt : {size_t{0}, kUpdateKeyBytes / 2})

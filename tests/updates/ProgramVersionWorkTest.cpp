@@ -7,7 +7,7 @@
 
 #include "core/BoxDriver.h"
 #include "platform/CWnd.h"
-#include "ui/controls/KavrinMessages.h"
+#include "controls/KavrinMessages.h"
 #include "updates/FWAddresses.h"
 #include "updates/ProgUpdateTestSupport.h"
 #include "updates/ProgramVersionWork.h"

@@ -9,7 +9,7 @@
 
 namespace updatestest {
 
-// A file below the build folder ("app/program/Kavrin.exe").
+// A file below the build folder ("shell/program/Kavrin.exe").
 std::wstring BuildPath(const std::wstring& relative);
 
 // A file below the build folder's fixtures ("packages/zxq1.zip").

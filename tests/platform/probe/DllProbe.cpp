@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/SystemLibrary.h"
-#include "ui/controls/UxThemeApi.h"
+#include "controls/UxThemeApi.h"
 
 namespace {
 

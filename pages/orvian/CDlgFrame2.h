@@ -1,0 +1,12 @@
+#pragma once
+// "Global Recording Settings" of the Orvian ActionCam with firmware 1 to 1999: recording,
+// motion detection and photo settings.
+#include "pages/orvian/COrvianFW1Page.h"
+
+class CDlgFrame2 : public COrvianFW1Page {
+ public:
+  CDlgFrame2();
+
+ protected:
+  CString GetHoverText(const HoverEntry& entry) override;
+};

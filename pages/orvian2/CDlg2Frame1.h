@@ -1,0 +1,10 @@
+#pragma once
+// "Basic Settings" of the Orvian2 camera: clock, date format, lens, power and output rows.
+#include "pages/orvian2/COrvian2RadioPage.h"
+
+class CDlg2Frame1 : public COrvian2RadioPage {
+ public:
+  CDlg2Frame1();
+  // The lens note names the firmware that brought the lens choice.
+  static CString LensTip(LONGLONG nFirmware);
+};

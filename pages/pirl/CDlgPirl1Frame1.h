@@ -1,0 +1,16 @@
+#pragma once
+// Basic settings of the Pirl: twelve radio groups, the captions in the model's colour and
+// their hover help.
+#include "pages/frames/CVelkPage.h"
+
+class CDlgPirl1Frame1 : public CVelkPage {
+ public:
+  CDlgPirl1Frame1();
+  const MessageMap* GetMessageMap() const override;
+
+ protected:
+  CString GetHoverText(const HoverEntry& entry) override;
+
+ private:
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Photo mode of the Pirl: seven radio groups and their hover help.
+#include "pages/frames/CVelkPage.h"
+
+class CDlgPirl1Photo : public CVelkPage {
+ public:
+  CDlgPirl1Photo();
+};

@@ -1,0 +1,5 @@
+#include "pages/pirl2/CDlgZXQ1Frame2.h"
+
+#include "res/pages_ids.h"
+
+CDlgZXQ1Frame2::CDlgZXQ1Frame2() : CDlgOrvian1SFrame2(IDD_ZXQ1_FRAME2) {}

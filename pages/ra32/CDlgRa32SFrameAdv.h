@@ -1,0 +1,8 @@
+#pragma once
+// "Advanced Image Settings" of the #32S and #32S-D camera.
+#include "pages/frames/CAdvImagePage.h"
+
+class CDlgRa32SFrameAdv : public CAdvImagePage {
+ public:
+  CDlgRa32SFrameAdv() : CAdvImagePage(advimage::kRa32S) {}
+};

@@ -1,0 +1,7 @@
+#include "pages/ra32/CDlgRa32SFramePhoto.h"
+
+#include "pages_ids.h"
+#include "pages/ra32/Ra32SPages.h"
+
+CDlgRa32SFramePhoto::CDlgRa32SFramePhoto()
+    : CVelkPage(IDD_RA32S_PHOTO, ra32spages::PhotoConfig(), ra32spages::PhotoButtons()) {}

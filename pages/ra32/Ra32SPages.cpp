@@ -1,0 +1,92 @@
+#include "pages/ra32/Ra32SPages.h"
+
+#include "pages_ids.h"
+
+namespace ra32spages {
+
+SettingsPageConfig BasicConfig() {
+  SettingsPageConfig c;
+  c.nFonts = kPageFontsBasic;
+  c.nHoverTimerId = 1;
+  c.nHitTest = kCaptionVisibleOnly;
+  c.arrCaptions = {IDC_R32S_SYNC_CAPTION,     IDC_R32S_FREQ_CAPTION,    IDC_R32S_LED_CAPTION,
+                   IDC_R32S_MOTION_CAPTION,   IDC_R32S_MSENS_CAPTION,   IDC_R32S_MTIME_CAPTION,
+                   IDC_R32S_DATEFMT_CAPTION,  IDC_R32S_POWERON_CAPTION, IDC_R32S_BUTTON_CAPTION,
+                   IDC_R32S_POWEROFF_CAPTION, IDC_R32S_AUTOREC_CAPTION, IDC_R32S_ROTATE_CAPTION};
+  // The two auto-record choices explain themselves on their text, never on the circle.
+  c.arrHover = {{IDC_R32S_DATEFMT_CAPTION, IDS_HELP_DATE_FORMAT},
+                {IDC_R32S_SYNC_CAPTION, IDS_HELP_SYNC},
+                {IDC_R32S_LED_CAPTION, IDS_HELP_REC_LED},
+                {IDC_R32S_ROTATE_CAPTION, IDS_HELP_ROTATE_IMAGE},
+                {IDC_R32S_POWERON_CAPTION, IDS_HELP_POWER_ON_MODE},
+                {IDC_R32S_BUTTON_CAPTION, IDS_HELP_BUTTON_ON, IDS_HELP_BUTTON_DELAY},
+                {IDC_R32S_POWEROFF_CAPTION, IDS_HELP_STANDBY},
+                {IDC_R32S_AUTOREC_CAPTION, IDS_R32_HELP_AUTOREC},
+                {IDC_R32S_AUTOREC_DISABLE, IDS_HELP_AUTOREC_DISABLE, 0, 0, 0, nullptr, TRUE},
+                {IDC_R32S_AUTOREC_ENABLE, IDS_HELP_AUTOREC_ENABLE, 0, 0, 0, nullptr, TRUE},
+                {IDC_R32S_FREQ_CAPTION, IDS_HELP_FREQUENCY},
+                {IDC_R32S_MOTION_CAPTION, IDS_HELP_MOTION_DETECT},
+                {IDC_R32S_MSENS_CAPTION, IDS_HELP_MOTION_SENS},
+                {IDC_R32S_MTIME_CAPTION, IDS_HELP_MOTION_TIMEOUT}};
+  return c;
+}
+
+std::vector<int> BasicButtons() {
+  return {IDC_R32S_SYNC_NO,      IDC_R32S_SYNC_YES,       IDC_R32S_FREQ_50,         IDC_R32S_FREQ_60,
+          IDC_R32S_LED_OFF,      IDC_R32S_LED_ON,         IDC_R32S_MOTION_OFF,      IDC_R32S_MOTION_ON,
+          IDC_R32S_MSENS_HIGH,   IDC_R32S_MSENS_NORMAL,   IDC_R32S_MSENS_LOW,       IDC_R32S_MTIME_5S,
+          IDC_R32S_MTIME_15S,    IDC_R32S_MTIME_30S,      IDC_R32S_MTIME_60S,       IDC_R32S_DATEFMT_YMD,
+          IDC_R32S_DATEFMT_MDY,  IDC_R32S_DATEFMT_DMY,    IDC_R32S_POWERON_VIDEO,   IDC_R32S_POWERON_PHOTO,
+          IDC_R32S_BUTTON_DELAY, IDC_R32S_BUTTON_FAST,    IDC_R32S_POWEROFF_OFF,    IDC_R32S_POWEROFF_30S,
+          IDC_R32S_POWEROFF_1M,  IDC_R32S_POWEROFF_2M,    IDC_R32S_AUTOREC_DISABLE, IDC_R32S_AUTOREC_ENABLE,
+          IDC_R32S_ROTATE_NO,    IDC_R32S_ROTATE_INVERTED};
+}
+
+SettingsPageConfig VideoConfig() {
+  SettingsPageConfig c;
+  c.nFonts = kPageFontsVideo;
+  c.nHoverTimerId = 2;
+  c.nHitTest = kCaptionLowered | kCaptionVisibleOnly;
+  c.arrCaptions = {IDC_R32S_AUDIO_CAPTION,    IDC_R32S_VSTAMP_CAPTION, IDC_R32S_LOOP_CAPTION, IDC_R32S_CODEC_CAPTION,
+                   IDC_R32S_FILETYPE_CAPTION, IDC_R32S_CLIP_CAPTION,   IDC_R32S_RES_CAPTION,  IDC_R32S_FPS_CAPTION,
+                   IDC_R32S_QUALITY_CAPTION,  IDC_R32S_VTLAPSE_CAPTION};
+  // The bit-rate note follows the firmware's range (the page's GetHoverText).
+  c.arrHover = {{IDC_R32S_AUDIO_CAPTION, IDS_O2_HELP_AUDIO},
+                {IDC_R32S_VSTAMP_CAPTION, IDS_HELP_VIDEO_STAMP},
+                {IDC_R32S_CODEC_CAPTION, IDS_HELP_CODEC},
+                {IDC_R32S_LOOP_CAPTION, IDS_HELP_LOOP_2035},
+                {IDC_R32S_QUALITY_CAPTION, IDS_O2_HELP_DATA_RATE},
+                {IDC_R32S_CLIP_CAPTION, IDS_HELP_CLIP_LENGTH, IDS_HELP_CLIP_2035_2},
+                {IDC_R32S_RES_CAPTION, IDS_HELP_RESOLUTION},
+                {IDC_R32S_FPS_CAPTION, IDS_HELP_FRAME_RATE},
+                {IDC_R32S_VTLAPSE_CAPTION, IDS_HELP_VIDEO_TL_2035},
+                {IDC_R32S_FILETYPE_CAPTION, IDS_HELP_FILE_TYPE}};
+  return c;
+}
+
+std::vector<int> VideoButtons() {
+  return {
+      IDC_R32S_AUDIO_OFF,    IDC_R32S_AUDIO_LOW,    IDC_R32S_AUDIO_MEDIUM,   IDC_R32S_AUDIO_HIGH,  IDC_R32S_VSTAMP_OFF,
+      IDC_R32S_VSTAMP_ON,    IDC_R32S_LOOP_OFF,     IDC_R32S_LOOP_ON,        IDC_R32S_CODEC_H265,  IDC_R32S_CODEC_H264,
+      IDC_R32S_FILETYPE_MOV, IDC_R32S_FILETYPE_MP4, IDC_R32S_CLIP_3M,        IDC_R32S_CLIP_5M,     IDC_R32S_CLIP_10M,
+      IDC_R32_CLIP_MAX,      IDC_R32S_RES_1080,     IDC_R32S_RES_720,        IDC_R32S_FPS_25,      IDC_R32S_FPS_30,
+      IDC_R32S_FPS_50,       IDC_R32S_FPS_60,       IDC_R32_QUALITY_DEFAULT, IDC_R32S_VTLAPSE_OFF, IDC_R32S_VTLAPSE_1S,
+      IDC_R32S_VTLAPSE_5S,   IDC_R32S_VTLAPSE_10S,  IDC_R32S_VTLAPSE_30S,    IDC_R32S_VTLAPSE_1M,  IDC_R32S_VTLAPSE_5M,
+      IDC_R32S_VTLAPSE_10M,  IDC_R32S_VTLAPSE_30M,  IDC_R32S_VTLAPSE_60M};
+}
+
+SettingsPageConfig PhotoConfig() {
+  SettingsPageConfig c;
+  c.nFonts = kPageFontsPhoto;
+  c.nHoverTimerId = 2;
+  c.nHitTest = kCaptionLowered | kCaptionVisibleOnly;
+  c.arrCaptions = {IDC_R32S_PSTAMP_CAPTION, IDC_R32S_PSIZE_CAPTION};
+  c.arrHover = {{IDC_R32S_PSTAMP_CAPTION, IDS_HELP_PHOTO_STAMP}, {IDC_R32S_PSIZE_CAPTION, IDS_O2_HELP_PHOTO_SIZE}};
+  return c;
+}
+
+std::vector<int> PhotoButtons() {
+  return {IDC_R32S_PSTAMP_OFF, IDC_R32S_PSTAMP_ON, IDC_R32S_PSIZE_1080, IDC_R32S_PSIZE_720};
+}
+
+}  // namespace ra32spages

@@ -1,0 +1,5 @@
+#include "pages/velk/CDlgVelkL2CustomWB.h"
+
+#include "pages_ids.h"
+
+CDlgVelkL2CustomWB::CDlgVelkL2CustomWB() : CVelkCustomWBPage(IDD_VELKL2_CUSTOMWB, {0, 255, true}) {}

@@ -1,0 +1,5 @@
+#include "pages/velk/CDlgVelkL2Frame2.h"
+
+#include "pages_ids.h"
+
+CDlgVelkL2Frame2::CDlgVelkL2Frame2() : CDlgVelkV2Frame2(IDD_VELKL2_FRAME2) {}

@@ -1,0 +1,8 @@
+#pragma once
+// Photo settings of the Velk Plus with firmware 2014 and later: the Velk's later photo page.
+#include "pages/velk/CDlgVelkV2Photo1.h"
+
+class CDlgVelkL2Photo1 : public CDlgVelkV2Photo1 {
+ public:
+  CDlgVelkL2Photo1();
+};

@@ -1,0 +1,5 @@
+#include "pages/velk/CDlgVelkL2Photo2.h"
+
+#include "pages_ids.h"
+
+CDlgVelkL2Photo2::CDlgVelkL2Photo2() : CVelkImagePage(IDD_VELKL2_PHOTO2, false) {}

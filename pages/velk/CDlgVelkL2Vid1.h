@@ -1,0 +1,8 @@
+#pragma once
+// One video mode of the Velk Plus with firmware 2012 and later; the set has one per mode.
+#include "pages/velk/CDlgVelkV2Vid1.h"
+
+class CDlgVelkL2Vid1 : public CDlgVelkV2Vid1 {
+ public:
+  CDlgVelkL2Vid1();
+};

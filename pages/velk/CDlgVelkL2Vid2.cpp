@@ -1,0 +1,5 @@
+#include "pages/velk/CDlgVelkL2Vid2.h"
+
+#include "pages_ids.h"
+
+CDlgVelkL2Vid2::CDlgVelkL2Vid2() : CVelkImagePage(IDD_VELKL2_VID2, true) {}

@@ -1,0 +1,5 @@
+#include "pages/velk/CDlgVelkV2CustomWB.h"
+
+#include "pages_ids.h"
+
+CDlgVelkV2CustomWB::CDlgVelkV2CustomWB() : CVelkCustomWBPage(IDD_VELKV2_CUSTOMWB, {0, 255, false}) {}

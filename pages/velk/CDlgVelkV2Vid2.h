@@ -1,0 +1,8 @@
+#pragma once
+// Image settings of one video mode of the Velk with firmware 2033 and later; one per mode.
+#include "pages/velk/CVelkImagePage.h"
+
+class CDlgVelkV2Vid2 : public CVelkImagePage {
+ public:
+  CDlgVelkV2Vid2();
+};

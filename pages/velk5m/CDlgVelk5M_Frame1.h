@@ -1,0 +1,9 @@
+#pragma once
+// The Velk 5M camera's basic settings: clock, date format, light frequency, TV out (kept
+// hidden), power-on mode, standby and recording on external power.
+#include "pages/frames/CVelkPage.h"
+
+class CDlgVelk5M_Frame1 : public CVelkPage {
+ public:
+  CDlgVelk5M_Frame1();
+};

@@ -1,0 +1,150 @@
+#pragma once
+// What the model files share: page makers, the page operations every engine takes alike,
+// the webcam-mode call arguments, and the row and slots of a vendor-command engine (they
+// all read, write and format alike).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "shell/EngineTable.h"
+#include "shell/TabSets.h"
+
+template <class Page>
+std::function<CDialog*()> MakePage() {
+  return [] { return new Page; };
+}
+
+// The page of one slot as the engine's page class; null for an empty slot or one beyond.
+template <class Page>
+Page* PageAt(const std::vector<CDialog*>& pages, size_t nIndex) {
+  return nIndex < pages.size() ? static_cast<Page*>(pages[nIndex]) : nullptr;
+}
+
+// The webcam-mode devices the call names; none without a list.
+inline const std::vector<CString>& Webcams(const EngineCall& call) {
+  static const std::vector<CString> kNone;
+  return call.pWebcams ? *call.pWebcams : kNone;
+}
+
+// The wait the caller chose, else the model's own time-out from the settings.
+inline int WebcamDelay(const EngineCall& call, int ProgramSettings::*pTimeout) {
+  if (call.nDelay >= 0) return call.nDelay;
+  return call.pSettings ? call.pSettings->*pTimeout : ProgramSettings().*pTimeout;
+}
+
+// The engine's message-box parameters: the main window's fonts and legend colour.
+template <class Engine>
+std::function<void(CFont*, CFont*, COLORREF*)> ForwardInit(const std::shared_ptr<Engine>& pEngine) {
+  return [pEngine](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) { pEngine->Init(pFont, pFontBold, pLegend); };
+}
+
+// The page rules of an engine that needs no camera record for them.
+template <class Engine>
+void ForwardFieldOperations(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
+  pRow->EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo*) {
+    pEngine->EnableAllFields(bEnable, bResetFocus);
+  };
+  pRow->EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
+  pRow->GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+}
+
+// Showing a profile, for an engine whose pages keep no saved state (bSetSaved: ignored).
+template <class Engine>
+void ForwardShowProfile(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
+  pRow->SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL) {
+    pEngine->SetScreenDataFromProfile(pProfile);
+  };
+}
+
+// Showing a profile, for an engine that also marks it as saved when asked.
+template <class Engine>
+void ForwardShowProfileSaved(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
+  pRow->SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL bSetSaved) {
+    pEngine->SetScreenDataFromProfile(pProfile, bSetSaved);
+  };
+}
+
+// The engine's Init and the page operations that every engine takes in the same form.
+template <class Engine>
+void ForwardPageOperations(const std::shared_ptr<Engine>& pEngine, EngineSlots* pSlots, EngineRow* pRow) {
+  pSlots->Init = ForwardInit(pEngine);
+  ForwardFieldOperations(pEngine, pRow);
+  ForwardShowProfile(pEngine, pRow);
+}
+
+// What the engines of the Velk-family webcams and the Pirl do alike: reading, writing, card
+// format and clock through the listed webcams, each access waiting the caller's delay or else the
+// model's own setting.
+template <class Engine>
+void WebcamCameraOperations(const std::shared_ptr<Engine>& pEngine, int ProgramSettings::*pTimeout, EngineRow* pRow) {
+  auto delay = [pTimeout](const EngineCall& call) { return WebcamDelay(call, pTimeout); };
+  pRow->ReadFromCamera = [pEngine, delay](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->ReadFromCamera(call.strDrive, pProfile, Webcams(call), delay(call));
+  };
+  pRow->WriteToCamera = [pEngine, delay](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, pProfile, Webcams(call), delay(call), call.pDiffText);
+  };
+  pRow->FormatCard = [delay](const EngineCall& call, int nFlag) {
+    return Engine::FormatCard(call.strDrive, Webcams(call), delay(call), nFlag);
+  };
+  pRow->ReadCameraClock = [pEngine, delay](const EngineCall& call) {
+    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, delay(call), call.bShowMessages);
+  };
+  pRow->GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
+  pRow->SetCameraClock = [pEngine, delay](const EngineCall& call) {
+    return pEngine->SetCameraClock(call.strDrive, Webcams(call), nullptr, delay(call), call.pCameraInfo);
+  };
+  pRow->MessagesShown = [pEngine] { return pEngine->MessagesShown(); };
+}
+
+// The engine takes its pages by slot number in the order of the slots.
+template <class Engine>
+EngineSlots VendorCmdSlots(std::shared_ptr<Engine> pEngine, std::vector<CDialog**> slots) {
+  EngineSlots engineSlots;
+  engineSlots.arrSlots = std::move(slots);
+  engineSlots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo* pInfo) {
+    for (size_t i = 0; i < pages.size(); ++i) pEngine->SetPage(static_cast<int>(i), pages[i]);
+    pEngine->SetCameraInfo(pInfo);
+  };
+  engineSlots.Init = ForwardInit(pEngine);
+  return engineSlots;
+}
+
+// What every vendor-command engine does alike: reading, card format and the page rules.
+template <class Engine>
+EngineRow VendorCmdPageRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
+  EngineRow row;
+  row.nCameraType = nCameraType;
+  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->ReadFromCamera(call.strDrive, pProfile);
+  };
+  row.FormatCard = [pEngine](const EngineCall& call, int) { return pEngine->FormatCard(call.strDrive); };
+  ForwardFieldOperations(pEngine, &row);
+  ForwardShowProfile(pEngine, &row);
+  return row;
+}
+
+// Writing with the difference text, as most vendor-command engines do.
+template <class Engine>
+void VendorCmdWrite(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
+  pRow->WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, pProfile, call.pDiffText);
+  };
+}
+
+// Writing with the difference text through a tlcam engine, whose write takes an argument
+// it ignores before the profile.
+template <class Engine>
+void TlcamWrite(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
+  pRow->WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+    return pEngine->WriteToCamera(call.strDrive, 0, pProfile, call.pDiffText);
+  };
+}
+
+template <class Engine>
+EngineRow VendorCmdRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
+  EngineRow row = VendorCmdPageRow(pEngine, nCameraType);
+  VendorCmdWrite(pEngine, &row);
+  row.CompareProfile = [pEngine](const WBGainEntry* pTable) { return pEngine->CompareProfile(pTable); };
+  return row;
+}

@@ -1,0 +1,1 @@
+#include "pages/frames/Frame.h"

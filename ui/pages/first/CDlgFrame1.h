@@ -1,8 +1,0 @@
-#pragma once
-// "Basic Settings" of the Orvian ActionCam with firmware 1 to 1999.
-#include "ui/pages/first/COrvianFW1Page.h"
-
-class CDlgFrame1 : public COrvianFW1Page {
- public:
-  CDlgFrame1();
-};

@@ -1,9 +1,0 @@
-#pragma once
-// "Recording Settings" of the #16 keychain camera: radio groups only; the engine checks,
-// reads and enables them.
-#include "ui/pages/first/CTrackedPage.h"
-
-class CDlgFrameA2 : public CTrackedPage {
- public:
-  CDlgFrameA2();
-};

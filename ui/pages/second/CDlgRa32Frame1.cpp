@@ -1,6 +1,0 @@
-#include "ui/pages/second/CDlgRa32Frame1.h"
-
-#include "pages_ids.h"
-#include "ui/pages/second/Ra32Pages.h"
-
-CDlgRa32Frame1::CDlgRa32Frame1() : CVelkPage(IDD_RA32_FRAME1, ra32pages::BasicConfig(), ra32pages::BasicButtons()) {}

@@ -1,9 +1,0 @@
-#pragma once
-// "Basic" of the #32 camera: clock, light frequency, recording light, TV out, motion
-// detection, date format, lens, power-on mode, standby and auto record.
-#include "ui/pages/velk_a/CVelkPage.h"
-
-class CDlgRa32Frame1 : public CVelkPage {
- public:
-  CDlgRa32Frame1();
-};

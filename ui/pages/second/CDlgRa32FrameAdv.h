@@ -1,8 +1,0 @@
-#pragma once
-// "Advanced Image Settings" of the #32 camera.
-#include "ui/pages/second/CAdvImagePage.h"
-
-class CDlgRa32FrameAdv : public CAdvImagePage {
- public:
-  CDlgRa32FrameAdv() : CAdvImagePage(advimage::kRa32) {}
-};

@@ -1,7 +1,0 @@
-#include "ui/pages/second/CDlgRa32FramePhoto.h"
-
-#include "pages_ids.h"
-#include "ui/pages/second/Ra32Pages.h"
-
-CDlgRa32FramePhoto::CDlgRa32FramePhoto()
-    : CVelkPage(IDD_RA32_PHOTO, ra32pages::PhotoConfig(), ra32pages::PhotoButtons()) {}

@@ -1,8 +1,0 @@
-#pragma once
-// "Photo Mode" of the #32 camera: time stamp, rotation, frame size and time-lapse photos.
-#include "ui/pages/velk_a/CVelkPage.h"
-
-class CDlgRa32FramePhoto : public CVelkPage {
- public:
-  CDlgRa32FramePhoto();
-};

@@ -1,7 +1,0 @@
-#include "ui/pages/second/CDlgRa32SFrame1.h"
-
-#include "pages_ids.h"
-#include "ui/pages/second/Ra32SPages.h"
-
-CDlgRa32SFrame1::CDlgRa32SFrame1()
-    : CVelkPage(IDD_RA32S_FRAME1, ra32spages::BasicConfig(), ra32spages::BasicButtons()) {}

@@ -1,9 +1,0 @@
-#pragma once
-// "Basic" of the #32S and #32S-D cameras: clock, light frequency, recording light, motion
-// detection, rotation, date format, power-on mode, power button, standby and auto record.
-#include "ui/pages/velk_a/CVelkPage.h"
-
-class CDlgRa32SFrame1 : public CVelkPage {
- public:
-  CDlgRa32SFrame1();
-};

@@ -1,8 +1,0 @@
-#pragma once
-// "Advanced Image Settings" of the #32S and #32S-D camera.
-#include "ui/pages/second/CAdvImagePage.h"
-
-class CDlgRa32SFrameAdv : public CAdvImagePage {
- public:
-  CDlgRa32SFrameAdv() : CAdvImagePage(advimage::kRa32S) {}
-};

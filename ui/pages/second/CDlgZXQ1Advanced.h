@@ -1,8 +1,0 @@
-#pragma once
-// "Advanced Image Settings" of the ZXQ1 camera.
-#include "ui/pages/second/CAdvImagePage.h"
-
-class CDlgZXQ1Advanced : public CAdvImagePage {
- public:
-  CDlgZXQ1Advanced() : CAdvImagePage(advimage::kZXQ1) {}
-};

@@ -1,8 +1,0 @@
-#pragma once
-// "Misc." of the ZXQ1 camera: the Orvian 1S misc. page on its own template.
-#include "ui/pages/second/CDlgOrvian1SFrame2.h"
-
-class CDlgZXQ1Frame2 : public CDlgOrvian1SFrame2 {
- public:
-  CDlgZXQ1Frame2();
-};

@@ -1,5 +1,0 @@
-#include "ui/pages/second/CDlgZXQ1Photo.h"
-
-#include "res/pages_ids.h"
-
-CDlgZXQ1Photo::CDlgZXQ1Photo() : CDlgPirl2FramePhoto(IDD_ZXQ1_PHOTO) {}

@@ -1,9 +1,0 @@
-#pragma once
-// Advanced image settings of the Velk Plus with firmware 2011 and below: the Velk's first
-// advanced page with the two light-priority metering choices.
-#include "ui/pages/velk_a/CDlgVelk1Adv.h"
-
-class CDlgVelkL1Adv : public CDlgVelk1Adv {
- public:
-  CDlgVelkL1Adv();
-};

@@ -1,8 +1,0 @@
-#pragma once
-// Misc settings of the Velk Plus with firmware 2011 and below: the Velk's first misc page.
-#include "ui/pages/velk_a/CDlgVelk1Frame2.h"
-
-class CDlgVelkL1Frame2 : public CDlgVelk1Frame2 {
- public:
-  CDlgVelkL1Frame2();
-};

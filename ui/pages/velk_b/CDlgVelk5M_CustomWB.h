@@ -1,8 +1,0 @@
-#pragma once
-// The Velk 5M camera's custom white-balance sets: gains from 100 to 999.
-#include "ui/pages/velk_b/GainTablePage.h"
-
-class CDlgVelk5M_CustomWB : public CGainTablePage {
- public:
-  CDlgVelk5M_CustomWB();
-};

@@ -1,9 +1,0 @@
-#pragma once
-// The Velk 5M camera's basic settings: clock, date format, light frequency, TV out (kept
-// hidden), power-on mode, standby and recording on external power.
-#include "ui/pages/velk_a/CVelkPage.h"
-
-class CDlgVelk5M_Frame1 : public CVelkPage {
- public:
-  CDlgVelk5M_Frame1();
-};

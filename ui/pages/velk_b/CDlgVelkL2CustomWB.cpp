@@ -1,5 +1,0 @@
-#include "ui/pages/velk_b/CDlgVelkL2CustomWB.h"
-
-#include "pages_ids.h"
-
-CDlgVelkL2CustomWB::CDlgVelkL2CustomWB() : CVelkCustomWBPage(IDD_VELKL2_CUSTOMWB, {0, 255, true}) {}

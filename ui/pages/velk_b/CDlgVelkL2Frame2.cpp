@@ -1,5 +1,0 @@
-#include "ui/pages/velk_b/CDlgVelkL2Frame2.h"
-
-#include "pages_ids.h"
-
-CDlgVelkL2Frame2::CDlgVelkL2Frame2() : CDlgVelkV2Frame2(IDD_VELKL2_FRAME2) {}

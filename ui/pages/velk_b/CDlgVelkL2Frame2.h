@@ -1,8 +1,0 @@
-#pragma once
-// Misc settings of the Velk Plus with firmware 2012 and later: the Velk's later misc page.
-#include "ui/pages/velk_b/CDlgVelkV2Frame2.h"
-
-class CDlgVelkL2Frame2 : public CDlgVelkV2Frame2 {
- public:
-  CDlgVelkL2Frame2();
-};

@@ -1,8 +1,0 @@
-#pragma once
-// Photo settings of the Velk Plus with firmware 2014 and later: the Velk's later photo page.
-#include "ui/pages/velk_b/CDlgVelkV2Photo1.h"
-
-class CDlgVelkL2Photo1 : public CDlgVelkV2Photo1 {
- public:
-  CDlgVelkL2Photo1();
-};

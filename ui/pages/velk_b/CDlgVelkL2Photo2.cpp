@@ -1,5 +1,0 @@
-#include "ui/pages/velk_b/CDlgVelkL2Photo2.h"
-
-#include "pages_ids.h"
-
-CDlgVelkL2Photo2::CDlgVelkL2Photo2() : CVelkImagePage(IDD_VELKL2_PHOTO2, false) {}

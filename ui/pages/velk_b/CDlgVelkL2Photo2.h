@@ -1,8 +1,0 @@
-#pragma once
-// Image settings of photos of the Velk Plus with firmware 2014 and later.
-#include "ui/pages/velk_b/CVelkImagePage.h"
-
-class CDlgVelkL2Photo2 : public CVelkImagePage {
- public:
-  CDlgVelkL2Photo2();
-};

@@ -1,8 +1,0 @@
-#pragma once
-// One video mode of the Velk Plus with firmware 2012 and later; the set has one per mode.
-#include "ui/pages/velk_b/CDlgVelkV2Vid1.h"
-
-class CDlgVelkL2Vid1 : public CDlgVelkV2Vid1 {
- public:
-  CDlgVelkL2Vid1();
-};

@@ -1,5 +1,0 @@
-#include "ui/pages/velk_b/CDlgVelkL2Vid2.h"
-
-#include "pages_ids.h"
-
-CDlgVelkL2Vid2::CDlgVelkL2Vid2() : CVelkImagePage(IDD_VELKL2_VID2, true) {}

@@ -1,5 +1,0 @@
-#include "ui/pages/velk_b/CDlgVelkV2CustomWB.h"
-
-#include "pages_ids.h"
-
-CDlgVelkV2CustomWB::CDlgVelkV2CustomWB() : CVelkCustomWBPage(IDD_VELKV2_CUSTOMWB, {0, 255, false}) {}

@@ -1,5 +1,0 @@
-#include "ui/pages/velk_b/CDlgVelkV2Photo2.h"
-
-#include "pages_ids.h"
-
-CDlgVelkV2Photo2::CDlgVelkV2Photo2() : CVelkImagePage(IDD_VELKV2_PHOTO2, false) {}

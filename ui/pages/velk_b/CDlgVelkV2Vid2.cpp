@@ -1,5 +1,0 @@
-#include "ui/pages/velk_b/CDlgVelkV2Vid2.h"
-
-#include "pages_ids.h"
-
-CDlgVelkV2Vid2::CDlgVelkV2Vid2() : CVelkImagePage(IDD_VELKV2_VID2, true) {}

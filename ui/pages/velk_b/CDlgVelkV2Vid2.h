@@ -1,8 +1,0 @@
-#pragma once
-// Image settings of one video mode of the Velk with firmware 2033 and later; one per mode.
-#include "ui/pages/velk_b/CVelkImagePage.h"
-
-class CDlgVelkV2Vid2 : public CVelkImagePage {
- public:
-  CDlgVelkV2Vid2();
-};
