@@ -47,6 +47,18 @@ struct PageFonts {
   CFont* pRange = nullptr;
 };
 
+// What a page takes from the main dialog when it is made, in one piece. Every pointer is
+// borrowed: the main dialog owns what it points at and outlives its pages. A page made
+// without one (a page standing alone) has none of it.
+struct PageContext {
+  CWnd* pMainDlg = nullptr;                    // receives WM_LOCALFUNCS; bounds the tips
+  const COLORREF* pModelColor = nullptr;       // the current camera's model colour
+  const LONGLONG* pFirmwareVersion = nullptr;  // the current camera's firmware version number
+  LOGFONTW lfPage = {};                        // the main dialog's base font
+  PageFonts fonts;                             // the page takes those of its kind
+  BOOL* pbShowToolTips = nullptr;              // the main dialog's tool-tip setting
+};
+
 // One caption of the hover help.
 struct HoverEntry {
   int nCtrlId = 0;
