@@ -14,8 +14,19 @@ constexpr UINT kTipDelay = 100;
 
 }  // namespace
 
+CSettingsPage::CSettingsPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config)
+    : CDialogEx(nIdTemplate),
+      m_pMainDlg(ctx.pMainDlg),
+      m_pModelColor(ctx.pModelColor),
+      m_pFirmwareVersion(ctx.pFirmwareVersion),
+      m_lfPage(ctx.lfPage),
+      m_pbShowToolTips(ctx.pbShowToolTips),
+      m_config(std::move(config)) {
+  SetPageFonts(ctx.fonts);
+}
+
 CSettingsPage::CSettingsPage(UINT nIdTemplate, SettingsPageConfig config)
-    : CDialogEx(nIdTemplate), m_config(std::move(config)) {}
+    : CSettingsPage(PageContext(), nIdTemplate, std::move(config)) {}
 
 CSettingsPage::~CSettingsPage() {
   if (m_nTipTimer && m_hWnd && KillTimer(m_nTipTimer)) m_nTipTimer = 0;

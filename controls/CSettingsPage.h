@@ -87,10 +87,11 @@ struct SettingsPageConfig {
 
 class CSettingsPage : public CDialogEx {
  public:
-  CSettingsPage(UINT nIdTemplate, SettingsPageConfig config);
+  // The header comes from ctx; the fonts those of the page's kind.
+  CSettingsPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config);
   ~CSettingsPage() override;
 
-  // The header, filled by the main dialog before the window is made. Every pointer of it is
+  // The header, taken from the context the page was made with. Every pointer of it is
   // borrowed: the main dialog owns what it points at and outlives its pages.
   CWnd* m_pMainDlg = nullptr;                    // borrowed; receives WM_LOCALFUNCS; bounds the tips
   const COLORREF* m_pModelColor = nullptr;       // borrowed; the current camera's model colour
@@ -139,6 +140,9 @@ class CSettingsPage : public CDialogEx {
   LONGLONG GetFirmwareVersion() const { return m_pFirmwareVersion ? *m_pFirmwareVersion : 0; }
 
  protected:
+  // A page standing alone: an empty header.
+  CSettingsPage(UINT nIdTemplate, SettingsPageConfig config);
+
   // The page's own set-up of its controls, before the layout records them.
   virtual void OnInitPage() {}
   // Steps a page adds after SetFonts.

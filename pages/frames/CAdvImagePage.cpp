@@ -19,7 +19,8 @@ SettingsPageConfig Config(const AdvImageModel& model) {
 
 }  // namespace
 
-CAdvImagePage::CAdvImagePage(const AdvImageModel& model) : CPirl2WBFrame(model.frame, Config(model)), m_model(model) {}
+CAdvImagePage::CAdvImagePage(const PageContext& ctx, const AdvImageModel& model)
+    : CPirl2WBFrame(ctx, model.frame, Config(model)), m_model(model) {}
 
 CCustomGainEdit& CAdvImagePage::ProfileGainEdit(int nGain) {
   return m_editCustomGain[CustomIndex(nGain % 3, nGain / 3 + 1)];

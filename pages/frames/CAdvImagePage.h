@@ -29,7 +29,7 @@ struct AdvImageModel {
 
 class CAdvImagePage : public CPirl2WBFrame {
  public:
-  explicit CAdvImagePage(const AdvImageModel& model);
+  CAdvImagePage(const PageContext& ctx, const AdvImageModel& model);
 
   // The nine custom gains in the profile's order (set 1 red, green, blue, then sets 2 and 3)
   // into and out of the page's edits, which are ordered by colour.

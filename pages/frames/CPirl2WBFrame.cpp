@@ -56,8 +56,8 @@ LRESULT CCustomGainEdit::OnTrack(WPARAM wParam, LPARAM lParam) {
 
 // The frame
 
-CPirl2WBFrame::CPirl2WBFrame(const WBFrameData& data, SettingsPageConfig config)
-    : CTrackedPage(data.nTemplate, std::move(config)), m_data(data) {}
+CPirl2WBFrame::CPirl2WBFrame(const PageContext& ctx, const WBFrameData& data, SettingsPageConfig config)
+    : CTrackedPage(ctx, data.nTemplate, std::move(config)), m_data(data) {}
 
 const MessageMap* CPirl2WBFrame::GetMessageMap() const {
   static const MessageMap kMap(CTrackedPage::GetMessageMap(),

@@ -76,7 +76,7 @@ class CPirl2WBFrame : public CTrackedPage {
   // index = 3 x channel + set - 1 (channel 0 red, 1 green, 2 blue; set 1 to 3)
   static int CustomIndex(int nChannel, int nSet) { return 3 * nChannel + nSet - 1; }
 
-  CPirl2WBFrame(const WBFrameData& data, SettingsPageConfig config);
+  CPirl2WBFrame(const PageContext& ctx, const WBFrameData& data, SettingsPageConfig config);
 
   // Lays a hidden control of the placeholder's kind over it; FALSE for another kind or a
   // failed creation.

@@ -3,9 +3,9 @@
 #include "platform/CDataExchange.h"
 #include "platform/CScrollBar.h"
 
-CStopSliderPage::CStopSliderPage(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
-                                 const Slider (&sliders)[kSliderCount])
-    : CVelkPage(nIdTemplate, std::move(config), std::move(arrButtons)), m_pSliders(sliders) {}
+CStopSliderPage::CStopSliderPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config,
+                                 std::vector<int> arrButtons, const Slider (&sliders)[kSliderCount])
+    : CVelkPage(ctx, nIdTemplate, std::move(config), std::move(arrButtons)), m_pSliders(sliders) {}
 
 const MessageMap* CStopSliderPage::GetMessageMap() const {
   static const MessageMap map(CVelkPage::GetMessageMap(), {

@@ -23,7 +23,7 @@ class CStopSliderPage : public CVelkPage {
   };
 
   // The sliders' table lives as long as the page.
-  CStopSliderPage(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
+  CStopSliderPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
                   const Slider (&sliders)[kSliderCount]);
 
   // The stop labels (and value texts) of one slider, or of all with null.

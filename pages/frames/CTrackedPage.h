@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "controls/CSettingsPage.h"
 
@@ -14,7 +15,9 @@ class CMyStatic;
 
 class CTrackedPage : public CSettingsPage {
  public:
-  using CSettingsPage::CSettingsPage;
+  // No inherited constructors: the one without a context must not reach a page.
+  CTrackedPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config)
+      : CSettingsPage(ctx, nIdTemplate, std::move(config)) {}
 
   void DoDataExchange(CDataExchange* pDX) override;
 

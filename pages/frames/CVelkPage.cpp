@@ -3,8 +3,8 @@
 #include "pages_ids.h"
 #include "platform/CDataExchange.h"
 
-CVelkPage::CVelkPage(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons)
-    : CSettingsPage(nIdTemplate, std::move(config)), m_arrButtons(std::move(arrButtons)) {
+CVelkPage::CVelkPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons)
+    : CSettingsPage(ctx, nIdTemplate, std::move(config)), m_arrButtons(std::move(arrButtons)) {
   for (size_t i = 0; i < GetConfig().arrCaptions.size(); ++i) m_captions.push_back(std::make_unique<CMyStatic>());
   for (size_t i = 0; i < m_arrButtons.size(); ++i) m_buttons.push_back(std::make_unique<CMyButton>());
 }

@@ -11,7 +11,7 @@
 
 class CVelkPage : public CSettingsPage {
  public:
-  CVelkPage(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons);
+  CVelkPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons);
 
   // The camera whose model colour and firmware the page shows; borrowed.
   void SetCameraInfo(const CameraInfo* pInfo);

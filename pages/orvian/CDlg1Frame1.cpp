@@ -38,7 +38,7 @@ bool HasShortDisconnectList(LONGLONG nFirmware) { return nFirmware >= 1 && nFirm
 
 }  // namespace
 
-CDlg1Frame1::CDlg1Frame1() : CTrackedPage(IDD_ORVIAN_FW2_BASIC, Config()) {}
+CDlg1Frame1::CDlg1Frame1(const PageContext& ctx) : CTrackedPage(ctx, IDD_ORVIAN_FW2_BASIC, Config()) {}
 
 const MessageMap* CDlg1Frame1::GetMessageMap() const {
   static const MessageMap map(CTrackedPage::GetMessageMap(), {

@@ -4,7 +4,7 @@
 
 class CDlg1Frame1 : public CTrackedPage {
  public:
-  CDlg1Frame1();
+  explicit CDlg1Frame1(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
 

@@ -35,7 +35,7 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlg1Frame2::CDlg1Frame2() : CTrackedPage(IDD_ORVIAN_FW2_MISC, Config()) {}
+CDlg1Frame2::CDlg1Frame2(const PageContext& ctx) : CTrackedPage(ctx, IDD_ORVIAN_FW2_MISC, Config()) {}
 
 const MessageMap* CDlg1Frame2::GetMessageMap() const {
   static const MessageMap map(CTrackedPage::GetMessageMap(),

@@ -7,7 +7,7 @@
 
 class CDlg1Frame2 : public CTrackedPage {
  public:
-  CDlg1Frame2();
+  explicit CDlg1Frame2(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
 

@@ -37,8 +37,9 @@ CString AsOwnText(CString s) {
 
 }  // namespace
 
-CDlg1FramePhoto::CDlg1FramePhoto()
-    : CIntervalPage(IDD_ORVIAN_FW2_PHOTO, Config(), 23), m_days{IDC_DAYS_EDIT, IDC_DAYS_SPIN, IDC_DAYS_LABEL, kMaxDays} {}
+CDlg1FramePhoto::CDlg1FramePhoto(const PageContext& ctx)
+    : CIntervalPage(ctx, IDD_ORVIAN_FW2_PHOTO, Config(), 23),
+      m_days{IDC_DAYS_EDIT, IDC_DAYS_SPIN, IDC_DAYS_LABEL, kMaxDays} {}
 
 const MessageMap* CDlg1FramePhoto::GetMessageMap() const {
   static const MessageMap map(

@@ -5,7 +5,7 @@
 
 class CDlg1FramePhoto : public CIntervalPage {
  public:
-  CDlg1FramePhoto();
+  explicit CDlg1FramePhoto(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
 

@@ -50,7 +50,8 @@ const std::array<int, 8> CDlg1FrameVid1::kRateRow = {IDC_VIDFPS_5_FPS,  IDC_VIDF
                                                      IDC_VIDFPS_20_FPS, IDC_VIDFPS_25_FPS, IDC_VIDFPS_30_FPS,
                                                      IDC_VIDFPS_50_FPS, IDC_VIDFPS_60_FPS};
 
-CDlg1FrameVid1::CDlg1FrameVid1() : CIntervalPage(IDD_ORVIAN_FW2_VIDEO, Config(), kMaxHours) {}
+CDlg1FrameVid1::CDlg1FrameVid1(const PageContext& ctx)
+    : CIntervalPage(ctx, IDD_ORVIAN_FW2_VIDEO, Config(), kMaxHours) {}
 
 const MessageMap* CDlg1FrameVid1::GetMessageMap() const {
   static const MessageMap map(

@@ -10,7 +10,7 @@
 
 class CDlg1FrameVid1 : public CIntervalPage {
  public:
-  CDlg1FrameVid1();
+  explicit CDlg1FrameVid1(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
 

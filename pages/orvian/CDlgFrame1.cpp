@@ -46,4 +46,4 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgFrame1::CDlgFrame1() : COrvianFW1Page(IDD_ORVIAN_FW1_BASIC, Config()) {}
+CDlgFrame1::CDlgFrame1(const PageContext& ctx) : COrvianFW1Page(ctx, IDD_ORVIAN_FW1_BASIC, Config()) {}

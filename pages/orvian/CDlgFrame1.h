@@ -4,5 +4,5 @@
 
 class CDlgFrame1 : public COrvianFW1Page {
  public:
-  CDlgFrame1();
+  explicit CDlgFrame1(const PageContext& ctx = PageContext());
 };

@@ -39,7 +39,7 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgFrame2::CDlgFrame2() : COrvianFW1Page(IDD_ORVIAN_FW1_RECORDING, Config()) {}
+CDlgFrame2::CDlgFrame2(const PageContext& ctx) : COrvianFW1Page(ctx, IDD_ORVIAN_FW1_RECORDING, Config()) {}
 
 CString CDlgFrame2::GetHoverText(const HoverEntry& entry) {
   CString strText = COrvianFW1Page::GetHoverText(entry);

@@ -5,7 +5,7 @@
 
 class CDlgFrame2 : public COrvianFW1Page {
  public:
-  CDlgFrame2();
+  explicit CDlgFrame2(const PageContext& ctx = PageContext());
 
  protected:
   CString GetHoverText(const HoverEntry& entry) override;

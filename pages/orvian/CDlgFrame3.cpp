@@ -32,7 +32,7 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgFrame3::CDlgFrame3() : COrvianFW1Page(IDD_ORVIAN_FW1_VIDEO, Config()) {}
+CDlgFrame3::CDlgFrame3(const PageContext& ctx) : COrvianFW1Page(ctx, IDD_ORVIAN_FW1_VIDEO, Config()) {}
 
 const MessageMap* CDlgFrame3::GetMessageMap() const {
   static const MessageMap map(COrvianFW1Page::GetMessageMap(), {msg::Message<WM_PAGE_FOCUS>(&CDlgFrame3::OnPageFocus)});

@@ -6,7 +6,7 @@
 
 class CDlgFrame3 : public COrvianFW1Page {
  public:
-  CDlgFrame3();
+  explicit CDlgFrame3(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;

@@ -99,7 +99,7 @@ bool IsSmallExposureFirmware(LONGLONG fw) { return fw >= 1000 && fw <= 1012; }
 
 }  // namespace
 
-CDlgFrame4::CDlgFrame4() : CTrackedPage(IDD_ORVIAN_ADVANCED, Config()) {
+CDlgFrame4::CDlgFrame4(const PageContext& ctx) : CTrackedPage(ctx, IDD_ORVIAN_ADVANCED, Config()) {
   for (WBGainEntry& e : m_aWBGains) e = {255, 255, 255, 0};
 }
 

@@ -12,7 +12,7 @@
 
 class CDlgFrame4 : public CTrackedPage {
  public:
-  CDlgFrame4();
+  explicit CDlgFrame4(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
   BOOL PreTranslateMessage(MSG* pMsg) override;

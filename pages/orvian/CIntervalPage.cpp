@@ -4,8 +4,8 @@
 #include "controls/CMyEdit.h"
 #include "pages/frames/PageTools.h"
 
-CIntervalPage::CIntervalPage(UINT nIdTemplate, SettingsPageConfig config, int nMaxHours)
-    : CTrackedPage(nIdTemplate, std::move(config)),
+CIntervalPage::CIntervalPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config, int nMaxHours)
+    : CTrackedPage(ctx, nIdTemplate, std::move(config)),
       m_hours{IDC_HOURS_EDIT, IDC_HOURS_SPIN, IDC_HOURS_LABEL, nMaxHours},
       m_minutes{IDC_MINUTES_EDIT, IDC_MINUTES_SPIN, IDC_MINUTES_LABEL, 59} {}
 

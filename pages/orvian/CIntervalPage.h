@@ -6,7 +6,7 @@
 
 class CIntervalPage : public CTrackedPage {
  public:
-  CIntervalPage(UINT nIdTemplate, SettingsPageConfig config, int nMaxHours);
+  CIntervalPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config, int nMaxHours);
 
   const MessageMap* GetMessageMap() const override;
 

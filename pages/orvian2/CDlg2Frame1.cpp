@@ -28,9 +28,9 @@ std::function<CString(LONGLONG)> Help(UINT nId, UINT nMore = 0) {
 
 }  // namespace
 
-CDlg2Frame1::CDlg2Frame1()
+CDlg2Frame1::CDlg2Frame1(const PageContext& ctx)
     : COrvian2RadioPage(
-          IDD_O2_FRAME1, Config(),
+          ctx, IDD_O2_FRAME1, Config(),
           {IDC_O2_SYNC_CAPTION, IDC_O2_LENS_CAPTION, IDC_O2_FREQ_CAPTION, IDC_O2_LED_CAPTION, IDC_O2_USB_CAPTION,
            IDC_O2_TV_CAPTION, IDC_O2_TV_NOTE, IDC_O2_DATE_CAPTION, IDC_O2_POWERON_CAPTION, IDC_O2_STANDBY_CAPTION,
            IDC_O2_AUTOREC_CAPTION, IDC_O2_BUTTON_ON_CAPTION, IDC_O2_BUTTON_OFF_CAPTION},

@@ -4,7 +4,7 @@
 
 class CDlg2Frame1 : public COrvian2RadioPage {
  public:
-  CDlg2Frame1();
+  explicit CDlg2Frame1(const PageContext& ctx = PageContext());
   // The lens note names the firmware that brought the lens choice.
   static CString LensTip(LONGLONG nFirmware);
 };

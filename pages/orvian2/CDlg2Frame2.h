@@ -4,7 +4,7 @@
 
 class CDlg2Frame2 : public COrvian2RadioPage {
  public:
-  CDlg2Frame2();
+  explicit CDlg2Frame2(const PageContext& ctx = PageContext());
   static CString MotionTip(LONGLONG nFirmware);
   CString SensitivityTip(LONGLONG nFirmware);
   static CString TimeoutTip(LONGLONG nFirmware);

@@ -142,7 +142,7 @@ CString Number(int n) {
 
 }  // namespace
 
-CDlg2FrameAdv::CDlg2FrameAdv() : CSettingsPage(IDD_O2_ADVANCED, Config()) {}
+CDlg2FrameAdv::CDlg2FrameAdv(const PageContext& ctx) : CSettingsPage(ctx, IDD_O2_ADVANCED, Config()) {}
 
 const MessageMap* CDlg2FrameAdv::GetMessageMap() const {
   static const MessageMap kMap(CSettingsPage::GetMessageMap(),

@@ -12,7 +12,7 @@
 
 class CDlg2FrameAdv : public CSettingsPage {
  public:
-  CDlg2FrameAdv();
+  explicit CDlg2FrameAdv(const PageContext& ctx = PageContext());
 
   BOOL m_bSettingSpin = FALSE;  // set while ShowScrollValues moves a spin
   CMyStatic m_staticMarker[3];  // "*" beside Custom 1-3 while their gains differ from the saved ones

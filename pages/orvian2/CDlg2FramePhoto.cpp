@@ -20,9 +20,9 @@ std::function<CString(LONGLONG)> Help(UINT nId) {
 
 }  // namespace
 
-CDlg2FramePhoto::CDlg2FramePhoto()
+CDlg2FramePhoto::CDlg2FramePhoto(const PageContext& ctx)
     : COrvian2RadioPage(
-          IDD_O2_PHOTO, Config(),
+          ctx, IDD_O2_PHOTO, Config(),
           {IDC_O2_PHOTO_STAMP_CAPTION, IDC_O2_PHOTO_ROTATE_CAPTION, IDC_O2_PHOTO_SIZE_CAPTION, IDC_O2_LAPSE_CAPTION},
           {IDC_O2_PHOTO_STAMP_OFF, IDC_O2_PHOTO_STAMP_ON, IDC_O2_PHOTO_ROTATE_NO, IDC_O2_PHOTO_ROTATE_INVERTED,
            IDC_O2_PHOTO_ROTATE_LEFT, IDC_O2_PHOTO_ROTATE_RIGHT, IDC_O2_PHOTO_SIZE_1080, IDC_O2_PHOTO_SIZE_720,

@@ -4,7 +4,7 @@
 
 class CDlg2FramePhoto : public COrvian2RadioPage {
  public:
-  CDlg2FramePhoto();
+  explicit CDlg2FramePhoto(const PageContext& ctx = PageContext());
 
  protected:
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;

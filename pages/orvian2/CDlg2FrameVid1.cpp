@@ -30,8 +30,8 @@ bool ClipsCut(LONGLONG nFirmware) { return nFirmware >= 1 && nFirmware <= kClipL
 
 }  // namespace
 
-CDlg2FrameVid1::CDlg2FrameVid1()
-    : COrvian2RadioPage(IDD_O2_VIDEO, Config(), Config().arrCaptions,
+CDlg2FrameVid1::CDlg2FrameVid1(const PageContext& ctx)
+    : COrvian2RadioPage(ctx, IDD_O2_VIDEO, Config(), Config().arrCaptions,
                         {IDC_O2_AUDIO_OFF,
                          IDC_O2_AUDIO_LOW,
                          IDC_O2_AUDIO_MEDIUM,

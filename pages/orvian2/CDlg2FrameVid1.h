@@ -4,7 +4,7 @@
 
 class CDlg2FrameVid1 : public COrvian2RadioPage {
  public:
-  CDlg2FrameVid1();
+  explicit CDlg2FrameVid1(const PageContext& ctx = PageContext());
   // The template caption of the longest clip length ("20 Mins."); the button shows "Max."
   // until the engine puts this back for firmware that records no longer.
   CString m_strClipLengthCaption;

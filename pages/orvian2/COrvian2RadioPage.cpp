@@ -11,9 +11,10 @@ SettingsPageConfig WithKeptCaptions(SettingsPageConfig config, const std::vector
 
 }  // namespace
 
-COrvian2RadioPage::COrvian2RadioPage(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> captions,
-                                     std::vector<int> buttons, std::vector<int> extraCaptions, std::vector<Tip> tips)
-    : CSettingsPage(nIdTemplate, WithKeptCaptions(std::move(config), extraCaptions)),
+COrvian2RadioPage::COrvian2RadioPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config,
+                                     std::vector<int> captions, std::vector<int> buttons,
+                                     std::vector<int> extraCaptions, std::vector<Tip> tips)
+    : CSettingsPage(ctx, nIdTemplate, WithKeptCaptions(std::move(config), extraCaptions)),
       m_captionIds(std::move(captions)),
       m_buttonIds(std::move(buttons)),
       m_tips(std::move(tips)),

@@ -21,8 +21,8 @@ class COrvian2RadioPage : public CSettingsPage {
   };
 
   // extraCaptions: in the model colour, but neither lifted nor in the title font by the frame.
-  COrvian2RadioPage(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> captions, std::vector<int> buttons,
-                    std::vector<int> extraCaptions, std::vector<Tip> tips);
+  COrvian2RadioPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config, std::vector<int> captions,
+                    std::vector<int> buttons, std::vector<int> extraCaptions, std::vector<Tip> tips);
 
   CMyStatic* Caption(int nId);
   CMyButton* Button(int nId);

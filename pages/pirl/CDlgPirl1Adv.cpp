@@ -78,8 +78,8 @@ SettingsPageConfig AdvConfig() {
 
 }  // namespace
 
-CDlgPirl1Adv::CDlgPirl1Adv()
-    : CStopSliderPage(IDD_PIRL1_ADV, AdvConfig(),
+CDlgPirl1Adv::CDlgPirl1Adv(const PageContext& ctx)
+    : CStopSliderPage(ctx, IDD_PIRL1_ADV, AdvConfig(),
                       {IDC_P1_LOCK_EXPOSURE, IDC_P1_LOCK_WB, IDC_P1_METERING_CENTER, IDC_P1_METERING_MULTI,
                        IDC_P1_METERING_SPOT, IDC_P1_METERING_UPPER, IDC_P1_METERING_LOWER},
                       kSliders) {}

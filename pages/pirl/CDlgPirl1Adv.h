@@ -6,7 +6,7 @@
 
 class CDlgPirl1Adv : public CStopSliderPage {
  public:
-  CDlgPirl1Adv();
+  explicit CDlgPirl1Adv(const PageContext& ctx = PageContext());
 
   // The five-step or three-step sharpness scale, by the firmware.
   void SetSharpnessScale() override;

@@ -37,9 +37,9 @@ SettingsPageConfig Frame1Config() {
 
 }  // namespace
 
-CDlgPirl1Frame1::CDlgPirl1Frame1()
+CDlgPirl1Frame1::CDlgPirl1Frame1(const PageContext& ctx)
     : CVelkPage(
-          IDD_PIRL1_FRAME1, Frame1Config(),
+          ctx, IDD_PIRL1_FRAME1, Frame1Config(),
           {IDC_P1_SYNC_NO,     IDC_P1_SYNC_YES,       IDC_P1_LED_OFF,     IDC_P1_LED_ON,          IDC_P1_STAMP_OFF,
            IDC_P1_STAMP_DATE,  IDC_P1_STAMP_DATETIME, IDC_P1_ROTATE_NO,   IDC_P1_ROTATE_INVERTED, IDC_P1_FREQ_50,
            IDC_P1_FREQ_60,     IDC_P1_TVOUT_NTSC,     IDC_P1_TVOUT_PAL,   IDC_P1_TVFULL_NORMAL,   IDC_P1_TVFULL_FULL,

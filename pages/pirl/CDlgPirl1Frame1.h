@@ -5,7 +5,7 @@
 
 class CDlgPirl1Frame1 : public CVelkPage {
  public:
-  CDlgPirl1Frame1();
+  explicit CDlgPirl1Frame1(const PageContext& ctx = PageContext());
   const MessageMap* GetMessageMap() const override;
 
  protected:

@@ -25,8 +25,8 @@ SettingsPageConfig Frame2Config() {
 
 }  // namespace
 
-CDlgPirl1Frame2::CDlgPirl1Frame2()
-    : CVelkPage(IDD_PIRL1_FRAME2, Frame2Config(),
+CDlgPirl1Frame2::CDlgPirl1Frame2(const PageContext& ctx)
+    : CVelkPage(ctx, IDD_PIRL1_FRAME2, Frame2Config(),
                 {IDC_P1_MOTION_OFF, IDC_P1_MOTION_ON, IDC_P1_SENSITIVITY_HIGH, IDC_P1_SENSITIVITY_NORMAL,
                  IDC_P1_SENSITIVITY_LOW, IDC_P1_TIMEOUT_5S, IDC_P1_TIMEOUT_15S, IDC_P1_TIMEOUT_30S, IDC_P1_TIMEOUT_60S,
                  IDC_P1_TIMEOUT_3M, IDC_P1_TIMEOUT_5M, IDC_P1_EXTMIC_DISABLE, IDC_P1_EXTMIC_ENABLE}) {}

@@ -4,7 +4,7 @@
 
 class CDlgPirl1Frame2 : public CVelkPage {
  public:
-  CDlgPirl1Frame2();
+  explicit CDlgPirl1Frame2(const PageContext& ctx = PageContext());
 
  protected:
   CString GetHoverText(const HoverEntry& entry) override;

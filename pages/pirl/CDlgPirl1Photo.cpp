@@ -25,8 +25,8 @@ SettingsPageConfig PhotoConfig() {
 
 }  // namespace
 
-CDlgPirl1Photo::CDlgPirl1Photo()
-    : CVelkPage(IDD_PIRL1_PHOTO, PhotoConfig(),
+CDlgPirl1Photo::CDlgPirl1Photo(const PageContext& ctx)
+    : CVelkPage(ctx, IDD_PIRL1_PHOTO, PhotoConfig(),
                 {IDC_P1_PHOTOSIZE_2688, IDC_P1_PHOTOSIZE_2048, IDC_P1_PHOTOSIZE_1600,  IDC_P1_PHOTOSIZE_1920,
                  IDC_P1_PHOTOSIZE_1280, IDC_P1_PHOTOQ_NORMAL,  IDC_P1_PHOTOQ_FINE,     IDC_P1_PHOTOQ_SUPER,
                  IDC_P1_TLAPSE_OFF,     IDC_P1_TLAPSE_3S,      IDC_P1_TLAPSE_5S,       IDC_P1_TLAPSE_10S,

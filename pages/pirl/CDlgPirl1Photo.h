@@ -4,5 +4,5 @@
 
 class CDlgPirl1Photo : public CVelkPage {
  public:
-  CDlgPirl1Photo();
+  explicit CDlgPirl1Photo(const PageContext& ctx = PageContext());
 };

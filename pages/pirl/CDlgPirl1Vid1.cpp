@@ -80,7 +80,7 @@ bool IsNewFrameRate(int nId) {
 
 }  // namespace
 
-CDlgPirl1Vid1::CDlgPirl1Vid1() : CVelkPage(IDD_PIRL1_VID1, Vid1Config(), Vid1Buttons()) {}
+CDlgPirl1Vid1::CDlgPirl1Vid1(const PageContext& ctx) : CVelkPage(ctx, IDD_PIRL1_VID1, Vid1Config(), Vid1Buttons()) {}
 
 const MessageMap* CDlgPirl1Vid1::GetMessageMap() const {
   static const MessageMap map(CVelkPage::GetMessageMap(), {msg::Message<WM_PAGE_FOCUS>(&CDlgPirl1Vid1::OnPageFocus)});

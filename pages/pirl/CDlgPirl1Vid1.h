@@ -5,7 +5,7 @@
 
 class CDlgPirl1Vid1 : public CVelkPage {
  public:
-  CDlgPirl1Vid1();
+  explicit CDlgPirl1Vid1(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;

@@ -77,7 +77,7 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgOrvian1SAdvanced::CDlgOrvian1SAdvanced() : CPirl2WBFrame(kData, Config()) {}
+CDlgOrvian1SAdvanced::CDlgOrvian1SAdvanced(const PageContext& ctx) : CPirl2WBFrame(ctx, kData, Config()) {}
 
 CString CDlgOrvian1SAdvanced::MeteringCaptionNote() const {
   if (GetFirmwareVersion() >= kOrvian1SMeteringFirmware) return CString();

@@ -6,7 +6,7 @@
 
 class CDlgOrvian1SAdvanced : public CPirl2WBFrame {
  public:
-  CDlgOrvian1SAdvanced();
+  explicit CDlgOrvian1SAdvanced(const PageContext& ctx = PageContext());
 
  protected:
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;

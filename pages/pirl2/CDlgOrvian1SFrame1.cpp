@@ -38,9 +38,10 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgOrvian1SFrame1::CDlgOrvian1SFrame1() : CDlgOrvian1SFrame1(IDD_ORVIAN1S_FRAME1) {}
+CDlgOrvian1SFrame1::CDlgOrvian1SFrame1(const PageContext& ctx) : CDlgOrvian1SFrame1(ctx, IDD_ORVIAN1S_FRAME1) {}
 
-CDlgOrvian1SFrame1::CDlgOrvian1SFrame1(UINT nIdTemplate) : CDlgPirl2Frame1(nIdTemplate, Config()) {}
+CDlgOrvian1SFrame1::CDlgOrvian1SFrame1(const PageContext& ctx, UINT nIdTemplate)
+    : CDlgPirl2Frame1(ctx, nIdTemplate, Config()) {}
 
 CString CDlgOrvian1SFrame1::GetHoverText(const HoverEntry& entry) {
   const bool bNewRotation = GetFirmwareVersion() >= kOrvian1SRotateFirmware;

@@ -6,10 +6,10 @@
 
 class CDlgOrvian1SFrame1 : public CDlgPirl2Frame1 {
  public:
-  CDlgOrvian1SFrame1();
+  explicit CDlgOrvian1SFrame1(const PageContext& ctx = PageContext());
 
  protected:
   // A twin camera's page on its own copy of the template.
-  explicit CDlgOrvian1SFrame1(UINT nIdTemplate);
+  CDlgOrvian1SFrame1(const PageContext& ctx, UINT nIdTemplate);
   CString GetHoverText(const HoverEntry& entry) override;
 };

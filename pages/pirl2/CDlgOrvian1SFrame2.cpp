@@ -20,9 +20,10 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgOrvian1SFrame2::CDlgOrvian1SFrame2() : CDlgOrvian1SFrame2(IDD_ORVIAN1S_FRAME2) {}
+CDlgOrvian1SFrame2::CDlgOrvian1SFrame2(const PageContext& ctx) : CDlgOrvian1SFrame2(ctx, IDD_ORVIAN1S_FRAME2) {}
 
-CDlgOrvian1SFrame2::CDlgOrvian1SFrame2(UINT nIdTemplate) : CTrackedPage(nIdTemplate, Config()) {}
+CDlgOrvian1SFrame2::CDlgOrvian1SFrame2(const PageContext& ctx, UINT nIdTemplate)
+    : CTrackedPage(ctx, nIdTemplate, Config()) {}
 
 CString CDlgOrvian1SFrame2::GetHoverText(const HoverEntry& entry) {
   CString strText = CTrackedPage::GetHoverText(entry);

@@ -5,10 +5,10 @@
 
 class CDlgOrvian1SFrame2 : public CTrackedPage {
  public:
-  CDlgOrvian1SFrame2();
+  explicit CDlgOrvian1SFrame2(const PageContext& ctx = PageContext());
 
  protected:
   // A twin camera's page on its own copy of the template.
-  explicit CDlgOrvian1SFrame2(UINT nIdTemplate);
+  CDlgOrvian1SFrame2(const PageContext& ctx, UINT nIdTemplate);
   CString GetHoverText(const HoverEntry& entry) override;
 };

@@ -16,7 +16,7 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgOrvian1SPhoto::CDlgOrvian1SPhoto() : CDlgPirl2FramePhoto(IDD_ORVIAN1S_PHOTO, Config()) {}
+CDlgOrvian1SPhoto::CDlgOrvian1SPhoto(const PageContext& ctx) : CDlgPirl2FramePhoto(ctx, IDD_ORVIAN1S_PHOTO, Config()) {}
 
 CString CDlgOrvian1SPhoto::GetHoverText(const HoverEntry& entry) {
   // The note follows the locked state the engine gives the group, which it lifts at 1.23.

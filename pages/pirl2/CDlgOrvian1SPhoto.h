@@ -5,7 +5,7 @@
 
 class CDlgOrvian1SPhoto : public CDlgPirl2FramePhoto {
  public:
-  CDlgOrvian1SPhoto();
+  explicit CDlgOrvian1SPhoto(const PageContext& ctx = PageContext());
 
  protected:
   CString GetHoverText(const HoverEntry& entry) override;

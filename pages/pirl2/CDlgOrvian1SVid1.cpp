@@ -26,11 +26,12 @@ SettingsPageConfig Orvian1SVideoPageConfig() {
                               });
 }
 
-CDlgOrvian1SVid1::CDlgOrvian1SVid1()
-    : CDlgOrvian1SVid1(IDD_ORVIAN1S_VIDEO, Orvian1SVideoPageConfig(), L"CDlgOrvian1SVid1") {}
+CDlgOrvian1SVid1::CDlgOrvian1SVid1(const PageContext& ctx)
+    : CDlgOrvian1SVid1(ctx, IDD_ORVIAN1S_VIDEO, Orvian1SVideoPageConfig(), L"CDlgOrvian1SVid1") {}
 
-CDlgOrvian1SVid1::CDlgOrvian1SVid1(UINT nIdTemplate, SettingsPageConfig config, const wchar_t* pszLogName)
-    : CDlgPirl2FrameVid1(nIdTemplate, std::move(config), pszLogName) {}
+CDlgOrvian1SVid1::CDlgOrvian1SVid1(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config,
+                                   const wchar_t* pszLogName)
+    : CDlgPirl2FrameVid1(ctx, nIdTemplate, std::move(config), pszLogName) {}
 
 BOOL CDlgOrvian1SVid1::FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) {
   // The hover table holds every tip of this page; the Pirl2's short-clip notes do not apply.

@@ -6,11 +6,11 @@
 
 class CDlgOrvian1SVid1 : public CDlgPirl2FrameVid1 {
  public:
-  CDlgOrvian1SVid1();
+  explicit CDlgOrvian1SVid1(const PageContext& ctx = PageContext());
 
  protected:
   // A twin camera's video page: its template, tables and log name.
-  CDlgOrvian1SVid1(UINT nIdTemplate, SettingsPageConfig config, const wchar_t* pszLogName);
+  CDlgOrvian1SVid1(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config, const wchar_t* pszLogName);
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
   CString GetHoverText(const HoverEntry& entry) override;
 };

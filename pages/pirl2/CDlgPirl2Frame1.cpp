@@ -40,7 +40,7 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgPirl2Frame1::CDlgPirl2Frame1() : CTrackedPage(IDD_PIRL2_FRAME1, Config()) {}
+CDlgPirl2Frame1::CDlgPirl2Frame1(const PageContext& ctx) : CTrackedPage(ctx, IDD_PIRL2_FRAME1, Config()) {}
 
-CDlgPirl2Frame1::CDlgPirl2Frame1(UINT nIdTemplate, SettingsPageConfig config)
-    : CTrackedPage(nIdTemplate, std::move(config)) {}
+CDlgPirl2Frame1::CDlgPirl2Frame1(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config)
+    : CTrackedPage(ctx, nIdTemplate, std::move(config)) {}

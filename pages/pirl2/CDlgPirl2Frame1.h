@@ -5,11 +5,11 @@
 
 class CDlgPirl2Frame1 : public CTrackedPage {
  public:
-  CDlgPirl2Frame1();
+  explicit CDlgPirl2Frame1(const PageContext& ctx = PageContext());
 
  protected:
   // Other models' basic pages with the same frame pass their own template and tables.
-  CDlgPirl2Frame1(UINT nIdTemplate, SettingsPageConfig config);
+  CDlgPirl2Frame1(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config);
 };
 
 // The frame of the Pirl2's pages and those built on them: the fonts of the page kind, the

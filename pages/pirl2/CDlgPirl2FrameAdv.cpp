@@ -75,7 +75,7 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgPirl2FrameAdv::CDlgPirl2FrameAdv() : CPirl2WBFrame(kData, Config()) {}
+CDlgPirl2FrameAdv::CDlgPirl2FrameAdv(const PageContext& ctx) : CPirl2WBFrame(ctx, kData, Config()) {}
 
 CString CDlgPirl2FrameAdv::MeteringCaptionNote() const {
   if (GetFirmwareVersion() >= kPirl2MeteringFirmware) return CString();

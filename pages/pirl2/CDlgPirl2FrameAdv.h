@@ -8,7 +8,7 @@ constexpr LONGLONG kPirl2MeteringFirmware = 1000012;
 
 class CDlgPirl2FrameAdv : public CPirl2WBFrame {
  public:
-  CDlgPirl2FrameAdv();
+  explicit CDlgPirl2FrameAdv(const PageContext& ctx = PageContext());
 
  protected:
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;

@@ -19,12 +19,13 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgPirl2FramePhoto::CDlgPirl2FramePhoto() : CDlgPirl2FramePhoto(IDD_PIRL2_PHOTO) {}
+CDlgPirl2FramePhoto::CDlgPirl2FramePhoto(const PageContext& ctx) : CDlgPirl2FramePhoto(ctx, IDD_PIRL2_PHOTO) {}
 
-CDlgPirl2FramePhoto::CDlgPirl2FramePhoto(UINT nIdTemplate) : CTrackedPage(nIdTemplate, Config()) {}
+CDlgPirl2FramePhoto::CDlgPirl2FramePhoto(const PageContext& ctx, UINT nIdTemplate)
+    : CTrackedPage(ctx, nIdTemplate, Config()) {}
 
-CDlgPirl2FramePhoto::CDlgPirl2FramePhoto(UINT nIdTemplate, SettingsPageConfig config)
-    : CTrackedPage(nIdTemplate, std::move(config)) {}
+CDlgPirl2FramePhoto::CDlgPirl2FramePhoto(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config)
+    : CTrackedPage(ctx, nIdTemplate, std::move(config)) {}
 
 const MessageMap* CDlgPirl2FramePhoto::GetMessageMap() const {
   static const MessageMap kMap(CTrackedPage::GetMessageMap(), {msg::MouseMove(&CDlgPirl2FramePhoto::OnMouseMove)});

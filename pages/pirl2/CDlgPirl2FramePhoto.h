@@ -5,14 +5,14 @@
 
 class CDlgPirl2FramePhoto : public CTrackedPage {
  public:
-  CDlgPirl2FramePhoto();
+  explicit CDlgPirl2FramePhoto(const PageContext& ctx = PageContext());
   const MessageMap* GetMessageMap() const override;
 
  protected:
   // Other models' photo pages with the same frame pass their own template, and their own
   // tables where those differ.
-  explicit CDlgPirl2FramePhoto(UINT nIdTemplate);
-  CDlgPirl2FramePhoto(UINT nIdTemplate, SettingsPageConfig config);
+  CDlgPirl2FramePhoto(const PageContext& ctx, UINT nIdTemplate);
+  CDlgPirl2FramePhoto(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config);
   void OnMouseMove(UINT nFlags, CPoint point);
 };
 

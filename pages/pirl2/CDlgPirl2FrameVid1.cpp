@@ -53,10 +53,11 @@ SettingsPageConfig Pirl2VideoPageConfig(std::vector<int> captions, std::vector<H
   return Pirl2PageConfig(kPageFontsVideo, 2, std::move(captions), std::move(hover));
 }
 
-CDlgPirl2FrameVid1::CDlgPirl2FrameVid1() : CTrackedPage(IDD_PIRL2_VIDEO, Config()) {}
+CDlgPirl2FrameVid1::CDlgPirl2FrameVid1(const PageContext& ctx) : CTrackedPage(ctx, IDD_PIRL2_VIDEO, Config()) {}
 
-CDlgPirl2FrameVid1::CDlgPirl2FrameVid1(UINT nIdTemplate, SettingsPageConfig config, const wchar_t* pszLogName)
-    : CTrackedPage(nIdTemplate, std::move(config)), m_pszLogName(pszLogName) {}
+CDlgPirl2FrameVid1::CDlgPirl2FrameVid1(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config,
+                                       const wchar_t* pszLogName)
+    : CTrackedPage(ctx, nIdTemplate, std::move(config)), m_pszLogName(pszLogName) {}
 
 const MessageMap* CDlgPirl2FrameVid1::GetMessageMap() const {
   static const MessageMap kMap(

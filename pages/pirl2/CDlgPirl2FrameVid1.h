@@ -8,7 +8,7 @@ class CScrollBar;
 
 class CDlgPirl2FrameVid1 : public CTrackedPage {
  public:
-  CDlgPirl2FrameVid1();
+  explicit CDlgPirl2FrameVid1(const PageContext& ctx = PageContext());
 
   // The bit-rate range of slider and edit, set once: later calls keep the slider where it is.
   void SetQualityRange();
@@ -24,7 +24,7 @@ class CDlgPirl2FrameVid1 : public CTrackedPage {
  protected:
   // Other models' video pages with this bit-rate row: their template, tables and the class
   // name their debug lines carry.
-  CDlgPirl2FrameVid1(UINT nIdTemplate, SettingsPageConfig config, const wchar_t* pszLogName);
+  CDlgPirl2FrameVid1(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config, const wchar_t* pszLogName);
 
   void OnInitPage() override;
   void OnFontsSet() override;

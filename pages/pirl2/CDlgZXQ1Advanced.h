@@ -4,5 +4,5 @@
 
 class CDlgZXQ1Advanced : public CAdvImagePage {
  public:
-  CDlgZXQ1Advanced() : CAdvImagePage(advimage::kZXQ1) {}
+  explicit CDlgZXQ1Advanced(const PageContext& ctx = PageContext()) : CAdvImagePage(ctx, advimage::kZXQ1) {}
 };

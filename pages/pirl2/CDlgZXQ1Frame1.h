@@ -5,7 +5,7 @@
 
 class CDlgZXQ1Frame1 : public CDlgOrvian1SFrame1 {
  public:
-  CDlgZXQ1Frame1();
+  explicit CDlgZXQ1Frame1(const PageContext& ctx = PageContext());
 
  protected:
   CString GetHoverText(const HoverEntry& entry) override;

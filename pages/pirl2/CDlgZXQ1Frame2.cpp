@@ -2,4 +2,4 @@
 
 #include "res/pages_ids.h"
 
-CDlgZXQ1Frame2::CDlgZXQ1Frame2() : CDlgOrvian1SFrame2(IDD_ZXQ1_FRAME2) {}
+CDlgZXQ1Frame2::CDlgZXQ1Frame2(const PageContext& ctx) : CDlgOrvian1SFrame2(ctx, IDD_ZXQ1_FRAME2) {}

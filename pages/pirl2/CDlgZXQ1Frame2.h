@@ -4,5 +4,5 @@
 
 class CDlgZXQ1Frame2 : public CDlgOrvian1SFrame2 {
  public:
-  CDlgZXQ1Frame2();
+  explicit CDlgZXQ1Frame2(const PageContext& ctx = PageContext());
 };

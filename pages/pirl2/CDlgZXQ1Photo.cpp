@@ -2,4 +2,4 @@
 
 #include "res/pages_ids.h"
 
-CDlgZXQ1Photo::CDlgZXQ1Photo() : CDlgPirl2FramePhoto(IDD_ZXQ1_PHOTO) {}
+CDlgZXQ1Photo::CDlgZXQ1Photo(const PageContext& ctx) : CDlgPirl2FramePhoto(ctx, IDD_ZXQ1_PHOTO) {}

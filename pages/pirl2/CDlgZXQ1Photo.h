@@ -5,5 +5,5 @@
 
 class CDlgZXQ1Photo : public CDlgPirl2FramePhoto {
  public:
-  CDlgZXQ1Photo();
+  explicit CDlgZXQ1Photo(const PageContext& ctx = PageContext());
 };

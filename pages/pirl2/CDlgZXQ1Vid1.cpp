@@ -17,7 +17,7 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgZXQ1Vid1::CDlgZXQ1Vid1() : CDlgOrvian1SVid1(IDD_ZXQ1_VIDEO, Config(), L"CDlgZXQ1Vid1") {}
+CDlgZXQ1Vid1::CDlgZXQ1Vid1(const PageContext& ctx) : CDlgOrvian1SVid1(ctx, IDD_ZXQ1_VIDEO, Config(), L"CDlgZXQ1Vid1") {}
 
 CString CDlgZXQ1Vid1::GetHoverText(const HoverEntry& entry) {
   if (entry.nCtrlId == IDC_O1S_WDR_CAPTION)

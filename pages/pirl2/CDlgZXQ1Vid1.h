@@ -6,7 +6,7 @@
 
 class CDlgZXQ1Vid1 : public CDlgOrvian1SVid1 {
  public:
-  CDlgZXQ1Vid1();
+  explicit CDlgZXQ1Vid1(const PageContext& ctx = PageContext());
 
  protected:
   CString GetHoverText(const HoverEntry& entry) override;

@@ -5,5 +5,5 @@
 
 class CDlgRa32Frame1 : public CVelkPage {
  public:
-  CDlgRa32Frame1();
+  explicit CDlgRa32Frame1(const PageContext& ctx = PageContext());
 };

@@ -4,5 +4,5 @@
 
 class CDlgRa32FrameAdv : public CAdvImagePage {
  public:
-  CDlgRa32FrameAdv() : CAdvImagePage(advimage::kRa32) {}
+  explicit CDlgRa32FrameAdv(const PageContext& ctx = PageContext()) : CAdvImagePage(ctx, advimage::kRa32) {}
 };

@@ -4,5 +4,5 @@
 
 class CDlgRa32FramePhoto : public CVelkPage {
  public:
-  CDlgRa32FramePhoto();
+  explicit CDlgRa32FramePhoto(const PageContext& ctx = PageContext());
 };

@@ -8,13 +8,13 @@
 #include "pages/frames/PageTools.h"
 #include "pages/ra32/Ra32Pages.h"
 
-CDlgRa32FrameVid1::CDlgRa32FrameVid1()
-    : CDlgRa32FrameVid1(IDD_RA32_VID1, ra32pages::VideoConfig(), ra32pages::VideoButtons(),
+CDlgRa32FrameVid1::CDlgRa32FrameVid1(const PageContext& ctx)
+    : CDlgRa32FrameVid1(ctx, IDD_RA32_VID1, ra32pages::VideoConfig(), ra32pages::VideoButtons(),
                         ra32pages::QualityRow(L"CDlgRa32FrameVid1", 20, 10)) {}
 
-CDlgRa32FrameVid1::CDlgRa32FrameVid1(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
-                                     const QualityRowLayout& quality)
-    : CVelkPage(nIdTemplate, std::move(config), std::move(arrButtons)), m_quality(quality) {}
+CDlgRa32FrameVid1::CDlgRa32FrameVid1(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config,
+                                     std::vector<int> arrButtons, const QualityRowLayout& quality)
+    : CVelkPage(ctx, nIdTemplate, std::move(config), std::move(arrButtons)), m_quality(quality) {}
 
 const MessageMap* CDlgRa32FrameVid1::GetMessageMap() const {
   static const MessageMap map(

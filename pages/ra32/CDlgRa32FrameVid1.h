@@ -7,7 +7,7 @@
 
 class CDlgRa32FrameVid1 : public CVelkPage {
  public:
-  CDlgRa32FrameVid1();
+  explicit CDlgRa32FrameVid1(const PageContext& ctx = PageContext());
   const MessageMap* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;
 
@@ -18,7 +18,7 @@ class CDlgRa32FrameVid1 : public CVelkPage {
 
  protected:
   // The #32S video page: the same row handling on its own template, tables and range.
-  CDlgRa32FrameVid1(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
+  CDlgRa32FrameVid1(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
                     const QualityRowLayout& quality);
   void OnInitPage() override;
   void OnFontsSet() override;

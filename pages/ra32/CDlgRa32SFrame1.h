@@ -5,5 +5,5 @@
 
 class CDlgRa32SFrame1 : public CVelkPage {
  public:
-  CDlgRa32SFrame1();
+  explicit CDlgRa32SFrame1(const PageContext& ctx = PageContext());
 };

@@ -4,5 +4,5 @@
 
 class CDlgRa32SFrameAdv : public CAdvImagePage {
  public:
-  CDlgRa32SFrameAdv() : CAdvImagePage(advimage::kRa32S) {}
+  explicit CDlgRa32SFrameAdv(const PageContext& ctx = PageContext()) : CAdvImagePage(ctx, advimage::kRa32S) {}
 };

@@ -4,5 +4,5 @@
 
 class CDlgRa32SFramePhoto : public CVelkPage {
  public:
-  CDlgRa32SFramePhoto();
+  explicit CDlgRa32SFramePhoto(const PageContext& ctx = PageContext());
 };

@@ -4,9 +4,9 @@
 #include "pages/ra32/Ra32Pages.h"
 #include "pages/ra32/Ra32SPages.h"
 
-CDlgRa32SFrameVid1::CDlgRa32SFrameVid1()
+CDlgRa32SFrameVid1::CDlgRa32SFrameVid1(const PageContext& ctx)
     : CDlgRa32FrameVid1(
-          IDD_RA32S_VID1, ra32spages::VideoConfig(), ra32spages::VideoButtons(),
+          ctx, IDD_RA32S_VID1, ra32spages::VideoConfig(), ra32spages::VideoButtons(),
           ra32pages::QualityRow(L"CDlgRa32SFrameVid1", ra32spages::kNarrowQualityMax, ra32spages::QualityFallback(0))) {
 }
 

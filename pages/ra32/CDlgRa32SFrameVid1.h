@@ -6,7 +6,7 @@
 
 class CDlgRa32SFrameVid1 : public CDlgRa32FrameVid1 {
  public:
-  CDlgRa32SFrameVid1();
+  explicit CDlgRa32SFrameVid1(const PageContext& ctx = PageContext());
 
   // The slider and edit to the range of the camera's firmware; the same range keeps the
   // slider where it stands.

@@ -61,7 +61,7 @@ CString WithoutColons(CString s) {
 
 }  // namespace
 
-CDlgFrameA1::CDlgFrameA1() : CTrackedPage(IDD_R16_BASIC, Config()) {}
+CDlgFrameA1::CDlgFrameA1(const PageContext& ctx) : CTrackedPage(ctx, IDD_R16_BASIC, Config()) {}
 
 const MessageMap* CDlgFrameA1::GetMessageMap() const {
   static const MessageMap map(CTrackedPage::GetMessageMap(), {msg::CtlColor(&CDlgFrameA1::OnCtlColor)});

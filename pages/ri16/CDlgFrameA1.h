@@ -7,7 +7,7 @@
 
 class CDlgFrameA1 : public CTrackedPage {
  public:
-  CDlgFrameA1();
+  explicit CDlgFrameA1(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
 

@@ -29,4 +29,4 @@ SettingsPageConfig Config() {
 
 }  // namespace
 
-CDlgFrameA2::CDlgFrameA2() : CTrackedPage(IDD_R16_RECORDING, Config()) {}
+CDlgFrameA2::CDlgFrameA2(const PageContext& ctx) : CTrackedPage(ctx, IDD_R16_RECORDING, Config()) {}

@@ -5,5 +5,5 @@
 
 class CDlgFrameA2 : public CTrackedPage {
  public:
-  CDlgFrameA2();
+  explicit CDlgFrameA2(const PageContext& ctx = PageContext());
 };

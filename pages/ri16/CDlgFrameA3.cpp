@@ -74,7 +74,7 @@ void SendFont(HWND h, CFont* pFont) {
 
 }  // namespace
 
-CDlgFrameA3::CDlgFrameA3() : CTrackedPage(IDD_R16_IMAGE, Config()) {}
+CDlgFrameA3::CDlgFrameA3(const PageContext& ctx) : CTrackedPage(ctx, IDD_R16_IMAGE, Config()) {}
 
 const MessageMap* CDlgFrameA3::GetMessageMap() const {
   static const MessageMap map(

@@ -6,7 +6,7 @@
 
 class CDlgFrameA3 : public CTrackedPage {
  public:
-  CDlgFrameA3();
+  explicit CDlgFrameA3(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
 

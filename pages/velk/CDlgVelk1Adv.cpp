@@ -60,15 +60,15 @@ const CStopSliderPage::Slider kSliders[] = {
 
 }  // namespace
 
-CDlgVelk1Adv::CDlgVelk1Adv() : CDlgVelk1Adv(IDD_VELK1_ADV) {}
+CDlgVelk1Adv::CDlgVelk1Adv(const PageContext& ctx) : CDlgVelk1Adv(ctx, IDD_VELK1_ADV) {}
 
 // The two light-priority choices exist on the Velk Plus template only.
-CDlgVelk1Adv::CDlgVelk1Adv(UINT nIdTemplate)
-    : CStopSliderPage(nIdTemplate, AdvConfig(),
-                      {IDC_V1_LOCK_EXPOSURE, IDC_V1_LOCK_WB, IDC_V1_METERING_CENTER, IDC_V1_METERING_MULTI,
-                       IDC_V1_METERING_SPOT, IDC_V1_METERING_UPPER, IDC_V1_METERING_LOWER, IDC_L1_METERING_HIGHLIGHT,
-                       IDC_L1_METERING_LOWLIGHT},
-                      kSliders) {}
+CDlgVelk1Adv::CDlgVelk1Adv(const PageContext& ctx, UINT nIdTemplate)
+    : CStopSliderPage(
+          ctx, nIdTemplate, AdvConfig(),
+          {IDC_V1_LOCK_EXPOSURE, IDC_V1_LOCK_WB, IDC_V1_METERING_CENTER, IDC_V1_METERING_MULTI, IDC_V1_METERING_SPOT,
+           IDC_V1_METERING_UPPER, IDC_V1_METERING_LOWER, IDC_L1_METERING_HIGHLIGHT, IDC_L1_METERING_LOWLIGHT},
+          kSliders) {}
 
 const MessageMap* CDlgVelk1Adv::GetMessageMap() const {
   static const MessageMap map(

@@ -5,7 +5,7 @@
 
 class CDlgVelk1Adv : public CStopSliderPage {
  public:
-  CDlgVelk1Adv();
+  explicit CDlgVelk1Adv(const PageContext& ctx = PageContext());
 
   // Back to the five-step sharpness scale.
   void SetSharpnessScale() override;
@@ -15,6 +15,6 @@ class CDlgVelk1Adv : public CStopSliderPage {
  protected:
   const wchar_t* const* ValueTexts(int nSlider) const override;
   // The Velk Plus twin of the page: the same code on a template of its own.
-  explicit CDlgVelk1Adv(UINT nIdTemplate);
+  CDlgVelk1Adv(const PageContext& ctx, UINT nIdTemplate);
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
 };

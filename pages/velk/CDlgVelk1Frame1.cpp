@@ -123,10 +123,10 @@ void SetTabStop(HWND h, bool bTabStop) {
 
 }  // namespace
 
-CDlgVelk1Frame1::CDlgVelk1Frame1() : CDlgVelk1Frame1(IDD_VELK1_FRAME1, false) {}
+CDlgVelk1Frame1::CDlgVelk1Frame1(const PageContext& ctx) : CDlgVelk1Frame1(ctx, IDD_VELK1_FRAME1, false) {}
 
-CDlgVelk1Frame1::CDlgVelk1Frame1(UINT nIdTemplate, bool bPlus)
-    : CVelkPage(nIdTemplate, Frame1Config(), Frame1Buttons()), m_bPlus(bPlus) {
+CDlgVelk1Frame1::CDlgVelk1Frame1(const PageContext& ctx, UINT nIdTemplate, bool bPlus)
+    : CVelkPage(ctx, nIdTemplate, Frame1Config(), Frame1Buttons()), m_bPlus(bPlus) {
   m_nWarningMark = IDC_V1_FRAME1_WARNING;
   m_pnWarningFlags = &m_nWarningFlags;
 }

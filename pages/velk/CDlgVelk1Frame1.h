@@ -7,7 +7,7 @@
 
 class CDlgVelk1Frame1 : public CVelkPage {
  public:
-  CDlgVelk1Frame1();
+  explicit CDlgVelk1Frame1(const PageContext& ctx = PageContext());
 
   int m_nStartupMarker = 0;   // 0 "No", 1 "Inverted", 2 and 3 the mirrors
   int m_bLegacyPowerOff = 0;  // Ctrl+Shift on "Power-Off Disconnect": the seconds layout
@@ -25,7 +25,7 @@ class CDlgVelk1Frame1 : public CVelkPage {
  protected:
   // The Velk Plus twin: two LEDs and all four rotations at every firmware, and no seconds
   // layout of the power-off row.
-  CDlgVelk1Frame1(UINT nIdTemplate, bool bPlus);
+  CDlgVelk1Frame1(const PageContext& ctx, UINT nIdTemplate, bool bPlus);
 
   void OnInitPage() override;
   void OnFontsSet() override;

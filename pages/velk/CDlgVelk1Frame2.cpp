@@ -41,10 +41,10 @@ const std::vector<VelkHelpRow>& Frame2Help() {
 
 }  // namespace
 
-CDlgVelk1Frame2::CDlgVelk1Frame2() : CDlgVelk1Frame2(IDD_VELK1_FRAME2) {}
+CDlgVelk1Frame2::CDlgVelk1Frame2(const PageContext& ctx) : CDlgVelk1Frame2(ctx, IDD_VELK1_FRAME2) {}
 
-CDlgVelk1Frame2::CDlgVelk1Frame2(UINT nIdTemplate)
-    : CVelkPage(nIdTemplate, Frame2Config(),
+CDlgVelk1Frame2::CDlgVelk1Frame2(const PageContext& ctx, UINT nIdTemplate)
+    : CVelkPage(ctx, nIdTemplate, Frame2Config(),
                 {IDC_V1_MOTION_OFF,      IDC_V1_MOTION_ON,      IDC_V1_SENSITIVITY_HIGH, IDC_V1_SENSITIVITY_NORMAL,
                  IDC_V1_SENSITIVITY_LOW, IDC_V1_TIMEOUT_5S,     IDC_V1_TIMEOUT_15S,      IDC_V1_TIMEOUT_30S,
                  IDC_V1_TIMEOUT_60S,     IDC_V1_TIMEOUT_3M,     IDC_V1_TIMEOUT_5M,       IDC_V1_GSENSOR_OFF,

@@ -4,12 +4,12 @@
 
 class CDlgVelk1Frame2 : public CVelkPage {
  public:
-  CDlgVelk1Frame2();
+  explicit CDlgVelk1Frame2(const PageContext& ctx = PageContext());
   const MessageMap* GetMessageMap() const override;
 
  protected:
   // The Velk Plus twin of the page: the same code on a template of its own.
-  explicit CDlgVelk1Frame2(UINT nIdTemplate);
+  CDlgVelk1Frame2(const PageContext& ctx, UINT nIdTemplate);
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;
 
  private:

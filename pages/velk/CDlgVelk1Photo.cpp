@@ -34,10 +34,10 @@ const std::vector<VelkHelpRow>& PhotoHelp() {
 
 }  // namespace
 
-CDlgVelk1Photo::CDlgVelk1Photo() : CDlgVelk1Photo(IDD_VELK1_PHOTO) {}
+CDlgVelk1Photo::CDlgVelk1Photo(const PageContext& ctx) : CDlgVelk1Photo(ctx, IDD_VELK1_PHOTO) {}
 
-CDlgVelk1Photo::CDlgVelk1Photo(UINT nIdTemplate)
-    : CVelkPage(nIdTemplate, PhotoConfig(),
+CDlgVelk1Photo::CDlgVelk1Photo(const PageContext& ctx, UINT nIdTemplate)
+    : CVelkPage(ctx, nIdTemplate, PhotoConfig(),
                 {IDC_V1_PHOTOSIZE_2704, IDC_V1_PHOTOSIZE_2048, IDC_V1_PHOTOSIZE_1600,  IDC_V1_PHOTOSIZE_1920,
                  IDC_V1_PHOTOSIZE_1280, IDC_V1_PHOTOQ_NORMAL,  IDC_V1_PHOTOQ_FINE,     IDC_V1_PHOTOQ_SUPER,
                  IDC_V1_TLAPSE_OFF,     IDC_V1_TLAPSE_3S,      IDC_V1_TLAPSE_5S,       IDC_V1_TLAPSE_10S,

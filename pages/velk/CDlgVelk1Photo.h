@@ -4,12 +4,12 @@
 
 class CDlgVelk1Photo : public CVelkPage {
  public:
-  CDlgVelk1Photo();
+  explicit CDlgVelk1Photo(const PageContext& ctx = PageContext());
   const MessageMap* GetMessageMap() const override;
 
  protected:
   // The Velk Plus twin of the page: the same code on a template of its own.
-  explicit CDlgVelk1Photo(UINT nIdTemplate);
+  CDlgVelk1Photo(const PageContext& ctx, UINT nIdTemplate);
 
   void OnInitPage() override;
   BOOL FindHoverTip(POINT ptScreen, RECT& rcHit, CString& strText) override;

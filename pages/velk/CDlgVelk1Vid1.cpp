@@ -78,10 +78,10 @@ std::vector<VelkHelpRow> Vid1Help() {
 
 }  // namespace
 
-CDlgVelk1Vid1::CDlgVelk1Vid1() : CDlgVelk1Vid1(IDD_VELK1_VID1, false) {}
+CDlgVelk1Vid1::CDlgVelk1Vid1(const PageContext& ctx) : CDlgVelk1Vid1(ctx, IDD_VELK1_VID1, false) {}
 
-CDlgVelk1Vid1::CDlgVelk1Vid1(UINT nIdTemplate, bool bPlus)
-    : CVelkPage(nIdTemplate, Vid1Config(), Vid1Buttons()), m_bPlus(bPlus) {
+CDlgVelk1Vid1::CDlgVelk1Vid1(const PageContext& ctx, UINT nIdTemplate, bool bPlus)
+    : CVelkPage(ctx, nIdTemplate, Vid1Config(), Vid1Buttons()), m_bPlus(bPlus) {
   m_lineMode1.m_bSunken = m_lineMode2.m_bSunken = true;
   m_lineMode1.m_bDrawLine = m_lineMode2.m_bDrawLine = 1;
   m_lineMode1.m_bNoPaint = m_lineMode2.m_bNoPaint = 0;

@@ -5,7 +5,7 @@
 
 class CDlgVelk1Vid1 : public CVelkPage {
  public:
-  CDlgVelk1Vid1();
+  explicit CDlgVelk1Vid1(const PageContext& ctx = PageContext());
 
   // 1: stabilizer with 4K or 2.7K; 2: stabilizer with the time stamp. Written by the engine.
   int m_nStabilizerWarnings = 0;
@@ -15,7 +15,7 @@ class CDlgVelk1Vid1 : public CVelkPage {
 
  protected:
   // The Velk Plus twin of the page: the same code on a template of its own.
-  CDlgVelk1Vid1(UINT nIdTemplate, bool bPlus);
+  CDlgVelk1Vid1(const PageContext& ctx, UINT nIdTemplate, bool bPlus);
   // Places the frame-rate choices by firmware; the Velk's stay where the template has them.
   virtual void ArrangeFrameRates() {}
 

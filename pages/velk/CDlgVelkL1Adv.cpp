@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkL1Adv::CDlgVelkL1Adv() : CDlgVelk1Adv(IDD_VELKL1_ADV) {}
+CDlgVelkL1Adv::CDlgVelkL1Adv(const PageContext& ctx) : CDlgVelk1Adv(ctx, IDD_VELKL1_ADV) {}

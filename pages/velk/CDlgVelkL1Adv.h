@@ -5,5 +5,5 @@
 
 class CDlgVelkL1Adv : public CDlgVelk1Adv {
  public:
-  CDlgVelkL1Adv();
+  explicit CDlgVelkL1Adv(const PageContext& ctx = PageContext());
 };

@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkL1Frame1::CDlgVelkL1Frame1() : CDlgVelk1Frame1(IDD_VELKL1_FRAME1, true) {}
+CDlgVelkL1Frame1::CDlgVelkL1Frame1(const PageContext& ctx) : CDlgVelk1Frame1(ctx, IDD_VELKL1_FRAME1, true) {}

@@ -5,5 +5,5 @@
 
 class CDlgVelkL1Frame1 : public CDlgVelk1Frame1 {
  public:
-  CDlgVelkL1Frame1();
+  explicit CDlgVelkL1Frame1(const PageContext& ctx = PageContext());
 };

@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkL1Frame2::CDlgVelkL1Frame2() : CDlgVelk1Frame2(IDD_VELKL1_FRAME2) {}
+CDlgVelkL1Frame2::CDlgVelkL1Frame2(const PageContext& ctx) : CDlgVelk1Frame2(ctx, IDD_VELKL1_FRAME2) {}

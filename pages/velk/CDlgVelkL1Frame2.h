@@ -4,5 +4,5 @@
 
 class CDlgVelkL1Frame2 : public CDlgVelk1Frame2 {
  public:
-  CDlgVelkL1Frame2();
+  explicit CDlgVelkL1Frame2(const PageContext& ctx = PageContext());
 };

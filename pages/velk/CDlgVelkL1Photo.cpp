@@ -8,7 +8,7 @@ constexpr LONGLONG kFiveSizesFirmware = 2007;
 
 }  // namespace
 
-CDlgVelkL1Photo::CDlgVelkL1Photo() : CDlgVelk1Photo(IDD_VELKL1_PHOTO) {}
+CDlgVelkL1Photo::CDlgVelkL1Photo(const PageContext& ctx) : CDlgVelk1Photo(ctx, IDD_VELKL1_PHOTO) {}
 
 const MessageMap* CDlgVelkL1Photo::GetMessageMap() const {
   static const MessageMap map(

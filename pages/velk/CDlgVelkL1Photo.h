@@ -5,7 +5,7 @@
 
 class CDlgVelkL1Photo : public CDlgVelk1Photo {
  public:
-  CDlgVelkL1Photo();
+  explicit CDlgVelkL1Photo(const PageContext& ctx = PageContext());
   const MessageMap* GetMessageMap() const override;
 
   // Five sizes for firmware 1 to 2007, else the two-size layout.

@@ -16,7 +16,7 @@ const int kRates[2][9] = {
 
 }  // namespace
 
-CDlgVelkL1Vid1::CDlgVelkL1Vid1() : CDlgVelk1Vid1(IDD_VELKL1_VID1, true) {}
+CDlgVelkL1Vid1::CDlgVelkL1Vid1(const PageContext& ctx) : CDlgVelk1Vid1(ctx, IDD_VELKL1_VID1, true) {}
 
 const MessageMap* CDlgVelkL1Vid1::GetMessageMap() const {
   static const MessageMap map(CDlgVelk1Vid1::GetMessageMap(), {msg::Size(&CDlgVelkL1Vid1::OnSize)});

@@ -5,7 +5,7 @@
 
 class CDlgVelkL1Vid1 : public CDlgVelk1Vid1 {
  public:
-  CDlgVelkL1Vid1();
+  explicit CDlgVelkL1Vid1(const PageContext& ctx = PageContext());
   const MessageMap* GetMessageMap() const override;
 
  protected:

@@ -2,4 +2,5 @@
 
 #include "pages_ids.h"
 
-CDlgVelkL2CustomWB::CDlgVelkL2CustomWB() : CVelkCustomWBPage(IDD_VELKL2_CUSTOMWB, {0, 255, true}) {}
+CDlgVelkL2CustomWB::CDlgVelkL2CustomWB(const PageContext& ctx)
+    : CVelkCustomWBPage(ctx, IDD_VELKL2_CUSTOMWB, {0, 255, true}) {}

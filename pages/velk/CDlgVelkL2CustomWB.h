@@ -5,5 +5,5 @@
 
 class CDlgVelkL2CustomWB : public CVelkCustomWBPage {
  public:
-  CDlgVelkL2CustomWB();
+  explicit CDlgVelkL2CustomWB(const PageContext& ctx = PageContext());
 };

@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkL2Frame1::CDlgVelkL2Frame1() : CDlgVelkV2Frame1(IDD_VELKL2_FRAME1) {}
+CDlgVelkL2Frame1::CDlgVelkL2Frame1(const PageContext& ctx) : CDlgVelkV2Frame1(ctx, IDD_VELKL2_FRAME1) {}

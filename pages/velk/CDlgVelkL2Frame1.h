@@ -4,5 +4,5 @@
 
 class CDlgVelkL2Frame1 : public CDlgVelkV2Frame1 {
  public:
-  CDlgVelkL2Frame1();
+  explicit CDlgVelkL2Frame1(const PageContext& ctx = PageContext());
 };

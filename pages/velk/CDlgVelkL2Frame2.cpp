@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkL2Frame2::CDlgVelkL2Frame2() : CDlgVelkV2Frame2(IDD_VELKL2_FRAME2) {}
+CDlgVelkL2Frame2::CDlgVelkL2Frame2(const PageContext& ctx) : CDlgVelkV2Frame2(ctx, IDD_VELKL2_FRAME2) {}

@@ -4,5 +4,5 @@
 
 class CDlgVelkL2Frame2 : public CDlgVelkV2Frame2 {
  public:
-  CDlgVelkL2Frame2();
+  explicit CDlgVelkL2Frame2(const PageContext& ctx = PageContext());
 };

@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkL2Photo1::CDlgVelkL2Photo1() : CDlgVelkV2Photo1(IDD_VELKL2_PHOTO1) {}
+CDlgVelkL2Photo1::CDlgVelkL2Photo1(const PageContext& ctx) : CDlgVelkV2Photo1(ctx, IDD_VELKL2_PHOTO1) {}

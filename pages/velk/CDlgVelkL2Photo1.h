@@ -4,5 +4,5 @@
 
 class CDlgVelkL2Photo1 : public CDlgVelkV2Photo1 {
  public:
-  CDlgVelkL2Photo1();
+  explicit CDlgVelkL2Photo1(const PageContext& ctx = PageContext());
 };

@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkL2Photo2::CDlgVelkL2Photo2() : CVelkImagePage(IDD_VELKL2_PHOTO2, false) {}
+CDlgVelkL2Photo2::CDlgVelkL2Photo2(const PageContext& ctx) : CVelkImagePage(ctx, IDD_VELKL2_PHOTO2, false) {}

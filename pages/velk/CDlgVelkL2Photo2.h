@@ -4,5 +4,5 @@
 
 class CDlgVelkL2Photo2 : public CVelkImagePage {
  public:
-  CDlgVelkL2Photo2();
+  explicit CDlgVelkL2Photo2(const PageContext& ctx = PageContext());
 };

@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkL2Vid1::CDlgVelkL2Vid1() : CDlgVelkV2Vid1(IDD_VELKL2_VID1, true) {}
+CDlgVelkL2Vid1::CDlgVelkL2Vid1(const PageContext& ctx) : CDlgVelkV2Vid1(ctx, IDD_VELKL2_VID1, true) {}

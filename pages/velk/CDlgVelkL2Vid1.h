@@ -4,5 +4,5 @@
 
 class CDlgVelkL2Vid1 : public CDlgVelkV2Vid1 {
  public:
-  CDlgVelkL2Vid1();
+  explicit CDlgVelkL2Vid1(const PageContext& ctx = PageContext());
 };

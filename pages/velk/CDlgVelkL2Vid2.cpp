@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkL2Vid2::CDlgVelkL2Vid2() : CVelkImagePage(IDD_VELKL2_VID2, true) {}
+CDlgVelkL2Vid2::CDlgVelkL2Vid2(const PageContext& ctx) : CVelkImagePage(ctx, IDD_VELKL2_VID2, true) {}

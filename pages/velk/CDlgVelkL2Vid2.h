@@ -4,5 +4,5 @@
 
 class CDlgVelkL2Vid2 : public CVelkImagePage {
  public:
-  CDlgVelkL2Vid2();
+  explicit CDlgVelkL2Vid2(const PageContext& ctx = PageContext());
 };

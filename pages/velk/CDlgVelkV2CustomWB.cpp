@@ -2,4 +2,5 @@
 
 #include "pages_ids.h"
 
-CDlgVelkV2CustomWB::CDlgVelkV2CustomWB() : CVelkCustomWBPage(IDD_VELKV2_CUSTOMWB, {0, 255, false}) {}
+CDlgVelkV2CustomWB::CDlgVelkV2CustomWB(const PageContext& ctx)
+    : CVelkCustomWBPage(ctx, IDD_VELKV2_CUSTOMWB, {0, 255, false}) {}

@@ -6,5 +6,5 @@
 
 class CDlgVelkV2CustomWB : public CVelkCustomWBPage {
  public:
-  CDlgVelkV2CustomWB();
+  explicit CDlgVelkV2CustomWB(const PageContext& ctx = PageContext());
 };

@@ -32,10 +32,10 @@ SettingsPageConfig Frame1Config() {
 
 }  // namespace
 
-CDlgVelkV2Frame1::CDlgVelkV2Frame1() : CDlgVelkV2Frame1(IDD_VELKV2_FRAME1) {}
+CDlgVelkV2Frame1::CDlgVelkV2Frame1(const PageContext& ctx) : CDlgVelkV2Frame1(ctx, IDD_VELKV2_FRAME1) {}
 
-CDlgVelkV2Frame1::CDlgVelkV2Frame1(UINT nIdTemplate)
-    : CVelkPage(nIdTemplate, Frame1Config(),
+CDlgVelkV2Frame1::CDlgVelkV2Frame1(const PageContext& ctx, UINT nIdTemplate)
+    : CVelkPage(ctx, nIdTemplate, Frame1Config(),
                 {IDC_V2_SYNC_NO,
                  IDC_V2_SYNC_YES,
                  IDC_V2_DATEFMT_YMD,

@@ -5,11 +5,11 @@
 
 class CDlgVelkV2Frame1 : public CVelkPage {
  public:
-  CDlgVelkV2Frame1();
+  explicit CDlgVelkV2Frame1(const PageContext& ctx = PageContext());
 
  protected:
   // The Velk Plus twin of the page: the same controls on a template of its own.
-  explicit CDlgVelkV2Frame1(UINT nIdTemplate);
+  CDlgVelkV2Frame1(const PageContext& ctx, UINT nIdTemplate);
 
   CString GetHoverText(const HoverEntry& entry) override;
 };

@@ -30,10 +30,10 @@ SettingsPageConfig Frame2Config() {
 
 }  // namespace
 
-CDlgVelkV2Frame2::CDlgVelkV2Frame2() : CDlgVelkV2Frame2(IDD_VELKV2_FRAME2) {}
+CDlgVelkV2Frame2::CDlgVelkV2Frame2(const PageContext& ctx) : CDlgVelkV2Frame2(ctx, IDD_VELKV2_FRAME2) {}
 
-CDlgVelkV2Frame2::CDlgVelkV2Frame2(UINT nIdTemplate)
-    : CVelkPage(nIdTemplate, Frame2Config(),
+CDlgVelkV2Frame2::CDlgVelkV2Frame2(const PageContext& ctx, UINT nIdTemplate)
+    : CVelkPage(ctx, nIdTemplate, Frame2Config(),
                 {IDC_V2_MOTION_OFF,      IDC_V2_MOTION_ON,      IDC_V2_SENSITIVITY_HIGH, IDC_V2_SENSITIVITY_NORMAL,
                  IDC_V2_SENSITIVITY_LOW, IDC_V2_TIMEOUT_5S,     IDC_V2_TIMEOUT_15S,      IDC_V2_TIMEOUT_30S,
                  IDC_V2_TIMEOUT_60S,     IDC_V2_TIMEOUT_3M,     IDC_V2_TIMEOUT_5M,       IDC_V2_GSENSOR_OFF,

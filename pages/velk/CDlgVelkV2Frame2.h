@@ -5,13 +5,13 @@
 
 class CDlgVelkV2Frame2 : public CVelkPage {
  public:
-  CDlgVelkV2Frame2();
+  explicit CDlgVelkV2Frame2(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
 
  protected:
   // The Velk Plus twin of the page: the same controls on a template of its own.
-  explicit CDlgVelkV2Frame2(UINT nIdTemplate);
+  CDlgVelkV2Frame2(const PageContext& ctx, UINT nIdTemplate);
 
   CString GetHoverText(const HoverEntry& entry) override;
 

@@ -22,10 +22,10 @@ SettingsPageConfig Photo1Config() {
 
 }  // namespace
 
-CDlgVelkV2Photo1::CDlgVelkV2Photo1() : CDlgVelkV2Photo1(IDD_VELKV2_PHOTO1) {}
+CDlgVelkV2Photo1::CDlgVelkV2Photo1(const PageContext& ctx) : CDlgVelkV2Photo1(ctx, IDD_VELKV2_PHOTO1) {}
 
-CDlgVelkV2Photo1::CDlgVelkV2Photo1(UINT nIdTemplate)
-    : CVelkPage(nIdTemplate, Photo1Config(),
+CDlgVelkV2Photo1::CDlgVelkV2Photo1(const PageContext& ctx, UINT nIdTemplate)
+    : CVelkPage(ctx, nIdTemplate, Photo1Config(),
                 {IDC_V2_STAMP_OFF,      IDC_V2_STAMP_DATE,      IDC_V2_STAMP_DATETIME, IDC_V2_PHOTOSIZE_2704,
                  IDC_V2_PHOTOSIZE_2048, IDC_V2_PHOTOSIZE_1600,  IDC_V2_PHOTOSIZE_1920, IDC_V2_PHOTOSIZE_1280,
                  IDC_V2_PHOTOQ_NORMAL,  IDC_V2_PHOTOQ_FINE,     IDC_V2_PHOTOQ_SUPER,   IDC_V2_TLAPSE_OFF,

@@ -4,13 +4,13 @@
 
 class CDlgVelkV2Photo1 : public CVelkPage {
  public:
-  CDlgVelkV2Photo1();
+  explicit CDlgVelkV2Photo1(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
 
  protected:
   // The Velk Plus twin of the page: the same controls on a template of its own.
-  explicit CDlgVelkV2Photo1(UINT nIdTemplate);
+  CDlgVelkV2Photo1(const PageContext& ctx, UINT nIdTemplate);
 
   void OnInitPage() override;
 

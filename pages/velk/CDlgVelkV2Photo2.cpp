@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkV2Photo2::CDlgVelkV2Photo2() : CVelkImagePage(IDD_VELKV2_PHOTO2, false) {}
+CDlgVelkV2Photo2::CDlgVelkV2Photo2(const PageContext& ctx) : CVelkImagePage(ctx, IDD_VELKV2_PHOTO2, false) {}

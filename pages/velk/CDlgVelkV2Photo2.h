@@ -4,5 +4,5 @@
 
 class CDlgVelkV2Photo2 : public CVelkImagePage {
  public:
-  CDlgVelkV2Photo2();
+  explicit CDlgVelkV2Photo2(const PageContext& ctx = PageContext());
 };

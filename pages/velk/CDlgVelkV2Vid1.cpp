@@ -89,7 +89,7 @@ std::vector<int> Vid1Buttons(bool bPlus) {
 
 }  // namespace
 
-CDlgVelkV2Vid1::CDlgVelkV2Vid1() : CDlgVelkV2Vid1(IDD_VELKV2_VID1, false) {}
+CDlgVelkV2Vid1::CDlgVelkV2Vid1(const PageContext& ctx) : CDlgVelkV2Vid1(ctx, IDD_VELKV2_VID1, false) {}
 
-CDlgVelkV2Vid1::CDlgVelkV2Vid1(UINT nIdTemplate, bool bPlus)
-    : CVelkVideoModePage(nIdTemplate, Vid1Config(bPlus), Vid1Buttons(bPlus), kControls, Hover(bPlus)) {}
+CDlgVelkV2Vid1::CDlgVelkV2Vid1(const PageContext& ctx, UINT nIdTemplate, bool bPlus)
+    : CVelkVideoModePage(ctx, nIdTemplate, Vid1Config(bPlus), Vid1Buttons(bPlus), kControls, Hover(bPlus)) {}

@@ -4,10 +4,10 @@
 
 class CDlgVelkV2Vid1 : public CVelkVideoModePage {
  public:
-  CDlgVelkV2Vid1();
+  explicit CDlgVelkV2Vid1(const PageContext& ctx = PageContext());
 
  protected:
   // The Velk Plus twin: 1080p and 720p, eight frame rates, wide dynamic range and no
   // stabilizer mark of its own.
-  CDlgVelkV2Vid1(UINT nIdTemplate, bool bPlus);
+  CDlgVelkV2Vid1(const PageContext& ctx, UINT nIdTemplate, bool bPlus);
 };

@@ -2,4 +2,4 @@
 
 #include "pages_ids.h"
 
-CDlgVelkV2Vid2::CDlgVelkV2Vid2() : CVelkImagePage(IDD_VELKV2_VID2, true) {}
+CDlgVelkV2Vid2::CDlgVelkV2Vid2(const PageContext& ctx) : CVelkImagePage(ctx, IDD_VELKV2_VID2, true) {}

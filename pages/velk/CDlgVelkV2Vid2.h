@@ -4,5 +4,5 @@
 
 class CDlgVelkV2Vid2 : public CVelkImagePage {
  public:
-  CDlgVelkV2Vid2();
+  explicit CDlgVelkV2Vid2(const PageContext& ctx = PageContext());
 };

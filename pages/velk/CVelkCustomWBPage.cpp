@@ -49,8 +49,8 @@ int ValueOf(int n) { return kGains[n].nValue; }
 
 }  // namespace
 
-CVelkCustomWBPage::CVelkCustomWBPage(UINT nIdTemplate, const CustomWBRules& rules)
-    : CSettingsPage(nIdTemplate, CustomConfig()), m_rules(rules) {}
+CVelkCustomWBPage::CVelkCustomWBPage(const PageContext& ctx, UINT nIdTemplate, const CustomWBRules& rules)
+    : CSettingsPage(ctx, nIdTemplate, CustomConfig()), m_rules(rules) {}
 
 void CVelkCustomWBPage::SetCameraInfo(const CameraInfo* pInfo) {
   m_pModelColor = pInfo ? &pInfo->crModelColor : nullptr;

@@ -18,7 +18,7 @@ struct CustomWBRules {
 
 class CVelkCustomWBPage : public CSettingsPage {
  public:
-  CVelkCustomWBPage(UINT nIdTemplate, const CustomWBRules& rules);
+  CVelkCustomWBPage(const PageContext& ctx, UINT nIdTemplate, const CustomWBRules& rules);
 
   // Set while an engine writes the nine edits; SetOriginalValues waits for it to clear.
   int m_bFilling = 0;

@@ -94,8 +94,8 @@ CString Number(int n) {
 
 }  // namespace
 
-CVelkImagePage::CVelkImagePage(UINT nIdTemplate, bool bLockRow)
-    : CVelkPage(nIdTemplate, ImageConfig(bLockRow), ImageButtons(bLockRow)), m_bLockRow(bLockRow) {}
+CVelkImagePage::CVelkImagePage(const PageContext& ctx, UINT nIdTemplate, bool bLockRow)
+    : CVelkPage(ctx, nIdTemplate, ImageConfig(bLockRow), ImageButtons(bLockRow)), m_bLockRow(bLockRow) {}
 
 const MessageMap* CVelkImagePage::GetMessageMap() const {
   static const MessageMap map(CVelkPage::GetMessageMap(),

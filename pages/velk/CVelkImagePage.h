@@ -13,7 +13,7 @@ class CScrollBar;
 class CVelkImagePage : public CVelkPage {
  public:
   // bLockRow: the page has the lock switches; their saturation "Lowest" leaves the focus alone.
-  CVelkImagePage(UINT nIdTemplate, bool bLockRow);
+  CVelkImagePage(const PageContext& ctx, UINT nIdTemplate, bool bLockRow);
 
   // Red, green and blue gains of custom sets 1 to 3; written by the engine.
   int m_nCustomGainR[3] = {0, 0, 0};

@@ -23,9 +23,10 @@ CString JoinStrings(const UINT (&ids)[4]) {
 
 }  // namespace
 
-CVelkVideoModePage::CVelkVideoModePage(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
-                                       const VideoModeControls& controls, std::vector<VideoModeHover> arrHover)
-    : CVelkPage(nIdTemplate, std::move(config), std::move(arrButtons)),
+CVelkVideoModePage::CVelkVideoModePage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config,
+                                       std::vector<int> arrButtons, const VideoModeControls& controls,
+                                       std::vector<VideoModeHover> arrHover)
+    : CVelkPage(ctx, nIdTemplate, std::move(config), std::move(arrButtons)),
       m_ctrls(controls),
       m_arrHover(std::move(arrHover)) {}
 

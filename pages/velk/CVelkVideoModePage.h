@@ -27,7 +27,7 @@ struct VideoModeHover {
 
 class CVelkVideoModePage : public CVelkPage {
  public:
-  CVelkVideoModePage(UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
+  CVelkVideoModePage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config, std::vector<int> arrButtons,
                      const VideoModeControls& controls, std::vector<VideoModeHover> arrHover);
 
   // Index 0 to 3 of the rotate choice carrying the "*"; written before SetStartupMarker.

@@ -35,8 +35,9 @@ SettingsPageConfig AdvConfig() {
 
 }  // namespace
 
-CDlgVelk4K_Adv::CDlgVelk4K_Adv()
-    : CVelkPage(IDD_VELK4K_ADV, AdvConfig(), {IDC_4K_METERING_CENTER, IDC_4K_METERING_MULTI, IDC_4K_METERING_SPOT}) {}
+CDlgVelk4K_Adv::CDlgVelk4K_Adv(const PageContext& ctx)
+    : CVelkPage(ctx, IDD_VELK4K_ADV, AdvConfig(),
+                {IDC_4K_METERING_CENTER, IDC_4K_METERING_MULTI, IDC_4K_METERING_SPOT}) {}
 
 const MessageMap* CDlgVelk4K_Adv::GetMessageMap() const {
   static const MessageMap map(CVelkPage::GetMessageMap(),

@@ -6,7 +6,7 @@
 
 class CDlgVelk4K_Adv : public CVelkPage {
  public:
-  CDlgVelk4K_Adv();
+  explicit CDlgVelk4K_Adv(const PageContext& ctx = PageContext());
 
   // The tick labels of one slider, or of all with null.
   void ShowScrollValues(CSliderCtrl* pSlider);

@@ -26,8 +26,8 @@ SettingsPageConfig Frame1Config() {
 
 }  // namespace
 
-CDlgVelk4K_Frame1::CDlgVelk4K_Frame1()
-    : CVelkPage(IDD_VELK4K_FRAME1, Frame1Config(),
+CDlgVelk4K_Frame1::CDlgVelk4K_Frame1(const PageContext& ctx)
+    : CVelkPage(ctx, IDD_VELK4K_FRAME1, Frame1Config(),
                 {IDC_4K_SYNC_NO,          IDC_4K_SYNC_YES,       IDC_4K_DATEFMT_YMD,   IDC_4K_DATEFMT_MDY,
                  IDC_4K_DATEFMT_DMY,      IDC_4K_FREQ_50,        IDC_4K_FREQ_60,       IDC_4K_TVOUT_NTSC,
                  IDC_4K_TVOUT_PAL,        IDC_4K_WIFIRESET_NO,   IDC_4K_WIFIRESET_YES, IDC_4K_BEEPER_OFF,

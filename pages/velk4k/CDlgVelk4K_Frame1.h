@@ -5,7 +5,7 @@
 
 class CDlgVelk4K_Frame1 : public CVelkPage {
  public:
-  CDlgVelk4K_Frame1();
+  explicit CDlgVelk4K_Frame1(const PageContext& ctx = PageContext());
 
  protected:
   void OnInitPage() override;

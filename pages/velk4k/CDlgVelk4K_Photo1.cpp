@@ -30,9 +30,9 @@ SettingsPageConfig Photo1Config() {
 
 }  // namespace
 
-CDlgVelk4K_Photo1::CDlgVelk4K_Photo1()
+CDlgVelk4K_Photo1::CDlgVelk4K_Photo1(const PageContext& ctx)
     : CVelkPage(
-          IDD_VELK4K_PHOTO1, Photo1Config(),
+          ctx, IDD_VELK4K_PHOTO1, Photo1Config(),
           {IDC_4K_PROTATE_NO,     IDC_4K_PROTATE_INVERTED, IDC_4K_PROTATE_AUTO, IDC_4K_STAMP_OFF,  IDC_4K_STAMP_DATE,
            IDC_4K_STAMP_DATETIME, IDC_4K_PSIZE_14MP,       IDC_4K_PSIZE_10MP,   IDC_4K_PSIZE_8MP,  IDC_4K_PSIZE_5MP,
            IDC_4K_PSIZE_2MP,      IDC_4K_PTL_OFF,          IDC_4K_PTL_3S,       IDC_4K_PTL_5S,     IDC_4K_PTL_10S,

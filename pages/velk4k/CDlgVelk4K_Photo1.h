@@ -5,7 +5,7 @@
 
 class CDlgVelk4K_Photo1 : public CVelkPage {
  public:
-  CDlgVelk4K_Photo1();
+  explicit CDlgVelk4K_Photo1(const PageContext& ctx = PageContext());
 
   void SetAEModeScale();
   void ShowScrollValues(CSliderCtrl* pSlider = nullptr, int nUnused = 0);

@@ -47,9 +47,9 @@ SettingsPageConfig Vid1Config() {
 
 }  // namespace
 
-CDlgVelk4K_Vid1::CDlgVelk4K_Vid1()
+CDlgVelk4K_Vid1::CDlgVelk4K_Vid1(const PageContext& ctx)
     : CVelkPage(
-          IDD_VELK4K_VID1, Vid1Config(),
+          ctx, IDD_VELK4K_VID1, Vid1Config(),
           {IDC_4K_STAMP_OFF,    IDC_4K_STAMP_DATE,      IDC_4K_STAMP_DATETIME, IDC_4K_LED_OFF,     IDC_4K_LED_ON,
            IDC_4K_ROTATE_NO,    IDC_4K_ROTATE_INVERTED, IDC_4K_ROTATE_AUTO,    IDC_4K_AUDIO_OFF,   IDC_4K_AUDIO_25,
            IDC_4K_AUDIO_50,     IDC_4K_AUDIO_75,        IDC_4K_AUDIO_100,      IDC_4K_LOOP_OFF,    IDC_4K_LOOP_ON,

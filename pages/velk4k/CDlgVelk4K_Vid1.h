@@ -5,7 +5,7 @@
 
 class CDlgVelk4K_Vid1 : public CVelkPage {
  public:
-  CDlgVelk4K_Vid1();
+  explicit CDlgVelk4K_Vid1(const PageContext& ctx = PageContext());
 
   const MessageMap* GetMessageMap() const override;
 

@@ -58,8 +58,8 @@ void PlaceAfterText(CWnd* pCaption, CWnd* pPicture) {
 
 }  // namespace
 
-CDlgVelk4K_Vid2::CDlgVelk4K_Vid2()
-    : CVelkPage(IDD_VELK4K_VID2, Vid2Config(),
+CDlgVelk4K_Vid2::CDlgVelk4K_Vid2(const PageContext& ctx)
+    : CVelkPage(ctx, IDD_VELK4K_VID2, Vid2Config(),
                 {IDC_4K_LOWLIGHT_OFF, IDC_4K_LOWLIGHT_ON, IDC_4K_SLOMO_OFF,   IDC_4K_SLOMO_ON,   IDC_4K_MOTION_OFF,
                  IDC_4K_MOTION_ON,    IDC_4K_SENS_HIGH,   IDC_4K_SENS_NORMAL, IDC_4K_SENS_LOW,   IDC_4K_TIMEOUT_5S,
                  IDC_4K_TIMEOUT_15S,  IDC_4K_TIMEOUT_30S, IDC_4K_TIMEOUT_60S, IDC_4K_VTL_OFF,    IDC_4K_VTL_1S,

@@ -8,7 +8,7 @@
 
 class CDlgVelk4K_Vid2 : public CVelkPage {
  public:
-  CDlgVelk4K_Vid2();
+  explicit CDlgVelk4K_Vid2(const PageContext& ctx = PageContext());
 
   void SetAEModeScale();
   void ShowScrollValues(CSliderCtrl* pSlider = nullptr, int nUnused = 0);

@@ -107,9 +107,9 @@ bool FindTick(int nId, int& nSlider, int& nPos) {
 
 }  // namespace
 
-CDlgVelk5M_Advanced::CDlgVelk5M_Advanced()
+CDlgVelk5M_Advanced::CDlgVelk5M_Advanced(const PageContext& ctx)
     : CVelkPage(
-          IDD_VELK5M_ADVANCED, AdvancedConfig(),
+          ctx, IDD_VELK5M_ADVANCED, AdvancedConfig(),
           {IDC_V5M_LOCK_EXPOSURE, IDC_V5M_LOCK_WB, IDC_V5M_PRIORITY_HIGH, IDC_V5M_PRIORITY_LOW, IDC_V5M_METERING_CENTER,
            IDC_V5M_METERING_SPOT, IDC_V5M_METERING_MULTI, IDC_V5M_METERING_UPPER, IDC_V5M_METERING_LOWER}) {}
 

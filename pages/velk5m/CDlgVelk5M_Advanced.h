@@ -9,7 +9,7 @@
 
 class CDlgVelk5M_Advanced : public CVelkPage {
  public:
-  CDlgVelk5M_Advanced();
+  explicit CDlgVelk5M_Advanced(const PageContext& ctx = PageContext());
   const MessageMap* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;
 

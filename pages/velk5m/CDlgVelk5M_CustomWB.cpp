@@ -26,4 +26,4 @@ const GainTableLayout kVelk5MGains = {
 
 }  // namespace
 
-CDlgVelk5M_CustomWB::CDlgVelk5M_CustomWB() : CGainTablePage(kVelk5MGains) {}
+CDlgVelk5M_CustomWB::CDlgVelk5M_CustomWB(const PageContext& ctx) : CGainTablePage(ctx, kVelk5MGains) {}

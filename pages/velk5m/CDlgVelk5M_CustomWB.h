@@ -4,5 +4,5 @@
 
 class CDlgVelk5M_CustomWB : public CGainTablePage {
  public:
-  CDlgVelk5M_CustomWB();
+  explicit CDlgVelk5M_CustomWB(const PageContext& ctx = PageContext());
 };

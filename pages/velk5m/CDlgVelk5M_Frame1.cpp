@@ -22,8 +22,8 @@ SettingsPageConfig Frame1Config() {
 
 }  // namespace
 
-CDlgVelk5M_Frame1::CDlgVelk5M_Frame1()
-    : CVelkPage(IDD_VELK5M_FRAME1, Frame1Config(),
+CDlgVelk5M_Frame1::CDlgVelk5M_Frame1(const PageContext& ctx)
+    : CVelkPage(ctx, IDD_VELK5M_FRAME1, Frame1Config(),
                 {IDC_V5M_SYNC_NO, IDC_V5M_SYNC_YES, IDC_V5M_DATEFMT_YMD, IDC_V5M_DATEFMT_MDY, IDC_V5M_DATEFMT_DMY,
                  IDC_V5M_FREQ_50, IDC_V5M_FREQ_60, IDC_V5M_TVOUT_NTSC, IDC_V5M_TVOUT_PAL, IDC_V5M_POWERON_MODE1,
                  IDC_V5M_POWERON_MODE2, IDC_V5M_POWERON_PHOTO, IDC_V5M_POWEROFF_OFF, IDC_V5M_POWEROFF_30S,

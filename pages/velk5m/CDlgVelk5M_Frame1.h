@@ -5,5 +5,5 @@
 
 class CDlgVelk5M_Frame1 : public CVelkPage {
  public:
-  CDlgVelk5M_Frame1();
+  explicit CDlgVelk5M_Frame1(const PageContext& ctx = PageContext());
 };

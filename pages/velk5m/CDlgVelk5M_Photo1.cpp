@@ -20,8 +20,8 @@ SettingsPageConfig PhotoConfig() {
 
 }  // namespace
 
-CDlgVelk5M_Photo1::CDlgVelk5M_Photo1()
-    : CVelkPage(IDD_VELK5M_PHOTO1, PhotoConfig(),
+CDlgVelk5M_Photo1::CDlgVelk5M_Photo1(const PageContext& ctx)
+    : CVelkPage(ctx, IDD_VELK5M_PHOTO1, PhotoConfig(),
                 {IDC_V5M_STAMP_OFF, IDC_V5M_STAMP_ON, IDC_V5M_PHOTOFLIP_NO, IDC_V5M_PHOTOFLIP_INVERTED,
                  IDC_V5M_PHOTOSIZE_2560, IDC_V5M_PHOTOSIZE_1920, IDC_V5M_PHOTOSIZE_2560X1920, IDC_V5M_PHOTOLAPSE_OFF,
                  IDC_V5M_PHOTOLAPSE_3S, IDC_V5M_PHOTOLAPSE_5S, IDC_V5M_PHOTOLAPSE_10S, IDC_V5M_PHOTOLAPSE_30S,

@@ -5,7 +5,7 @@
 
 class CDlgVelk5M_Photo1 : public CVelkPage {
  public:
-  CDlgVelk5M_Photo1();
+  explicit CDlgVelk5M_Photo1(const PageContext& ctx = PageContext());
   const MessageMap* GetMessageMap() const override;
 
  protected:

@@ -76,7 +76,8 @@ void ShowThinSpaces(HWND hCtrl) {
 
 }  // namespace
 
-CDlgVelk5M_Vid1::CDlgVelk5M_Vid1() : CVelkPage(IDD_VELK5M_VID1, Vid1Config(), Vid1Buttons()), m_quality(kQualityRow) {}
+CDlgVelk5M_Vid1::CDlgVelk5M_Vid1(const PageContext& ctx)
+    : CVelkPage(ctx, IDD_VELK5M_VID1, Vid1Config(), Vid1Buttons()), m_quality(kQualityRow) {}
 
 const MessageMap* CDlgVelk5M_Vid1::GetMessageMap() const {
   static const MessageMap map(

@@ -7,7 +7,7 @@
 
 class CDlgVelk5M_Vid1 : public CVelkPage {
  public:
-  CDlgVelk5M_Vid1();
+  explicit CDlgVelk5M_Vid1(const PageContext& ctx = PageContext());
   const MessageMap* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;
 

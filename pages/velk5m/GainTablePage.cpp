@@ -26,8 +26,8 @@ SettingsPageConfig GainTableConfig(const GainTableLayout& layout) {
 
 }  // namespace
 
-CGainTablePage::CGainTablePage(const GainTableLayout& layout)
-    : CSettingsPage(layout.nTemplate, GainTableConfig(layout)), m_layout(layout) {}
+CGainTablePage::CGainTablePage(const PageContext& ctx, const GainTableLayout& layout)
+    : CSettingsPage(ctx, layout.nTemplate, GainTableConfig(layout)), m_layout(layout) {}
 
 const MessageMap* CGainTablePage::GetMessageMap() const {
   // The gain controls are told apart by the table; every id of such a page lies in the span.

@@ -24,7 +24,7 @@ struct GainTableLayout {
 
 class CGainTablePage : public CSettingsPage {
  public:
-  explicit CGainTablePage(const GainTableLayout& layout);
+  CGainTablePage(const PageContext& ctx, const GainTableLayout& layout);
   const MessageMap* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;
 

@@ -228,4 +228,62 @@ TEST_F(SettingsPage, FirmwareNoteForOldOrUnreadFirmware) {
   }
 }
 
+// A bare page of the given font kind, made from a context.
+class CKindPage : public CSettingsPage {
+ public:
+  CKindPage(const PageContext& ctx, UINT nFonts) : CSettingsPage(ctx, IDD_CT_PAGE, Kind(nFonts)) {}
+  static SettingsPageConfig Kind(UINT nFonts) {
+    SettingsPageConfig c;
+    c.nFonts = nFonts;
+    return c;
+  }
+};
+
+TEST(SettingsPageContext, TheContextGivenAtConstructionFillsTheHeader) {
+  CWnd mainDlg;
+  const COLORREF clrModel = RGB(10, 20, 30);
+  const LONGLONG nFirmware = 2002;
+  BOOL bShowToolTips = TRUE;
+  CFont title, normal, small, bold, stop, stopBold, range;
+  // A temporary, as the main dialog passes it: the page copies what it keeps.
+  auto context = [&] {
+    PageContext ctx;
+    ctx.pMainDlg = &mainDlg;
+    ctx.pModelColor = &clrModel;
+    ctx.pFirmwareVersion = &nFirmware;
+    ctx.lfPage.lfHeight = -15;
+    wcscpy(ctx.lfPage.lfFaceName, L"Liberation Sans");
+    ctx.fonts = {&title, &normal, &small, &bold, &stop, &stopBold, &range};
+    ctx.pbShowToolTips = &bShowToolTips;
+    return ctx;
+  };
+  struct FontSlot {
+    UINT nFont;
+    CFont* pGiven;
+    CFont* CSettingsPage::*pTaken;
+  };
+  const FontSlot kSlots[] = {
+      {kPageFontTitle, &title, &CSettingsPage::m_pFontTitle},
+      {kPageFontNormal, &normal, &CSettingsPage::m_pFont},
+      {kPageFontSmall, &small, &CSettingsPage::m_pFontSmall},
+      {kPageFontBold, &bold, &CSettingsPage::m_pFontBold},
+      {kPageFontStop, &stop, &CSettingsPage::m_pFontStop},
+      {kPageFontStopBold, &stopBold, &CSettingsPage::m_pFontStopBold},
+      {kPageFontRange, &range, &CSettingsPage::m_pFontRange},
+  };
+  for (UINT nKind :
+       {kPageFontsBasic, kPageFontsPhoto, kPageFontsVideo, kPageFontsVideoPlus, kPageFontsAdvanced, kPageFontsRange}) {
+    CKindPage page(context(), nKind);
+    EXPECT_EQ(page.m_pMainDlg, &mainDlg);
+    EXPECT_EQ(page.m_pModelColor, &clrModel);
+    EXPECT_EQ(page.m_pFirmwareVersion, &nFirmware);
+    EXPECT_EQ(page.m_lfPage.lfHeight, -15);
+    EXPECT_STREQ(page.m_lfPage.lfFaceName, L"Liberation Sans");
+    EXPECT_EQ(page.m_pbShowToolTips, &bShowToolTips);
+    // Only the fonts of the page's kind; the others stay null.
+    for (const FontSlot& slot : kSlots)
+      EXPECT_EQ(page.*slot.pTaken, (nKind & slot.nFont) ? slot.pGiven : nullptr) << nKind << " " << slot.nFont;
+  }
+}
+
 }  // namespace
