@@ -1,48 +1,120 @@
 #include "engines/webcam/CMySettingsVelkL.h"
 
-#include <commctrl.h>
+#include <climits>
+#include <iterator>
 
 #include "engines/webcam/PageControls.h"
 #include "pages_ids.h"
+#include "pages/velk/CDlgVelkL1Adv.h"
+#include "pages/velk/CDlgVelkL1Frame1.h"
+#include "pages/velk/CDlgVelkL1Frame2.h"
+#include "pages/velk/CDlgVelkL1Photo.h"
+#include "pages/velk/CDlgVelkL1Vid1.h"
+#include "pages/velk/CDlgVelkL2CustomWB.h"
+#include "pages/velk/CDlgVelkL2Frame1.h"
+#include "pages/velk/CDlgVelkL2Frame2.h"
+#include "pages/velk/CDlgVelkL2Photo1.h"
+#include "pages/velk/CDlgVelkL2Photo2.h"
+#include "pages/velk/CDlgVelkL2Vid1.h"
+#include "pages/velk/CDlgVelkL2Vid2.h"
 
 using namespace pagectl;
+using radiogroups::Group;
 
-void CMySettingsVelkL::Init(CFont* pFont, CFont*, COLORREF*) {
-  m_hLastFocus = nullptr;
-  TakeMainWindow(pFont);
+namespace {
+
+using R = ProfileRecord;
+
+// The first set's own choices: three resolutions per mode and seven metering modes.
+const Group kFirstOwnGroups[] = {
+    {velkfirst::VID1, &R::VideoResolution1, nullptr, {IDC_L1_RES1_1080P, IDC_L1_RES1_720P, IDC_L1_RES1_WVGA}, 0},
+    {velkfirst::VID1, &R::VideoResolution2, nullptr, {IDC_L1_RES2_1080P, IDC_L1_RES2_720P, IDC_L1_RES2_WVGA}, 0},
+    {velkfirst::ADV,
+     &R::Metering,
+     nullptr,
+     {IDC_V1_METERING_CENTER, IDC_V1_METERING_MULTI, IDC_V1_METERING_SPOT, IDC_V1_METERING_UPPER, IDC_V1_METERING_LOWER,
+      IDC_L1_METERING_HIGHLIGHT, IDC_L1_METERING_LOWLIGHT},
+     1},
+};
+
+const int kOtherChoices[] = {
+    IDC_V1_LED_OFF,           IDC_V1_LED_TOP, IDC_V1_LED_REAR, IDC_V1_ROTATE_AUTO, IDC_V1_DISCONNECT_IMMEDIATE,
+    IDC_V1_DISCONNECT_BATTERY};
+
+// The first set's frame rates by video-size table (nine-rate numbering).
+const FrameRateRow kRatesA[] = {
+    {VELKL_RES_1080P, {VELK_FPS_60, VELK_FPS_50, VELK_FPS_48, VELK_FPS_30, VELK_FPS_25, VELK_FPS_24, -1}},
+    {VELKL_RES_720P, {VELK_FPS_120, VELK_FPS_100, VELK_FPS_60, VELK_FPS_50, -1}},
+    {VELKL_RES_WVGA, {VELK_FPS_240, -1}},
+};
+const FrameRateRow kRatesB[] = {
+    {VELKL_RES_1080P, {VELK_FPS_60, VELK_FPS_50, VELK_FPS_48, VELK_FPS_30, VELK_FPS_25, VELK_FPS_24, -1}},
+    {VELKL_RES_720P, {VELK_FPS_120, VELK_FPS_100, VELK_FPS_60, VELK_FPS_50, VELK_FPS_30, VELK_FPS_25, VELK_FPS_24, -1}},
+};
+const FrameRateRow kRatesC[] = {
+    {VELKL_RES_1080P, {VELK_FPS_240, VELK_FPS_60, VELK_FPS_50, VELK_FPS_48, VELK_FPS_30, VELK_FPS_25, VELK_FPS_24, -1}},
+    {VELKL_RES_720P,
+     {VELK_FPS_240, VELK_FPS_120, VELK_FPS_100, VELK_FPS_60, VELK_FPS_50, VELK_FPS_30, VELK_FPS_25, VELK_FPS_24, -1}},
+};
+
+// The second set's own choices: two resolutions, eight frame rates and wide dynamic range.
+const Group kModeOwnGroups[] = {
+    {velkmodes::VID1, &R::VideoResolution1, &R::VideoResolution2, {IDC_L2_RES_1080P, IDC_L2_RES_720P}, 0},
+    {velkmodes::VID1,
+     &R::VideoFrameRate1,
+     &R::VideoFrameRate2,
+     {IDC_L2_FPS_120, IDC_L2_FPS_60, IDC_L2_FPS_30, IDC_L2_FPS_100, IDC_L2_FPS_50, IDC_L2_FPS_48, IDC_L2_FPS_25,
+      IDC_L2_FPS_24},
+     VELKL_FPS_30,
+     VELKL_FPS_100},
+    {velkmodes::VID1, &R::MovieWDR1, &R::MovieWDR2, {IDC_L2_WDR_OFF, IDC_L2_WDR_ON}, 0},
+};
+// 1080p has neither 120 nor 100 fps, 720p not 48 fps.
+const FrameRateRow kModeRates[] = {
+    {VELKL_RES_1080P, {VELKL_FPS_60, VELKL_FPS_30, VELKL_FPS_50, VELKL_FPS_48, VELKL_FPS_25, VELKL_FPS_24, -1}},
+    {VELKL_RES_720P,
+     {VELKL_FPS_120, VELKL_FPS_60, VELKL_FPS_30, VELKL_FPS_100, VELKL_FPS_50, VELKL_FPS_25, VELKL_FPS_24, -1}},
+};
+
+const VelkModelRules& Rules() {
+  static const VelkModelRules kRules = {
+      velkfirst::Groups(kFirstOwnGroups),
+      kOtherChoices,
+      std::size(kOtherChoices),
+      true,  // the disconnect seconds go to 0 first
+      0,     // two recording lights,
+      0,     // the mirror rotations
+      0,     // and the disconnect time buttons on every firmware
+      0,
+      -1,     // the WiFi start is always free
+      false,  // the rules run without the basic page
+      INT_MIN,
+      true,  // sliders keep the values they cannot show
+      velkmodes::Groups(kModeOwnGroups),
+      Rates(kModeRates),
+      true,  // the custom page last
+      2012,
+      2014,  // these firmware versions take the settings as they are
+  };
+  return kRules;
 }
 
-bool CMySettingsVelkL::HasFirstSetPages() const {
-  return m_pVelkL1Frame1 || m_pVelkL1Frame2 || m_pVelkL1Vid1 || m_pVelkL1Adv;
-}
+}  // namespace
 
-bool CMySettingsVelkL::HasLaterSetPages() const {
-  return m_pVelkL2Frame1 || m_pVelkL2Frame2 || m_pVelkL2Vid1Mode1 || m_pVelkL2Vid2Mode1 || m_pVelkL2Vid1Mode2 ||
-         m_pVelkL2Vid2Mode2 || m_pVelkL2Photo1 || m_pVelkL2Photo2 || m_pVelkL2CustomWB;
-}
+CMySettingsVelkL::CMySettingsVelkL() : CVelkFamilyEngine(Rules()) {}
 
-bool CMySettingsVelkL::FirmwareIn(long long nLow, long long nHigh) const {
-  if (!m_pCameraInfo) return false;
-  for (long long n : {m_pCameraInfo->nFirmwareVersion, m_pCameraInfo->nLastFirmwareVersion})
-    if (n >= nLow && n <= nHigh) return true;
-  return false;
-}
-
-bool CMySettingsVelkL::UsesLaterSet() const {
-  if (HasLaterSetPages()) return true;
-  if (HasFirstSetPages() || m_pVelkL1Photo) return false;
-  return VelkLLayoutForFirmware(m_pCameraInfo) > 1;
-}
+void CMySettingsVelkL::SetPages(const Pages& pages) { TakePages(Untyped(pages)); }
 
 int CMySettingsVelkL::GetParamLayout() const {
-  if (HasLaterSetPages()) return m_pVelkL1Photo ? 2 : 3;  // the set of 2012 and 2013 keeps the first photo page
-  if (HasFirstSetPages() || m_pVelkL1Photo) return 1;
+  // The second set of 2012 and 2013 keeps the first set's photo page.
+  if (HasSecondSetPages()) return HasFirstSetPhotoPage() ? 2 : 3;
+  if (HasFirstSetPages()) return 1;
   return VelkLLayoutForFirmware(m_pCameraInfo);
 }
 
 VelkLSizeTable CMySettingsVelkL::GetSizeTable() const {
-  // The later pages number their frame rates as the last table does.
-  if (HasLaterSetPages()) return VelkLSizeTable::C;
+  // The second set's pages number their frame rates as the last table does.
+  if (HasSecondSetPages()) return VelkLSizeTable::C;
   return VelkLSizeTableFor(m_pCameraInfo);
 }
 
@@ -53,64 +125,24 @@ ParamContext CMySettingsVelkL::GetParamContext() const {
   return ctx;
 }
 
-int CMySettingsVelkL::ReadFromCamera(const CString& strEntry, ProfileRecord* pProfile,
-                                     const std::vector<CString>& devices, int nDelay) {
-  return ReadLayout(strEntry, pProfile, devices, nDelay, GetParamContext());
+bool CMySettingsVelkL::FirmwareAsksSecondSet() const { return VelkLLayoutForFirmware(m_pCameraInfo) > 1; }
+
+const VideoSizeTable& CMySettingsVelkL::RuleVideoSizes() const { return GetVelkLVideoSizes(GetSizeTable()); }
+
+FrameRateTable CMySettingsVelkL::FirstSetRates() const {
+  switch (GetSizeTable()) {
+    case VelkLSizeTable::A:
+      return Rates(kRatesA);
+    case VelkLSizeTable::B:
+      return Rates(kRatesB);
+    default:
+      return Rates(kRatesC);
+  }
 }
 
-int CMySettingsVelkL::WriteToCamera(const CString& strEntry, ProfileRecord* pProfile,
-                                    const std::vector<CString>& devices, int nDelay, CString* pDifferences) {
-  return WriteLayout(strEntry, pProfile, devices, nDelay, pDifferences, GetParamContext());
-}
-
-int CMySettingsVelkL::GetDateFormatChoice() const {
-  // Both basic pages carry the three choices under the same ids.
-  const CWnd* pPage = UsesLaterSet() ? LaterSetPage(0, 0) : FirstSetPage(0);  // page 0: the basic page
-  return DateFormatChoice(pPage, IDC_V1_DATEFMT_MDY, IDC_V1_DATEFMT_DMY);
-}
-
-void CMySettingsVelkL::ShowSlider(CWnd* pPage, int nId, int nValue, int nMin, int nMax, int nFallback) {
-  const bool bShown = nValue >= nMin && nValue <= nMax;
-  if (bShown)
-    m_unshown.erase({pPage, nId});
-  else
-    m_unshown[{pPage, nId}] = nValue;
-  ::SendMessageW(Ctrl(pPage, nId), TBM_SETPOS, TRUE, bShown ? nValue : nFallback);
-}
-
-int CMySettingsVelkL::ReadSlider(const CWnd* pPage, int nId, int nMin, int nMax, int nFallback) const {
-  const int nPos = static_cast<int>(::SendMessageW(Ctrl(pPage, nId), TBM_GETPOS, 0, 0));
-  const auto it = m_unshown.find({pPage, nId});
-  if (it != m_unshown.end() && nPos == nFallback) return it->second;
-  return nPos >= nMin && nPos <= nMax ? nPos : nFallback;
-}
-
-// The later set of firmware 2012 and 2013 keeps the first set's photo page; it is bound by
-// the first set's photo rules so that its settings travel like the others.
-void CMySettingsVelkL::SetScreenDataFromProfile(const ProfileRecord* pProfile, BOOL bRemember) {
-  if (!pProfile) return;
-  SetFirstSetScreen(*pProfile);
-  if (UsesLaterSet()) SetLaterSetScreen(*pProfile, bRemember);
-}
-
-void CMySettingsVelkL::GetScreenDataFromProfile(ProfileRecord* pProfile) {
-  if (!pProfile) return;
-  GetFirstSetScreen(*pProfile);
-  if (UsesLaterSet()) GetLaterSetScreen(*pProfile);
-}
-
-void CMySettingsVelkL::EnableAllFields(BOOL bEnable, BOOL bResetFocus) {
-  if (bResetFocus) m_hLastFocus = nullptr;
-  // These firmware versions take the settings as they are: nothing on the pages changes them.
-  if (UsesLaterSet() && FirmwareIn(2012, 2014)) bEnable = FALSE;
-  for (int nPage = 0; nPage < 5; ++nPage) EnableChildren(FirstSetPage(nPage), bEnable != FALSE);
-  if (UsesLaterSet()) EnableLaterSet(bEnable);
-  if (bEnable) EnableDisableFields();
-}
-
-void CMySettingsVelkL::EnableDisableFields() {
-  if (UsesLaterSet())
-    EnableDisableLaterSet();
-  else
-    EnableDisableFirstSet();
+void CMySettingsVelkL::ArrangeOwnFirstSetChoices() {
+  const bool bWvga = !FirmwareIn(2005, LLONG_MAX);
+  for (int nId : {IDC_L1_RES1_WVGA, IDC_L1_RES2_WVGA}) Show(FirstSetPage(velkfirst::VID1), nId, bWvga);
+  for (int nId : {IDC_L1_METERING_HIGHLIGHT, IDC_L1_METERING_LOWLIGHT})
+    Enable(FirstSetPage(velkfirst::ADV), nId, !FirmwareIn(1, 2004));
 }

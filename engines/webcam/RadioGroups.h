@@ -2,6 +2,8 @@
 // A radio group of a page binding: a profile field (per video mode where two are named)
 // shown as one checked button. A value without a button shows the default; reading gives
 // the checked button's value, or the read default while none is checked.
+#include <cstddef>
+
 #include "app/ProfileRecord.h"
 #include "engines/webcam/PageControls.h"
 
@@ -49,5 +51,27 @@ const Group& Find(const Group (&table)[N], int ProfileRecord::*pField) {
     if (g.pField1 == pField) return g;
   return table[0];
 }
+
+// A page set's groups: the rows every model of a family shares, then one model's own rows.
+struct GroupTable {
+  const Group* pShared;
+  std::size_t nShared;
+  const Group* pOwn;
+  std::size_t nOwn;
+
+  // The group of a field, own or shared; the first shared group when none has it.
+  const Group& Find(int ProfileRecord::*pField) const {
+    for (std::size_t i = 0; i < nOwn; ++i)
+      if (pOwn[i].pField1 == pField) return pOwn[i];
+    for (std::size_t i = 0; i < nShared; ++i)
+      if (pShared[i].pField1 == pField) return pShared[i];
+    return pShared[0];
+  }
+  template <typename F>
+  void ForEach(F f) const {
+    for (std::size_t i = 0; i < nShared; ++i) f(pShared[i]);
+    for (std::size_t i = 0; i < nOwn; ++i) f(pOwn[i]);
+  }
+};
 
 }  // namespace radiogroups

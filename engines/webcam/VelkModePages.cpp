@@ -140,13 +140,6 @@ const int kPowerOffTimes[] = {IDC_V2_DISCONNECT_2S,  IDC_V2_DISCONNECT_5S,  IDC_
                               IDC_V2_DISCONNECT_30S, IDC_V2_DISCONNECT_60S, IDC_V2_DISCONNECT_2M,
                               IDC_V2_DISCONNECT_5M,  IDC_V2_DISCONNECT_10M};
 
-// Every group, shared first, and the field of each mode it has.
-template <typename F>
-void ForEachGroup(const GroupTable& groups, F f) {
-  for (const Group& g : kShared) f(g);
-  for (std::size_t i = 0; i < groups.nOwn; ++i) f(groups.pOwn[i]);
-}
-
 }  // namespace
 
 const Slider kSliders[6] = {
@@ -169,14 +162,10 @@ CVelkImagePage* PageSet::ImagePage(int nIndex) const {
 
 int& Mode(ProfileRecord& p, int R::*pMode1, int R::*pMode2, int nMode) { return p.*(nMode == 0 ? pMode1 : pMode2); }
 
-const Group& GroupTable::Find(int R::*pField) const {
-  for (std::size_t i = 0; i < nOwn; ++i)
-    if (pOwn[i].pField1 == pField) return pOwn[i];
-  return radiogroups::Find(kShared, pField);
-}
+GroupTable Groups(const Group* pOwn, std::size_t nOwn) { return {kShared, std::size(kShared), pOwn, nOwn}; }
 
 void ShowGroups(const PageSet& pages, const GroupTable& groups, const ProfileRecord& p) {
-  ForEachGroup(groups, [&](const Group& g) {
+  groups.ForEach([&](const Group& g) {
     for (int nMode = 0; nMode < g.Modes(); ++nMode) {
       CWnd* pPage = pages.At(g.nPage, nMode);
       radiogroups::Clear(pPage, g);
@@ -186,7 +175,7 @@ void ShowGroups(const PageSet& pages, const GroupTable& groups, const ProfileRec
 }
 
 void ReadGroups(const PageSet& pages, const GroupTable& groups, ProfileRecord& p) {
-  ForEachGroup(groups, [&](const Group& g) {
+  groups.ForEach([&](const Group& g) {
     for (int nMode = 0; nMode < g.Modes(); ++nMode)
       if (CWnd* pPage = pages.At(g.nPage, nMode)) p.*g.Field(nMode) = radiogroups::Read(pPage, g);
   });

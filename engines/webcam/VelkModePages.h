@@ -43,15 +43,11 @@ extern const Slider kSliders[6];
 int& Mode(ProfileRecord& p, int ProfileRecord::*pMode1, int ProfileRecord::*pMode2, int nMode);
 
 // The radio groups every engine of the family shares plus the engine's own rows.
-struct GroupTable {
-  const radiogroups::Group* pOwn;
-  std::size_t nOwn;
-  // The group of a field, shared or own; the first shared group when none has it.
-  const radiogroups::Group& Find(int ProfileRecord::*pField) const;
-};
+using radiogroups::GroupTable;
+GroupTable Groups(const radiogroups::Group* pOwn, std::size_t nOwn);
 template <std::size_t N>
 GroupTable Groups(const radiogroups::Group (&own)[N]) {
-  return {own, N};
+  return Groups(own, N);
 }
 
 void ShowGroups(const PageSet& pages, const GroupTable& groups, const ProfileRecord& p);

@@ -72,22 +72,23 @@ EngineSlots VelkLSlots(CKavrinDlg& dlg, const std::shared_ptr<CMySettingsVelkL>&
                     &dlg.m_pDlgVelkL2Vid2_1, &dlg.m_pDlgVelkL2Vid1_2,  &dlg.m_pDlgVelkL2Vid2_2, &dlg.m_pDlgVelkL2Photo1,
                     &dlg.m_pDlgVelkL2Photo2, &dlg.m_pDlgVelkL2CustomWB};
   slots.Give = [pEngine](const std::vector<CDialog*>& p, CameraInfo* pInfo) {
-    CMySettingsVelkL& e = *pEngine;
-    e.m_pVelkL1Frame1 = As<CDlgVelkL1Frame1>(p[0]);
-    e.m_pVelkL1Frame2 = As<CDlgVelkL1Frame2>(p[1]);
-    e.m_pVelkL1Vid1 = As<CDlgVelkL1Vid1>(p[2]);
-    e.m_pVelkL1Photo = As<CDlgVelkL1Photo>(p[3]);
-    e.m_pVelkL1Adv = As<CDlgVelkL1Adv>(p[4]);
-    e.m_pVelkL2Frame1 = As<CDlgVelkL2Frame1>(p[5]);
-    e.m_pVelkL2Frame2 = As<CDlgVelkL2Frame2>(p[6]);
-    e.m_pVelkL2Vid1Mode1 = As<CDlgVelkL2Vid1>(p[7]);
-    e.m_pVelkL2Vid2Mode1 = As<CDlgVelkL2Vid2>(p[8]);
-    e.m_pVelkL2Vid1Mode2 = As<CDlgVelkL2Vid1>(p[9]);
-    e.m_pVelkL2Vid2Mode2 = As<CDlgVelkL2Vid2>(p[10]);
-    e.m_pVelkL2Photo1 = As<CDlgVelkL2Photo1>(p[11]);
-    e.m_pVelkL2Photo2 = As<CDlgVelkL2Photo2>(p[12]);
-    e.m_pVelkL2CustomWB = As<CDlgVelkL2CustomWB>(p[13]);
-    e.m_pCameraInfo = pInfo;
+    CMySettingsVelkL::Pages pages;
+    pages.pFrame1 = As<CDlgVelkL1Frame1>(p[0]);
+    pages.pFrame2 = As<CDlgVelkL1Frame2>(p[1]);
+    pages.pVideo = As<CDlgVelkL1Vid1>(p[2]);
+    pages.pPhoto = As<CDlgVelkL1Photo>(p[3]);
+    pages.pAdvanced = As<CDlgVelkL1Adv>(p[4]);
+    pages.pModeFrame1 = As<CDlgVelkL2Frame1>(p[5]);
+    pages.pModeFrame2 = As<CDlgVelkL2Frame2>(p[6]);
+    pages.apModeVideo1[0] = As<CDlgVelkL2Vid1>(p[7]);
+    pages.apModeVideo2[0] = As<CDlgVelkL2Vid2>(p[8]);
+    pages.apModeVideo1[1] = As<CDlgVelkL2Vid1>(p[9]);
+    pages.apModeVideo2[1] = As<CDlgVelkL2Vid2>(p[10]);
+    pages.pModePhoto1 = As<CDlgVelkL2Photo1>(p[11]);
+    pages.pModePhoto2 = As<CDlgVelkL2Photo2>(p[12]);
+    pages.pModeCustom = As<CDlgVelkL2CustomWB>(p[13]);
+    pEngine->SetPages(pages);
+    pEngine->m_pCameraInfo = pInfo;
   };
   return slots;
 }

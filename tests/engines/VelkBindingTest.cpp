@@ -24,11 +24,7 @@ class VelkBinding : public ::testing::Test {
     }
     m_pSet = std::make_unique<VelkPageSet>(nFirmware);
     m_engine.m_pCameraInfo = &m_pSet->m_info;
-    m_engine.m_pVelk1Frame1 = &m_pSet->m_frame1;
-    m_engine.m_pVelk1Frame2 = &m_pSet->m_frame2;
-    m_engine.m_pVelk1Vid1 = &m_pSet->m_vid1;
-    m_engine.m_pVelk1Photo = &m_pSet->m_photo;
-    m_engine.m_pVelk1Adv = &m_pSet->m_adv;
+    m_engine.SetPages(FirstSetPages<CMySettingsVelk::Pages>(*m_pSet));
     m_pSet->m_host.m_onCheckModified = [this] { m_engine.EnableDisableFields(); };
   }
   ProfileRecord RoundTrip(const ProfileRecord& in) {
@@ -338,11 +334,7 @@ TEST_F(VelkBinding, EnablingEveryFieldRunsTheRulesAgain) {
 TEST_F(VelkBinding, PagesOfTheOtherSetOrNoneAreLeftAlone) {
   Make(2040);  // the first set's pages were built: they decide
   EXPECT_FALSE(m_engine.UsesSecondSet());
-  m_engine.m_pVelk1Frame1 = nullptr;
-  m_engine.m_pVelk1Frame2 = nullptr;
-  m_engine.m_pVelk1Vid1 = nullptr;
-  m_engine.m_pVelk1Photo = nullptr;
-  m_engine.m_pVelk1Adv = nullptr;
+  m_engine.SetPages({});
   EXPECT_TRUE(m_engine.UsesSecondSet());
   EXPECT_EQ(m_engine.GetParamLayout(), 3);
   ProfileRecord p;

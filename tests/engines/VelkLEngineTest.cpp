@@ -227,16 +227,20 @@ TEST_F(VelkLEngine, APageSetWiredDecidesTheLayoutOverTheFirmware) {
   // Pages the main dialog built; here without windows, since only which ones counts.
   CDlgVelkL2Frame1 frame1;
   CDlgVelkL1Photo photo;
-  m_engine.m_pVelkL2Frame1 = &frame1;
+  CMySettingsVelkL::Pages pages;
+  pages.pModeFrame1 = &frame1;
+  m_engine.SetPages(pages);
   EXPECT_EQ(m_engine.GetParamLayout(), 3);
   EXPECT_EQ(m_engine.GetSizeTable(), VelkLSizeTable::C);
   ProfileRecord p;
   m_pCamera->m_requests.clear();
   ASSERT_EQ(m_engine.ReadFromCamera(L"1", &p, m_devices, 0), 1);
   EXPECT_EQ(IdsOn(26), LayoutIds(3));
-  m_engine.m_pVelkL1Photo = &photo;  // the set of 2012 and 2013
+  pages.pPhoto = &photo;  // the set of 2012 and 2013
+  m_engine.SetPages(pages);
   EXPECT_EQ(m_engine.GetParamLayout(), 2);
-  m_engine.m_pVelkL2Frame1 = nullptr;
+  pages.pModeFrame1 = nullptr;
+  m_engine.SetPages(pages);
   EXPECT_EQ(m_engine.GetParamLayout(), 1);
 }
 

@@ -39,11 +39,7 @@ class VelkL1PageSet : public VelkPageHostSet {
     Add(m_adv, IDD_VELKL1_ADV);
     Finish();
     m_engine.m_pCameraInfo = &m_info;
-    m_engine.m_pVelkL1Frame1 = &m_frame1;
-    m_engine.m_pVelkL1Frame2 = &m_frame2;
-    m_engine.m_pVelkL1Vid1 = &m_vid1;
-    m_engine.m_pVelkL1Photo = &m_photo;
-    m_engine.m_pVelkL1Adv = &m_adv;
+    m_engine.SetPages(FirstSetPages<CMySettingsVelkL::Pages>(*this));
     AnswerLikeTheMainDialog(m_host, m_engine);
   }
   ~VelkL1PageSet() { DestroyPages(); }
@@ -75,21 +71,16 @@ class VelkL2PageSet : public VelkPageHostSet {
       Add(m_custom, IDD_VELKL2_CUSTOMWB);
     }
     Finish();
-    CMySettingsVelkL& e = m_engine;
-    e.m_pCameraInfo = &m_info;
-    e.m_pVelkL2Frame1 = &m_frame1;
-    e.m_pVelkL2Frame2 = &m_frame2;
-    e.m_pVelkL2Vid1Mode1 = &m_vid1[0];
-    e.m_pVelkL2Vid2Mode1 = &m_vid2[0];
-    e.m_pVelkL2Vid1Mode2 = &m_vid1[1];
-    e.m_pVelkL2Vid2Mode2 = &m_vid2[1];
+    m_engine.m_pCameraInfo = &m_info;
+    auto pages = ModeVideoPages<CMySettingsVelkL::Pages>(*this);
     if (m_bSet12) {
-      e.m_pVelkL1Photo = &m_l1Photo;
+      pages.pPhoto = &m_l1Photo;
     } else {
-      e.m_pVelkL2Photo1 = &m_photo1;
-      e.m_pVelkL2Photo2 = &m_photo2;
-      e.m_pVelkL2CustomWB = &m_custom;
+      pages.pModePhoto1 = &m_photo1;
+      pages.pModePhoto2 = &m_photo2;
+      pages.pModeCustom = &m_custom;
     }
+    m_engine.SetPages(pages);
     AnswerLikeTheMainDialog(m_host, m_engine);
   }
   ~VelkL2PageSet() { DestroyPages(); }

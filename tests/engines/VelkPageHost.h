@@ -159,6 +159,31 @@ class VelkPageHostSet {
   PageFonts m_fonts;
 };
 
+// The first set's pages of a page set, as its engine takes them.
+template <class Pages, class Set>
+Pages FirstSetPages(Set& set) {
+  Pages pages;
+  pages.pFrame1 = &set.m_frame1;
+  pages.pFrame2 = &set.m_frame2;
+  pages.pVideo = &set.m_vid1;
+  pages.pPhoto = &set.m_photo;
+  pages.pAdvanced = &set.m_adv;
+  return pages;
+}
+
+// The second set's basic, misc and video pages of a page set, as its engine takes them.
+template <class Pages, class Set>
+Pages ModeVideoPages(Set& set) {
+  Pages pages;
+  pages.pModeFrame1 = &set.m_frame1;
+  pages.pModeFrame2 = &set.m_frame2;
+  for (int nMode = 0; nMode < 2; ++nMode) {
+    pages.apModeVideo1[nMode] = &set.m_vid1[nMode];
+    pages.apModeVideo2[nMode] = &set.m_vid2[nMode];
+  }
+  return pages;
+}
+
 class VelkPageSet : public VelkPageHostSet {
  public:
   explicit VelkPageSet(long long nFirmware) : VelkPageHostSet(CAMERA_TYPE_ORVIANVELK, nFirmware) {

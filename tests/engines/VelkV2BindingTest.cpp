@@ -20,15 +20,11 @@ class VelkV2EngineSet : public VelkV2PageSet {
  public:
   VelkV2EngineSet() {
     m_engine.m_pCameraInfo = &m_info;
-    m_engine.m_pVelkV2Frame1 = &m_frame1;
-    m_engine.m_pVelkV2Frame2 = &m_frame2;
-    m_engine.m_pVelkV2Vid1Mode1 = &m_vid1[0];
-    m_engine.m_pVelkV2Vid2Mode1 = &m_vid2[0];
-    m_engine.m_pVelkV2Vid1Mode2 = &m_vid1[1];
-    m_engine.m_pVelkV2Vid2Mode2 = &m_vid2[1];
-    m_engine.m_pVelkV2Photo1 = &m_photo1;
-    m_engine.m_pVelkV2Photo2 = &m_photo2;
-    m_engine.m_pVelkV2CustomWB = &m_custom;
+    auto pages = ModeVideoPages<CMySettingsVelk::Pages>(*this);
+    pages.pModePhoto1 = &m_photo1;
+    pages.pModePhoto2 = &m_photo2;
+    pages.pModeCustom = &m_custom;
+    m_engine.SetPages(pages);
     // The main dialog's answers: the rules on lParam 0, the gain copies on lParam 2.
     m_host.m_onCheckModified = [this] {
       const LPARAM l = m_host.m_localFuncs.back().second;
