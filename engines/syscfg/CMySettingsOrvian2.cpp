@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/CardFileUtils.h"
 #include "core/XMessageBox.h"
+#include "engines/syscfg/CardFileFrame.h"
 #include "engines/syscfg/Orvian2Binding.h"
 #include "engines/syscfg/Orvian2Config.h"
 #include "engines/syscfg/Orvian2Names.h"
-#include "platform/CFile.h"
-#include "platform/CWaitCursor.h"
 #include "res/engines_ids.h"
 #include "res/maindlg_ids.h"
 #include "res/pages_ids.h"
@@ -25,10 +23,6 @@
 
 namespace {
 
-constexpr LPARAM kRemoveAlways = 2;
-
-CString DvConfigsPath(const CString& strDrive) { return syscfg::CommandFolder(strDrive) + L"DvConfigs.bin"; }
-
 void ClearVersionTexts(CameraInfo* pInfo) {
   SetCameraText(pInfo->szBootloaderVersion, "");
   SetCameraText(pInfo->szBootloaderDate, "");
@@ -40,85 +34,39 @@ void ClearVersionTexts(CameraInfo* pInfo) {
   SetCameraText(pInfo->szRootfsVersion, "");
 }
 
+int DvConfigsLayout(const CameraInfo*, const CString&, long long nSize) { return orvian2::LayoutBySize(nSize); }
+
+// The sizes alone tell the layouts apart; a wrong one is told even while the drive list
+// fills, and a file that reads short costs the drive.
+const syscfg::CardFileModel kDvConfigsFile = {
+    L"DvConfigs.bin",
+    orvian2::kLargestLayoutSize,
+    orvian2::LeftoverPatterns,
+    DvConfigsLayout,
+    orvian2::LayoutSize,
+    nullptr,  // every card is read
+    ClearVersionTexts,
+    orvian2::TakeVersionInfo,
+    nullptr,  // fields a layout does not carry keep their values
+    orvian2::DvConfigsToProfile,
+    syscfg::kVersionNeedsInfo | syscfg::kBadSizeAlwaysShown | syscfg::kAskDriveRemoval};
+
 }  // namespace
 
 CMySettingsOrvian2::CMySettingsOrvian2() { LoadMessageBoxButtonTexts(&m_MsgBoxParams); }
 
 int CMySettingsOrvian2::ReadCameraVersion(const CString& strDrive, CameraInfo* pInfo, BOOL bShowMessages) {
-  if (!pInfo) return syscfg::kReadNoDrive;
-  ClearVersionTexts(pInfo);
-  if (strDrive.IsEmpty()) return syscfg::kReadNoDrive;
-  return ReadDvConfigs(strDrive, nullptr, pInfo, TRUE, bShowMessages);
+  return syscfg::ReadCardVersion(kDvConfigsFile, Target(), strDrive, pInfo, bShowMessages, bShowMessages);
 }
 
 int CMySettingsOrvian2::ReadFromCamera(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo) {
-  CWaitCursor wait;
-  if (strDrive.IsEmpty()) {
-    Show(LoadStrings({IDS_NO_DRIVE_NUMBER}));
-    return syscfg::kReadNoDrive;
-  }
-  return ReadDvConfigs(strDrive, pProfile, pInfo, FALSE, TRUE);
+  return syscfg::ReadCardSettings(kDvConfigsFile, Target(), strDrive, pProfile, pInfo);
 }
 
 int CMySettingsOrvian2::ReadDvConfigs(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo,
                                       BOOL bVersionOnly, BOOL bShowMessages) {
-  if (strDrive.IsEmpty()) return syscfg::kReadNoDrive;
-  for (const CString& strPattern : orvian2::LeftoverPatterns(strDrive)) DeleteFilesByPattern(strPattern);
-  const CString strPath = DvConfigsPath(strDrive);
-  const long long nSize = GetFileSize64(strPath);
-  if (nSize <= 0) {
-    if (bShowMessages) Show(LoadStrings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE}));
-    return syscfg::kReadEmpty;
-  }
-  const int nLayout = orvian2::LayoutBySize(nSize);
-  if (!nLayout) {
-    CString strSize;
-    strSize.Format(L"%lld", nSize);
-    Show(syscfg::ReplaceDollar(LoadStrings({IDS_SYSCFG_BAD_LENGTH}), strSize) + LoadStrings({IDS_SYSCFG_ADVICE}));
-    return syscfg::kReadBadSize;
-  }
-  return ParseDvConfigs(strPath, pProfile, pInfo, nLayout, static_cast<int>(nSize), bVersionOnly, bShowMessages);
-}
-
-void CMySettingsOrvian2::GiveUpFile(const CString& strPath) const {
-  try {
-    CFile::Remove(strPath);
-  } catch (const CFileException&) {
-    // the message still goes out; the next write deletes the file again
-  }
-  if (m_hParent) ::SendMessageW(m_hParent, WM_LOCALFUNCS, WM_REMOVE_DRIVE, kRemoveAlways);
-}
-
-int CMySettingsOrvian2::ParseDvConfigs(const CString& strPath, ProfileRecord* pProfile, CameraInfo* pInfo, int nLayout,
-                                       int nSize, BOOL bVersionOnly, BOOL bShowMessages) {
-  unsigned char bytes[orvian2::kLargestLayoutSize] = {};
-  nSize = std::min(nSize, orvian2::kLargestLayoutSize);
-  UINT nRead = 0;
-  const int nResult = syscfg::ReadConfigFile(strPath, bytes, static_cast<UINT>(nSize), &nRead);
-  if (nResult == syscfg::kReadError) Show(LoadStrings({IDS_SYSCFG_READ_FAILED, IDS_SYSCFG_ADVICE}));
-  if (nResult != syscfg::kReadOk) return nResult;
-  if (nRead == 0) {
-    if (bShowMessages) {
-      GiveUpFile(strPath);
-      Show(LoadStrings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE}));
-    }
-    return syscfg::kReadEmpty;
-  }
-  if (static_cast<int>(nRead) < nSize) {
-    if (bShowMessages) {
-      GiveUpFile(strPath);
-      CString strSizes;
-      strSizes.Format(L" (%d / %d)", nSize, static_cast<int>(nRead));
-      Show(syscfg::ReplaceDollar(LoadStrings({IDS_SYSCFG_SHORT_READ}), strSizes) + LoadStrings({IDS_SYSCFG_ADVICE}));
-    }
-    return syscfg::kReadBadSize;
-  }
-  if (bVersionOnly) {
-    if (pInfo) orvian2::TakeVersionInfo(nLayout, bytes, pInfo);
-  } else {
-    orvian2::DvConfigsToProfile(nLayout, bytes, pProfile);
-  }
-  return syscfg::kReadOk;
+  return syscfg::ReadCardFile(kDvConfigsFile, Target(), strDrive, pProfile, pInfo, bVersionOnly, bShowMessages,
+                              bShowMessages);
 }
 
 int CMySettingsOrvian2::WriteToCamera(const CString& strDrive, ProfileRecord* pProfile, int nFirstWait,

@@ -45,8 +45,6 @@ class CMySettingsOrvian2 {
   int ReadFromCamera(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo);
   int ReadDvConfigs(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo, BOOL bVersionOnly,
                     BOOL bShowMessages);
-  int ParseDvConfigs(const CString& strPath, ProfileRecord* pProfile, CameraInfo* pInfo, int nLayout, int nSize,
-                     BOOL bVersionOnly, BOOL bShowMessages);
   // 1 when every command file was made, 0 without a drive, -1 otherwise.
   int WriteToCamera(const CString& strDrive, ProfileRecord* pProfile, int nFirstWait, int nSecondWait);
 
@@ -58,8 +56,6 @@ class CMySettingsOrvian2 {
  private:
   syscfg::MessageTarget Target() const { return {m_hParent, &m_MsgBoxParams, m_pFont}; }
   void Show(const CString& strText) const { syscfg::ShowMessage(Target(), strText); }
-  // Deletes a file the camera must write again and asks for the drive's safe removal.
-  void GiveUpFile(const CString& strPath) const;
   orvian2::Pages PageSet() const;
   long long Firmware() const { return m_pCameraInfo ? m_pCameraInfo->nFirmwareVersion : 0; }
 };

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "core/CardFileUtils.h"
 #include "core/DebugLog.h"
 #include "core/XMessageBox.h"
+#include "engines/syscfg/CardFileFrame.h"
 #include "engines/syscfg/Ra32Binding.h"
 #include "engines/syscfg/Ra32Config.h"
 #include "engines/syscfg/Ra32Names.h"
 #include "engines/syscfg/Velk5MConfig.h"
-#include "platform/CFile.h"
 #include "platform/CWaitCursor.h"
 #include "res/engines_ids.h"
 #include "res/maindlg_ids.h"
@@ -22,17 +21,38 @@
 
 namespace {
 
-CString Tl808ConfigPath(const CString& strDrive) { return syscfg::CommandFolder(strDrive) + L"tl808_config.bin"; }
+DWORD Wait(int nMilliseconds) { return static_cast<DWORD>(std::max(nMilliseconds, 0)); }
 
-// A damaged file the camera writes again; a card that refuses keeps it for the next read.
-void DeleteQuietly(const CString& strPath) {
-  try {
-    CFile::Remove(strPath);
-  } catch (const CFileException&) {
-  }
+int Tl808Layout(const CameraInfo* pInfo, const CString& strPath, long long) {
+  return syscfg::LayoutByFirmwareOrSize(pInfo, strPath, ra32::LayoutByVersion, ra32::LayoutBySize);
 }
 
-DWORD Wait(int nMilliseconds) { return static_cast<DWORD>(std::max(nMilliseconds, 0)); }
+bool RefuseUnreadableCard(CameraInfo* pInfo) {
+  if (!ra32::IsUnreadableCard(*pInfo)) return false;
+  ra32::MarkUnreadableCard(pInfo);
+  return true;
+}
+
+void ClearVersion(CameraInfo* pInfo) {
+  velk5m::ClearFirmwareDescription(pInfo);
+  // The second plain version text as well: a read that fails leaves nothing of an earlier
+  // camera.
+  SetCameraText(pInfo->szKernelVersion, "");
+}
+
+// Layout by firmware, by size before a version is known; a card that is not FAT, of a
+// camera not identified yet, is not read.
+const syscfg::CardFileModel kTl808File = {L"tl808_config.bin",
+                                          ra32::kLargestLayoutSize,
+                                          ra32::LeftoverPatterns,
+                                          Tl808Layout,
+                                          ra32::LayoutSize,
+                                          RefuseUnreadableCard,
+                                          ClearVersion,
+                                          ra32::TakeVersionInfo,
+                                          ra32::ClearTl808ProfileFields,
+                                          ra32::Tl808ConfigToProfile,
+                                          syscfg::kCardFilePlain};
 
 }  // namespace
 
@@ -42,118 +62,23 @@ int CMySettingsRa32::WriteDebugLine(const CString& strText, BOOL bSeparator) con
   return WriteEngineDebugLine(m_strLogFolder, strText, bSeparator);
 }
 
-unsigned char* CMySettingsRa32::Buffer(int nLayout) {
-  return nLayout == 3 ? m_config3 : nLayout == 2 ? m_config2 : m_config1;
-}
-
 // --- Reading ---
 
 int CMySettingsRa32::GetConfigLayout(const CameraInfo* pInfo, const CString& strPath) const {
-  if (!pInfo) return 1;
-  CFileStatus status;
-  if (pInfo->nFirmwareVersion == 0 && CFile::GetStatus(strPath, status))
-    return ra32::LayoutBySize(GetFileSize64(strPath));
-  return ra32::LayoutByVersion(pInfo->nFirmwareVersion);
+  return Tl808Layout(pInfo, strPath, 0);
 }
 
 int CMySettingsRa32::ReadCameraVersion(const CString& strDrive, CameraInfo* pInfo, BOOL bReport, BOOL bShow) {
-  if (pInfo) {
-    velk5m::ClearFirmwareDescription(pInfo);
-    // The second plain version text as well: a read that fails leaves nothing of an
-    // earlier camera.
-    SetCameraText(pInfo->szKernelVersion, "");
-  }
-  if (strDrive.IsEmpty()) return syscfg::kReadNoDrive;
-  return ReadTl808Config(strDrive, nullptr, pInfo, TRUE, bReport, bShow);
+  return syscfg::ReadCardVersion(kTl808File, Target(), strDrive, pInfo, bReport, bShow);
 }
 
 int CMySettingsRa32::ReadFromCamera(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo) {
-  CWaitCursor wait;
-  if (strDrive.IsEmpty()) {
-    Show(LoadStrings({IDS_NO_DRIVE_NUMBER}));
-    return syscfg::kReadNoDrive;
-  }
-  // The read's own result, so that the caller's failure path runs; its messages are shown.
-  return ReadTl808Config(strDrive, pProfile, pInfo, FALSE, TRUE, TRUE);
+  return syscfg::ReadCardSettings(kTl808File, Target(), strDrive, pProfile, pInfo);
 }
 
 int CMySettingsRa32::ReadTl808Config(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo,
                                      BOOL bVersionOnly, BOOL bReport, BOOL bShow) {
-  if (strDrive.IsEmpty()) return syscfg::kReadNoDrive;
-  if (pInfo && ra32::IsUnreadableCard(*pInfo)) {
-    ra32::MarkUnreadableCard(pInfo);
-    return syscfg::kReadNoDrive;
-  }
-  for (const CString& strPattern : ra32::LeftoverPatterns(strDrive)) DeleteFilesByPattern(strPattern);
-  const CString strPath = Tl808ConfigPath(strDrive);
-  const long long nSize = GetFileSize64(strPath);
-  if (nSize <= 0) {
-    if (bReport && bShow) Show(LoadStrings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE}));
-    return syscfg::kReadEmpty;
-  }
-  const int nLayout = GetConfigLayout(pInfo, strPath);
-  if (nSize == ra32::LayoutSize(nLayout))
-    return ParseTl808Config(strPath, pProfile, pInfo, nLayout, nSize, bVersionOnly, bReport);
-  if (bShow) {
-    CString strSize;
-    strSize.Format(L"%lld", nSize);
-    Show(syscfg::ReplaceDollar(LoadStrings({IDS_SYSCFG_BAD_LENGTH}), strSize) + LoadStrings({IDS_SYSCFG_ADVICE}));
-  }
-  return syscfg::kReadBadSize;
-}
-
-int CMySettingsRa32::ParseTl808Config(const CString& strPath, ProfileRecord* pProfile, CameraInfo* pInfo, int nLayout,
-                                      long long nSize, BOOL bVersionOnly, BOOL bReport) {
-  if (nLayout < 1 || nLayout > ra32::kLayoutCount) return 0;
-  nSize = std::min<long long>(nSize, ra32::LayoutSize(nLayout));
-  unsigned char* pBuffer = Buffer(nLayout);
-  std::fill(pBuffer, pBuffer + ra32::LayoutSize(nLayout), 0);
-  UINT nRead = 0;
-  const int nResult = syscfg::ReadConfigFile(strPath, pBuffer, static_cast<UINT>(nSize), &nRead);
-  if (nResult == syscfg::kReadError) Show(LoadStrings({IDS_SYSCFG_READ_FAILED, IDS_SYSCFG_ADVICE}));
-  if (nResult != syscfg::kReadOk) return nResult;
-  if (nRead == 0) {
-    if (bReport) {
-      DeleteQuietly(strPath);
-      Show(LoadStrings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE}));
-    }
-    return syscfg::kReadEmpty;
-  }
-  if (static_cast<long long>(nRead) < nSize) {
-    if (bReport) {
-      DeleteQuietly(strPath);
-      CString strSizes;
-      strSizes.Format(L" (%d / %d)", static_cast<int>(nSize), static_cast<int>(nRead));
-      Show(syscfg::ReplaceDollar(LoadStrings({IDS_SYSCFG_SHORT_READ}), strSizes) + LoadStrings({IDS_SYSCFG_ADVICE}));
-    }
-    return syscfg::kReadBadSize;
-  }
-  if (bVersionOnly) {
-    if (pInfo) ra32::TakeVersionInfo(nLayout, pBuffer, pInfo);
-    return syscfg::kReadOk;
-  }
-  if (!pProfile) return syscfg::kReadOk;
-  ClearTl808ProfileFields(pProfile);
-  return nLayout == 3   ? Tl808ConfigToProfile3(pProfile)
-         : nLayout == 2 ? Tl808ConfigToProfile2(pProfile)
-                        : Tl808ConfigToProfile1(pProfile);
-}
-
-void CMySettingsRa32::ClearTl808ProfileFields(ProfileRecord* pProfile) { ra32::ClearTl808ProfileFields(pProfile); }
-
-int CMySettingsRa32::Tl808ConfigToProfile1(ProfileRecord* pProfile) const {
-  ra32::Tl808ConfigToProfile(1, m_config1, pProfile);
-  return 1;
-}
-
-int CMySettingsRa32::Tl808ConfigToProfile2(ProfileRecord* pProfile) const {
-  ra32::Tl808ConfigToProfile(2, m_config2, pProfile);
-  return 1;
-}
-
-int CMySettingsRa32::Tl808ConfigToProfile3(ProfileRecord* pProfile) const {
-  ra32::Tl808ConfigToProfile(3, m_config3, pProfile);
-  return 1;
+  return syscfg::ReadCardFile(kTl808File, Target(), strDrive, pProfile, pInfo, bVersionOnly, bReport, bShow);
 }
 
 // --- Writing ---

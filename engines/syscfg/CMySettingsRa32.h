@@ -23,12 +23,9 @@ class CMySettingsRa32 {
   CMySettingsRa32();
 
   MsgBoxParams m_MsgBoxParams;
-  HWND m_hParent = nullptr;  // nothing gives this engine an owner: its boxes have none
-  CFont* m_pFont = nullptr;  // and the message box's own font
-  CString m_strLogFolder;    // empty: no debug log
-  unsigned char m_config1[44] = {};
-  unsigned char m_config2[46] = {};
-  unsigned char m_config3[74] = {};
+  HWND m_hParent = nullptr;     // nothing gives this engine an owner: its boxes have none
+  CFont* m_pFont = nullptr;     // and the message box's own font
+  CString m_strLogFolder;       // empty: no debug log
   HWND m_hLastFocus = nullptr;  // the focus when EnableDisableFields last got past its checks
   // The pages of the current tab set, set by the main dialog; all borrowed, null where the
   // set has no such page.
@@ -48,12 +45,6 @@ class CMySettingsRa32 {
   int ReadFromCamera(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo);
   int ReadTl808Config(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo, BOOL bVersionOnly,
                       BOOL bReport, BOOL bShow);
-  int ParseTl808Config(const CString& strPath, ProfileRecord* pProfile, CameraInfo* pInfo, int nLayout, long long nSize,
-                       BOOL bVersionOnly, BOOL bReport);
-  static void ClearTl808ProfileFields(ProfileRecord* pProfile);
-  int Tl808ConfigToProfile1(ProfileRecord* pProfile) const;
-  int Tl808ConfigToProfile2(ProfileRecord* pProfile) const;
-  int Tl808ConfigToProfile3(ProfileRecord* pProfile) const;
 
   // --- Writing: 1 written, 0 no drive, -1 failure. The third set corrects the profile's
   // image values in place. ---
@@ -73,6 +64,5 @@ class CMySettingsRa32 {
   void ShowQuality(const ProfileRecord& p);
   syscfg::MessageTarget Target() const { return {m_hParent, &m_MsgBoxParams, m_pFont}; }
   void Show(const CString& strText) const { syscfg::ShowMessage(Target(), strText); }
-  unsigned char* Buffer(int nLayout);
   int WriteFiles(const CString& strDrive, ProfileRecord* pProfile, int nFirstWait, int nSecondWait, int nSet);
 };

@@ -25,9 +25,6 @@ class CMySettingsVelk5M {
   HWND m_hParent = nullptr;  // nothing gives this engine an owner: its boxes have none
   CFont* m_pFont = nullptr;  // and the message box's own font
   CString m_strLogFolder;    // empty: no debug log
-  unsigned char m_config1[68] = {};
-  unsigned char m_config2[86] = {};
-  unsigned char m_config3[90] = {};
   // The pages of the current tab set, set by the main dialog; all borrowed, null where the
   // set has no such page.
   CDlgVelk5M_Frame1* m_pDlgFrame1 = nullptr;
@@ -47,12 +44,6 @@ class CMySettingsVelk5M {
   int ReadFromCamera(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo);
   int ReadO2sConfig(const CString& strDrive, ProfileRecord* pProfile, CameraInfo* pInfo, BOOL bVersionOnly,
                     BOOL bReport, BOOL bShow);
-  int ParseO2sConfig(const CString& strPath, ProfileRecord* pProfile, CameraInfo* pInfo, int nLayout, long long nSize,
-                     BOOL bVersionOnly, BOOL bReport);
-  static void ClearO2sProfileFields(ProfileRecord* pProfile);
-  int O2sConfigToProfile1(ProfileRecord* pProfile) const;
-  int O2sConfigToProfile2(ProfileRecord* pProfile) const;
-  int O2sConfigToProfile3(ProfileRecord* pProfile) const;
 
   // --- Writing: 1 written, 0 no drive, -1 failure ---
   int WriteToCamera(const CString& strDrive, const CameraInfo* pInfo, const ProfileRecord* pProfile, int nFirstWait,
@@ -71,7 +62,6 @@ class CMySettingsVelk5M {
  private:
   syscfg::MessageTarget Target() const { return {m_hParent, &m_MsgBoxParams, m_pFont}; }
   void Show(const CString& strText) const { syscfg::ShowMessage(Target(), strText); }
-  unsigned char* Buffer(int nLayout);
   velk5m::Pages PageSet() const;
   int WriteFiles(const CString& strDrive, const ProfileRecord* pProfile, int nFirstWait, int nSecondWait, bool bImage);
   void ShowQuality(CDlgVelk5M_Vid1* pPage, int nMode, const ProfileRecord& p);

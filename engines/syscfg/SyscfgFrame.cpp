@@ -73,16 +73,16 @@ int ReadConfigFile(const CString& strPath, void* pBuffer, UINT nSize, UINT* pnRe
   return kReadOk;
 }
 
-namespace {
-
 bool DeleteQuietly(const CString& strPath) {
   try {
     CFile::Remove(strPath);
     return true;
   } catch (const CFileException&) {
-    return false;  // the camera may hold it; the clean-up after the write tries again
+    return false;  // the camera may hold it; whoever asked tries again later
   }
 }
+
+namespace {
 
 void LogStep(const WritePlan& plan, const CommandFile& file, const CString* pFailure) {
   if (!plan.log || !file.pszLogStep) return;

@@ -55,6 +55,9 @@ CString ReplaceDollar(const CString& strText, const CString& strValue);
 // "X:\syscfg\" + name, from the first character of the drive text.
 CString CommandFolder(const CString& strDrive);
 
+// Deletes a file; false when the card refuses. No file error leaves this function.
+bool DeleteQuietly(const CString& strPath);
+
 // Creates (or truncates) an empty file, unshared, and closes it at once.
 bool MakeCommandFile(const CString& strPath);
 

@@ -169,6 +169,16 @@ TEST_F(Orvian2Engine, VersionReadIdentifiesTheCamera) {
   EXPECT_EQ(m_engine.ReadCameraVersion(L"", &info, TRUE), 0);
 }
 
+TEST_F(Orvian2Engine, VersionReadWithoutARecordTouchesNothing) {
+  Plug(6, "2.0.6", 2000006, SampleSettings());
+  testsupport::WriteFileBytes(SyscfgFile(L"SYS-1.bin"), "");  // a leftover a read would delete
+  const auto before = Card();
+  BoxAnswerer boxes;
+  EXPECT_EQ(m_engine.ReadCameraVersion(kDrive, nullptr, TRUE), 0);
+  EXPECT_EQ(Card(), before);
+  EXPECT_TRUE(boxes.m_texts.empty());
+}
+
 TEST_F(Orvian2Engine, ReadFaultsGiveTheirResultAndMessage) {
   const std::wstring kSeeHelp = Strings({IDS_SYSCFG_ZERO_LENGTH, IDS_SYSCFG_ADVICE, IDS_SYSCFG_FORMAT_ADVICE});
   struct Case {
