@@ -120,7 +120,7 @@ const MessageMap* CDlgAdvSettings::GetMessageMap() const {
 
 CDlgAdvSettings::CDlgAdvSettings(CWnd* pParent) : CDialogEx(IDD_ADV_SETTINGS, pParent) {}
 
-CDlgAdvSettings::~CDlgAdvSettings() { delete m_pLayout; }
+CDlgAdvSettings::~CDlgAdvSettings() = default;
 
 void CDlgAdvSettings::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
@@ -158,7 +158,7 @@ void CDlgAdvSettings::ShowValues() {
     SetDlgItemInt(static_cast<int>(kTimeouts[i].nId), this->*kTimeouts[i].pnValue);
 }
 
-void CDlgAdvSettings::SetUpLayoutHelper() { m_pLayout = CreateScalingLayout(this); }
+void CDlgAdvSettings::SetUpLayoutHelper() { MakeScalingLayout(this); }
 
 void CDlgAdvSettings::SetFonts() {
   SetOptionDialogFonts(this, m_pFont, m_pFontTitle, kCaptions, sizeof(kCaptions) / sizeof(kCaptions[0]));
@@ -175,8 +175,7 @@ void CDlgAdvSettings::OnDestroy() {
   CDialogEx::OnDestroy();
   if (m_nTipTimer) KillTimer(m_nTipTimer);
   m_nTipTimer = 0;
-  delete m_pLayout;
-  m_pLayout = nullptr;
+  m_pLayout.reset();
 }
 
 HBRUSH CDlgAdvSettings::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {

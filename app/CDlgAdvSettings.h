@@ -7,11 +7,11 @@
 #include "platform/CDialogEx.h"
 #include "controls/CMyEdit.h"
 #include "controls/CTipWnd.h"
+#include "controls/LayoutOwner.h"
 
 class CFont;
-class CLayoutHelper;
 
-class CDlgAdvSettings : public CDialogEx {
+class CDlgAdvSettings : public CDialogEx, public LayoutOwner {
  public:
   explicit CDlgAdvSettings(CWnd* pParent = nullptr);
   ~CDlgAdvSettings() override;
@@ -37,7 +37,6 @@ class CDlgAdvSettings : public CDialogEx {
   int m_nUseWinInet = 1;
   int m_nFWServer = 1;
 
-  CLayoutHelper* m_pLayout = nullptr;
   CTipWnd m_wndTip;
   RECT m_rcTip = {0, 0, 0, 0};  // screen rectangle of the caption whose help shows
   UINT_PTR m_nTipTimer = 0;

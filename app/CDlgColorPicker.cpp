@@ -68,7 +68,7 @@ const MessageMap* CDlgColorPicker::GetMessageMap() const {
 
 CDlgColorPicker::CDlgColorPicker(CWnd* pParent) : CDialogEx(IDD_COLOR_PICKER, pParent) {}
 
-CDlgColorPicker::~CDlgColorPicker() { delete m_pLayout; }
+CDlgColorPicker::~CDlgColorPicker() = default;
 
 void CDlgColorPicker::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
@@ -123,7 +123,7 @@ BOOL CDlgColorPicker::OnInitDialog() {
   return TRUE;
 }
 
-void CDlgColorPicker::SetUpLayoutHelper() { m_pLayout = CreateScalingLayout(this); }
+void CDlgColorPicker::SetUpLayoutHelper() { MakeScalingLayout(this); }
 
 void CDlgColorPicker::SetFonts() {
   SetOptionDialogFonts(this, m_pFont, m_pFontTitle, kTitleCaptions, sizeof(kTitleCaptions) / sizeof(kTitleCaptions[0]));
@@ -138,8 +138,7 @@ void CDlgColorPicker::OnSize(UINT nType, int cx, int cy) {
 
 void CDlgColorPicker::OnDestroy() {
   CDialogEx::OnDestroy();
-  delete m_pLayout;
-  m_pLayout = nullptr;
+  m_pLayout.reset();
 }
 
 int CDlgColorPicker::GetSelectedModel() const {

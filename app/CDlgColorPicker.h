@@ -7,11 +7,11 @@
 #include "platform/CSpinButtonCtrl.h"
 #include "controls/CColorPickerCtrl.h"
 #include "controls/CMyEdit.h"
+#include "controls/LayoutOwner.h"
 
 class CFont;
-class CLayoutHelper;
 
-class CDlgColorPicker : public CDialogEx {
+class CDlgColorPicker : public CDialogEx, public LayoutOwner {
  public:
   static constexpr int kModelCount = 13;
   // The models in the order of both colour arrays.
@@ -41,7 +41,6 @@ class CDlgColorPicker : public CDialogEx {
   float m_fScaleX = 1.0f;
   float m_fScaleY = 1.0f;
 
-  CLayoutHelper* m_pLayout = nullptr;
   COLORREF m_crWork[kModelCount] = {};
 
   CColorPickerCtrl m_pickHex;

@@ -16,7 +16,7 @@ const MessageMap* CDlgLanguage::GetMessageMap() const {
 
 CDlgLanguage::CDlgLanguage(CWnd* pParent) : CDialogEx(IDD_LANGUAGE, pParent) {}
 
-CDlgLanguage::~CDlgLanguage() { delete m_pLayout; }
+CDlgLanguage::~CDlgLanguage() = default;
 
 void CDlgLanguage::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
@@ -25,7 +25,7 @@ void CDlgLanguage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgLanguage::OnInitDialog() {
   CDialogEx::OnInitDialog();
-  m_pLayout = CreateScalingLayout(this);
+  MakeScalingLayout(this);
   ResizeByFactors(this, m_fScaleX, m_fScaleY);
   // The list sorts, so English takes its alphabetical place among the others.
   m_listLanguages.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"English"));
@@ -62,5 +62,5 @@ void CDlgLanguage::OnLbnDblclkList() {
 
 void CDlgLanguage::OnSize(UINT nType, int cx, int cy) {
   CDialogEx::OnSize(nType, cx, cy);
-  LayoutAndSetFont(m_pLayout, this, m_pFont, nType, cx, cy);
+  LayoutAndSetFont(m_pLayout.get(), this, m_pFont, nType, cx, cy);
 }

@@ -3,11 +3,11 @@
 // start-up; OK hands the chosen name back in m_strLanguage.
 #include "app/LanguageDlls.h"
 #include "platform/CDialogEx.h"
+#include "controls/LayoutOwner.h"
 
 class CFont;
-class CLayoutHelper;
 
-class CDlgLanguage : public CDialogEx {
+class CDlgLanguage : public CDialogEx, public LayoutOwner {
  public:
   explicit CDlgLanguage(CWnd* pParent = nullptr);
   ~CDlgLanguage() override;
@@ -19,7 +19,6 @@ class CDlgLanguage : public CDialogEx {
   CFont* m_pFontTitle = nullptr;                  // borrowed; kept for callers, not drawn with
   const LanguageDllList* m_pLanguages = nullptr;  // borrowed
   CString m_strLanguage;                          // the chosen name after OK
-  CLayoutHelper* m_pLayout = nullptr;
   CWnd m_listLanguages;
 
   const MessageMap* GetMessageMap() const override;

@@ -17,7 +17,7 @@ const MessageMap* CDlgProfileNew::GetMessageMap() const {
 
 CDlgProfileNew::CDlgProfileNew(CWnd* pParent) : CDialogEx(IDD_PROFILE_NEW, pParent) {}
 
-CDlgProfileNew::~CDlgProfileNew() { delete m_pLayout; }
+CDlgProfileNew::~CDlgProfileNew() = default;
 
 void CDlgProfileNew::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
@@ -39,11 +39,11 @@ BOOL CDlgProfileNew::OnInitDialog() {
   return TRUE;
 }
 
-void CDlgProfileNew::SetUpLayoutHelper() { m_pLayout = CreateScalingLayout(this); }
+void CDlgProfileNew::SetUpLayoutHelper() { MakeScalingLayout(this); }
 
 void CDlgProfileNew::OnSize(UINT nType, int cx, int cy) {
   CDialogEx::OnSize(nType, cx, cy);
-  LayoutAndSetFont(m_pLayout, this, m_pFont, nType, cx, cy);
+  LayoutAndSetFont(m_pLayout.get(), this, m_pFont, nType, cx, cy);
 }
 
 void CDlgProfileNew::OnEnChangeName() {

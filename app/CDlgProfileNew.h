@@ -6,11 +6,11 @@
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"
 #include "controls/CMyEdit.h"
+#include "controls/LayoutOwner.h"
 
 class CFont;
-class CLayoutHelper;
 
-class CDlgProfileNew : public CDialogEx {
+class CDlgProfileNew : public CDialogEx, public LayoutOwner {
  public:
   explicit CDlgProfileNew(CWnd* pParent = nullptr);
   ~CDlgProfileNew() override;
@@ -25,7 +25,6 @@ class CDlgProfileNew : public CDialogEx {
 
   CString m_strWarning;       // the template's text of the warning line
   CString m_strCameraValues;  // the live profile's display name, lower case
-  CLayoutHelper* m_pLayout = nullptr;
   CMyEdit m_editName;
   CButton m_btnSave;
   CButton m_btnCancel;

@@ -14,7 +14,7 @@ const MessageMap* CDlgProfileSave::GetMessageMap() const {
 
 CDlgProfileSave::CDlgProfileSave(CWnd* pParent) : CDialogEx(IDD_PROFILE_SAVE, pParent) {}
 
-CDlgProfileSave::~CDlgProfileSave() { delete m_pLayout; }
+CDlgProfileSave::~CDlgProfileSave() = default;
 
 void CDlgProfileSave::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
@@ -31,11 +31,11 @@ BOOL CDlgProfileSave::OnInitDialog() {
   return TRUE;
 }
 
-void CDlgProfileSave::SetUpLayoutHelper() { m_pLayout = CreateScalingLayout(this); }
+void CDlgProfileSave::SetUpLayoutHelper() { MakeScalingLayout(this); }
 
 void CDlgProfileSave::OnSize(UINT nType, int cx, int cy) {
   CDialogEx::OnSize(nType, cx, cy);
-  LayoutAndSetFont(m_pLayout, this, m_pFont, nType, cx, cy);
+  LayoutAndSetFont(m_pLayout.get(), this, m_pFont, nType, cx, cy);
 }
 
 void CDlgProfileSave::OnBnClickedOk() {

@@ -3,11 +3,11 @@
 // new one.
 #include "platform/CButton.h"
 #include "platform/CDialogEx.h"
+#include "controls/LayoutOwner.h"
 
 class CFont;
-class CLayoutHelper;
 
-class CDlgProfileSave : public CDialogEx {
+class CDlgProfileSave : public CDialogEx, public LayoutOwner {
  public:
   explicit CDlgProfileSave(CWnd* pParent = nullptr);
   ~CDlgProfileSave() override;
@@ -20,7 +20,6 @@ class CDlgProfileSave : public CDialogEx {
   CFont* m_pFont = nullptr;
   int m_nResult = 0;  // after OK: kResultOverwrite or kResultCreate
 
-  CLayoutHelper* m_pLayout = nullptr;
   CButton m_radioOverwrite;
   CButton m_radioCreate;
 

@@ -3,18 +3,6 @@
 #include "platform/CFont.h"
 #include "controls/CLayoutHelper.h"
 
-CLayoutHelper* CreateScalingLayout(CWnd* pDlg) {
-  CRect rcClient;
-  pDlg->GetClientRect(&rcClient);
-  auto* pLayout = new CLayoutHelper;
-  pLayout->m_pOwner = pDlg;
-  pLayout->m_nOrigCx = rcClient.Width();
-  pLayout->m_nOrigCy = rcClient.Height();
-  pLayout->m_nMode = LAYOUT_MODE_SCALE;
-  pLayout->AddAllChildren();
-  return pLayout;
-}
-
 void ResizeByFactors(CWnd* pDlg, float fScaleX, float fScaleY) {
   CRect rcWindow;
   pDlg->GetWindowRect(&rcWindow);

@@ -6,9 +6,6 @@
 class CFont;
 class CLayoutHelper;
 
-// A scaling layout helper for the dialog's current client size with every child registered.
-CLayoutHelper* CreateScalingLayout(CWnd* pDlg);
-
 // Resizes the dialog, keeping its top-left corner, by the two factors (truncated).
 void ResizeByFactors(CWnd* pDlg, float fScaleX, float fScaleY);
 

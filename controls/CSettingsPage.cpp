@@ -90,14 +90,8 @@ BOOL CSettingsPage::OnInitDialog() {
 }
 
 BOOL CSettingsPage::SetUpLayoutHelper() {
-  m_pLayout = std::make_unique<CLayoutHelper>();
-  m_pLayout->m_pOwner = this;
-  RECT rc;
-  GetClientRect(&rc);
-  m_pLayout->m_nOrigCx = rc.right - rc.left;
-  m_pLayout->m_nOrigCy = rc.bottom - rc.top;
-  m_pLayout->m_nMode = LAYOUT_MODE_SCALE;
-  return m_pLayout->AddAllChildren();
+  MakeScalingLayout(this);
+  return TRUE;
 }
 
 void CSettingsPage::OnSize(UINT nType, int cx, int cy) {

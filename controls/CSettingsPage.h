@@ -16,6 +16,7 @@
 #include "controls/CTipWnd.h"
 #include "controls/CaptionHitTest.h"
 #include "controls/KavrinMessages.h"
+#include "controls/LayoutOwner.h"
 
 // The fonts a page can receive from the main dialog.
 enum : UINT {
@@ -85,7 +86,7 @@ struct SettingsPageConfig {
   std::vector<std::pair<int, UINT>> arrFonts;  // further controls and the PAGE_FONT_* they take
 };
 
-class CSettingsPage : public CDialogEx {
+class CSettingsPage : public CDialogEx, public LayoutOwner {
  public:
   // The header comes from ctx; the fonts those of the page's kind.
   CSettingsPage(const PageContext& ctx, UINT nIdTemplate, SettingsPageConfig config);
@@ -107,8 +108,7 @@ class CSettingsPage : public CDialogEx {
   BOOL* m_pbShowToolTips = nullptr;  // borrowed; the main dialog's tool-tip setting
 
   // The page's own.
-  CWnd* m_pFocusCtrl = nullptr;              // borrowed from this page: the control that last had the focus
-  std::unique_ptr<CLayoutHelper> m_pLayout;  // owned; made by SetUpLayoutHelper
+  CWnd* m_pFocusCtrl = nullptr;  // borrowed from this page: the control that last had the focus
   CTipWnd m_wndTip;
   RECT m_rcTip = {0, 0, 0, 0};  // screen rectangle of the caption whose tip shows
   UINT_PTR m_nTipTimer = 0;

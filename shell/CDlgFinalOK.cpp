@@ -22,7 +22,7 @@ const MessageMap* CDlgFinalOK::GetMessageMap() const {
 
 CDlgFinalOK::CDlgFinalOK(CWnd* pParent) : CDialogEx(IDD_FINAL_OK, pParent) {}
 
-CDlgFinalOK::~CDlgFinalOK() { delete m_pLayout; }
+CDlgFinalOK::~CDlgFinalOK() = default;
 
 void CDlgFinalOK::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
@@ -31,7 +31,7 @@ void CDlgFinalOK::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgFinalOK::OnInitDialog() {
   CDialogEx::OnInitDialog();
-  m_pLayout = CreateScalingLayout(this);
+  MakeScalingLayout(this);
   ResizeByFactors(this, m_fScaleX, m_fScaleY);
   return TRUE;
 }
@@ -39,7 +39,7 @@ BOOL CDlgFinalOK::OnInitDialog() {
 void CDlgFinalOK::OnSize(UINT nType, int cx, int cy) {
   CDialogEx::OnSize(nType, cx, cy);
   if (!m_pLayout) return;
-  LayoutAndSetFont(m_pLayout, this, m_pFont, nType, cx, cy);
+  LayoutAndSetFont(m_pLayout.get(), this, m_pFont, nType, cx, cy);
   if (!m_pFont) return;
   LOGFONTW lf = {};
   if (!m_pFont->GetLogFont(&lf)) return;

@@ -4,10 +4,9 @@
 #include "platform/CDialogEx.h"
 #include "platform/CFont.h"
 #include "platform/CStatic.h"
+#include "controls/LayoutOwner.h"
 
-class CLayoutHelper;
-
-class CDlgFinalOK : public CDialogEx {
+class CDlgFinalOK : public CDialogEx, public LayoutOwner {
  public:
   explicit CDlgFinalOK(CWnd* pParent = nullptr);
   ~CDlgFinalOK() override;
@@ -18,7 +17,6 @@ class CDlgFinalOK : public CDialogEx {
   CFont* m_pFont = nullptr;  // the main dialog's font; borrowed
 
   CFont m_fontBold;  // bold copy of m_pFont for the message
-  CLayoutHelper* m_pLayout = nullptr;
   CStatic m_staticText;
 
   BOOL OnInitDialog() override;

@@ -50,7 +50,7 @@ const MessageMap* CDlgPrepare::GetMessageMap() const {
 
 CDlgPrepare::CDlgPrepare(CWnd* pParent) : CDialogEx(IDD_PREPARE, pParent) {}
 
-CDlgPrepare::~CDlgPrepare() { delete m_pLayout; }
+CDlgPrepare::~CDlgPrepare() = default;
 
 void CDlgPrepare::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
@@ -80,7 +80,7 @@ BOOL CDlgPrepare::OnInitDialog() {
   return TRUE;
 }
 
-void CDlgPrepare::SetUpLayoutHelper() { m_pLayout = CreateScalingLayout(this); }
+void CDlgPrepare::SetUpLayoutHelper() { MakeScalingLayout(this); }
 
 void CDlgPrepare::EnableSteps(BOOL bRemoved) {
   m_staticSteps[0].EnableWindow(!bRemoved);
@@ -195,7 +195,6 @@ void CDlgPrepare::OnClose() {
 }
 
 void CDlgPrepare::OnDestroy() {
-  delete m_pLayout;
-  m_pLayout = nullptr;
+  m_pLayout.reset();
   CDialogEx::OnDestroy();
 }

@@ -10,14 +10,14 @@
 #include "core/MsgBoxParams.h"
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"
+#include "controls/LayoutOwner.h"
 
 class CFont;
-class CLayoutHelper;
 
 // The link of a line: from its first "[" to the first "]" after it; false without one.
 bool FindLinkText(const CString& strText, CString* pLink);
 
-class CDlgPrepare : public CDialogEx {
+class CDlgPrepare : public CDialogEx, public LayoutOwner {
  public:
   explicit CDlgPrepare(CWnd* pParent = nullptr);
   ~CDlgPrepare() override;
@@ -31,7 +31,6 @@ class CDlgPrepare : public CDialogEx {
   float m_fScaleX = 1.0f;
   float m_fScaleY = 1.0f;
   MsgBoxParams m_msgBoxParams = {};
-  CLayoutHelper* m_pLayout = nullptr;
   BOOL m_bWaitRemoval = TRUE;
   BOOL m_bWaitArrival = FALSE;
 

@@ -36,6 +36,7 @@
 #include "controls/CMyTabCtrl.h"
 #include "controls/CSubDlgCollection.h"
 #include "controls/CTipWnd.h"
+#include "controls/LayoutOwner.h"
 #include "controls/LocalFuncs.h"
 #include "shell/EngineTable.h"
 #include "shell/MainDlgRules.h"
@@ -50,7 +51,7 @@
 
 struct CommandLine;
 
-class CKavrinDlg : public CDialogEx {
+class CKavrinDlg : public CDialogEx, public LayoutOwner {
  public:
   explicit CKavrinDlg(CWnd* pParent = nullptr);
   ~CKavrinDlg() override;
@@ -88,7 +89,6 @@ class CKavrinDlg : public CDialogEx {
   CMyCamLink m_camLink;
   MsgBoxParams m_msgBox = {};
   CMyFWLib m_fwLib;
-  CLayoutHelper* m_pLayout = nullptr;  // owned; made by SetUpLayoutHelper
 
   // ---- Tip windows ----
   CTipWnd m_wndTip;          // hover help of the main window's controls

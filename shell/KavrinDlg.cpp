@@ -58,8 +58,6 @@ CKavrinDlg::CKavrinDlg(CWnd* pParent) : CDialogEx(IDD_KAVRIN_DIALOG, pParent) {
 
 CKavrinDlg::~CKavrinDlg() {
   if (m_hWnd) DestroyWindow();
-  delete m_pLayout;
-  m_pLayout = nullptr;
   if (m_hIconSmall) ::DestroyIcon(m_hIconSmall);
 }
 
@@ -110,8 +108,7 @@ void CKavrinDlg::OnDestroy() {
     m_strLanguageDll.Empty();
   }
   m_arrLanguageDlls.clear();
-  delete m_pLayout;
-  m_pLayout = nullptr;
+  m_pLayout.reset();
   // A drag that was cut short by the end of the window must not leave the system without
   // full-window drag.
   if (m_bDragFullOff) {

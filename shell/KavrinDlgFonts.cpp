@@ -98,8 +98,7 @@ void CKavrinDlg::CreateFonts() {
 }
 
 void CKavrinDlg::SetUpLayoutHelper() {
-  delete m_pLayout;
-  m_pLayout = new CLayoutHelper;
+  m_pLayout = std::make_unique<CLayoutHelper>();
   m_pLayout->m_pOwner = this;
   const SIZE size = TemplateSizeInPixels(AfxGetResourceHandle());
   m_pLayout->m_nOrigCx = size.cx;

@@ -114,7 +114,7 @@ BOOL CAboutDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CAboutDlg::SetUpLayoutHelper() { m_pLayout.reset(CreateScalingLayout(this)); }
+void CAboutDlg::SetUpLayoutHelper() { MakeScalingLayout(this); }
 
 // The page buttons stand as high as the closed model list beside them.
 void CAboutDlg::AlignPageButtons() {

@@ -1,19 +1,17 @@
 #pragma once
 // The help window: the program's version line and, in an embedded browser, the software
 // instructions, the credits or the manual of one camera model chosen from a list.
-#include <memory>
-
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"
 #include "tools/SimpleBrowser.h"
+#include "controls/LayoutOwner.h"
 
 class CFont;
-class CLayoutHelper;
 struct CameraInfo;
 
-class CAboutDlg : public CDialogEx {
+class CAboutDlg : public CDialogEx, public LayoutOwner {
  public:
   CAboutDlg();
   ~CAboutDlg() override;
@@ -29,7 +27,6 @@ class CAboutDlg : public CDialogEx {
   CString m_strDllVersion;   // the language library's version, empty without one
 
   SimpleBrowser m_browser;
-  std::unique_ptr<CLayoutHelper> m_pLayout;
   int m_nPage = 0;  // 0 instructions, 99 credits, else the camera type of a manual
 
   CStatic m_staticVersion;

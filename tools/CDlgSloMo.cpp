@@ -118,7 +118,7 @@ const MessageMap* CDlgSloMo::GetMessageMap() const {
 
 CDlgSloMo::CDlgSloMo(CWnd* pParent) : CDialogEx(IDD_SLOMO, pParent) {}
 
-CDlgSloMo::~CDlgSloMo() { delete m_pLayout; }
+CDlgSloMo::~CDlgSloMo() = default;
 
 void CDlgSloMo::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
@@ -155,7 +155,7 @@ BOOL CDlgSloMo::OnInitDialog() {
   SetUpControls();
   ::DragAcceptFiles(m_hWnd, TRUE);
   UpdateControls();
-  m_pLayout = CreateScalingLayout(this);
+  MakeScalingLayout(this);
   ResizeByFactors(this, m_fScaleX, m_fScaleY);
   SetIcons();
   return TRUE;
@@ -231,7 +231,7 @@ void CDlgSloMo::SetIcons() {
 
 void CDlgSloMo::OnSize(UINT nType, int cx, int cy) {
   CDialogEx::OnSize(nType, cx, cy);
-  LayoutAndSetFont(m_pLayout, this, m_pDialogFont, nType, cx, cy);
+  LayoutAndSetFont(m_pLayout.get(), this, m_pDialogFont, nType, cx, cy);
 }
 
 // --- The file list ---------------------------------------------------------------------------
@@ -660,7 +660,6 @@ void CDlgSloMo::OnDestroy() {
     if (hIcon) ::DestroyIcon(hIcon);
     hIcon = nullptr;
   }
-  delete m_pLayout;
-  m_pLayout = nullptr;
+  m_pLayout.reset();
   CDialogEx::OnDestroy();
 }

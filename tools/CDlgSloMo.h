@@ -12,13 +12,13 @@
 #include "platform/CListCtrl.h"
 #include "platform/CStatic.h"
 #include "controls/CMyEdit.h"
+#include "controls/LayoutOwner.h"
 
 #include <shellapi.h>
 
 class CFont;
-class CLayoutHelper;
 
-class CDlgSloMo : public CDialogEx {
+class CDlgSloMo : public CDialogEx, private LayoutOwner {
  public:
   explicit CDlgSloMo(CWnd* pParent = nullptr);
   ~CDlgSloMo() override;
@@ -112,5 +112,4 @@ class CDlgSloMo : public CDialogEx {
   bool m_bInUpdate = false;
   CString m_strCountText, m_strClearSomeText, m_strCurrentFileText;
   HICON m_hIcons[4] = {};
-  CLayoutHelper* m_pLayout = nullptr;
 };

@@ -92,7 +92,7 @@ const MessageMap* CDlgTools::GetMessageMap() const {
 
 CDlgTools::CDlgTools(CWnd* pParent) : CDialogEx(IDD_TOOLS, pParent) {}
 
-CDlgTools::~CDlgTools() { delete m_pLayout; }
+CDlgTools::~CDlgTools() = default;
 
 void CDlgTools::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
@@ -147,7 +147,7 @@ BOOL CDlgTools::OnInitDialog() {
   if (!m_strTitleSuffix.IsEmpty()) SetWindowText(GetWindowText() + L"   " + m_strTitleSuffix);
   ShowCameraInformation();
 
-  m_pLayout = CreateScalingLayout(this);
+  MakeScalingLayout(this);
   ResizeByFactors(this, m_fScaleX, m_fScaleY);
 
   CheckDlgButton(IDC_TOOLS_AUTO_PROG, m_options.AutoProgUpdate == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -506,7 +506,6 @@ void CDlgTools::OnDestroy() {
     if (hIcon) ::DestroyIcon(hIcon);
     hIcon = nullptr;
   }
-  delete m_pLayout;
-  m_pLayout = nullptr;
+  m_pLayout.reset();
   Default();
 }

@@ -19,11 +19,10 @@
 #include "controls/CMyEdit2.h"
 #include "controls/CMyListCtrl.h"
 #include "controls/CXGroupBox.h"
+#include "controls/LayoutOwner.h"
 #include "updates/CFWEntry.h"
 
-class CLayoutHelper;
-
-class CDlgTools : public CDialogEx {
+class CDlgTools : public CDialogEx, private LayoutOwner {
  public:
   explicit CDlgTools(CWnd* pParent = nullptr);
   ~CDlgTools() override;
@@ -145,7 +144,6 @@ class CDlgTools : public CDialogEx {
   tools::BoxStates ReadBoxStates() const;
   CString StaticText(int nId) const;
 
-  CLayoutHelper* m_pLayout = nullptr;
   // The pictures of the colour, advanced-settings and time-scale buttons; destroyed with the dialog.
   HICON m_ahButtonIcons[3] = {};
   CBrush m_brInstruction;

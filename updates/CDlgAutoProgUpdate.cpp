@@ -18,7 +18,7 @@ const MessageMap* CDlgAutoProgUpdate::GetMessageMap() const {
 
 CDlgAutoProgUpdate::CDlgAutoProgUpdate(CWnd* pParent) : CDialogEx(IDD_AUTO_PROG_UPDATE, pParent) {}
 
-CDlgAutoProgUpdate::~CDlgAutoProgUpdate() { delete m_pLayout; }
+CDlgAutoProgUpdate::~CDlgAutoProgUpdate() = default;
 
 void CDlgAutoProgUpdate::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
@@ -31,7 +31,7 @@ void CDlgAutoProgUpdate::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgAutoProgUpdate::OnInitDialog() {
   CDialogEx::OnInitDialog();
-  m_pLayout = CreateScalingLayout(this);
+  MakeScalingLayout(this);
   ResizeByFactors(this, m_fScaleX, m_fScaleY);
   m_staticQuestion.SetWindowText(QuestionText());
   for (CWnd* pWnd : {static_cast<CWnd*>(&m_progress), static_cast<CWnd*>(&m_staticProgressCaption),
@@ -56,7 +56,7 @@ CString CDlgAutoProgUpdate::QuestionText() const {
 
 void CDlgAutoProgUpdate::OnSize(UINT nType, int cx, int cy) {
   CDialogEx::OnSize(nType, cx, cy);
-  LayoutAndSetFont(m_pLayout, this, m_pFont, nType, cx, cy);
+  LayoutAndSetFont(m_pLayout.get(), this, m_pFont, nType, cx, cy);
 }
 
 void CDlgAutoProgUpdate::ShowProgress() {

@@ -9,11 +9,11 @@
 #include "platform/CProgressCtrl.h"
 #include "platform/CStatic.h"
 #include "updates/CProgUpdateJob.h"
+#include "controls/LayoutOwner.h"
 
 class CFont;
-class CLayoutHelper;
 
-class CDlgAutoProgUpdate : public CDialogEx {
+class CDlgAutoProgUpdate : public CDialogEx, public LayoutOwner {
  public:
   // pParent is the main dialog, which answers the hub's codes.
   explicit CDlgAutoProgUpdate(CWnd* pParent);
@@ -33,7 +33,6 @@ class CDlgAutoProgUpdate : public CDialogEx {
   CString m_strPackageName;
 
   MsgBoxParams m_msgBoxParams;
-  CLayoutHelper* m_pLayout = nullptr;
   CProgUpdateJob* m_pJob = nullptr;  // borrowed: the main dialog's job
 
   CStatic m_staticQuestion;

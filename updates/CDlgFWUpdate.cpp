@@ -32,7 +32,7 @@ const MessageMap* CDlgFWUpdate::GetMessageMap() const {
 
 CDlgFWUpdate::CDlgFWUpdate(CWnd* pParent) : CDialogEx(IDD_FWUPDATE, pParent) {}
 
-CDlgFWUpdate::~CDlgFWUpdate() { delete m_pLayout; }
+CDlgFWUpdate::~CDlgFWUpdate() = default;
 
 fwupdate::UpdateFacts CDlgFWUpdate::Facts() const {
   fwupdate::UpdateFacts f;
@@ -54,7 +54,7 @@ BOOL CDlgFWUpdate::OnInitDialog() {
   m_pages.m_bCenter = true;
   m_strExitCaption = GetDlgItem(IDOK)->GetWindowText();
   AddPages();
-  m_pLayout = CreateScalingLayout(this);
+  MakeScalingLayout(this);
   ResizeByFactors(this, m_fScaleX, m_fScaleY);
   if (m_pFont) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(*m_pFont)), TRUE);
   SetControlFonts();

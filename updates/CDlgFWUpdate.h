@@ -8,11 +8,11 @@
 #include "platform/CStatic.h"
 #include "controls/CSubDlgCollection.h"
 #include "updates/FWUpdateRules.h"
+#include "controls/LayoutOwner.h"
 
 class CFont;
-class CLayoutHelper;
 
-class CDlgFWUpdate : public CDialogEx {
+class CDlgFWUpdate : public CDialogEx, private LayoutOwner {
  public:
   explicit CDlgFWUpdate(CWnd* pParent = nullptr);
   ~CDlgFWUpdate() override;
@@ -64,6 +64,4 @@ class CDlgFWUpdate : public CDialogEx {
   void SetControlFonts();
   void WriteParamsLog();
   LRESULT Finish(int nPage, int nResult);
-
-  CLayoutHelper* m_pLayout = nullptr;
 };

@@ -24,11 +24,11 @@ const MessageMap* CFWUpdatePage::GetMessageMap() const {
 CFWUpdatePage::CFWUpdatePage(Kind kind, CFont* pFont, const CString* pstrVersion)
     : m_kind(kind), m_pFont(pFont), m_pstrVersion(pstrVersion) {}
 
-CFWUpdatePage::~CFWUpdatePage() { delete m_pLayout; }
+CFWUpdatePage::~CFWUpdatePage() = default;
 
 BOOL CFWUpdatePage::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_pLayout = CreateScalingLayout(this);
+  MakeScalingLayout(this);
   // Without a given font the page's own is the base of the bold line.
   CFont* pBase = m_pFont ? m_pFont : GetFont();
   LOGFONTW lf = {};

@@ -4,10 +4,9 @@
 // every template.
 #include "platform/CDialog.h"
 #include "platform/CFont.h"
+#include "controls/LayoutOwner.h"
 
-class CLayoutHelper;
-
-class CFWUpdatePage : public CDialog {
+class CFWUpdatePage : public CDialog, private LayoutOwner {
  public:
   enum class Kind { Instruction, Success, Failed };
   CFWUpdatePage(Kind kind, CFont* pFont, const CString* pstrVersion);
@@ -28,5 +27,4 @@ class CFWUpdatePage : public CDialog {
 
  private:
   void SetFonts();
-  CLayoutHelper* m_pLayout = nullptr;
 };
