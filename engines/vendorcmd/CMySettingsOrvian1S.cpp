@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engines/vendorcmd/PageSlotTable.h"
 #include "pages_ids.h"
 #include "pages/pirl2/CDlgOrvian1SAdvanced.h"
 #include "pages/pirl2/CDlgOrvian1SFrame1.h"
@@ -82,26 +83,15 @@ CMySettingsOrvian1S::CMySettingsOrvian1S()
     : CTlcamVideoEngine(L"CMySettingsOrvian1S", orvian1s::Rates(), &pirl2::DefaultVideoQuality) {}
 
 void CMySettingsOrvian1S::SetPage(int nSlot, CWnd* pPage) {
-  switch (nSlot) {
-    case SLOT_BASIC:
-      m_pBasicPage = dynamic_cast<CDlgOrvian1SFrame1*>(pPage);
-      break;
-    case SLOT_MISC:
-      m_pMiscPage = dynamic_cast<CDlgOrvian1SFrame2*>(pPage);
-      break;
-    case SLOT_VIDEO1:
-      m_pVideo1Page = dynamic_cast<CDlgOrvian1SVid1*>(pPage);
-      break;
-    case SLOT_VIDEO2:
-      m_pVideo2Page = dynamic_cast<CDlgOrvian1SVid1*>(pPage);
-      break;
-    case SLOT_PHOTO:
-      m_pPhotoPage = dynamic_cast<CDlgOrvian1SPhoto*>(pPage);
-      break;
-    case SLOT_ADVANCED:
-      m_pAdvancedPage = dynamic_cast<CDlgOrvian1SAdvanced*>(pPage);
-      break;
-  }
+  static const PageSlotEntry<CMySettingsOrvian1S> kSlots[] = {
+      {SLOT_BASIC, StorePageAs<&CMySettingsOrvian1S::m_pBasicPage>},
+      {SLOT_MISC, StorePageAs<&CMySettingsOrvian1S::m_pMiscPage>},
+      {SLOT_VIDEO1, StorePageAs<&CMySettingsOrvian1S::m_pVideo1Page>},
+      {SLOT_VIDEO2, StorePageAs<&CMySettingsOrvian1S::m_pVideo2Page>},
+      {SLOT_PHOTO, StorePageAs<&CMySettingsOrvian1S::m_pPhotoPage>},
+      {SLOT_ADVANCED, StorePageAs<&CMySettingsOrvian1S::m_pAdvancedPage>},
+  };
+  StoreSlotPage(kSlots, *this, nSlot, pPage);
 }
 
 // Profile to pages

@@ -1,11 +1,12 @@
 #include "engines/vendorcmd/CMySettingsOrvianFW1.h"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 #include "engines/vendorcmd/CTlcamVideoEngine.h"
+#include "engines/vendorcmd/FieldRules.h"
 #include "engines/vendorcmd/OrvianAdvancedMapping.h"
+#include "engines/vendorcmd/PageSlotTable.h"
 #include "pages_ids.h"
 #include "pages/orvian/CDlgFrame1.h"
 #include "pages/orvian/CDlgFrame2.h"
@@ -187,20 +188,13 @@ constexpr int kNeutralGain = 256;
 CMySettingsOrvianFW1::CMySettingsOrvianFW1() : CVendorCmdFrame(CamFamily::EasyPicTech) {}
 
 void CMySettingsOrvianFW1::SetPage(int nSlot, CWnd* pPage) {
-  switch (nSlot) {
-    case SLOT_BASIC:
-      m_pBasicPage = dynamic_cast<CDlgFrame1*>(pPage);
-      break;
-    case SLOT_RECORDING:
-      m_pRecordingPage = dynamic_cast<CDlgFrame2*>(pPage);
-      break;
-    case SLOT_VIDEO_MODES:
-      m_pVideoModesPage = dynamic_cast<CDlgFrame3*>(pPage);
-      break;
-    case SLOT_ADVANCED:
-      m_pAdvancedPage = dynamic_cast<CDlgFrame4*>(pPage);
-      break;
-  }
+  static const PageSlotEntry<CMySettingsOrvianFW1> kSlots[] = {
+      {SLOT_BASIC, StorePageAs<&CMySettingsOrvianFW1::m_pBasicPage>},
+      {SLOT_RECORDING, StorePageAs<&CMySettingsOrvianFW1::m_pRecordingPage>},
+      {SLOT_VIDEO_MODES, StorePageAs<&CMySettingsOrvianFW1::m_pVideoModesPage>},
+      {SLOT_ADVANCED, StorePageAs<&CMySettingsOrvianFW1::m_pAdvancedPage>},
+  };
+  StoreSlotPage(kSlots, *this, nSlot, pPage);
 }
 
 CTrackedPage* CMySettingsOrvianFW1::Page(int nSlot) const {
@@ -314,6 +308,127 @@ void CMySettingsOrvianFW1::EnableAllFields(BOOL bEnable, BOOL bResetFocus) {
   if (bEnable) EnableDisableFields();
 }
 
+namespace {
+
+// The groups whose screen value is kept while a rule forces it, in the order they are
+// given back.
+enum HeldGroupIndex { GROUP_TIME_LAPSE, GROUP_AUTO_RECORD, GROUP_STANDBY, GROUP_CLIP_LENGTH, GROUP_COUNT };
+struct HeldGroup {
+  HeldValueGroup CMySettingsOrvianFW1::*pGroup;
+  HeldFields fields;
+};
+const HeldGroup kHeldGroups[GROUP_COUNT] = {
+    {&CMySettingsOrvianFW1::m_holdTimeLapse, kTimeLapseFields},
+    {&CMySettingsOrvianFW1::m_holdAutoRecord, kAutoRecordFields},
+    {&CMySettingsOrvianFW1::m_holdStandby, kStandbyFields},
+    {&CMySettingsOrvianFW1::m_holdClipLength, kClipFields},
+};
+
+// One run of the rules: the screen values they force, by the firmware.
+struct RulePass : FieldRulePass {
+  RulePass(ProfileRecord& values, INT64 nFirmware, const HeldValueGroup& autoRecord)
+      : l(values), f(nFirmware), heldAutoRecord(autoRecord) {}
+  ProfileRecord& l;
+  const INT64 f;
+  const HeldValueGroup& heldAutoRecord;
+};
+using Rule = FieldRule<RulePass>;
+
+template <class... Groups>
+std::vector<int> Ids(const Groups&... groups) {
+  std::vector<int> ids;
+  (ids.insert(ids.end(), std::begin(groups), std::end(groups)), ...);
+  return ids;
+}
+
+bool NoSplit(const RulePass& s) { return Lacks(s.f, kSplitSettings); }
+bool MotionOn(const RulePass& s) { return s.f >= kFirstRelease && s.l.MotionDetect == 1; }
+bool TimeLapseOn(const RulePass& s) { return s.l.TimeLapse > 0; }
+void TimeLapseOff(RulePass& s) { s.l.TimeLapse = 0; }
+bool StandbyOn(const RulePass& s) { return s.l.PowerOff > 0; }
+void StandbyOff(RulePass& s) { s.l.PowerOff = 0; }
+bool OldTimeLapseOn(const RulePass& s) { return s.f < kOldStandbyFirmware && s.l.TimeLapse > 0; }
+
+// Frame rate, resolution and field of view of one video mode.
+std::vector<Rule> ModeRules(const ModeButtons& m) {
+  auto at60 = [&m](const RulePass& s) { return s.l.*m.rate == 1; };
+  auto at60In720 = [&m, at60](const RulePass& s) { return at60(s) && s.l.*m.resolution == 1; };
+  auto at120 = [&m](const RulePass& s) { return s.l.*m.rate == 0; };
+  auto limitTo720 = [&m](RulePass& s) {
+    if (s.l.*m.resolution != 3) s.l.*m.resolution = 1;
+  };
+  auto narrow = [&m](RulePass& s) { s.l.*m.aov = 0; };
+  auto only640 = [&m](RulePass& s) { s.l.*m.resolution = 3; };
+  auto followMode = [&m](RulePass& s) { s.l.*m.aov = s.l.*m.resolution == 1 && s.l.*m.rate == 1 ? 0 : 1; };
+  // 60 fps takes 720p (or 640x480 where it was) and narrow at 720p; 120 fps 640x480 only.
+  // Without its own word the field of view follows the mode: narrow only at 720p and 60 fps.
+  return {{at60, {m.n1080, m.n848}, kNoGroup, nullptr, limitTo720},
+          {at60In720, {m.nWide}, kNoGroup, nullptr, narrow},
+          {at120, {m.n1080, m.n720, m.n848}, kNoGroup, nullptr, only640},
+          {NoSplit, {}, kNoGroup, nullptr, followMode}};
+}
+
+// The rules in the order they run: a later rule sees the fields the earlier ones forced.
+const std::vector<Rule>& Rules() {
+  static const std::vector<Rule> rules = [] {
+    std::vector<Rule> r = {
+        // Settings the firmware's record lacks.
+        {NoSplit, Ids(kLens, kFieldOfView, kDisconnect, kRotation2, kSplitAutoRecord)},
+        {[](const RulePass& s) { return Lacks(s.f, kFrequencyFirmware); }, Ids(kFrequency, kPhotoRotation)},
+        {[](const RulePass& s) { return s.f < kWdrFirmware; }, Ids(kWdr)},
+        {[](const RulePass& s) { return s.f < kOldClipFirmware; }, {IDC_F1_CLIP_3MIN}},
+        {[](const RulePass& s) { return s.f < kLowLightFirmware; }, {IDC_F1_WDR_LOW_LIGHT}},
+        // The fast time-lapse rates do not go with the largest photo on some firmware.
+        {[](const RulePass& s) { return ((s.f >= 27 && s.f <= 43) || s.f == 1001) && s.l.PhotoSize == 0; },
+         {IDC_F1_TL_0_25S, IDC_F1_TL_0_5S},
+         GROUP_TIME_LAPSE,
+         [](const RulePass& s) { return s.l.TimeLapse == 1 || s.l.TimeLapse == 2; },
+         TimeLapseOff},
+        // Motion detection excludes standby and time-lapse photos; before 1.00 there is none.
+        {[](const RulePass& s) { return s.f < kFirstRelease; }, Ids(kMotion)},
+        {[](const RulePass& s) { return !MotionOn(s); }, Ids(kMotionOptions)},
+        {MotionOn, {}, GROUP_STANDBY, StandbyOn, StandbyOff},
+        {MotionOn, Ids(kTimeLapse), GROUP_TIME_LAPSE, TimeLapseOn, TimeLapseOff},
+        // Automatic recording excludes time-lapse photos, also while it is held.
+        {[](const RulePass& s) { return s.l.PowerOnRecord == 1 || s.l.PowerOnRecordExt == 1; }, Ids(kTimeLapse),
+         GROUP_TIME_LAPSE, TimeLapseOn, TimeLapseOff},
+        {[](const RulePass& s) {
+           const HeldValueGroup& g = s.heldAutoRecord;
+           return !s.taken.test(GROUP_TIME_LAPSE) && g.bHeld && (g.nValue1 > 0 || g.nValue2 > 0);
+         },
+         Ids(kTimeLapse), GROUP_TIME_LAPSE},
+        // Old firmware: time-lapse photos exclude standby and automatic recording.
+        {OldTimeLapseOn, Ids(kStandby), GROUP_STANDBY, StandbyOn, StandbyOff},
+        {OldTimeLapseOn, Ids(kAutoRecord), GROUP_AUTO_RECORD,
+         [](const RulePass& s) { return s.l.PowerOnRecordExt > 0 || s.l.PowerOnRecord > 0; },
+         [](RulePass& s) { s.l.PowerOnRecordExt = s.l.PowerOnRecord = 0; }},
+        // Loop recording allows short clips only; the length is kept even when it is short.
+        {[](const RulePass& s) { return s.l.LoopRecord1 == 1; }, Ids(kLongClips), GROUP_CLIP_LENGTH, nullptr,
+         [](RulePass& s) {
+           const int v = s.l.VideoLength1;
+           if ((s.f > 26 && v > 1) || (s.f <= 26 && v != 1)) s.l.VideoLength1 = s.l.VideoLength2 = 1;
+         }},
+        // Without their own words the second mode follows the first, the button the power.
+        {NoSplit,
+         {},
+         kNoGroup,
+         nullptr,
+         [](RulePass& s) {
+           s.l.FlipVideo2 = s.l.FlipVideo1;
+           s.l.PowerOnRecord = s.l.PowerOnRecordExt;
+         }},
+    };
+    for (const ModeButtons& m : kModes) {
+      std::vector<Rule> mode = ModeRules(m);
+      r.insert(r.end(), mode.begin(), mode.end());
+    }
+    return r;
+  }();
+  return rules;
+}
+
+}  // namespace
+
 void CMySettingsOrvianFW1::EnableDisableFields() {
   if (!m_pCameraInfo || !Page(SLOT_BASIC) || m_pCameraInfo->nCameraType == 0) return;
   const HWND hFocus = ::GetFocus();
@@ -322,113 +437,13 @@ void CMySettingsOrvianFW1::EnableDisableFields() {
   ProfileRecord l;
   l.FramerateFormat = 0;
   GetScreenDataFromProfile(&l);
-  const INT64 f = Firmware();
-
-  std::set<int> off;
-  auto disable = [&off](const auto& ids) { off.insert(std::begin(ids), std::end(ids)); };
-  bool bTimeLapseForced = false, bAutoRecordForced = false, bStandbyForced = false, bClipForced = false;
-
-  // 1. Settings the firmware's record lacks.
-  const bool bNoSplit = Lacks(f, kSplitSettings);
-  if (bNoSplit) {
-    disable(kLens), disable(kFieldOfView), disable(kDisconnect), disable(kRotation2), disable(kSplitAutoRecord);
-  }
-  if (Lacks(f, kFrequencyFirmware)) disable(kFrequency), disable(kPhotoRotation);
-  if (f < kWdrFirmware) disable(kWdr), off.insert(IDC_F1_CLIP_3MIN);
-  if (f < kLowLightFirmware) off.insert(IDC_F1_WDR_LOW_LIGHT);
-
-  // 2. The fast time-lapse rates do not go with the largest photo on some firmware.
-  if (((f >= 27 && f <= 43) || f == 1001) && l.PhotoSize == 0) {
-    off.insert({IDC_F1_TL_0_25S, IDC_F1_TL_0_5S});
-    if (l.TimeLapse == 1 || l.TimeLapse == 2) {
-      Hold(m_holdTimeLapse, kTimeLapseFields);
-      l.TimeLapse = 0;
-    }
-    bTimeLapseForced = true;
-  }
-  auto forceTimeLapseOff = [&] {
-    if (!bTimeLapseForced) {
-      bTimeLapseForced = true;
-      if (l.TimeLapse > 0) {
-        Hold(m_holdTimeLapse, kTimeLapseFields);
-        l.TimeLapse = 0;
-      }
-    }
-    disable(kTimeLapse);
-  };
-
-  // 3. Motion detection excludes standby and time-lapse photos.
-  if (f < kFirstRelease) {
-    disable(kMotion), disable(kMotionOptions);
-  } else if (l.MotionDetect == 1) {
-    if (l.PowerOff > 0) {
-      Hold(m_holdStandby, kStandbyFields);
-      l.PowerOff = 0;
-    }
-    bStandbyForced = true;
-    forceTimeLapseOff();
-  } else {
-    disable(kMotionOptions);
-  }
-
-  // 4. and 5. Automatic recording excludes time-lapse photos, also while it is held.
-  if (l.PowerOnRecord == 1 || l.PowerOnRecordExt == 1) forceTimeLapseOff();
-  if (!bTimeLapseForced && m_holdAutoRecord.bHeld && (m_holdAutoRecord.nValue1 > 0 || m_holdAutoRecord.nValue2 > 0)) {
-    disable(kTimeLapse);
-    bTimeLapseForced = true;
-  }
-
-  // 6. Old firmware: time-lapse photos exclude standby and automatic recording.
-  if (f < kOldStandbyFirmware && l.TimeLapse > 0) {
-    disable(kStandby);
-    if (l.PowerOff > 0) {
-      Hold(m_holdStandby, kStandbyFields);
-      l.PowerOff = 0;
-    }
-    disable(kAutoRecord);
-    if (l.PowerOnRecordExt > 0 || l.PowerOnRecord > 0) {
-      Hold(m_holdAutoRecord, kAutoRecordFields);
-      l.PowerOnRecordExt = l.PowerOnRecord = 0;
-    }
-    bStandbyForced = bAutoRecordForced = true;
-  }
-
-  // 7. Loop recording allows short clips only.
-  if (l.LoopRecord1 == 1) {
-    disable(kLongClips);
-    bClipForced = true;
-    Hold(m_holdClipLength, kClipFields);
-    if ((f > 26 && l.VideoLength1 > 1) || (f <= 26 && l.VideoLength1 != 1)) l.VideoLength1 = l.VideoLength2 = 1;
-  }
-
-  // 8. Without their own words the second mode follows the first, the button the power.
-  if (bNoSplit) {
-    l.FlipVideo2 = l.FlipVideo1;
-    l.PowerOnRecord = l.PowerOnRecordExt;
-  }
-
-  // 9. and 10. Frame rate, resolution and field of view of each mode.
-  for (const ModeButtons& m : kModes) {
-    int& nResolution = l.*m.resolution;
-    const int nRate = l.*m.rate;
-    if (nRate == 1) {
-      off.insert({m.n1080, m.n848});
-      if (nResolution != 3) nResolution = 1;
-      if (nResolution == 1) {
-        off.insert(m.nWide);
-        l.*m.aov = 0;
-      }
-    } else if (nRate == 0) {
-      off.insert({m.n1080, m.n720, m.n848});
-      nResolution = 3;
-    }
-    if (bNoSplit) l.*m.aov = nResolution == 1 && nRate == 1 ? 0 : 1;
-  }
+  RulePass pass(l, Firmware(), m_holdAutoRecord);
+  RunFieldRules(Rules(), pass,
+                [this](int nGroup) { Hold(this->*kHeldGroups[nGroup].pGroup, kHeldGroups[nGroup].fields); });
 
   ApplyPhotoSizeCaption();
 
-  // 12. The flags onto the pages that exist.
-  off.erase(IDC_F1_CLIP_5MIN);
+  // The flags onto the pages that exist.
   bool bAllPages = true;
   for (int nSlot = SLOT_BASIC; nSlot < SLOT_ADVANCED; ++nSlot) {
     CTrackedPage* pPage = Page(nSlot);
@@ -436,16 +451,14 @@ void CMySettingsOrvianFW1::EnableDisableFields() {
       bAllPages = false;
       continue;
     }
-    for (int nId : RuleControls(static_cast<Slot>(nSlot))) pPage->EnableIds({nId}, off.count(nId) == 0);
+    for (int nId : RuleControls(static_cast<Slot>(nSlot))) pPage->EnableIds({nId}, pass.disabled.count(nId) == 0);
   }
   if (!bAllPages) return;
 
-  // 13. The forced values shown, and what is no longer forced given back.
+  // The forced values shown, and what is no longer forced given back.
   SetScreenDataFromProfile(&l);
-  if (!bTimeLapseForced) Restore(m_holdTimeLapse, kTimeLapseFields);
-  if (!bAutoRecordForced) Restore(m_holdAutoRecord, kAutoRecordFields);
-  if (!bStandbyForced) Restore(m_holdStandby, kStandbyFields);
-  if (!bClipForced) Restore(m_holdClipLength, kClipFields);
+  for (int nGroup = 0; nGroup < GROUP_COUNT; ++nGroup)
+    if (!pass.taken.test(nGroup)) Restore(this->*kHeldGroups[nGroup].pGroup, kHeldGroups[nGroup].fields);
 }
 
 void CMySettingsOrvianFW1::ApplyPhotoSizeCaption() {

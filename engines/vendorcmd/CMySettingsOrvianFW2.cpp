@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engines/vendorcmd/CTlcamVideoEngine.h"
+#include "engines/vendorcmd/FieldRules.h"
 #include "engines/vendorcmd/OrvianAdvancedMapping.h"
+#include "engines/vendorcmd/PageSlotTable.h"
 #include "pages_ids.h"
 #include "controls/KavrinMessages.h"
 #include "pages/orvian/CDlg1Frame1.h"
@@ -118,26 +120,15 @@ std::string Ansi(const CString& s) {
 CMySettingsOrvianFW2::CMySettingsOrvianFW2() : CVendorCmdFrame(CamFamily::EasyPicTech) {}
 
 void CMySettingsOrvianFW2::SetPage(int nSlot, CWnd* pPage) {
-  switch (nSlot) {
-    case SLOT_BASIC:
-      m_pBasicPage = dynamic_cast<CDlg1Frame1*>(pPage);
-      break;
-    case SLOT_MISC:
-      m_pMiscPage = dynamic_cast<CDlg1Frame2*>(pPage);
-      break;
-    case SLOT_MODE1:
-      m_pMode1Page = dynamic_cast<CDlg1FrameVid1*>(pPage);
-      break;
-    case SLOT_MODE2:
-      m_pMode2Page = dynamic_cast<CDlg1FrameVid1*>(pPage);
-      break;
-    case SLOT_PHOTO:
-      m_pPhotoPage = dynamic_cast<CDlg1FramePhoto*>(pPage);
-      break;
-    case SLOT_ADVANCED:
-      m_pAdvancedPage = dynamic_cast<CDlgFrame4*>(pPage);
-      break;
-  }
+  static const PageSlotEntry<CMySettingsOrvianFW2> kSlots[] = {
+      {SLOT_BASIC, StorePageAs<&CMySettingsOrvianFW2::m_pBasicPage>},
+      {SLOT_MISC, StorePageAs<&CMySettingsOrvianFW2::m_pMiscPage>},
+      {SLOT_MODE1, StorePageAs<&CMySettingsOrvianFW2::m_pMode1Page>},
+      {SLOT_MODE2, StorePageAs<&CMySettingsOrvianFW2::m_pMode2Page>},
+      {SLOT_PHOTO, StorePageAs<&CMySettingsOrvianFW2::m_pPhotoPage>},
+      {SLOT_ADVANCED, StorePageAs<&CMySettingsOrvianFW2::m_pAdvancedPage>},
+  };
+  StoreSlotPage(kSlots, *this, nSlot, pPage);
 }
 
 CDlg1FrameVid1* CMySettingsOrvianFW2::VideoPage(int nMode) const {
@@ -461,16 +452,125 @@ bool CMySettingsOrvianFW2::SoundOnlyPass(int nMode) {
 
 namespace {
 
-// A value set aside while a rule forces another one; -1 holds nothing.
-void Keep(INT32& nKept, int& nField, int nForced) {
-  if (nKept == -1) nKept = nField;
-  nField = nForced;
+// The fields whose screen value is set aside while a rule forces another one.
+enum KeptIndex {
+  KEPT_DISCONNECT,
+  KEPT_STANDBY,
+  KEPT_TIME_LAPSE,
+  KEPT_LENGTH1,
+  KEPT_LENGTH2,
+  KEPT_AUDIO1,
+  KEPT_AUDIO2,
+  KEPT_COUNT
+};
+struct KeptField {
+  INT32 CMySettingsOrvianFW2::*pKept;  // -1 keeps nothing
+  int P::*field;
+};
+const KeptField kKeptFields[KEPT_COUNT] = {
+    {&CMySettingsOrvianFW2::m_nKeptPowerOffExtDelay, &P::PowerOffExtDelay},
+    {&CMySettingsOrvianFW2::m_nKeptPowerOff, &P::PowerOff},
+    {&CMySettingsOrvianFW2::m_nKeptTimeLapse, &P::TimeLapse},
+    {&CMySettingsOrvianFW2::m_nKeptVideoLength1, &P::VideoLength1},
+    {&CMySettingsOrvianFW2::m_nKeptVideoLength2, &P::VideoLength2},
+    {&CMySettingsOrvianFW2::m_nKeptAudioVolume1, &P::AudioVolume1},
+    {&CMySettingsOrvianFW2::m_nKeptAudioVolume2, &P::AudioVolume2},
+};
+
+// One run of the rules: the screen values they force, by the firmware.
+struct RulePass : FieldRulePass {
+  RulePass(ProfileRecord& values, INT64 nFirmware, const bool* pSoundOnly)
+      : l(values), f(nFirmware), bSoundOnly(pSoundOnly) {}
+  ProfileRecord& l;
+  const INT64 f;
+  const bool* bSoundOnly;  // by video mode, 1 and 2
+};
+using Rule = FieldRule<RulePass>;
+
+// The fields of one video mode the rules look at.
+struct ModeFields {
+  int nMode;
+  int P::*format;
+  int P::*loop;
+  int P::*length;
+  int P::*audio;
+  int P::*resolution;
+  int P::*aov;
+  int P::*rate;
+  int P::*interval;
+  int nKeptLength;
+  int nKeptAudio;
+};
+const ModeFields kModeFields[] = {
+    {1, &P::VideoFormat1, &P::LoopRecord1, &P::VideoLength1, &P::AudioVolume1, &P::VideoResolution1, &P::VideoAOV1,
+     &P::VideoFrameRate1, &P::VideoTimeLapse1, KEPT_LENGTH1, KEPT_AUDIO1},
+    {2, &P::VideoFormat2, &P::LoopRecord2, &P::VideoLength2, &P::AudioVolume2, &P::VideoResolution2, &P::VideoAOV2,
+     &P::VideoFrameRate2, &P::VideoTimeLapse2, KEPT_LENGTH2, KEPT_AUDIO2},
+};
+
+// From 2.29 MP4 records no loop; above 30 fps there is no 1080p, and without time-lapse no
+// wide view above 848x480.
+std::vector<Rule> ModeLimitRules(const ModeFields& m) {
+  auto loopedMp4 = [&m](const RulePass& s) { return s.l.*m.format == 2 && s.f >= 2029 && s.l.*m.loop > 0; };
+  auto fastAt1080 = [&m](const RulePass& s) { return s.l.*m.rate < 3 && s.l.*m.resolution < 1; };
+  auto fastWideAbove848 = [&m](const RulePass& s) {
+    return s.l.*m.rate < 3 && s.l.*m.interval == 0 && s.l.*m.resolution < 2 && s.l.*m.aov > 0;
+  };
+  return {{loopedMp4, {}, kNoGroup, nullptr, [&m](RulePass& s) { s.l.*m.loop = 0; }},
+          {fastAt1080, {}, kNoGroup, nullptr, [&m](RulePass& s) { s.l.*m.resolution = 1; }},
+          {fastWideAbove848, {}, kNoGroup, nullptr, [&m](RulePass& s) { s.l.*m.aov = 0; }}};
 }
 
-void Restore(INT32& nKept, int& nField) {
-  if (nKept == -1) return;
-  nField = nKept;
-  nKept = -1;
+// Before 2.35 loop recording takes clips up to 5 minutes; time-lapse video records no sound,
+// while a sound-only mode keeps its own.
+std::vector<Rule> ModeKeptRules(const ModeFields& m) {
+  auto loopBefore2035 = [&m](const RulePass& s) { return s.l.*m.loop > 0 && s.f < 2035; };
+  auto longClip = [&m](const RulePass& s) { return s.l.*m.length > 1; };
+  auto soundOnly = [&m](const RulePass& s) { return s.bSoundOnly[m.nMode]; };
+  auto timeLapse = [&m](const RulePass& s) { return s.l.*m.interval > 0; };
+  return {{loopBefore2035, {}, m.nKeptLength, longClip, [&m](RulePass& s) { s.l.*m.length = 1; }},
+          {soundOnly, {}, m.nKeptAudio},
+          {timeLapse, {}, m.nKeptAudio, nullptr, [&m](RulePass& s) { s.l.*m.audio = 0; }}};
+}
+
+// The rules in the order they run: a later rule sees the fields the earlier ones forced.
+const std::vector<Rule>& Rules() {
+  static const std::vector<Rule> rules = [] {
+    std::vector<Rule> r = {
+        {[](const RulePass& s) { return s.f < 2035 && s.l.PowerOffExtDelay > 2; },
+         {},
+         kNoGroup,
+         nullptr,
+         [](RulePass& s) { s.l.PowerOffExtDelay = 2; }},
+        {[](const RulePass& s) { return s.f < 2029 && s.l.LensType > 1; },
+         {},
+         kNoGroup,
+         nullptr,
+         [](RulePass& s) { s.l.LensType = 1; }},
+    };
+    auto add = [&r](const std::vector<Rule>& more) { r.insert(r.end(), more.begin(), more.end()); };
+    for (const ModeFields& m : kModeFields) add(ModeLimitRules(m));
+    // Without auto record on external power the disconnect delay is fixed; motion detection
+    // has no standby and no time-lapse photos.
+    add({{[](const RulePass& s) { return s.l.PowerOnRecordExt == 0; },
+          {},
+          KEPT_DISCONNECT,
+          nullptr,
+          [](RulePass& s) { s.l.PowerOffExtDelay = s.f >= 2035 ? 4 : 2; }},
+         {[](const RulePass& s) { return s.l.MotionDetect == 1; },
+          {},
+          KEPT_STANDBY,
+          nullptr,
+          [](RulePass& s) { s.l.PowerOff = 0; }},
+         {[](const RulePass& s) { return s.l.MotionDetect == 1; },
+          {},
+          KEPT_TIME_LAPSE,
+          nullptr,
+          [](RulePass& s) { s.l.TimeLapse = 0; }}});
+    for (const ModeFields& m : kModeFields) add(ModeKeptRules(m));
+    return r;
+  }();
+  return rules;
 }
 
 // Controls whose focus lets the rules run again although it did not move.
@@ -517,62 +617,28 @@ void CMySettingsOrvianFW2::EnableDisableFields() {
   ProfileRecord l;
   l.FramerateFormat = 1;
   GetScreenDataFromProfile(&l);
-
-  if (f < 2035 && l.PowerOffExtDelay > 2) l.PowerOffExtDelay = 2;  // a
-  if (f < 2029 && l.LensType > 1) l.LensType = 1;                  // b
+  RulePass pass(l, f, bSoundOnly);
+  RunFieldRules(Rules(), pass, [this, &l](int nKept) {
+    INT32& nValue = this->*kKeptFields[nKept].pKept;
+    if (nValue == -1) nValue = l.*kKeptFields[nKept].field;
+  });
+  for (int nKept = 0; nKept < KEPT_COUNT; ++nKept) {
+    INT32& nValue = this->*kKeptFields[nKept].pKept;
+    if (pass.taken.test(nKept) || nValue == -1) continue;
+    l.*kKeptFields[nKept].field = nValue;
+    nValue = -1;
+  }
   bool bFixedClip[3] = {false, false, false};
-  int* const loop[3] = {nullptr, &l.LoopRecord1, &l.LoopRecord2};
-  int* const length[3] = {nullptr, &l.VideoLength1, &l.VideoLength2};
-  int* const audio[3] = {nullptr, &l.AudioVolume1, &l.AudioVolume2};
-  int* const resolution[3] = {nullptr, &l.VideoResolution1, &l.VideoResolution2};
-  int* const aov[3] = {nullptr, &l.VideoAOV1, &l.VideoAOV2};
-  const int rate[3] = {0, l.VideoFrameRate1, l.VideoFrameRate2};
-  const int interval[3] = {0, l.VideoTimeLapse1, l.VideoTimeLapse2};
-  const int format[3] = {0, l.VideoFormat1, l.VideoFormat2};
-  INT32* const keptLength[3] = {nullptr, &m_nKeptVideoLength1, &m_nKeptVideoLength2};
-  INT32* const keptAudio[3] = {nullptr, &m_nKeptAudioVolume1, &m_nKeptAudioVolume2};
-  for (int n = 1; n <= 2; ++n) {
-    if (format[n] == 2) {  // d
-      if (InRange(f, 2027, 2028)) bFixedClip[n] = true;
-      if (f >= 2029 && *loop[n] > 0) *loop[n] = 0;
-    }
-    if (rate[n] < 3) {  // f
-      if (*resolution[n] < 1) *resolution[n] = 1;
-      if (interval[n] == 0 && *resolution[n] < 2 && *aov[n] > 0) *aov[n] = 0;
-    }
-  }
-  if (l.PowerOnRecordExt == 0)  // g
-    Keep(m_nKeptPowerOffExtDelay, l.PowerOffExtDelay, f >= 2035 ? 4 : 2);
-  else
-    Restore(m_nKeptPowerOffExtDelay, l.PowerOffExtDelay);
-  if (l.MotionDetect == 1) {  // h
-    Keep(m_nKeptPowerOff, l.PowerOff, 0);
-    Keep(m_nKeptTimeLapse, l.TimeLapse, 0);
-  } else {
-    Restore(m_nKeptPowerOff, l.PowerOff);
-    Restore(m_nKeptTimeLapse, l.TimeLapse);
-  }
-  for (int n = 1; n <= 2; ++n) {
-    if (*loop[n] > 0 && f < 2035) {  // j
-      if (*length[n] > 1) Keep(*keptLength[n], *length[n], 1);
-    } else {
-      Restore(*keptLength[n], *length[n]);
-    }
-    if (bSoundOnly[n]) continue;  // k
-    if (interval[n] > 0)
-      Keep(*keptAudio[n], *audio[n], 0);
-    else
-      Restore(*keptAudio[n], *audio[n]);
-  }
+  for (const ModeFields& m : kModeFields) bFixedClip[m.nMode] = l.*m.format == 2 && InRange(f, 2027, 2028);
 
   ShowProfile(&l, 0);
-  for (int n = 1; n <= 2; ++n) {
-    CDlg1FrameVid1* pPage = VideoPage(n);
+  for (const ModeFields& m : kModeFields) {
+    CDlg1FrameVid1* pPage = VideoPage(m.nMode);
     if (!IsWindowPage(pPage)) continue;
-    const int nRate = !pPage->IsChecked(IDC_VIDTL_OFF) && f >= 2035 ? 3 : rate[n];
-    const int nCustom = n == 1 ? l.VideoCustomTimeLapse1 : l.VideoCustomTimeLapse2;
+    const int nRate = !pPage->IsChecked(IDC_VIDTL_OFF) && f >= 2035 ? 3 : l.*m.rate;
+    const int nCustom = m.nMode == 1 ? l.VideoCustomTimeLapse1 : l.VideoCustomTimeLapse2;
     pPage->SetDlgItemText(IDC_SPEEDUP_CAPTION,
-                          FormatTimeLapseFactor(pPage->m_strSpeedupTemplate, interval[n], nRate, nCustom));
+                          FormatTimeLapseFactor(pPage->m_strSpeedupTemplate, l.*m.interval, nRate, nCustom));
   }
   ApplyEnables(l, bSoundOnly, bFixedClip);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "engines/vendorcmd/PageSlotTable.h"
 #include "pages_ids.h"
 #include "pages/pirl2/CDlgPirl2Frame1.h"
 #include "pages/pirl2/CDlgPirl2FrameAdv.h"
@@ -58,23 +59,14 @@ CMySettingsPirl2::CMySettingsPirl2()
     : CTlcamVideoEngine(L"CMySettingsPirl2", pirl2::Rates(), &pirl2::DefaultVideoQuality) {}
 
 void CMySettingsPirl2::SetPage(int nSlot, CWnd* pPage) {
-  switch (nSlot) {
-    case SLOT_BASIC:
-      m_pBasicPage = dynamic_cast<CDlgPirl2Frame1*>(pPage);
-      break;
-    case SLOT_VIDEO1:
-      m_pVideo1Page = dynamic_cast<CDlgPirl2FrameVid1*>(pPage);
-      break;
-    case SLOT_VIDEO2:
-      m_pVideo2Page = dynamic_cast<CDlgPirl2FrameVid1*>(pPage);
-      break;
-    case SLOT_PHOTO:
-      m_pPhotoPage = dynamic_cast<CDlgPirl2FramePhoto*>(pPage);
-      break;
-    case SLOT_ADVANCED:
-      m_pAdvancedPage = dynamic_cast<CDlgPirl2FrameAdv*>(pPage);
-      break;
-  }
+  static const PageSlotEntry<CMySettingsPirl2> kSlots[] = {
+      {SLOT_BASIC, StorePageAs<&CMySettingsPirl2::m_pBasicPage>},
+      {SLOT_VIDEO1, StorePageAs<&CMySettingsPirl2::m_pVideo1Page>},
+      {SLOT_VIDEO2, StorePageAs<&CMySettingsPirl2::m_pVideo2Page>},
+      {SLOT_PHOTO, StorePageAs<&CMySettingsPirl2::m_pPhotoPage>},
+      {SLOT_ADVANCED, StorePageAs<&CMySettingsPirl2::m_pAdvancedPage>},
+  };
+  StoreSlotPage(kSlots, *this, nSlot, pPage);
 }
 
 // Profile to pages

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engines/vendorcmd/PageSlotTable.h"
 #include "pages_ids.h"
 #include "pages/ra32/CDlgRa32SFrame1.h"
 #include "pages/ra32/CDlgRa32SFrameAdv.h"
@@ -95,20 +96,13 @@ void ShowIds(CWnd* pPage, const int (&ids)[N], bool bShow) {
 CMySettingsRa32S::CMySettingsRa32S() : CTlcamVideoEngine(L"CMySettingsRa32S", Rates(), &OlderDefaultQuality) {}
 
 void CMySettingsRa32S::SetPage(int nSlot, CWnd* pPage) {
-  switch (nSlot) {
-    case SLOT_BASIC:
-      m_pBasicPage = dynamic_cast<CDlgRa32SFrame1*>(pPage);
-      break;
-    case SLOT_VIDEO:
-      m_pVideoPage = dynamic_cast<CDlgRa32SFrameVid1*>(pPage);
-      break;
-    case SLOT_PHOTO:
-      m_pPhotoPage = dynamic_cast<CDlgRa32SFramePhoto*>(pPage);
-      break;
-    case SLOT_ADVANCED:
-      m_pAdvancedPage = dynamic_cast<CDlgRa32SFrameAdv*>(pPage);
-      break;
-  }
+  static const PageSlotEntry<CMySettingsRa32S> kSlots[] = {
+      {SLOT_BASIC, StorePageAs<&CMySettingsRa32S::m_pBasicPage>},
+      {SLOT_VIDEO, StorePageAs<&CMySettingsRa32S::m_pVideoPage>},
+      {SLOT_PHOTO, StorePageAs<&CMySettingsRa32S::m_pPhotoPage>},
+      {SLOT_ADVANCED, StorePageAs<&CMySettingsRa32S::m_pAdvancedPage>},
+  };
+  StoreSlotPage(kSlots, *this, nSlot, pPage);
 }
 
 // Profile to pages

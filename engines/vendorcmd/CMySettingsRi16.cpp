@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engines/vendorcmd/PageSlotTable.h"
 #include "pages_ids.h"
 #include "pages/ri16/CDlgFrameA1.h"
 #include "pages/ri16/CDlgFrameA2.h"
@@ -431,17 +432,12 @@ void UncheckRadios(CWnd& page) {
 CMySettingsRi16::CMySettingsRi16() : CVendorCmdFrame(CamFamily::EasyPicTech) {}
 
 void CMySettingsRi16::SetPage(int nSlot, CWnd* pPage) {
-  switch (nSlot) {
-    case SLOT_BASIC:
-      m_pBasicPage = dynamic_cast<CDlgFrameA1*>(pPage);
-      break;
-    case SLOT_RECORDING:
-      m_pRecordingPage = dynamic_cast<CDlgFrameA2*>(pPage);
-      break;
-    case SLOT_ADVANCED:
-      m_pAdvancedPage = dynamic_cast<CDlgFrameA3*>(pPage);
-      break;
-  }
+  static const PageSlotEntry<CMySettingsRi16> kSlots[] = {
+      {SLOT_BASIC, StorePageAs<&CMySettingsRi16::m_pBasicPage>},
+      {SLOT_RECORDING, StorePageAs<&CMySettingsRi16::m_pRecordingPage>},
+      {SLOT_ADVANCED, StorePageAs<&CMySettingsRi16::m_pAdvancedPage>},
+  };
+  StoreSlotPage(kSlots, *this, nSlot, pPage);
 }
 
 HeldValueGroup* CMySettingsRi16::Held(int nGroup) {

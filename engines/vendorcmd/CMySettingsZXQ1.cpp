@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engines/vendorcmd/CMySettingsOrvian1S.h"
+#include "engines/vendorcmd/PageSlotTable.h"
 #include "engines_ids.h"
 #include "pages_ids.h"
 #include "platform/system/CardFiles.h"
@@ -65,26 +66,15 @@ CMySettingsZXQ1::CMySettingsZXQ1()
     : CTlcamVideoEngine(L"CMySettingsZXQ1", orvian1s::Rates(), &zxq1::DefaultVideoQuality, &VideoRows()) {}
 
 void CMySettingsZXQ1::SetPage(int nSlot, CWnd* pPage) {
-  switch (nSlot) {
-    case SLOT_BASIC:
-      m_pBasicPage = dynamic_cast<CDlgZXQ1Frame1*>(pPage);
-      break;
-    case SLOT_MISC:
-      m_pMiscPage = dynamic_cast<CDlgZXQ1Frame2*>(pPage);
-      break;
-    case SLOT_VIDEO1:
-      m_pVideo1Page = dynamic_cast<CDlgZXQ1Vid1*>(pPage);
-      break;
-    case SLOT_VIDEO2:
-      m_pVideo2Page = dynamic_cast<CDlgZXQ1Vid1*>(pPage);
-      break;
-    case SLOT_PHOTO:
-      m_pPhotoPage = dynamic_cast<CDlgZXQ1Photo*>(pPage);
-      break;
-    case SLOT_ADVANCED:
-      m_pAdvancedPage = dynamic_cast<CDlgZXQ1Advanced*>(pPage);
-      break;
-  }
+  static const PageSlotEntry<CMySettingsZXQ1> kSlots[] = {
+      {SLOT_BASIC, StorePageAs<&CMySettingsZXQ1::m_pBasicPage>},
+      {SLOT_MISC, StorePageAs<&CMySettingsZXQ1::m_pMiscPage>},
+      {SLOT_VIDEO1, StorePageAs<&CMySettingsZXQ1::m_pVideo1Page>},
+      {SLOT_VIDEO2, StorePageAs<&CMySettingsZXQ1::m_pVideo2Page>},
+      {SLOT_PHOTO, StorePageAs<&CMySettingsZXQ1::m_pPhotoPage>},
+      {SLOT_ADVANCED, StorePageAs<&CMySettingsZXQ1::m_pAdvancedPage>},
+  };
+  StoreSlotPage(kSlots, *this, nSlot, pPage);
 }
 
 // Profile to pages

@@ -251,6 +251,27 @@ TEST_F(OrvianFW1Engine, OldFirmwareTimeLapseHoldsStandbyAndInitReleasesIt) {
   EXPECT_TRUE(Checked(m_basic, IDC_F1_STANDBY_OFF)) << "a released value does not come back";
 }
 
+TEST_F(OrvianFW1Engine, HeldAutoRecordKeepsTimeLapseLocked) {
+  // 0.28 with the largest photo: the photo rule decides time-lapse, so 1 s stays and auto
+  // record is held off instead.
+  SetFirmware(28);
+  ProfileRecord p = Distinct();
+  p.PhotoSize = 0, p.TimeLapse = 3, p.PowerOff = 0;
+  Show(p);
+  EXPECT_TRUE(Checked(m_recording, IDC_F1_TL_1S));
+  EXPECT_FALSE(Enabled(m_recording, IDC_F1_TL_1S));
+  EXPECT_TRUE(Checked(m_basic, IDC_F1_AUTOREC_OFF));
+  EXPECT_FALSE(Enabled(m_basic, IDC_F1_AUTOREC_BOTH));
+  EXPECT_EQ(m_engine.m_holdAutoRecord.bHeld, 1);
+
+  // Without the photo rule the held auto record still locks time-lapse, so it can come back.
+  Choose(m_recording, {IDC_F1_PHOTOSIZE_LARGEST, IDC_F1_PHOTOSIZE_1080}, IDC_F1_PHOTOSIZE_1080);
+  EXPECT_TRUE(Checked(m_recording, IDC_F1_TL_1S));
+  EXPECT_FALSE(Enabled(m_recording, IDC_F1_TL_1S));
+  EXPECT_TRUE(Checked(m_basic, IDC_F1_AUTOREC_OFF));
+  EXPECT_EQ(m_engine.m_holdAutoRecord.bHeld, 1);
+}
+
 // The gain table as a read leaves it: the custom sets of the profile in the enabled entries.
 class OrvianFW1Gains : public OrvianFW1Engine {
  protected:
