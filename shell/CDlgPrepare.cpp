@@ -8,6 +8,7 @@
 #include "maindlg_ids.h"
 #include "platform/CFont.h"
 #include "platform/CWinApp.h"
+#include "shell/ModelRules.h"
 #include "controls/CLayoutHelper.h"
 #include "controls/KavrinMessages.h"
 
@@ -151,8 +152,9 @@ void CDlgPrepare::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 BOOL CDlgPrepare::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message == WM_LBUTTONUP && m_staticSteps[0].IsWindowEnabled() && m_pCameraInfo &&
-      m_pCameraInfo->nConfigKind == CONFIG_KIND_DVCONFIGS && GetLinkRect(&m_staticSteps[0], CPoint(pMsg->pt))) {
+  const ModelRules* pKind = m_pCameraInfo ? FindModelRules(m_pCameraInfo->nConfigKind) : nullptr;
+  if (pMsg->message == WM_LBUTTONUP && m_staticSteps[0].IsWindowEnabled() && pKind && pKind->bPreparedThroughDialog &&
+      GetLinkRect(&m_staticSteps[0], CPoint(pMsg->pt))) {
     CWnd* pParent = GetParent();
     const LRESULT nResult = pParent ? pParent->SendMessage(WM_LOCALFUNCS, WM_REMOVE_DRIVE, 2) : 0;
     if (nResult < 1)

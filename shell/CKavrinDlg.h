@@ -243,6 +243,7 @@ class CKavrinDlg : public CDialogEx, public LayoutOwner {
 
   // ---- Hub (KavrinDlgHub.cpp) ----
   LRESULT OnLocalFuncs(WPARAM wParam, LPARAM lParam);
+  LRESULT RemoveSelectedDrive(LPARAM nMode);  // WM_REMOVE_DRIVE: REMOVE_DRIVE_xxx, its answer
   // A line for the debug log through the hub, as every window writes it.
   void WriteLog(const CString& strText);
   // The log line only when the D key was held at start-up.
@@ -300,6 +301,8 @@ class CKavrinDlg : public CDialogEx, public LayoutOwner {
   void CompactDriveText(CString& strText);
   LRESULT OnItemSelected(WPARAM wParam, LPARAM lParam);
   BOOL ItemSelected(int nRow, BOOL bKeepIdentity);
+  struct SelectionEnd;                                        // how ItemSelected's steps ended
+  SelectionEnd SelectionSteps(int nRow, BOOL bKeepIdentity);  // those steps, up to the way out
   void ReadCameraValues(BOOL bCheckPages);
   void SetDefaultValues();
   void GetScreenProfile(ProfileRecord* pProfile);

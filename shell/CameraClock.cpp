@@ -7,6 +7,7 @@
 #include "platform/system/Clock.h"
 #include "res/camera_ids.h"
 #include "res/maindlg_ids.h"
+#include "shell/ModelRules.h"
 #include "shell/WebcamEntries.h"
 
 namespace {
@@ -95,15 +96,12 @@ void ComputeClockOffset(CameraInfo* pInfo, bool bSync, CameraClockState* pState)
   }
 }
 
-bool IsWebcamCameraType(int nCameraType) {
-  return nCameraType == CAMERA_TYPE_ORVIANPIRL || nCameraType == CAMERA_TYPE_ORVIANVELK ||
-         nCameraType == CAMERA_TYPE_ORVIANVELKL || nCameraType == CAMERA_TYPE_VELK4K;
-}
+bool IsWebcamCameraType(int nCameraType) { return IsWebcamModel(nCameraType); }
 
 bool HasSettableCameraClock(const CameraInfo& info) {
-  constexpr long long kFirstPirlWithClock = 47;
-  if (info.nCameraType == CAMERA_TYPE_ORVIANPIRL) return info.nFirmwareVersion >= kFirstPirlWithClock;
-  return IsWebcamCameraType(info.nCameraType);
+  const ModelRules* pRules = FindModelRules(info.nCameraType);
+  if (!pRules || !pRules->bWebcam) return false;
+  return pRules->nFirstFirmwareWithClock == 0 || info.nFirmwareVersion >= pRules->nFirstFirmwareWithClock;
 }
 
 CString CameraSummaryText(const CameraInfo& info, int nDateFormat, CameraClockState* pState) {

@@ -3,6 +3,7 @@
 
 #include "res/camera_ids.h"
 #include "res/maindlg_ids.h"
+#include "shell/ModelRules.h"
 
 namespace {
 
@@ -17,29 +18,8 @@ constexpr BootloaderGeneration kBootloaderGenerations[] = {
     {"09/28/2012", L"V3"},
 };
 
-// Notes of drives without a camera type, by configuration kind.
-struct KindNote {
-  int nKind;
-  UINT nStringId;
-};
-constexpr KindNote kKindNotes[] = {
-    {3, IDS_ORVIAN2_FW_NOT_SUPPORTED},   {7, IDS_INFO_RA32_UNSUPPORTED},   {10, IDS_INFO_RA32S_UNSUPPORTED},
-    {11, IDS_INFO_RA32S_D_UNSUPPORTED},  {8, IDS_INFO_VELK5M_UNSUPPORTED}, {12, IDS_INFO_PIRL2_UNSUPPORTED},
-    {13, IDS_INFO_ORVIAN1S_UNSUPPORTED}, {14, IDS_INFO_ZXQ1_UNSUPPORTED},
-};
-
 // Family cameras attached as a plain drive: their settings are reached in webcam mode.
 constexpr const char* kDiskModePids[] = {"6351", "635C", "6371"};
-
-struct RetryNote {
-  int nCameraType;
-  const wchar_t* pszFormat;
-};
-constexpr RetryNote kRetryNotes[] = {
-    {CAMERA_TYPE_ORVIANVELK, L" ([...Retry=%d] %d: %d, %d)"},
-    {CAMERA_TYPE_ORVIANVELKL, L" ([..Retry=%d] %d: %d, %d)"},
-    {CAMERA_TYPE_VELK4K, L" ([.Retry=%d] %d: %d, %d)"},
-};
 
 CString Name(int nCameraType) { return CString(GetCameraModel(nCameraType).pszName); }
 
@@ -58,8 +38,8 @@ CString CardConfigLine(const CameraInfo& info) {
 }
 
 CString UnidentifiedLine(const CameraInfo& info) {
-  for (const KindNote& k : kKindNotes)
-    if (k.nKind == info.nConfigKind) return LoadText(k.nStringId);
+  const ModelRules* pKind = FindModelRules(info.nConfigKind);
+  if (pKind && pKind->nUnidentifiedNoteId) return LoadText(pKind->nUnidentifiedNoteId);
   if (strcmp(info.szVid, "2AAD") == 0)
     for (const char* pszPid : kDiskModePids)
       if (strcmp(info.szPid, pszPid) == 0) return LoadText(IDS_PRESS_SHUTTER);
@@ -82,36 +62,26 @@ CString BootloaderDisplayText(const CameraInfo& info) {
 }
 
 CString ComposeInfoLine(const CameraInfo& info) {
-  switch (info.nCameraType) {
-    case CAMERA_TYPE_RI16:
-      return KeychainOrActionCamLine(info, L",  ");
-    case CAMERA_TYPE_ORVIAN:
-      return KeychainOrActionCamLine(info, L", ");
-    case CAMERA_TYPE_ORVIAN2:
-    case CAMERA_TYPE_RA32:
-    case CAMERA_TYPE_VELK5M:
+  const ModelRules* pRules = FindModelRules(info.nCameraType);
+  if (!pRules) return UnidentifiedLine(info);
+  switch (pRules->infoLine) {
+    case InfoLineKind::Bootloader:
+      return KeychainOrActionCamLine(info, pRules->pszInfoSeparator);
+    case InfoLineKind::CardConfig:
       return CardConfigLine(info);
-    case CAMERA_TYPE_RA32S:
-    case CAMERA_TYPE_RA32S_D:
-    case CAMERA_TYPE_ORVIANPIRL2:
-    case CAMERA_TYPE_ORVIAN1S:
-    case CAMERA_TYPE_ZXQ1:
+    case InfoLineKind::Firmware:
       return Name(info.nCameraType) + L", " + FirmwarePart(info);
-    case CAMERA_TYPE_ORVIANPIRL:
-    case CAMERA_TYPE_ORVIANVELK:
-    case CAMERA_TYPE_ORVIANVELKL:
-    case CAMERA_TYPE_VELK4K:
+    case InfoLineKind::FirmwareIfKnown:
       return info.szVersion[0] ? Name(info.nCameraType) + L", " + FirmwarePart(info) : Name(info.nCameraType);
-    default:
-      return UnidentifiedLine(info);
   }
+  return UnidentifiedLine(info);
 }
 
 bool IsValidClockDate(int nDate) { return nDate >= 19000101 && nDate <= 22001231; }
 
 CString ClockRetryNote(int nCameraType, int nRetries, int nDelay, int nDate, int nTime) {
   CString s;
-  for (const RetryNote& r : kRetryNotes)
-    if (r.nCameraType == nCameraType) s.Format(r.pszFormat, nRetries, nDelay, nDate, nTime);
+  const ModelRules* pRules = FindModelRules(nCameraType);
+  if (pRules && pRules->pszClockRetryFormat) s.Format(pRules->pszClockRetryFormat, nRetries, nDelay, nDate, nTime);
   return s;
 }

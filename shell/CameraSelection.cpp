@@ -14,21 +14,6 @@ constexpr DWORD kClockRetryWaitMs = 50;
 constexpr int kClockRetries = 1;
 constexpr int kClockRetryExtraDelayMs = 100;
 
-struct FirmwareRange {
-  int nCameraType;
-  long long nFirst;
-  long long nLast;
-  FirmwareReadSupport support;
-};
-constexpr FirmwareRange kFirmwareRanges[] = {
-    {CAMERA_TYPE_ORVIANVELKL, 2012, 2014, FirmwareReadSupport::NotSupported},
-    {CAMERA_TYPE_RA32S, 1010016, 1010016, FirmwareReadSupport::NotSupported},
-    {CAMERA_TYPE_RA32S_D, 1010016, 1010016, FirmwareReadSupport::NotSupported},
-    {CAMERA_TYPE_ORVIAN1S, 1016, 1016, FirmwareReadSupport::NotSupported},
-    {CAMERA_TYPE_ORVIAN1S, 1023, 1023, FirmwareReadSupport::NotSupported},
-    {CAMERA_TYPE_ZXQ1, 8, 9, FirmwareReadSupport::ShowOnly},
-};
-
 }  // namespace
 
 bool IdentifyWebcamEntry(const CString& strKey, const std::vector<CString>& webcams, int nDelay, CMyCamLink& link,
@@ -63,7 +48,9 @@ bool CheckSelectedCameraClock(const EngineRow* pRow, const EngineCall& call, int
 }
 
 FirmwareReadSupport GetFirmwareReadSupport(int nCameraType, long long nFirmware) {
-  for (const FirmwareRange& r : kFirmwareRanges)
-    if (r.nCameraType == nCameraType && nFirmware >= r.nFirst && nFirmware <= r.nLast) return r.support;
+  const ModelRules* pRules = FindModelRules(nCameraType);
+  if (!pRules) return FirmwareReadSupport::Read;
+  for (const FirmwareReadRange& r : pRules->arrReadRanges)
+    if (nFirmware >= r.nFirst && nFirmware <= r.nLast) return r.support;
   return FirmwareReadSupport::Read;
 }

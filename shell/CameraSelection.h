@@ -6,6 +6,7 @@
 #include "camera/CameraInfo.h"
 #include "platform/CString.h"
 #include "shell/EngineTable.h"
+#include "shell/ModelRules.h"
 
 class CMyCamLink;
 
@@ -22,7 +23,5 @@ bool IdentifyWebcamEntry(const CString& strKey, const std::vector<CString>& webc
 // receives the line's retry note.
 bool CheckSelectedCameraClock(const EngineRow* pRow, const EngineCall& call, int nDelay, CString* pNote);
 
-// Firmware whose settings cannot be read: the pages stay at their defaults and the status
-// line names the firmware. The ZXQ1's firmware 8 and 9 are read, but only shown.
-enum class FirmwareReadSupport { Read, NotSupported, ShowOnly };
+// Whether the settings of the model's firmware can be read (see FirmwareReadSupport).
 FirmwareReadSupport GetFirmwareReadSupport(int nCameraType, long long nFirmware);

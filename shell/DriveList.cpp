@@ -14,6 +14,7 @@
 #include "platform/system/Volumes.h"
 #include "res/camera_ids.h"
 #include "shell/CameraInfoLine.h"
+#include "shell/ModelRules.h"
 #include "shell/WebcamEntries.h"
 
 namespace {
@@ -27,19 +28,6 @@ constexpr wchar_t kFirstListedLetter = L'C';
 // Probe answers of a configuration file of zero or of an unexpected length.
 constexpr int kConfigEmpty = -91;
 constexpr int kConfigBadLength = -92;
-
-// Webcam models by the code their version answer gives: list text and row-name word.
-struct WebcamModel {
-  int nModel;
-  const wchar_t* pszModel;
-  const wchar_t* pszShortName;
-};
-constexpr WebcamModel kWebcamModels[] = {
-    {CAMERA_TYPE_ORVIANPIRL, L"Orvian Pirl ActionCam", L"Orvian Pirl"},
-    {CAMERA_TYPE_ORVIANVELK, L"Orvian Velk ActionCam", L"Orvian Velk"},
-    {CAMERA_TYPE_ORVIANVELKL, L"Orvian Velk Plus", L"Orvian Velk Plus"},
-    {CAMERA_TYPE_VELK4K, L"Orvian Velk 4K", L"Velk 4K"},
-};
 
 bool IsFat(int nFileSystem) { return nFileSystem == kFileSystemFat || nFileSystem == kFileSystemFat32; }
 
@@ -122,11 +110,12 @@ DriveRow MakeDriveRow(wchar_t cLetter, const CString& strDescription, const Came
   DriveRow row;
   row.strText.Format(L"%s %s", DriveText(cLetter).GetString(), strDescription.GetString());
   bool bNamed = false;
-  if (info.nCameraType == CAMERA_TYPE_NONE && info.nConfigKind == CONFIG_KIND_SYSCFG) {
-    if (!IsFat(info.nFileSystem)) {
+  const ModelRules* pKind = UnidentifiedKindRules(info);
+  if (pKind && pKind->bNeedsFatCard) {
+    if (NeedsFatFormat(info, info.nFileSystem)) {
       row.strFirmware = L"Unknown";
     } else if (nProbeResult == kConfigEmpty || nProbeResult == kConfigBadLength) {
-      row.strModel = info.szModelName[0] ? CString(info.szModelName) : CString(L"**Orvian #32**");
+      row.strModel = info.szModelName[0] ? CString(info.szModelName) : CString(pKind->pszUnreadCardWord);
       row.strFirmware = L"FW Invalid";
       bNamed = true;
     }
@@ -173,10 +162,10 @@ std::vector<DriveRow> ListDriveRows(CMyCamLink& link, const EngineTable& engines
     CameraInfo info = {};
     link.IdentifyCamera(c, info);
     info.nFileSystem = nFileSystem;
-    // Cameras set through syscfg files keep their version in a file on the card; a #32 card
-    // on exFAT is not read.
+    // Cameras set through syscfg files keep their version in a file on the card; a card
+    // that needs FAT is not read on another file system.
     int nProbeResult = 0;
-    if (info.nCameraType == CAMERA_TYPE_NONE && (info.nConfigKind != CONFIG_KIND_SYSCFG || IsFat(nFileSystem)))
+    if (info.nCameraType == CAMERA_TYPE_NONE && !NeedsFatFormat(info, nFileSystem))
       nProbeResult = ProbeConfigFile(engines, c, &info);
     rows.push_back(MakeDriveRow(c, strDescription, info, nProbeResult, strDisplayName));
   }
@@ -193,11 +182,12 @@ bool MakeWebcamRow(const CString& strEntry, int nModel, const CString& strVersio
   ParseVidPid(strEntry, &strVid, &strPid);
   if (!IsFamilyWebcam(strVid, strPid)) return true;
   pRow->strModel = L"Unknown camera type";
-  for (const WebcamModel& m : kWebcamModels) {
-    if (m.nModel != nModel) continue;
-    pRow->strModel = m.pszModel;
+  // The model by the code its version answer gives: list text and row-name word.
+  const ModelRules* pRules = FindModelRules(nModel);
+  if (pRules && pRules->pszWebcamListModel) {
+    pRow->strModel = pRules->pszWebcamListModel;
     const int nBlank = pRow->strText.Find(L' ');
-    pRow->strText = pRow->strText.Left(nBlank + 1) + m.pszShortName;
+    pRow->strText = pRow->strText.Left(nBlank + 1) + pRules->pszWebcamShortName;
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/CWinApp.h"
 #include "shell/CKavrinDlg.h"
 #include "shell/CameraClock.h"
+#include "shell/ModelRules.h"
 
 bool CKavrinDlg::IsOnUpdateHint(POINT pt) {
   if (!m_wndHintBalloon.m_hWnd || !m_wndHintBalloon.IsWindowVisible()) return false;
@@ -82,7 +83,8 @@ void CKavrinDlg::ShowDeviceInfo() {
 }
 
 void CKavrinDlg::OnBnClickedResetFirmware() {
-  if (m_CameraInfo.nCameraType != CAMERA_TYPE_VELK4K) return;
+  const ModelRules* pRules = FindModelRules(m_CameraInfo.nCameraType);
+  if (!pRules || !pRules->bResetsFirmware) return;
   if (XMessageBox(m_hWnd, MAKEINTRESOURCEW(IDS_RESET_FIRMWARE_ASK), AfxGetAppName(), MB_YESNO | MB_ICONEXCLAMATION,
                   &m_msgBox, &m_fontNormal) != IDYES)
     return;

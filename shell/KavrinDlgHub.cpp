@@ -5,6 +5,7 @@
 #include "app/WindowFront.h"
 #include "shell/CKavrinDlg.h"
 #include "shell/CameraClock.h"
+#include "shell/ModelRules.h"
 #include "shell/ProfileRules.h"
 
 namespace {
@@ -50,16 +51,7 @@ LRESULT SaveCameraVersion(CKavrinDlg* pDlg, LPARAM) {
 
 LRESULT GetDriveCount(CKavrinDlg* pDlg, LPARAM) { return pDlg->m_listDrives.GetItemCount(); }
 
-LRESULT RemoveSelectedDrive(CKavrinDlg* pDlg, LPARAM lParam) {
-  const wchar_t cSelected = pDlg->m_strDrive.IsEmpty() ? 0 : pDlg->m_strDrive[0];
-  const RemoveDecision d = DecideRemoveDrive(lParam, OwnDrive(), cSelected, pDlg->m_settings.SafelyRemoveDevice);
-  if (!d.bRemove) return d.nResult;
-  const int nResult = RemoveDrive(cSelected);
-  CString strLine;
-  strLine.Format(L"RemoveDrive() returned %d", nResult);
-  pDlg->WriteLog(strLine);
-  return nResult < 0 ? 0 : d.nResult;
-}
+LRESULT RemoveSelectedDrive(CKavrinDlg* pDlg, LPARAM lParam) { return pDlg->RemoveSelectedDrive(lParam); }
 
 LRESULT CheckProgFolder(CKavrinDlg* pDlg, LPARAM) { return IsFolderWritable(pDlg->m_strProgFolder); }
 
@@ -77,31 +69,16 @@ LRESULT SelectDrive(CKavrinDlg* pDlg, LPARAM lParam) {
   return 1;
 }
 
-bool IsProvisionalWebcam(int nKind) {
-  return nKind == CONFIG_KIND_NONE || nKind == CAMERA_TYPE_ORVIANPIRL || nKind == CAMERA_TYPE_ORVIANVELK ||
-         nKind == CAMERA_TYPE_VELK4K || nKind == CAMERA_TYPE_ORVIANVELKL;
-}
+// A drive without a type whose kind names no model or a webcam-mode one: its pages stand
+// only provisionally.
+bool IsProvisionalWebcam(int nKind) { return nKind == CONFIG_KIND_NONE || IsWebcamModel(nKind); }
 
-// The engine whose fields follow the pages: an unidentified camera's pages are the Orvian's.
+// The engine whose fields follow the pages: an unidentified camera's pages are the default model's.
 const EngineRow* FieldsEngine(const CKavrinDlg* pDlg) {
   const CameraInfo& info = pDlg->m_CameraInfo;
-  const int nType = info.nCameraType == CAMERA_TYPE_NONE ? CAMERA_TYPE_ORVIAN : info.nCameraType;
+  const int nType = info.nCameraType == CAMERA_TYPE_NONE ? DefaultPagesModel() : info.nCameraType;
   return FindEngineRow(pDlg->m_engines, nType, info.nFirmwareVersion);
 }
-
-struct TypeLogLine {
-  int nCameraType;
-  const wchar_t* pszText;
-};
-const TypeLogLine kCheckModifiedLogLines[] = {
-    {CAMERA_TYPE_RA32, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32 --"},
-    {CAMERA_TYPE_VELK5M, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_VELK5M --"},
-    {CAMERA_TYPE_RA32S, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32S --"},
-    {CAMERA_TYPE_RA32S_D, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32S_D --"},
-    {CAMERA_TYPE_ORVIANPIRL2, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ORVIANPIRL2--"},
-    {CAMERA_TYPE_ORVIAN1S, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ORVIAN1S--"},
-    {CAMERA_TYPE_ZXQ1, L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ZXQ1--"},
-};
 
 LRESULT CheckModified(CKavrinDlg* pDlg, LPARAM lParam) {
   if (pDlg->m_staticStatus.m_hWnd && pDlg->m_staticStatus.IsWindowVisible()) return 0;
@@ -114,8 +91,8 @@ LRESULT CheckModified(CKavrinDlg* pDlg, LPARAM lParam) {
     if (bModified && pRow && pRow->UpdateCustomWBValues) pRow->UpdateCustomWBValues();
     return bModified;
   }
-  for (const TypeLogLine& line : kCheckModifiedLogLines)
-    if (line.nCameraType == info.nCameraType) pDlg->WriteLog(line.pszText);
+  const ModelRules* pRules = FindModelRules(info.nCameraType);
+  if (pRules && pRules->pszCheckModifiedLog) pDlg->WriteLog(pRules->pszCheckModifiedLog);
   const EngineRow* pRow = FieldsEngine(pDlg);
   if (pRow && pRow->EnableDisableFields) pRow->EnableDisableFields(&pDlg->m_CameraInfo);
   return pDlg->UpdateModifiedMarker();
@@ -132,8 +109,8 @@ LRESULT FormatCard(CKavrinDlg* pDlg, LPARAM lParam) {
   const int nType = pDlg->m_CameraInfo.nCameraType;
   if (IsWebcamCameraType(nType)) pDlg->m_bClockOffsetValid = FALSE;
   const int nResult = pRow->FormatCard(pDlg->MakeEngineCall(), lParam == 1 ? 1 : 0);
-  // These cameras come back as a new drive after the format.
-  if (nResult == 1 && nType >= CAMERA_TYPE_RA32S && nType <= CAMERA_TYPE_ZXQ1) pDlg->OnMyDeviceChange(0, 0);
+  const ModelRules* pRules = FindModelRules(nType);
+  if (nResult == 1 && pRules && pRules->bNewDriveAfterFormat) pDlg->OnMyDeviceChange(0, 0);
   return nResult;
 }
 
@@ -142,8 +119,8 @@ LRESULT SaveCameraSettings(CKavrinDlg* pDlg, LPARAM) {
   SetProfileDefaults(&pDlg->m_profileSaved, CString(), FALSE, info.nCameraType, info.nFirmwareVersion);
   pDlg->GetScreenProfile(&pDlg->m_profileSaved);
   if (pDlg->m_strDrive.IsEmpty()) return 0;
-  if (info.nCameraType >= CAMERA_TYPE_ORVIAN && info.nCameraType <= CAMERA_TYPE_ZXQ1)
-    pDlg->m_llSavedFirmware = info.nFirmwareVersion;
+  const ModelRules* pRules = FindModelRules(info.nCameraType);
+  if (pRules && pRules->bSavesFirmwareForRestore) pDlg->m_llSavedFirmware = info.nFirmwareVersion;
   const EngineRow* pRow = pDlg->CurrentEngine();
   if (!pRow || !pRow->ReadFromCamera) return 0;
   if (IsWebcamCameraType(info.nCameraType)) pDlg->m_bClockOffsetValid = FALSE;
@@ -171,8 +148,9 @@ LRESULT RestoreCameraSettings(CKavrinDlg* pDlg, LPARAM lParam) {
     pDlg->m_bClockOffsetValid = FALSE;
   }
   int nResult = pRow->WriteToCamera(call, &profile);
+  const ModelRules* pRules = FindModelRules(info.nCameraType);
   if (bWebcam) {
-    if (nResult >= 1 && info.nCameraType == CAMERA_TYPE_VELK4K && pRow->ReadCameraClock) {
+    if (nResult >= 1 && pRules && pRules->bReadsClockAfterRestore && pRow->ReadCameraClock) {
       nResult = pRow->ReadCameraClock(pDlg->MakeEngineCall());
       pDlg->ComputeClockOffset(&info, TRUE);
     }
@@ -261,6 +239,17 @@ LRESULT CKavrinDlg::OnLocalFuncs(WPARAM wParam, LPARAM lParam) {
   strLine.Format(L"-- OnLocalFuncs() -> unknown code %u --", static_cast<unsigned>(wParam));
   WriteLog(strLine);
   return 0;
+}
+
+LRESULT CKavrinDlg::RemoveSelectedDrive(LPARAM nMode) {
+  const wchar_t cSelected = m_strDrive.IsEmpty() ? 0 : m_strDrive[0];
+  const RemoveDecision d = DecideRemoveDrive(nMode, OwnDrive(), cSelected, m_settings.SafelyRemoveDevice);
+  if (!d.bRemove) return d.nResult;
+  const int nResult = RemoveDrive(cSelected);
+  CString strLine;
+  strLine.Format(L"RemoveDrive() returned %d", nResult);
+  WriteLog(strLine);
+  return nResult < 0 ? 0 : d.nResult;
 }
 
 void CKavrinDlg::WriteLog(const CString& strText) {

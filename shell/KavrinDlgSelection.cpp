@@ -13,40 +13,100 @@
 #include "shell/CameraClock.h"
 #include "shell/CameraInfoLine.h"
 #include "shell/CameraSelection.h"
+#include "shell/ModelRules.h"
 #include "shell/ProfileRules.h"
 #include "shell/WebcamEntries.h"
 #include "shell/WriteRules.h"
 #include "pages/orvian/CDlgFrame4.h"
 
+// How a selection ended: its result, the log line of its way out (none for some), and
+// whether the drive list is read again once the selection is over.
+struct CKavrinDlg::SelectionEnd {
+  BOOL bResult = FALSE;
+  const wchar_t* pszLog = nullptr;
+  bool bShowDrives = false;
+};
+
 namespace {
 
 constexpr DWORD kAfterWriteWaitMs = 200;
-constexpr int kVelk4KClockExtraDelayMs = 100;
+// A model that reads its clock afresh on selection waits this much longer for it.
+constexpr int kFreshClockExtraDelayMs = 100;
 constexpr int kProbeFailedEmpty = -91;
 constexpr int kProbeFailedLength = -92;
 
 bool IsProbeFailure(int nResult) { return nResult == kProbeFailedEmpty || nResult == kProbeFailedLength; }
 
-constexpr int kFileSystemFat = 1;
-constexpr int kFileSystemFat32 = 2;
+// Marks the dialog as selecting while alive; every way out writes the end's log line and
+// clears the mark.
+class SelectionScope {
+ public:
+  SelectionScope(CKavrinDlg* pDlg, const CKavrinDlg::SelectionEnd* pEnd) : m_pDlg(pDlg), m_pEnd(pEnd) {
+    m_pDlg->m_bInItemSelected = TRUE;
+  }
+  ~SelectionScope() {
+    if (m_pEnd->pszLog) m_pDlg->WriteLog(m_pEnd->pszLog);
+    m_pDlg->m_bInItemSelected = FALSE;
+  }
+  SelectionScope(const SelectionScope&) = delete;
+  SelectionScope& operator=(const SelectionScope&) = delete;
 
-// The drive-list word of a card whose version the list could not read yet.
-const wchar_t* UnreadCardModel(int nConfigKind) {
-  if (nConfigKind == CONFIG_KIND_SYSCFG) return L"**Orvian #32**";
-  if (nConfigKind == CONFIG_KIND_O2S) return L"**Velk 5M**";
-  return nullptr;
-}
+ private:
+  CKavrinDlg* m_pDlg;
+  const CKavrinDlg::SelectionEnd* m_pEnd;
+};
 
 // The model delay of a webcam-mode camera's clock check.
 int ClockCheckDelay(const ProgramSettings& settings, int nCameraType) {
-  switch (nCameraType) {
-    case CAMERA_TYPE_ORVIANPIRL:
-      return settings.PirlTimeout;
-    case CAMERA_TYPE_VELK4K:
-      return settings.Velk4KTimeout;
-    default:
-      return settings.VelkTimeout;
+  const ModelRules* pRules = FindModelRules(nCameraType);
+  return pRules && pRules->pTimeout ? settings.*(pRules->pTimeout) : settings.VelkTimeout;
+}
+
+// The clock of a webcam-mode camera just identified, read through its engine.
+void ReadSelectedClock(CKavrinDlg& dlg) {
+  const EngineRow* pRow = dlg.CurrentEngine();
+  if (!pRow || !pRow->ReadCameraClock) return;
+  EngineCall call = dlg.MakeEngineCall();
+  const ModelRules* pRules = FindModelRules(dlg.m_CameraInfo.nCameraType);
+  if (pRules && pRules->bFreshClockOnSelect) {
+    dlg.m_CameraInfo.nCameraDate = 0;
+    dlg.m_CameraInfo.nCameraTime = 0;
+    call.nDelay = dlg.m_settings.*(pRules->pTimeout) + kFreshClockExtraDelayMs;
   }
+  pRow->ReadCameraClock(call);
+  dlg.ComputeClockOffset(&dlg.m_CameraInfo, TRUE);
+}
+
+// The identified camera's pages, line and values.
+void ShowSelectedCamera(CKavrinDlg& dlg) {
+  dlg.CreateSubDialogs(FALSE);
+  CString strLine = ComposeInfoLine(dlg.m_CameraInfo);
+  if (IsWebcamCameraType(dlg.m_CameraInfo.nCameraType)) {
+    CString strNote;
+    const int nDelay = ClockCheckDelay(dlg.m_settings, dlg.m_CameraInfo.nCameraType);
+    if (CheckSelectedCameraClock(dlg.CurrentEngine(), dlg.MakeEngineCall(), nDelay, &strNote)) {
+      dlg.m_bShowCameraClock = TRUE;
+      CString strSummary;
+      dlg.ShowCameraSummary(&strSummary, FALSE);
+      if (!strSummary.IsEmpty()) strLine = strSummary;
+    } else {
+      strLine += strNote;
+    }
+  }
+  dlg.SetInfoText(strLine);
+
+  dlg.ReadCameraValues(TRUE);
+  dlg.m_nShownCameraType = dlg.m_CameraInfo.nCameraType;
+  dlg.m_llShownFirmware = dlg.m_CameraInfo.nFirmwareVersion;
+  dlg.ResetControlStates(dlg.m_CameraInfo.nCameraType != CAMERA_TYPE_NONE);
+  dlg.EnableDisableControls(FALSE);
+  dlg.EnableProfileButtons();
+  ::SetWindowPos(dlg.m_btnExit.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  dlg.m_btnExit.Invalidate(TRUE);
+  if (dlg.m_subDlgs.m_nCurrent >= 0) dlg.m_subDlgs.ShowPage(dlg.m_subDlgs.m_nCurrent);
+  dlg.m_bSelectionPending = FALSE;
+  dlg.ShowUpdateHint(FALSE);
+  dlg.RefreshCursor();
 }
 
 }  // namespace
@@ -71,11 +131,11 @@ LRESULT CKavrinDlg::OnItemSelected(WPARAM wParam, LPARAM lParam) {
   ItemSelected(static_cast<int>(wParam), FALSE);
   PositionHintControls();
   WriteLog(L"-- OnItemSelected() -> return from ItemSelected() --");
-  if (m_CameraInfo.nCameraType >= 1 && m_CameraInfo.nCameraType <= CAMERA_TYPE_ZXQ1)
-    m_settings.StartupCamera = m_CameraInfo.nCameraType;
-  if (m_CameraInfo.nCameraType == CAMERA_TYPE_ORVIAN1S && m_staticStatus.m_hWnd && m_staticStatus.IsWindowVisible() &&
+  const ModelRules* pRules = FindModelRules(m_CameraInfo.nCameraType);
+  if (pRules) m_settings.StartupCamera = m_CameraInfo.nCameraType;
+  if (pRules && pRules->nTabEnabledWithStatus >= 0 && m_staticStatus.m_hWnd && m_staticStatus.IsWindowVisible() &&
       m_tabCtrl.GetItemCount() > 0)
-    m_tabCtrl.EnableTab(4, TRUE);
+    m_tabCtrl.EnableTab(pRules->nTabEnabledWithStatus, TRUE);
   if (lParam == 1 && (::GetKeyState(VK_CONTROL) & 0x8000)) msg::RemoveDrive(m_hWnd, REMOVE_DRIVE_ALWAYS);
   return 1;
 }
@@ -92,8 +152,18 @@ BOOL CKavrinDlg::SelectDriveByText(const CString& strText) {
   return FALSE;
 }
 
+// The steps run under one scope, whose way out clears the selection state.
 BOOL CKavrinDlg::ItemSelected(int nRow, BOOL bKeepIdentity) {
-  m_bInItemSelected = TRUE;
+  SelectionEnd end;
+  {
+    SelectionScope scope(this, &end);
+    end = SelectionSteps(nRow, bKeepIdentity);
+  }
+  if (end.bShowDrives) ShowDrives(FALSE);
+  return end.bResult;
+}
+
+CKavrinDlg::SelectionEnd CKavrinDlg::SelectionSteps(int nRow, BOOL bKeepIdentity) {
   WriteLog(L"-- ItemSelected() --");
   m_bClockDiffers = FALSE;
   m_bShowCameraClock = FALSE;
@@ -109,9 +179,7 @@ BOOL CKavrinDlg::ItemSelected(int nRow, BOOL bKeepIdentity) {
       if (m_listDrives.GetItemText(i, 0).Left(1) != m_strDrive.Left(1)) continue;
       m_listDrives.SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
       RefreshCursor();
-      WriteLog(L"-- ItemSelected() return 1 --");
-      m_bInItemSelected = FALSE;
-      return TRUE;
+      return {TRUE, L"-- ItemSelected() return 1 --"};
     }
   }
 
@@ -131,53 +199,36 @@ BOOL CKavrinDlg::ItemSelected(int nRow, BOOL bKeepIdentity) {
     }
     ShowUpdateHint(TRUE);
     RefreshCursor();
-    WriteLog(L"-- ItemSelected() return 0 --");
-    m_bInItemSelected = FALSE;
-    return FALSE;
+    return {FALSE, L"-- ItemSelected() return 0 --"};
   }
   m_strPrevDrive = m_strDrive;
 
   if (!bKeepIdentity) {
     if (IsWebcamKey(m_strDrive)) {
       // An entry that cannot be bound leaves no camera behind, not the one selected before.
-      if (IdentifyWebcamEntry(m_strDrive, m_arrWebcams, m_settings.PirlTimeout, m_camLink, &m_CameraInfo)) {
-        const EngineRow* pRow = CurrentEngine();
-        if (pRow && pRow->ReadCameraClock) {
-          EngineCall call = MakeEngineCall();
-          if (m_CameraInfo.nCameraType == CAMERA_TYPE_VELK4K) {
-            m_CameraInfo.nCameraDate = 0;
-            m_CameraInfo.nCameraTime = 0;
-            call.nDelay = m_settings.Velk4KTimeout + kVelk4KClockExtraDelayMs;
-          }
-          pRow->ReadCameraClock(call);
-          ComputeClockOffset(&m_CameraInfo, TRUE);
-        }
-      }
+      if (IdentifyWebcamEntry(m_strDrive, m_arrWebcams, m_settings.PirlTimeout, m_camLink, &m_CameraInfo))
+        ReadSelectedClock(*this);
     } else {
       m_camLink.IdentifyCamera(m_strDrive[0], m_CameraInfo);
     }
   }
-  const int nType = m_CameraInfo.nCameraType;
-  if ((nType >= 1 && nType <= CAMERA_TYPE_ZXQ1) ||
-      (m_CameraInfo.nConfigKind >= 1 && m_CameraInfo.nConfigKind <= CAMERA_TYPE_ZXQ1))
+  if (IsKnownModel(m_CameraInfo.nCameraType) || IsKnownModel(m_CameraInfo.nConfigKind))
     m_staticCover.ShowWindow(SW_HIDE);
 
-  // A #32 card needs FAT or FAT32; the camera formats it itself once the drive is gone.
-  const int nKind = m_CameraInfo.nConfigKind;
-  if (nType == CAMERA_TYPE_NONE && !bKeepIdentity && nKind == CONFIG_KIND_SYSCFG &&
-      m_CameraInfo.nFileSystem != kFileSystemFat && m_CameraInfo.nFileSystem != kFileSystemFat32) {
+  // A card that needs FAT or FAT32: the camera formats it itself once the drive is gone.
+  if (!bKeepIdentity && NeedsFatFormat(m_CameraInfo, m_CameraInfo.nFileSystem)) {
     if (XMessageBox(m_hWnd, MAKEINTRESOURCEW(IDS_RA32_FORMAT_ASK), AfxGetAppName(), MB_YESNO | MB_ICONEXCLAMATION,
                     &m_msgBox, m_pDialogFont) == IDYES) {
       msg::RemoveDrive(m_hWnd, REMOVE_DRIVE_ALWAYS);
       XMessageBox(m_hWnd, MAKEINTRESOURCEW(IDS_RA32_FORMAT_STEPS), AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION,
                   &m_msgBox, m_pDialogFont);
     }
-    m_bInItemSelected = FALSE;
-    return FALSE;
+    return {FALSE, nullptr};
   }
   // Cameras of type 0 keep their version in a file on the card: their kind's engine reads it.
-  if (nType == CAMERA_TYPE_NONE && !bKeepIdentity) {
+  if (m_CameraInfo.nCameraType == CAMERA_TYPE_NONE && !bKeepIdentity) {
     const EngineRow* pProbe = FindEngineRow(m_engines, m_CameraInfo.nConfigKind, 0);
+    const ModelRules* pKind = UnidentifiedKindRules(m_CameraInfo);
     if (pProbe && pProbe->ReadCameraVersion && IsProbeFailure(pProbe->ReadCameraVersion(MakeEngineCall(TRUE)))) {
       m_tabCtrl.SetCurSel(0);
       m_strDrive.Empty();
@@ -189,48 +240,18 @@ BOOL CKavrinDlg::ItemSelected(int nRow, BOOL bKeepIdentity) {
       m_staticBitmap2.ShowWindow(SW_HIDE);
       ShowUpdateHint(TRUE);
       RefreshCursor();
-      WriteLog(L"-- ItemSelected() return 0 (2) --");
-      m_bInItemSelected = FALSE;
-      if (nKind != CONFIG_KIND_DVCONFIGS) ShowDrives(FALSE);
-      return FALSE;
+      // A card prepared through the prepare dialog keeps the list as it is.
+      return {FALSE, L"-- ItemSelected() return 0 (2) --", !(pKind && pKind->bPreparedThroughDialog)};
     }
     // The list showed the card before its version was read: show what was read.
     const int nSelected = m_listDrives.GetNextItem(-1, LVNI_SELECTED);
-    const wchar_t* pszUnread = UnreadCardModel(nKind);
-    if (pProbe && pszUnread && nSelected >= 0 && m_listDrives.GetItemText(nSelected, 1) == pszUnread) ShowDrives(FALSE);
+    if (pProbe && pKind && pKind->pszUnreadCardWord && nSelected >= 0 &&
+        m_listDrives.GetItemText(nSelected, 1) == pKind->pszUnreadCardWord)
+      ShowDrives(FALSE);
   }
 
-  CreateSubDialogs(FALSE);
-  CString strLine = ComposeInfoLine(m_CameraInfo);
-  if (IsWebcamCameraType(m_CameraInfo.nCameraType)) {
-    CString strNote;
-    const int nDelay = ClockCheckDelay(m_settings, m_CameraInfo.nCameraType);
-    if (CheckSelectedCameraClock(CurrentEngine(), MakeEngineCall(), nDelay, &strNote)) {
-      m_bShowCameraClock = TRUE;
-      CString strSummary;
-      ShowCameraSummary(&strSummary, FALSE);
-      if (!strSummary.IsEmpty()) strLine = strSummary;
-    } else {
-      strLine += strNote;
-    }
-  }
-  SetInfoText(strLine);
-
-  ReadCameraValues(TRUE);
-  m_nShownCameraType = m_CameraInfo.nCameraType;
-  m_llShownFirmware = m_CameraInfo.nFirmwareVersion;
-  ResetControlStates(m_CameraInfo.nCameraType != CAMERA_TYPE_NONE);
-  EnableDisableControls(FALSE);
-  EnableProfileButtons();
-  ::SetWindowPos(m_btnExit.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  m_btnExit.Invalidate(TRUE);
-  if (m_subDlgs.m_nCurrent >= 0) m_subDlgs.ShowPage(m_subDlgs.m_nCurrent);
-  m_bSelectionPending = FALSE;
-  ShowUpdateHint(FALSE);
-  RefreshCursor();
-  WriteLog(L"-- ItemSelected() return 1 (exit) --");
-  m_bInItemSelected = FALSE;
-  return TRUE;
+  ShowSelectedCamera(*this);
+  return {TRUE, L"-- ItemSelected() return 1 (exit) --"};
 }
 
 void CKavrinDlg::ReadCameraValues(BOOL bCheckPages) {
@@ -365,8 +386,7 @@ void CKavrinDlg::WriteCameraSettingsUSB() {
   }
   const CString strKept = m_strDrive;
   LRESULT nAnswer = -1;
-  if (!m_strDrive.IsEmpty())
-    nAnswer = msg::SendLocal(m_hWnd, WM_REMOVE_DRIVE, RemovalRequestAfterWrite(m_CameraInfo.bSyscfgFile));
+  if (!m_strDrive.IsEmpty()) nAnswer = RemoveSelectedDrive(RemovalRequestAfterWrite(m_CameraInfo.bSyscfgFile));
   RefreshCursor();
   const StepsAfterWrite steps = StepsAfterRemoval(nAnswer);
   if (steps.bShowFinalOK) {

@@ -6,6 +6,7 @@
 
 #include "core/VersionNumbers.h"
 #include "updates/CFWEntry.h"
+#include "shell/ModelRules.h"
 #include "shell/WebcamEntries.h"
 
 // ---- Command line ----
@@ -79,24 +80,8 @@ CString BuildWindowTitle(const CString& strTemplate, const CString& strProgVersi
 }
 
 const wchar_t* UnsupportedModelName(int nCameraType) {
-  switch (nCameraType) {
-    case CAMERA_TYPE_RA32:
-      return L"Orvian #32";
-    case CAMERA_TYPE_VELK5M:
-      return L"Velk 5M";
-    case CAMERA_TYPE_RA32S:
-      return L"Orvian #32S";
-    case CAMERA_TYPE_RA32S_D:
-      return L"Orvian #32S-D";
-    case CAMERA_TYPE_ORVIANPIRL2:
-      return L"Orvian Pirl2";
-    case CAMERA_TYPE_ORVIAN1S:
-      return L"Orvian 1S";
-    case CAMERA_TYPE_ZXQ1:
-      return L"Orvian ZXQ1";
-    default:
-      return L"";
-  }
+  const ModelRules* pRules = FindModelRules(nCameraType);
+  return pRules ? pRules->pszUnsupportedName : L"";
 }
 
 CString BuildModelList(const CString& strHeading) {
@@ -207,58 +192,41 @@ LOGFONTW FirstFontForScreen(const LOGFONTW& lfDialog, int nScreenHeight) {
 
 namespace {
 
-// The firmware check switch of a model (kind 1: either build).
+// The firmware check switch of a model; a model checked by build is on with either build.
 int ModelSwitch(int nKind, const ProgramSettings& s) {
-  switch (nKind) {
-    case CAMERA_TYPE_RI16:
-      return (s.EnableFWCheckRi16MOV == 1 || s.EnableFWCheckRi16AVI == 1) ? 1 : 0;
-    case CAMERA_TYPE_ORVIAN:
-      return s.EnableFWCheckOrvian;
-    case CAMERA_TYPE_ORVIAN2:
-      return s.EnableFWCheckOrvian2;
-    case CAMERA_TYPE_ORVIANPIRL:
-      return s.EnableFWCheckOrvianPirl;
-    case CAMERA_TYPE_ORVIANVELK:
-      return s.EnableFWCheckOrvianVelk;
-    case CAMERA_TYPE_ORVIANVELKL:
-      return s.EnableFWCheckOrvianVelkL;
-    case CAMERA_TYPE_RA32:
-      return s.EnableFWCheckRa32;
-    case CAMERA_TYPE_VELK5M:
-      return s.EnableFWCheckVelk5M;
-    case CAMERA_TYPE_VELK4K:
-      return s.EnableFWCheckVelk4K;
-    case CAMERA_TYPE_RA32S:
-    case CAMERA_TYPE_RA32S_D:
-      return s.EnableFWCheckRa32S;
-    case CAMERA_TYPE_ORVIANPIRL2:
-      return s.EnableFWCheckPirl2;
-    case CAMERA_TYPE_ORVIAN1S:
-      return s.EnableFWCheckOrvian1S;
-    case CAMERA_TYPE_ZXQ1:
-      return s.EnableFWCheckZXQ1;
-    default:
-      return 0;
-  }
+  const ModelRules* pRules = FindModelRules(nKind);
+  if (!pRules) return 0;
+  if (pRules->pFirmwareCheckAvi)
+    return (s.*(pRules->pFirmwareCheck) == 1 || s.*(pRules->pFirmwareCheckAvi) == 1) ? 1 : 0;
+  return s.*(pRules->pFirmwareCheck);
 }
 
-// The switch of one package: #16 packages by their build.
+// Whether a model's packages come apart by build (MOV, AVI).
+bool PackagesByBuild(int nKind) {
+  const ModelRules* pRules = FindModelRules(nKind);
+  return pRules && pRules->pFirmwareCheckAvi;
+}
+
+// The switch of one package: by its build where the model's packages go by build.
 int PackageSwitch(int nKind, int nBuild, const ProgramSettings& s) {
-  if (nKind != CAMERA_TYPE_RI16) return ModelSwitch(nKind, s);
-  if (nBuild == kBuildKindMov) return s.EnableFWCheckRi16MOV;
-  if (nBuild == kBuildKindAvi) return s.EnableFWCheckRi16AVI;
+  if (!PackagesByBuild(nKind)) return ModelSwitch(nKind, s);
+  const ModelRules* pRules = FindModelRules(nKind);
+  if (nBuild == kBuildKindMov) return s.*(pRules->pFirmwareCheck);
+  if (nBuild == kBuildKindAvi) return s.*(pRules->pFirmwareCheckAvi);
   return 0;
 }
 
-// The model whose switch governs the hint for the selected camera; 0 none.
+// The model whose switch governs the hint for the selected camera; 0 none. The camera's
+// own type first, then the models also known by kind, in the order of the table.
 int HintModel(const CameraInfo& camera) {
-  static const int kByType[] = {1, 2, 3, 4, 7, 8, 10, 11};
-  for (int t : kByType)
-    if (camera.nCameraType == t) return t;
-  if (camera.nConfigKind == CONFIG_KIND_PIRL_DISK) return CAMERA_TYPE_ORVIANPIRL;
-  static const int kByTypeOrKind[] = {12, 13, 14, 5, 9, 6};
-  for (int t : kByTypeOrKind)
-    if (camera.nCameraType == t || camera.nConfigKind == t) return t;
+  for (const ModelRules* p : AllModelRules())
+    if (p->hint == HintMatch::ByType && camera.nCameraType == p->nCameraType) return p->nCameraType;
+  for (const ModelRules* p : AllModelRules()) {
+    const bool bByKind = p->nHintKind != 0 && camera.nConfigKind == p->nHintKind;
+    const bool bByTypeOrKind = p->hint == HintMatch::ByTypeOrKind &&
+                               (camera.nCameraType == p->nCameraType || camera.nConfigKind == p->nCameraType);
+    if (bByKind || bByTypeOrKind) return p->nCameraType;
+  }
   return 0;
 }
 
@@ -281,32 +249,27 @@ bool BuildMatchesWord(int nBuild, const char* pszWord) {
   return false;
 }
 
-// Webcam-mode models are also known by the kind their drive mode suggests.
-bool IsConfigKindModel(int nKind) {
-  return nKind == CAMERA_TYPE_ORVIANPIRL || nKind == CAMERA_TYPE_ORVIANVELK || nKind == CAMERA_TYPE_ORVIANVELKL ||
-         nKind == CAMERA_TYPE_VELK4K;
-}
-
 }  // namespace
 
 int FindNewFirmware(const CFWEntryArray& arrFirmware, const CameraInfo& camera, const ProgramSettings& settings) {
   const int nModel = HintModel(camera);
   if (nModel == 0 || ModelSwitch(nModel, settings) != 1) return NEW_FW_NONE;
-  constexpr long long kOrvian2First = 2000000, kOrvian2FirstAsRead = 2000099;
+  const ModelRules* pCamera = FindModelRules(camera.nCameraType);
   for (const auto& p : arrFirmware) {
     PackageVersion v;
     if (!p || !ReadPackageVersion(*p, &v)) continue;
     long long nCamera = camera.nFirmwareVersion;
-    if (camera.nCameraType == CAMERA_TYPE_ORVIAN2 && p->m_nKind == CAMERA_TYPE_ORVIAN2) {
-      if (v.nVersion == kOrvian2First) v.nVersion = kOrvian2FirstAsRead;
-      if (nCamera == kOrvian2First) nCamera = kOrvian2FirstAsRead;
+    if (pCamera && pCamera->nFirmwareReadAs != 0 && p->m_nKind == camera.nCameraType) {
+      if (v.nVersion == pCamera->nFirmwareReadAs) v.nVersion = pCamera->nFirmwareReadAsValue;
+      if (nCamera == pCamera->nFirmwareReadAs) nCamera = pCamera->nFirmwareReadAsValue;
     }
     if (v.nVersion <= nCamera) continue;
     if (p->m_nKind == camera.nCameraType) {
-      if (p->m_nKind == CAMERA_TYPE_RI16 && !BuildMatchesWord(v.nBuild, camera.szInfoWord)) continue;
+      if (PackagesByBuild(p->m_nKind) && !BuildMatchesWord(v.nBuild, camera.szInfoWord)) continue;
       return p->m_nSource == FW_SOURCE_LOCAL ? NEW_FW_LOCAL : NEW_FW_ONLINE;
     }
-    if (IsConfigKindModel(p->m_nKind) && p->m_nKind == camera.nConfigKind && p->m_nSource == FW_SOURCE_ONLINE)
+    // Webcam-mode models are also known by the kind their drive mode suggests.
+    if (IsWebcamModel(p->m_nKind) && p->m_nKind == camera.nConfigKind && p->m_nSource == FW_SOURCE_ONLINE)
       return NEW_FW_ONLINE;
   }
   return NEW_FW_NONE;
@@ -314,9 +277,9 @@ int FindNewFirmware(const CFWEntryArray& arrFirmware, const CameraInfo& camera, 
 
 BOOL IsLocalStoreBehind(const CFWEntryArray& arrFirmware, int nCameraType, const ProgramSettings& settings) {
   if (settings.AutoFWUpdatePC == 0) return FALSE;
-  // The newest local version per kind and build; #16 builds are kept apart.
+  // The newest local version per kind and build; builds are kept apart where packages go by build.
   std::map<std::pair<int, int>, long long> newestLocal;
-  auto Key = [](int nKind, int nBuild) { return std::make_pair(nKind, nKind == CAMERA_TYPE_RI16 ? nBuild : 0); };
+  auto Key = [](int nKind, int nBuild) { return std::make_pair(nKind, PackagesByBuild(nKind) ? nBuild : 0); };
   for (const auto& p : arrFirmware) {
     PackageVersion v;
     if (!p || p->m_nSource != FW_SOURCE_LOCAL || !ReadPackageVersion(*p, &v)) continue;

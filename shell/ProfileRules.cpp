@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "res/app_ids.h"
+#include "shell/ModelRules.h"
 
 namespace {
 
@@ -61,7 +62,12 @@ void RemapResolutions(ProfileRecord* p, const ValueStep (&steps)[N]) {
   p->VideoResolution2 = Remap(p->VideoResolution2, steps);
 }
 
-void AdjustOrvian(long long C, long long P, ProfileRecord* p) {
+}  // namespace
+
+int FrameRateRuleA(int nValue) { return Remap(nValue, kFrameRateA, 3); }
+int FrameRateRuleB(int nValue) { return Remap(nValue, kFrameRateB, 5); }
+
+void AdjustOrvianProfile(long long C, long long P, ProfileRecord* p) {
   if (P < 1 || P > kMaxShortVersion) return;
   if (C >= kOrvianDelayFirmware && P < kOrvianDelayFirmware) {
     p->FirmwareRevision = C;
@@ -72,13 +78,13 @@ void AdjustOrvian(long long C, long long P, ProfileRecord* p) {
   }
 }
 
-void AdjustVelk(long long C, long long P, ProfileRecord* p) {
+void AdjustVelkProfile(long long C, long long P, ProfileRecord* p) {
   if (P < 1 || P > kMaxShortVersion || C > 1064) return;
   if (p->VideoResolution1 < 2) p->VideoResolution1 += 2;
   if (p->VideoResolution2 < 2) p->VideoResolution2 += 2;
 }
 
-void AdjustVelk4K(long long C, long long P, ProfileRecord* p) {
+void AdjustVelk4KProfile(long long C, long long P, ProfileRecord* p) {
   if (P < 1 || P > kMaxVersion) return;
   if (C > kVelk4KSecond && P <= kVelk4KFirst) {
     RemapResolutions(p, kVelk4KResolutionOld);
@@ -91,7 +97,7 @@ void AdjustVelk4K(long long C, long long P, ProfileRecord* p) {
   }
 }
 
-void AdjustRa32S(long long C, long long P, ProfileRecord* p) {
+void AdjustRa32SProfile(long long C, long long P, ProfileRecord* p) {
   if (P < 1 || P > kMaxVersion) return;
   if (C >= kRa32SQualityFirmware && P < kRa32SQualityFirmware)
     p->VideoQuality1 = Remap(p->VideoQuality1, kQualityUp);
@@ -99,79 +105,37 @@ void AdjustRa32S(long long C, long long P, ProfileRecord* p) {
     p->VideoQuality1 = Remap(p->VideoQuality1, kQualityDown);
 }
 
-void AdjustOrvian1S(long long C, long long P, ProfileRecord* p) {
+void AdjustOrvian1SProfile(long long C, long long P, ProfileRecord* p) {
   if (P != C && P >= kOrvian1SFlipFirmware && C < kOrvian1SFlipFirmware)
     p->FlipVideo1 = Remap(p->FlipVideo1, kFlipDown);
 }
 
-struct FirmwareRule {
-  int nCameraType;
-  void (*adjust)(long long C, long long P, ProfileRecord* p);
-};
-constexpr FirmwareRule kFirmwareRules[] = {
-    {CAMERA_TYPE_ORVIAN, AdjustOrvian}, {CAMERA_TYPE_ORVIANVELK, AdjustVelk}, {CAMERA_TYPE_VELK4K, AdjustVelk4K},
-    {CAMERA_TYPE_RA32S, AdjustRa32S},   {CAMERA_TYPE_RA32S_D, AdjustRa32S},   {CAMERA_TYPE_ORVIAN1S, AdjustOrvian1S},
-};
-
-bool NamesAModel(int nType) { return nType > CAMERA_TYPE_NONE && nType < CAMERA_TYPE_COUNT; }
-
-// The colour setting of each camera type.
-int ColorOfType(int nType, const ProgramSettings& s) {
-  const int kColors[CAMERA_TYPE_COUNT] = {
-      static_cast<int>(kCameraColorNone),
-      s.ColorRi16,
-      s.ColorOrvian,
-      s.ColorOrvian2,
-      s.ColorOrvianPirl,
-      s.ColorOrvianVelk,
-      s.ColorOrvianVelkL,
-      s.ColorRa32,
-      s.ColorVelk5M,
-      s.ColorVelk4K,
-      s.ColorRa32S,
-      s.ColorRa32S,
-      s.ColorOrvianPirl2,
-      s.ColorOrvian1S,
-      s.ColorZXQ1,
-  };
-  return kColors[NamesAModel(nType) ? nType : 0];
+void AdjustSavedOrvianProfile(long long nCameraFirmware, long long nSavedFirmware, ProfileRecord* p) {
+  if (nCameraFirmware >= kOrvianLengthFirmware && nSavedFirmware < kOrvianLengthFirmware) {
+    ++p->VideoLength1;
+    ++p->VideoLength2;
+  } else if (nCameraFirmware < kOrvianLengthFirmware && nSavedFirmware >= kOrvianLengthFirmware &&
+             p->VideoLength1 > 0) {
+    --p->VideoLength1;
+    --p->VideoLength2;
+  }
+  for (int* pValue : {&p->ImgSharpness, &p->ImgExposure, &p->ImgContrast, &p->ImgSaturation})
+    if (*pValue == kNeutralImageValue) *pValue = 0;
 }
-
-bool IsWebcamModel(int n) {
-  return n == CAMERA_TYPE_ORVIANPIRL || n == CAMERA_TYPE_ORVIANVELK || n == CAMERA_TYPE_ORVIANVELKL ||
-         n == CAMERA_TYPE_VELK4K;
-}
-
-}  // namespace
-
-int FrameRateRuleA(int nValue) { return Remap(nValue, kFrameRateA, 3); }
-int FrameRateRuleB(int nValue) { return Remap(nValue, kFrameRateB, 5); }
 
 void AdjustProfileForFirmware(int nCameraType, long long nCameraFirmware, long long nProfileFirmware,
                               ProfileRecord* pProfile) {
   if (nCameraFirmware < 1) return;
-  for (const FirmwareRule& r : kFirmwareRules)
-    if (r.nCameraType == nCameraType) r.adjust(nCameraFirmware, nProfileFirmware, pProfile);
+  const ModelRules* pRules = FindModelRules(nCameraType);
+  if (pRules && pRules->AdjustProfile) pRules->AdjustProfile(nCameraFirmware, nProfileFirmware, pProfile);
 }
 
 void AdjustSavedProfileForNewFirmware(int nCameraType, long long nSavedFirmware, long long nCameraFirmware,
                                       ProfileRecord* p) {
-  if (nSavedFirmware <= 0) return;
-  if (nCameraType == CAMERA_TYPE_ORVIAN) {
-    if (nCameraFirmware >= kOrvianLengthFirmware && nSavedFirmware < kOrvianLengthFirmware) {
-      ++p->VideoLength1;
-      ++p->VideoLength2;
-    } else if (nCameraFirmware < kOrvianLengthFirmware && nSavedFirmware >= kOrvianLengthFirmware &&
-               p->VideoLength1 > 0) {
-      --p->VideoLength1;
-      --p->VideoLength2;
-    }
-    AdjustProfileForFirmware(nCameraType, nCameraFirmware, nSavedFirmware, p);
-    for (int* pValue : {&p->ImgSharpness, &p->ImgExposure, &p->ImgContrast, &p->ImgSaturation})
-      if (*pValue == kNeutralImageValue) *pValue = 0;
-  } else if (nCameraType == CAMERA_TYPE_ORVIAN1S) {
-    AdjustProfileForFirmware(nCameraType, nCameraFirmware, nSavedFirmware, p);
-  }
+  const ModelRules* pRules = FindModelRules(nCameraType);
+  if (nSavedFirmware <= 0 || !pRules || !pRules->bAdjustsSavedProfile) return;
+  if (pRules->AdjustSavedProfile) pRules->AdjustSavedProfile(nCameraFirmware, nSavedFirmware, p);
+  AdjustProfileForFirmware(nCameraType, nCameraFirmware, nSavedFirmware, p);
 }
 
 void CarryCustomWBGains(const WBGainEntry* pSaved, WBGainEntry* pWorking) {
@@ -196,7 +160,7 @@ void ToInternalProfileName(CString& strName) {
 ProfileButtonStates EnableProfileButtonsRule(int nCameraType, bool bHasEngine, bool bComboEnabled, bool bHasSelection,
                                              const CString& strSelectedText) {
   ProfileButtonStates states;
-  if (!NamesAModel(nCameraType) || !bHasEngine) return states;
+  if (!IsKnownModel(nCameraType) || !bHasEngine) return states;
   states.bCreate = true;
   // The entry may carry the modified marker; the live profile stays what it is with it.
   CString strName = strSelectedText;
@@ -218,14 +182,14 @@ int FallbackCameraType(const CameraInfo& info, const ProgramSettings& settings) 
 }
 
 COLORREF ModelColor(const CameraInfo& info, const ProgramSettings& settings) {
-  int nType = info.nCameraType;
-  if (nType == CAMERA_TYPE_NONE && IsWebcamModel(info.nConfigKind)) nType = info.nConfigKind;
-  if (!NamesAModel(nType)) {
+  const bool bWebcamKind = info.nCameraType == CAMERA_TYPE_NONE && IsWebcamModel(info.nConfigKind);
+  const ModelRules* pRules = FindModelRules(bWebcamKind ? info.nConfigKind : info.nCameraType);
+  if (!pRules) {
     // A drive whose kind names a model only provisionally draws in the colour of the model
     // whose pages stand.
-    nType = info.nLastCameraType >= 1        ? info.nLastCameraType
-            : settings.StartupCameraMan >= 1 ? settings.StartupCameraMan
-                                             : settings.StartupCamera;
+    pRules = FindModelRules(info.nLastCameraType >= 1        ? info.nLastCameraType
+                            : settings.StartupCameraMan >= 1 ? settings.StartupCameraMan
+                                                             : settings.StartupCamera);
   }
-  return static_cast<COLORREF>(ColorOfType(nType, settings));
+  return pRules ? static_cast<COLORREF>(settings.*(pRules->pColor)) : kCameraColorNone;
 }

@@ -17,6 +17,17 @@ void AdjustProfileForFirmware(int nCameraType, long long nCameraFirmware, long l
 int FrameRateRuleA(int nValue);
 int FrameRateRuleB(int nValue);
 
+// Each model's fitting of a profile made with firmware P to its firmware C (C >= 1).
+void AdjustOrvianProfile(long long C, long long P, ProfileRecord* p);
+void AdjustVelkProfile(long long C, long long P, ProfileRecord* p);
+void AdjustVelk4KProfile(long long C, long long P, ProfileRecord* p);
+void AdjustRa32SProfile(long long C, long long P, ProfileRecord* p);
+void AdjustOrvian1SProfile(long long C, long long P, ProfileRecord* p);
+
+// The Orvian ActionCam's own fitting of the settings kept before a firmware installation:
+// video lengths counted from one higher from firmware 27 on, neutral image values cleared.
+void AdjustSavedOrvianProfile(long long nCameraFirmware, long long nSavedFirmware, ProfileRecord* p);
+
 // The settings kept before a firmware installation, fitted to the firmware the camera came
 // back with (nSavedFirmware before, nCameraFirmware now).
 void AdjustSavedProfileForNewFirmware(int nCameraType, long long nSavedFirmware, long long nCameraFirmware,

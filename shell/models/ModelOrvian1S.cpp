@@ -41,3 +41,25 @@ void AddModelOrvian1S(CKavrinDlg& dlg) {
   TlcamWrite(pEngine, &row);
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesOrvian1S() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_ORVIAN1S;
+    r.pColor = &ProgramSettings::ColorOrvian1S;
+    r.pszUnsupportedName = L"Orvian 1S";
+    r.nUnidentifiedNoteId = IDS_INFO_ORVIAN1S_UNSUPPORTED;
+    r.pszCheckModifiedLog = L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ORVIAN1S--";
+    r.bNewDriveAfterFormat = true;
+    r.bSavesFirmwareForRestore = true;
+    r.nTabEnabledWithStatus = 4;
+    r.arrReadRanges[0] = {1016, 1016, FirmwareReadSupport::NotSupported};
+    r.arrReadRanges[1] = {1023, 1023, FirmwareReadSupport::NotSupported};
+    r.AdjustProfile = AdjustOrvian1SProfile;
+    r.bAdjustsSavedProfile = true;
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckOrvian1S;
+    r.hint = HintMatch::ByTypeOrKind;
+    return r;
+  }();
+  return rules;
+}

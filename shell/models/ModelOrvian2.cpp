@@ -71,3 +71,21 @@ void AddModelOrvian2(CKavrinDlg& dlg) {
   ForwardShowProfileSaved(pEngine, &row);
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesOrvian2() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_ORVIAN2;
+    r.pColor = &ProgramSettings::ColorOrvian2;
+    r.infoLine = InfoLineKind::CardConfig;
+    r.nUnidentifiedNoteId = IDS_ORVIAN2_FW_NOT_SUPPORTED;
+    r.bPreparedThroughDialog = true;
+    r.bSavesFirmwareForRestore = true;
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckOrvian2;
+    // Firmware 2.0.0 compares with packages as 2.0.99.
+    r.nFirmwareReadAs = 2000000;
+    r.nFirmwareReadAsValue = 2000099;
+    return r;
+  }();
+  return rules;
+}

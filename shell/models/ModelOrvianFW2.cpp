@@ -42,3 +42,20 @@ void AddModelOrvianFW2(CKavrinDlg& dlg) {
   row.nFirmwareLast = 0x7FFFFFFFFFFFFFFFLL;
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesOrvian() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_ORVIAN;
+    r.pColor = &ProgramSettings::ColorOrvian;
+    r.infoLine = InfoLineKind::Bootloader;
+    r.bDefaultPages = true;
+    r.bSavesFirmwareForRestore = true;
+    r.AdjustProfile = AdjustOrvianProfile;
+    r.bAdjustsSavedProfile = true;
+    r.AdjustSavedProfile = AdjustSavedOrvianProfile;
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckOrvian;
+    return r;
+  }();
+  return rules;
+}

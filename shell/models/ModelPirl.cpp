@@ -51,3 +51,22 @@ void AddModelPirl(CKavrinDlg& dlg) {
   };
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesPirl() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_ORVIANPIRL;
+    r.pColor = &ProgramSettings::ColorOrvianPirl;
+    r.infoLine = InfoLineKind::FirmwareIfKnown;
+    r.bWebcam = true;
+    r.pTimeout = &ProgramSettings::PirlTimeout;
+    r.nFirstFirmwareWithClock = 47;
+    r.pszWebcamListModel = L"Orvian Pirl ActionCam";
+    r.pszWebcamShortName = L"Orvian Pirl";
+    r.bSavesFirmwareForRestore = true;
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckOrvianPirl;
+    r.nHintKind = CONFIG_KIND_PIRL_DISK;
+    return r;
+  }();
+  return rules;
+}

@@ -38,3 +38,20 @@ void AddModelPirl2(CKavrinDlg& dlg) {
   TlcamWrite(pEngine, &row);
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesPirl2() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_ORVIANPIRL2;
+    r.pColor = &ProgramSettings::ColorOrvianPirl2;
+    r.pszUnsupportedName = L"Orvian Pirl2";
+    r.nUnidentifiedNoteId = IDS_INFO_PIRL2_UNSUPPORTED;
+    r.pszCheckModifiedLog = L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ORVIANPIRL2--";
+    r.bNewDriveAfterFormat = true;
+    r.bSavesFirmwareForRestore = true;
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckPirl2;
+    r.hint = HintMatch::ByTypeOrKind;
+    return r;
+  }();
+  return rules;
+}

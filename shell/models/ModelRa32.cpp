@@ -77,3 +77,21 @@ void AddModelRa32(CKavrinDlg& dlg) {
   ForwardShowProfile(pEngine, &row);
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesRa32() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_RA32;
+    r.pColor = &ProgramSettings::ColorRa32;
+    r.pszUnsupportedName = L"Orvian #32";
+    r.infoLine = InfoLineKind::CardConfig;
+    r.nUnidentifiedNoteId = IDS_INFO_RA32_UNSUPPORTED;
+    r.pszCheckModifiedLog = L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32 --";
+    r.pszUnreadCardWord = L"**Orvian #32**";
+    r.bNeedsFatCard = true;
+    r.bSavesFirmwareForRestore = true;
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckRa32;
+    return r;
+  }();
+  return rules;
+}

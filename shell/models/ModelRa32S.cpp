@@ -40,3 +40,42 @@ void AddModelRa32S(CKavrinDlg& dlg) {
     dlg.m_engines.push_back(row);
   }
 }
+
+namespace {
+
+ModelRules Ra32SRules() {
+  ModelRules r;
+  r.pColor = &ProgramSettings::ColorRa32S;
+  r.bNewDriveAfterFormat = true;
+  r.bSavesFirmwareForRestore = true;
+  r.arrReadRanges[0] = {1010016, 1010016, FirmwareReadSupport::NotSupported};
+  r.AdjustProfile = AdjustRa32SProfile;
+  r.pFirmwareCheck = &ProgramSettings::EnableFWCheckRa32S;
+  return r;
+}
+
+}  // namespace
+
+const ModelRules& RulesRa32S() {
+  static const ModelRules rules = [] {
+    ModelRules r = Ra32SRules();
+    r.nCameraType = CAMERA_TYPE_RA32S;
+    r.pszUnsupportedName = L"Orvian #32S";
+    r.nUnidentifiedNoteId = IDS_INFO_RA32S_UNSUPPORTED;
+    r.pszCheckModifiedLog = L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32S --";
+    return r;
+  }();
+  return rules;
+}
+
+const ModelRules& RulesRa32S_D() {
+  static const ModelRules rules = [] {
+    ModelRules r = Ra32SRules();
+    r.nCameraType = CAMERA_TYPE_RA32S_D;
+    r.pszUnsupportedName = L"Orvian #32S-D";
+    r.nUnidentifiedNoteId = IDS_INFO_RA32S_D_UNSUPPORTED;
+    r.pszCheckModifiedLog = L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_RA32S_D --";
+    return r;
+  }();
+  return rules;
+}

@@ -32,3 +32,17 @@ void AddModelRi16(CKavrinDlg& dlg) {
   VendorCmdWrite(pEngine, &row);
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesRi16() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_RI16;
+    r.pColor = &ProgramSettings::ColorRi16;
+    r.infoLine = InfoLineKind::Bootloader;
+    r.pszInfoSeparator = L",  ";
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckRi16MOV;
+    r.pFirmwareCheckAvi = &ProgramSettings::EnableFWCheckRi16AVI;
+    return r;
+  }();
+  return rules;
+}

@@ -89,3 +89,23 @@ void AddModelVelk(CKavrinDlg& dlg) {
   ForwardShowProfileSaved(pEngine, &row);
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesVelk() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_ORVIANVELK;
+    r.pColor = &ProgramSettings::ColorOrvianVelk;
+    r.infoLine = InfoLineKind::FirmwareIfKnown;
+    r.bWebcam = true;
+    r.pTimeout = &ProgramSettings::VelkTimeout;
+    r.pszClockRetryFormat = L" ([...Retry=%d] %d: %d, %d)";
+    r.pszWebcamListModel = L"Orvian Velk ActionCam";
+    r.pszWebcamShortName = L"Orvian Velk";
+    r.bSavesFirmwareForRestore = true;
+    r.AdjustProfile = AdjustVelkProfile;
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckOrvianVelk;
+    r.hint = HintMatch::ByTypeOrKind;
+    return r;
+  }();
+  return rules;
+}

@@ -82,3 +82,26 @@ void AddModelVelk4K(CKavrinDlg& dlg) {
   row.MessagesShown = [pEngine] { return pEngine->MessagesShown(); };
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesVelk4K() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_VELK4K;
+    r.pColor = &ProgramSettings::ColorVelk4K;
+    r.infoLine = InfoLineKind::FirmwareIfKnown;
+    r.bWebcam = true;
+    r.pTimeout = &ProgramSettings::Velk4KTimeout;
+    r.pszClockRetryFormat = L" ([.Retry=%d] %d: %d, %d)";
+    r.bFreshClockOnSelect = true;
+    r.bReadsClockAfterRestore = true;
+    r.pszWebcamListModel = L"Orvian Velk 4K";
+    r.pszWebcamShortName = L"Velk 4K";
+    r.bSavesFirmwareForRestore = true;
+    r.bResetsFirmware = true;
+    r.AdjustProfile = AdjustVelk4KProfile;
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckVelk4K;
+    r.hint = HintMatch::ByTypeOrKind;
+    return r;
+  }();
+  return rules;
+}

@@ -83,3 +83,20 @@ void AddModelVelk5M(CKavrinDlg& dlg) {
   row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesVelk5M() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_VELK5M;
+    r.pColor = &ProgramSettings::ColorVelk5M;
+    r.pszUnsupportedName = L"Velk 5M";
+    r.infoLine = InfoLineKind::CardConfig;
+    r.nUnidentifiedNoteId = IDS_INFO_VELK5M_UNSUPPORTED;
+    r.pszCheckModifiedLog = L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_VELK5M --";
+    r.pszUnreadCardWord = L"**Velk 5M**";
+    r.bSavesFirmwareForRestore = true;
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckVelk5M;
+    return r;
+  }();
+  return rules;
+}

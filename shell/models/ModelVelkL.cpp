@@ -111,3 +111,23 @@ void AddModelVelkL(CKavrinDlg& dlg) {
   dlg.m_engines.push_back(row);
   dlg.m_engineSlots.push_back(slots);
 }
+
+const ModelRules& RulesVelkL() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_ORVIANVELKL;
+    r.pColor = &ProgramSettings::ColorOrvianVelkL;
+    r.infoLine = InfoLineKind::FirmwareIfKnown;
+    r.bWebcam = true;
+    r.pTimeout = &ProgramSettings::VelkTimeout;
+    r.pszClockRetryFormat = L" ([..Retry=%d] %d: %d, %d)";
+    r.pszWebcamListModel = L"Orvian Velk Plus";
+    r.pszWebcamShortName = L"Orvian Velk Plus";
+    r.bSavesFirmwareForRestore = true;
+    r.arrReadRanges[0] = {2012, 2014, FirmwareReadSupport::NotSupported};
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckOrvianVelkL;
+    r.hint = HintMatch::ByTypeOrKind;
+    return r;
+  }();
+  return rules;
+}

@@ -38,3 +38,21 @@ void AddModelZXQ1(CKavrinDlg& dlg) {
   TlcamWrite(pEngine, &row);
   dlg.m_engines.push_back(row);
 }
+
+const ModelRules& RulesZXQ1() {
+  static const ModelRules rules = [] {
+    ModelRules r;
+    r.nCameraType = CAMERA_TYPE_ZXQ1;
+    r.pColor = &ProgramSettings::ColorZXQ1;
+    r.pszUnsupportedName = L"Orvian ZXQ1";
+    r.nUnidentifiedNoteId = IDS_INFO_ZXQ1_UNSUPPORTED;
+    r.pszCheckModifiedLog = L"-- OnLocalFuncs() WM_CHECK_MODIFIED --> CAMERA_TYPE_ZXQ1--";
+    r.bNewDriveAfterFormat = true;
+    r.bSavesFirmwareForRestore = true;
+    r.arrReadRanges[0] = {8, 9, FirmwareReadSupport::ShowOnly};
+    r.pFirmwareCheck = &ProgramSettings::EnableFWCheckZXQ1;
+    r.hint = HintMatch::ByTypeOrKind;
+    return r;
+  }();
+  return rules;
+}

@@ -26,3 +26,22 @@ std::function<CDialog*()> MakeAdvancedPage(CKavrinDlg& dlg);
 
 // Every model, in the order the engines get their message-box parameters.
 void AddAllModels(CKavrinDlg& dlg);
+
+// ---- Each model's rules (at the end of its file) ----
+#include "shell/ModelRules.h"
+#include "shell/ProfileRules.h"
+
+const ModelRules& RulesRi16();
+const ModelRules& RulesOrvian();
+const ModelRules& RulesOrvian2();
+const ModelRules& RulesPirl();
+const ModelRules& RulesRa32();
+const ModelRules& RulesVelk5M();
+const ModelRules& RulesRa32S();
+const ModelRules& RulesRa32S_D();
+const ModelRules& RulesPirl2();
+const ModelRules& RulesOrvian1S();
+const ModelRules& RulesZXQ1();
+const ModelRules& RulesVelk();
+const ModelRules& RulesVelk4K();
+const ModelRules& RulesVelkL();
