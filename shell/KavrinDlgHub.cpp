@@ -131,7 +131,7 @@ LRESULT FormatCard(CKavrinDlg* pDlg, LPARAM lParam) {
   if (!pRow || !pRow->FormatCard) return -1;
   const int nType = pDlg->m_CameraInfo.nCameraType;
   if (IsWebcamCameraType(nType)) pDlg->m_bClockOffsetValid = FALSE;
-  const int nResult = pRow->FormatCard(pDlg->MakeEngineCall(), lParam == 1 ? 1 : 0);
+  const int nResult = pDlg->CurrentModel()->Format(pDlg->MakeEngineCall(), lParam == 1 ? 1 : 0);
   // These cameras come back as a new drive after the format.
   if (nResult == 1 && nType >= CAMERA_TYPE_RA32S && nType <= CAMERA_TYPE_ZXQ1) pDlg->OnMyDeviceChange(0, 0);
   return nResult;

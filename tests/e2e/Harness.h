@@ -52,7 +52,7 @@ struct TestEngine {
   int nReads = 0;
   int nWrites = 0;
   int nClockReads = 0;
-  CTestPage* pPageA = nullptr;  // from the engine slots
+  CTestPage* pPageA = nullptr;  // handed by the test model
   CTestPage* pPageB = nullptr;
   EngineRow Row(int nCameraType);
 };
@@ -64,7 +64,7 @@ class Harness : public ::testing::Test {
   sim::SimWebcams m_webcams;
   std::unique_ptr<CKavrinDlg> m_dlg;
   TestEngine m_engine;
-  CDialog* m_pPageA = nullptr;  // the test set's page slots
+  CDialog* m_pPageA = nullptr;  // the test set's pages while they stand
   CDialog* m_pPageB = nullptr;
 
   // Makes and shows the window; prepare runs on the object before its window exists.
