@@ -10,7 +10,11 @@
 // hint and the information line, Reset Firmware), KavrinDlgLanguage.cpp (languages),
 // KavrinDlgDrives.cpp (drive list, device changes, webcam poll and clock),
 // KavrinDlgSelection.cpp (selection, reading and writing), KavrinDlgProfiles.cpp (dispatch to
-// the engines, change tracking, profile box), KavrinDlgPages.cpp (tab sets and pages).
+// the models, change tracking, profile box), KavrinDlgPages.cpp (the models, tab sets and pages).
+//
+// Each camera model is one object (shell/models/SettingsModel.h) that its own file adds in the
+// constructor: the dialog holds them, builds a tab set through the model that has its tabs,
+// and asks the current camera's model to read, write, show and format.
 // KavrinDlgRestart.cpp (restarts), KavrinDlgHelp.cpp (help window), KavrinDlgUpdates.cpp
 // (the worker threads, firmware and program updates).
 #include <atomic>
@@ -40,8 +44,8 @@
 #include "controls/LocalFuncs.h"
 #include "shell/EngineTable.h"
 #include "shell/MainDlgRules.h"
-#include "shell/PageSlots.h"
 #include "shell/TabSets.h"
+#include "shell/models/SettingsModel.h"
 #include "updates/CFWEntry.h"
 #include "updates/CMyFWLib.h"
 #include "updates/CMyProgUpdate.h"
@@ -291,7 +295,8 @@ class CKavrinDlg : public CDialogEx, public LayoutOwner {
   static void RefreshCursor();
 
   // ---- Drives, selection and writing (KavrinDlgDrives.cpp, KavrinDlgSelection.cpp) ----
-  EngineTable m_engines;  // one row per model engine; the models add theirs
+  // The rows of every model, in model order (AddModel keeps it); row lookups go over it.
+  EngineTable m_engines;
   CString m_strDriveLetters;
   CString m_strDriveLettersBefore;
   int m_nLastTab = 0;
@@ -339,35 +344,43 @@ class CKavrinDlg : public CDialogEx, public LayoutOwner {
   // The text of the selected combo entry without the marker; empty when none is selected.
   CString SelectedProfileText() const;
 
-  // ---- Tab sets and pages (KavrinDlgPages.cpp) ----
-  TabOperationTable m_tabOps = MakeTabOperations();  // the models fill the tabs
-  EngineSlotTable m_engineSlots;                     // the pages each engine receives
+  // ---- Models, tab sets and pages (KavrinDlgPages.cpp) ----
+  std::vector<std::unique_ptr<SettingsModel>> m_models;  // in the order their engines get Init
+  // Adds a model with its rows; bFirst: ahead of the others, its rows and tabs found first.
+  void AddModel(std::unique_ptr<SettingsModel> pModel, bool bFirst = false);
+  // The model whose rows serve the camera type and firmware; null when none does.
+  SettingsModel* FindModel(int nCameraType, long long nFirmware) const;
+  SettingsModel* CurrentModel() const;
+  // What every page is made with: the fonts, the model colour, the firmware, the tip setting.
+  PageContext MakePageContext();
+  TabOperationTable m_tabOps = MakeTabOperations();  // log lines and colours of the operations
+  SettingsModel* m_pBuiltModel = nullptr;               // the model whose pages stand
   int m_nTabOffset = 0;
   // The camera the current set was built for; -1 before the first build.
   int m_nBuiltCameraType = -1;
   int m_nBuiltConfigKind = -1;
   long long m_llBuiltFirmware = -1;
-  BOOL m_bDummyPageMade = FALSE;
-  CLayoutEntry m_pageLayout;                   // the dummy page's layout record; every page scales by it
+  CLayoutEntry m_pageLayout;                   // the measuring page's layout record; every page scales by it
   std::vector<const TabPage*> m_arrBuiltTabs;  // the tabs of the set that was built, in tab order
-#define KAVRIN_DECLARE_PAGE_SLOT(name) CDialog* name = nullptr;
-  KAVRIN_PAGE_SLOTS(KAVRIN_DECLARE_PAGE_SLOT)
-#undef KAVRIN_DECLARE_PAGE_SLOT
-  // Every page pointer, in declaration order.
-  std::vector<CDialog**> AllPageSlots();
   BOOL CreateSubDialogs(BOOL bForce);
   void BuildTabSet(int nSetId);
-  // Fills the common header of a new page, as every page gets it.
-  void FillPageHeader(CDialog* pPage);
   BOOL m_bInSelectTab = FALSE;
   CDialog* GetPageForTab(int* pTab, int* pIndex);
-  void WireSettingsObjects();
+  // Destroys the pages that stand; their model's engine is handed nulls.
   void DestroyPages();
   void ResetPageFocus();
   void SetModelColor();
   // The model whose pages stand: the camera type, else the configuration kind, else the
   // fallback of the settings.
   int ModelInEffect() const;
+  // Whether a model serves the camera type.
+  bool IsModelType(int nType) const;
+  // The row whose engine shows and reads the pages of the current camera.
+  const EngineRow* ScreenEngine() const;
+  // The family logo or the model's badge for a camera type: 0 none, 1 logo, 2 badge.
+  int ModelMark(int nType) const;
+  // The model with tabs for the operation; null when none has.
+  SettingsModel* TabsModelOf(TabOperationId nOperation) const;
   // ---- Updates, restarts and help (KavrinDlgRestart.cpp, KavrinDlgHelp.cpp, KavrinDlgUpdates.cpp) ----
   CMyProgUpdate m_progUpdate;
   CProgUpdateJob m_progJob;
@@ -436,6 +449,9 @@ class CKavrinDlg : public CDialogEx, public LayoutOwner {
   void OnCbnSelchangeProfile();
 
  private:
+  // The page every page scales from: made once, measured, and dropped with the first set.
+  std::unique_ptr<CDialog> m_pMeasurePage;
+  bool m_bMeasurePageMade = false;
   // Start-up steps.
   BOOL InitFirstHalf();
   void InitSecondHalf();

@@ -1,10 +1,10 @@
 #pragma once
-// The settings engine of each camera model as one row of a table. The main dialog owns one
-// EngineTable and fills it in its constructor, one row per engine member it holds; each
-// model adds its row with its engine (see EngineRow). Every engine call of the main dialog
-// (selection, reading, writing, the drive-list probes, the clock, card format, the hub's
-// save and restore) looks the row up by camera type and firmware and calls the operation
-// through it, so the main dialog holds no switch over models.
+// The settings engine of each camera model as one row of a table, with the rules of the
+// model that the main dialog follows. Each model object (shell/models/SettingsModel.h) makes
+// its rows with its engine; the main dialog keeps every model's rows in one EngineTable. Every
+// engine call of the main dialog (selection, reading, writing, the drive-list probes, the
+// clock, card format, the hub's save and restore) looks the row up by camera type and
+// firmware and calls the operation through it, so the main dialog holds no switch over models.
 //
 // A camera type without a row is still listed and identified; it reads nothing, and Set
 // Parameters and the profile buttons stay disabled for it.
@@ -41,6 +41,13 @@ struct EngineRow {
   // the program runs from that card, report their own failures (negative results), and
   // answer 0 when they found no drive.
   bool bSyscfg = false;
+  // The pages show a profile as it is stored; for the other rows it is first fitted to the
+  // camera's firmware.
+  bool bShowsStoredProfile = false;
+  // The pages of a camera type that no model serves are this row's (at its first firmware).
+  bool bServesUnknownTypes = false;
+  // Beside the pages stands the model's own badge instead of the family logo.
+  bool bBadge = false;
 
   std::function<int(const EngineCall&, ProfileRecord*)> ReadFromCamera;
   std::function<int(const EngineCall&, ProfileRecord*)> WriteToCamera;

@@ -58,6 +58,8 @@ CKavrinDlg::CKavrinDlg(CWnd* pParent) : CDialogEx(IDD_KAVRIN_DIALOG, pParent) {
 
 CKavrinDlg::~CKavrinDlg() {
   if (m_hWnd) DestroyWindow();
+  // The models own the pages the page collection still lists.
+  DestroyPages();
   if (m_hIconSmall) ::DestroyIcon(m_hIconSmall);
 }
 

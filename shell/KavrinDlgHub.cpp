@@ -108,7 +108,7 @@ LRESULT FormatCard(CKavrinDlg* pDlg, LPARAM lParam) {
   if (!pRow || !pRow->FormatCard) return -1;
   const int nType = pDlg->m_CameraInfo.nCameraType;
   if (IsWebcamCameraType(nType)) pDlg->m_bClockOffsetValid = FALSE;
-  const int nResult = pRow->FormatCard(pDlg->MakeEngineCall(), lParam == 1 ? 1 : 0);
+  const int nResult = pDlg->CurrentModel()->Format(pDlg->MakeEngineCall(), lParam == 1 ? 1 : 0);
   const ModelRules* pRules = FindModelRules(nType);
   if (nResult == 1 && pRules && pRules->bNewDriveAfterFormat) pDlg->OnMyDeviceChange(0, 0);
   return nResult;

@@ -1,7 +1,6 @@
-// The tab sets: building the current set, finding and showing its pages, handing them to
-// the engines, and the model colour they are drawn in.
-#include <algorithm>
-
+// The tab sets: building the current set through the model whose tabs it has, finding and
+// showing its pages, having the models hand their pages to their engines, and the model
+// colour they are drawn in.
 #include "pages_ids.h"
 #include "platform/CWaitCursor.h"
 #include "controls/CSettingsPage.h"
@@ -12,7 +11,8 @@
 
 namespace {
 
-bool IsLogoModel(int nType) { return nType >= CAMERA_TYPE_ORVIAN && nType <= CAMERA_TYPE_ZXQ1; }
+constexpr int kMarkLogo = 1;
+constexpr int kMarkBadge = 2;
 
 void SetTabMarker(CMyTabCtrl& tabs, int nTab, const TabMarker& marker) {
   if (marker.clr1 == kNoMarker) return;  // a tab without a marker gets no call at all
@@ -27,35 +27,51 @@ void DisableAllChildren(CWnd* pPage) {
     ::EnableWindow(h, FALSE);
 }
 
-std::vector<CDialog**> CKavrinDlg::AllPageSlots() {
-#define KAVRIN_PAGE_SLOT_ADDRESS(name) &name,
-  std::vector<CDialog**> slots = {KAVRIN_PAGE_SLOTS(KAVRIN_PAGE_SLOT_ADDRESS)};
-#undef KAVRIN_PAGE_SLOT_ADDRESS
-  // A tab may keep its page elsewhere (the tests' pages): after the main window's own.
-  for (const TabOperation& op : m_tabOps)
-    for (const TabPage& page : op.arrPages)
-      if (page.ppSlot && std::find(slots.begin(), slots.end(), page.ppSlot) == slots.end())
-        slots.push_back(page.ppSlot);
-  return slots;
+void CKavrinDlg::AddModel(std::unique_ptr<SettingsModel> pModel, bool bFirst) {
+  const std::vector<EngineRow>& rows = pModel->Rows();
+  m_engines.insert(bFirst ? m_engines.begin() : m_engines.end(), rows.begin(), rows.end());
+  m_models.insert(bFirst ? m_models.begin() : m_models.end(), std::move(pModel));
 }
 
-void CKavrinDlg::FillPageHeader(CDialog* pPage) {
-  auto* pSettings = dynamic_cast<CSettingsPage*>(pPage);
-  if (!pSettings) return;
-  pSettings->m_pMainDlg = this;
-  pSettings->m_pModelColor = &m_CameraInfo.crModelColor;
-  pSettings->m_pFirmwareVersion = &m_CameraInfo.nFirmwareVersion;
-  pSettings->m_lfPage = m_lfDialog;
-  PageFonts fonts;
-  fonts.pTitle = &m_fontTitle;
-  fonts.pNormal = &m_fontNormal;
-  fonts.pSmall = &m_fontSmall;
-  fonts.pBold = &m_fontBold;
-  fonts.pStop = &m_fontStop;
-  fonts.pStopBold = &m_fontStopBold;
-  fonts.pRange = &m_fontRange;
-  pSettings->SetPageFonts(fonts);
-  pSettings->m_pbShowToolTips = &m_bShowToolTips;
+SettingsModel* CKavrinDlg::FindModel(int nCameraType, long long nFirmware) const {
+  for (const std::unique_ptr<SettingsModel>& pModel : m_models)
+    if (pModel->FindRow(nCameraType, nFirmware)) return pModel.get();
+  return nullptr;
+}
+
+SettingsModel* CKavrinDlg::CurrentModel() const {
+  return FindModel(m_CameraInfo.nCameraType, m_CameraInfo.nFirmwareVersion);
+}
+
+SettingsModel* CKavrinDlg::TabsModelOf(TabOperationId nOperation) const {
+  // The first model with tabs for the operation builds the set.
+  for (const std::unique_ptr<SettingsModel>& pModel : m_models)
+    if (pModel->TabsOf(nOperation)) return pModel.get();
+  return nullptr;
+}
+
+int CKavrinDlg::ModelMark(int nType) const {
+  if (!IsModelType(nType)) return 0;
+  for (const EngineRow& row : m_engines)
+    if (row.nCameraType == nType && row.bBadge) return kMarkBadge;
+  return kMarkLogo;
+}
+
+PageContext CKavrinDlg::MakePageContext() {
+  PageContext ctx;
+  ctx.pMainDlg = this;
+  ctx.pModelColor = &m_CameraInfo.crModelColor;
+  ctx.pFirmwareVersion = &m_CameraInfo.nFirmwareVersion;
+  ctx.lfPage = m_lfDialog;
+  ctx.fonts.pTitle = &m_fontTitle;
+  ctx.fonts.pNormal = &m_fontNormal;
+  ctx.fonts.pSmall = &m_fontSmall;
+  ctx.fonts.pBold = &m_fontBold;
+  ctx.fonts.pStop = &m_fontStop;
+  ctx.fonts.pStopBold = &m_fontStopBold;
+  ctx.fonts.pRange = &m_fontRange;
+  ctx.pbShowToolTips = &m_bShowToolTips;
+  return ctx;
 }
 
 void CKavrinDlg::BuildTabSet(int nSetId) {
@@ -70,7 +86,9 @@ void CKavrinDlg::BuildTabSet(int nSetId) {
   WriteLog(op.pszEntryLog);
   m_nTabOffset = m_subDlgs.GetPageCount();
   m_CameraInfo.crModelColor = static_cast<COLORREF>(m_settings.*op.pColor);
-  m_arrBuiltTabs = TabsForFirmware(op, m_CameraInfo.nFirmwareVersion);
+  m_pBuiltModel = TabsModelOf(pRow->nOperation);
+  if (m_pBuiltModel)
+    m_arrBuiltTabs = TabsForFirmware(*m_pBuiltModel->TabsOf(pRow->nOperation), m_CameraInfo.nFirmwareVersion);
   // A caption the string table lacks keeps the text of the tab before it.
   CString strCaption;
   for (size_t i = 0; i < m_arrBuiltTabs.size(); ++i) {
@@ -80,10 +98,9 @@ void CKavrinDlg::BuildTabSet(int nSetId) {
     m_tabCtrl.InsertItem(static_cast<int>(i), strCaption);
     SetTabMarker(m_tabCtrl, static_cast<int>(i), tab.marker);
   }
+  const PageContext ctx = MakePageContext();
   for (const TabPage* pTab : m_arrBuiltTabs) {
-    CDialog* pPage = pTab->Make();
-    if (pTab->ppSlot) *pTab->ppSlot = pPage;
-    FillPageHeader(pPage);
+    CDialog* pPage = m_pBuiltModel->MakePage(*pTab, ctx);
     m_subDlgs.AddPage(pPage, pTab->nTemplateId, this, &m_bShowToolTips);
     if (m_pLayout && pPage->m_hWnd) m_pLayout->SetControlLayout(pPage, m_pageLayout);
     DisableAllChildren(pPage);
@@ -118,17 +135,17 @@ BOOL CKavrinDlg::CreateSubDialogs(BOOL bForce) {
   m_nTabOffset = 0;
   WriteLog(L"-- CreateSubDialogs() -> #2 --");
 
-  if (!m_bDummyPageMade) {
+  if (!m_bMeasurePageMade) {
     // The page that every page scales from: made once, measured, and dropped with the first set.
     WriteLog(L"-- CreateSubDialogs() -> Create dummy subform --");
-    m_bDummyPageMade = TRUE;
-    m_pDlg1Frame1 = new CDlg1Frame1;
-    FillPageHeader(m_pDlg1Frame1);
-    m_subDlgs.AddPage(m_pDlg1Frame1, IDD_ORVIAN_FW2_BASIC, this, &m_bShowToolTips);
-    if (m_pLayout && m_pDlg1Frame1->m_hWnd) {
-      m_pLayout->AddControl(m_pDlg1Frame1);
-      m_pLayout->GetControlLayout(m_pDlg1Frame1, m_pageLayout);
-      m_pLayout->RemoveControl(m_pDlg1Frame1);
+    m_bMeasurePageMade = true;
+    m_pMeasurePage = std::make_unique<CDlg1Frame1>(MakePageContext());
+    CDialog* pPage = m_pMeasurePage.get();
+    m_subDlgs.AddPage(pPage, IDD_ORVIAN_FW2_BASIC, this, &m_bShowToolTips);
+    if (m_pLayout && pPage->m_hWnd) {
+      m_pLayout->AddControl(pPage);
+      m_pLayout->GetControlLayout(pPage, m_pageLayout);
+      m_pLayout->RemoveControl(pPage);
     }
   }
 
@@ -142,8 +159,9 @@ BOOL CKavrinDlg::CreateSubDialogs(BOOL bForce) {
   const TabSetRow* pRow = FindTabSetRow(nSetId);
   WriteLog(pRow->pszBranch);
   bool bBuild = nSetId != m_nTabSet;
-  if (nSetId == 6 && info.nFirmwareVersion != info.nLastFirmwareVersion) {
-    // The Velk 5M tabs depend on the firmware: another version builds the set again.
+  const SettingsModel* pTabsModel = TabsModelOf(pRow->nOperation);
+  if (pTabsModel && pTabsModel->TabsFollowFirmware() && info.nFirmwareVersion != info.nLastFirmwareVersion) {
+    // The model's tabs depend on the firmware: another version builds the set again.
     m_CameraInfo.nLastFirmwareVersion = info.nFirmwareVersion;
     bBuild = true;
   }
@@ -159,12 +177,12 @@ BOOL CKavrinDlg::CreateSubDialogs(BOOL bForce) {
   if (m_strDrive.IsEmpty()) m_tabCtrl.SelectTab(0);
 
   WriteLog(L"-- CreateSubDialogs() -> #6 --");
-  WireSettingsObjects();
+  for (const std::unique_ptr<SettingsModel>& pModel : m_models) pModel->GivePages(&m_CameraInfo);
   ResetPageFocus();
 
   WriteLog(L"-- CreateSubDialogs() -> #7 --");
-  for (const EngineSlots& engine : m_engineSlots)
-    if (engine.Init) engine.Init(&m_fontNormal, &m_fontBold, &m_clrLegend);
+  for (const std::unique_ptr<SettingsModel>& pModel : m_models)
+    pModel->InitEngine(&m_fontNormal, &m_fontBold, &m_clrLegend);
 
   WriteLog(L"-- CreateSubDialogs() -> #8 --");
   if (m_staticPageArea.m_hWnd) {
@@ -177,9 +195,10 @@ BOOL CKavrinDlg::CreateSubDialogs(BOOL bForce) {
   }
 
   WriteLog(L"-- CreateSubDialogs() -> #9 --");
-  const bool bFamily = IsLogoModel(info.nCameraType) || IsLogoModel(nFallback) ||
-                       (info.nCameraType == CAMERA_TYPE_NONE && info.nConfigKind >= 3 && info.nConfigKind <= 11);
-  const bool bRi16 = info.nCameraType == CAMERA_TYPE_RI16 || nFallback == CAMERA_TYPE_RI16;
+  // A card not read yet shows the logo of the model its configuration kind names.
+  const bool bFamily = ModelMark(info.nCameraType) == kMarkLogo || ModelMark(nFallback) == kMarkLogo ||
+                       (info.nCameraType == CAMERA_TYPE_NONE && ModelMark(info.nConfigKind) == kMarkLogo);
+  const bool bRi16 = ModelMark(info.nCameraType) == kMarkBadge || ModelMark(nFallback) == kMarkBadge;
   if (m_staticBitmap1.m_hWnd) m_staticBitmap1.ShowWindow(bFamily ? SW_SHOW : SW_HIDE);
   if (m_staticBitmap2.m_hWnd) m_staticBitmap2.ShowWindow(!bFamily && bRi16 ? SW_SHOW : SW_HIDE);
   if (bFamily && m_staticBitmap1.m_hWnd) m_staticBitmap1.UpdateWindow();
@@ -201,9 +220,9 @@ CDialog* CKavrinDlg::GetPageForTab(int* pTab, int* pIndex) {
   }
   // A negative tab counts as beyond the set: its first page stands in.
   if (static_cast<unsigned>(*pTab) >= m_arrBuiltTabs.size()) *pTab = 0;
-  const TabPage& page = *m_arrBuiltTabs[static_cast<size_t>(*pTab)];
   *pIndex = nIndex;
-  return page.ppSlot ? *page.ppSlot : nullptr;
+  const int nPage = m_nTabOffset + *pTab;
+  return nPage < m_subDlgs.GetPageCount() ? m_subDlgs.m_arrPages[static_cast<size_t>(nPage)] : nullptr;
 }
 
 void CKavrinDlg::SelectTab(int nTab) {
@@ -244,16 +263,7 @@ void CKavrinDlg::OnTcnSelchangeTab(NMHDR*, LRESULT* pResult) {
   if (m_staticStatus.m_hWnd && m_staticStatus.IsWindowVisible()) SetStatusText(1);
 }
 
-void CKavrinDlg::WireSettingsObjects() {
-  for (const EngineSlots& engine : m_engineSlots) {
-    std::vector<CDialog*> pages;
-    for (CDialog** ppSlot : engine.arrSlots) pages.push_back(ppSlot ? *ppSlot : nullptr);
-    if (engine.Give) engine.Give(pages, &m_CameraInfo);
-  }
-}
-
 void CKavrinDlg::DestroyPages() {
-  const std::vector<CDialog**> slots = AllPageSlots();
   // A window without focus turns the next Alt key into the system menu's modal loop.
   HWND hFocus = ::GetFocus();
   for (CDialog* pPage : m_subDlgs.m_arrPages)
@@ -265,20 +275,20 @@ void CKavrinDlg::DestroyPages() {
     CDialog* pPage = m_subDlgs.RemovePage(0);
     if (!pPage) continue;
     if (m_pLayout) m_pLayout->RemoveControl(pPage);
-    for (CDialog** ppSlot : slots) {
-      if (*ppSlot != pPage) continue;
-      *ppSlot = nullptr;
-      break;
-    }
     if (pPage->m_hWnd) pPage->DestroyWindow();
-    delete pPage;
+    if (pPage == m_pMeasurePage.get())
+      m_pMeasurePage.reset();
+    else if (!m_pBuiltModel || !m_pBuiltModel->DeletePage(pPage))
+      delete pPage;
   }
   m_subDlgs.m_nCurrent = -1;
+  if (m_pBuiltModel) m_pBuiltModel->PagesDeleted(&m_CameraInfo);
+  m_pBuiltModel = nullptr;
 }
 
 void CKavrinDlg::ResetPageFocus() {
-  for (CDialog** ppSlot : AllPageSlots())
-    if (auto* pPage = dynamic_cast<CSettingsPage*>(*ppSlot)) pPage->m_pFocusCtrl = nullptr;
+  for (CDialog* pPage : m_subDlgs.m_arrPages)
+    if (auto* pSettings = dynamic_cast<CSettingsPage*>(pPage)) pSettings->m_pFocusCtrl = nullptr;
 }
 
 void CKavrinDlg::SetModelColor() {

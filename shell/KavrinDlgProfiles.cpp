@@ -18,8 +18,6 @@ constexpr COLORREF kTrackNormal = RGB(0, 0, 0);
 constexpr COLORREF kTrackDisabled = RGB(139, 136, 120);
 constexpr COLORREF kTrackModified = RGB(0, 128, 0);
 
-bool IsModelType(int nType) { return nType >= CAMERA_TYPE_RI16 && nType <= CAMERA_TYPE_ZXQ1; }
-
 // The text without the first occurrence of the marker.
 CString WithoutMarker(const CString& strText, const CString& strMarker) {
   CString s = strText;
@@ -36,6 +34,12 @@ void ReplaceComboText(CComboBox& combo, int nIndex, const CString& strText) {
 }  // namespace
 
 // ---- Dispatch ----
+
+bool CKavrinDlg::IsModelType(int nType) const {
+  for (const EngineRow& row : m_engines)
+    if (row.nCameraType == nType && nType != CAMERA_TYPE_NONE) return true;
+  return false;
+}
 
 int CKavrinDlg::ModelInEffect() const {
   if (IsModelType(m_CameraInfo.nCameraType)) return m_CameraInfo.nCameraType;
@@ -61,7 +65,8 @@ BOOL CKavrinDlg::EnableDisableControls(BOOL bResetFocus) {
   const bool bCanSet = CanSetParameters(m_strDrive, nType, pRow != nullptr);
   m_btnSetParameters.EnableWindow(bCanSet);
   m_staticCover.ShowWindow(bCanSet ? SW_HIDE : SW_SHOW);
-  m_btnResetFirmware.ShowWindow(nType == CAMERA_TYPE_VELK4K ? SW_SHOW : SW_HIDE);
+  // Only a camera whose engine can ask for the factory settings has the button.
+  m_btnResetFirmware.ShowWindow(pRow && pRow->ResetToDefaults ? SW_SHOW : SW_HIDE);
   PositionHintControls();
   m_btnTools.EnableWindow(TRUE);
   if (!bEnable) {
@@ -87,10 +92,14 @@ void CKavrinDlg::EnableProfileButtons() {
   m_btnSaveProfile.EnableWindow(s.bSave);
 }
 
-// Pages of a type outside the models are served by the later Orvian engine.
-static const EngineRow* ScreenEngine(const EngineTable& engines, const CameraInfo& info) {
-  if (IsModelType(info.nCameraType)) return FindEngineRow(engines, info.nCameraType, info.nFirmwareVersion);
-  return FindEngineRow(engines, CAMERA_TYPE_ORVIAN, 0);
+const EngineRow* CKavrinDlg::ScreenEngine() const {
+  const CameraInfo& info = m_CameraInfo;
+  if (IsModelType(info.nCameraType)) return FindEngineRow(m_engines, info.nCameraType, info.nFirmwareVersion);
+  // Pages of a type outside the models are those of the row that serves such types (or of
+  // a row ahead of it for the same camera).
+  for (const EngineRow& row : m_engines)
+    if (row.bServesUnknownTypes) return FindEngineRow(m_engines, row.nCameraType, row.nFirmwareFirst);
+  return nullptr;
 }
 
 void CKavrinDlg::SetScreenDataFromProfile(ProfileRecord* pProfile, BOOL bSetSaved) {
@@ -101,11 +110,12 @@ void CKavrinDlg::SetScreenDataFromProfile(ProfileRecord* pProfile, BOOL bSetSave
     pProfile = m_arrProfiles.FindProfile(strName, m_CameraInfo.nCameraType);
     if (!pProfile) return;
   }
-  const EngineRow* pRow = ScreenEngine(m_engines, m_CameraInfo);
+  const EngineRow* pRow = ScreenEngine();
   if (!pRow || !pRow->SetScreenDataFromProfile) return;
   const int nType = m_CameraInfo.nCameraType;
   const long long nFirmware = m_CameraInfo.nFirmwareVersion;
-  if (nType == CAMERA_TYPE_RI16 || (nType == CAMERA_TYPE_ORVIAN && nFirmware >= 1 && nFirmware <= 1999)) {
+  const EngineRow* pCamera = CurrentEngine();
+  if (pCamera && pCamera->bShowsStoredProfile) {
     pRow->SetScreenDataFromProfile(pProfile, bSetSaved);
     return;
   }
@@ -117,7 +127,7 @@ void CKavrinDlg::SetScreenDataFromProfile(ProfileRecord* pProfile, BOOL bSetSave
 }
 
 void CKavrinDlg::GetScreenDataFromProfile(ProfileRecord* pProfile) {
-  const EngineRow* pRow = ScreenEngine(m_engines, m_CameraInfo);
+  const EngineRow* pRow = ScreenEngine();
   if (pRow && pRow->GetScreenDataFromProfile) pRow->GetScreenDataFromProfile(pProfile);
 }
 
@@ -140,11 +150,9 @@ BOOL CKavrinDlg::ResetControlStates(BOOL bRemember) {
 BOOL CKavrinDlg::IsScreenModified() {
   for (CDialog* pPage : m_subDlgs.m_arrPages)
     if (pPage && pPage->m_hWnd && FindModifiedChild(pPage->m_hWnd)) return TRUE;
-  if (m_CameraInfo.nCameraType == CAMERA_TYPE_ORVIAN) {
-    const EngineRow* pRow = CurrentEngine();
-    if (pRow && pRow->CompareProfile && pRow->CompareProfile(m_profCamera.WBGainTable) == 1) return TRUE;
-  }
-  return FALSE;
+  // A model with a custom white-balance table of the camera's own compares it too.
+  const EngineRow* pRow = CurrentEngine();
+  return pRow && pRow->CompareProfile && pRow->CompareProfile(m_profCamera.WBGainTable) == 1;
 }
 
 BOOL CKavrinDlg::UpdateModifiedMarker() {

@@ -17,7 +17,6 @@
 #include "shell/ProfileRules.h"
 #include "shell/WebcamEntries.h"
 #include "shell/WriteRules.h"
-#include "pages/orvian/CDlgFrame4.h"
 
 // How a selection ended: its result, the log line of its way out (none for some), and
 // whether the drive list is read again once the selection is over.
@@ -270,10 +269,10 @@ void CKavrinDlg::ReadCameraValues(BOOL bCheckPages) {
     return;
   }
   const FirmwareReadSupport support = GetFirmwareReadSupport(m_CameraInfo.nCameraType, m_CameraInfo.nFirmwareVersion);
-  const EngineRow* pRow = CurrentEngine();
+  const SettingsModel* pModel = CurrentModel();
   bool bRead = false;
-  if (support != FirmwareReadSupport::NotSupported && pRow && pRow->ReadFromCamera)
-    bRead = pRow->ReadFromCamera(MakeEngineCall(), &m_profCamera) >= 1;
+  if (support != FirmwareReadSupport::NotSupported && pModel)
+    bRead = pModel->Read(MakeEngineCall(), &m_profCamera) >= 1;
   if (support == FirmwareReadSupport::ShowOnly) {
     SetScreenDataFromProfile(&m_profCamera, TRUE);
     SetStatusText(IDS_FIRMWARE_SHOW_ONLY);
@@ -298,10 +297,7 @@ void CKavrinDlg::SetDefaultValues() {
   ProfileRecord profile;
   SetProfileDefaults(&profile, CString(), FALSE, m_CameraInfo.nCameraType, m_CameraInfo.nFirmwareVersion);
   SetScreenDataFromProfile(&profile, FALSE);
-  // The custom white-balance gains are the camera's own, not settings: they go back to what
-  // the camera holds rather than to the defaults.
-  for (CDialog* pPage : {m_pDlgFrame4, m_pDlgFrame4Early})
-    if (auto* pAdvanced = dynamic_cast<CDlgFrame4*>(pPage)) pAdvanced->ReloadWBGains();
+  if (m_pBuiltModel) m_pBuiltModel->DefaultsShown();
   UpdateModifiedMarker();
 }
 
@@ -338,8 +334,6 @@ void CKavrinDlg::WriteCameraSettingsUSB() {
     m_bWriting = FALSE;
     return;
   }
-  ProfileRecord profile;
-  GetScreenProfile(&profile);
   CString strDiff;
   EngineCall call = MakeEngineCall();
   call.pDiffText = &strDiff;
@@ -349,7 +343,8 @@ void CKavrinDlg::WriteCameraSettingsUSB() {
     m_bClockOffsetValid = FALSE;
   }
   const int nBoxesBefore = pRow->MessagesShown ? pRow->MessagesShown() : 0;
-  const int nResult = pRow->WriteToCamera(call, &profile);
+  // The model takes what the pages show and writes it in one call.
+  const int nResult = CurrentModel()->WriteScreen(call).nResult;
   const bool bReported = pRow->MessagesShown && pRow->MessagesShown() != nBoxesBefore;
   m_bClockPaused = FALSE;
   if (bWebcam && nResult >= 1 && pRow->ReadCameraClock) {

@@ -154,9 +154,9 @@ int ChooseTabSet(const CameraInfo& info, const ProgramSettings& settings) {
   return 15;
 }
 
-std::vector<const TabPage*> TabsForFirmware(const TabOperation& op, long long nFirmware) {
-  std::vector<const TabPage*> tabs;
-  for (const TabPage& page : op.arrPages)
-    if (!page.Shown || page.Shown(nFirmware)) tabs.push_back(&page);
-  return tabs;
+std::vector<const TabPage*> TabsForFirmware(const std::vector<TabPage>& tabs, long long nFirmware) {
+  std::vector<const TabPage*> shown;
+  for (const TabPage& page : tabs)
+    if (!page.Shown || page.Shown(nFirmware)) shown.push_back(&page);
+  return shown;
 }

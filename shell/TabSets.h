@@ -1,10 +1,10 @@
 #pragma once
 // The tab sets of the main window as data. A camera (type, configuration kind, firmware)
 // or, without one, the fallback type of the settings chooses one of 22 sets; each set is
-// built by one of 18 tab operations, whose rows list the tabs in order: caption, marker,
-// template, how the page object is made, the main window's pointer that holds it, and for
-// the tabs that only some firmware has, the condition. The models fill the tab rows of
-// their operations (ui/maindlg/models); the set choice and the set rows are fixed here.
+// built by one of 18 tab operations. The tabs of an operation are the model's
+// (shell/models): caption, marker, template, how the model makes the page, and for the tabs
+// that only some firmware has, the condition. The set choice, the set rows and the
+// operations' log lines and colours are fixed here.
 #include <array>
 #include <functional>
 #include <utility>
@@ -12,6 +12,7 @@
 
 #include "app/ProgramSettings.h"
 #include "camera/CameraInfo.h"
+#include "controls/CSettingsPage.h"
 #include "platform/CDialog.h"
 
 enum TabOperationId {
@@ -54,22 +55,17 @@ constexpr TabMarker kMarkR{kMarkRed};
 constexpr TabMarker kMarkGA{kMarkGold, kMarkAzure};
 constexpr TabMarker kMarkGAR{kMarkGold, kMarkAzure, kMarkRed};
 
+// Makes a tab's page object with the main window's page context; the model that made it keeps it.
+using PageMaker = std::function<CDialog*(const PageContext& ctx)>;
+
 struct TabPage {
-  TabPage(UINT nCaption, TabMarker mark, UINT nTemplate, std::function<CDialog*()> make = {},
-          CDialog** ppPageSlot = nullptr, std::function<bool(long long)> shown = {})
-      : nCaptionId(nCaption),
-        marker(mark),
-        nTemplateId(nTemplate),
-        Make(std::move(make)),
-        ppSlot(ppPageSlot),
-        Shown(std::move(shown)) {}
+  TabPage(UINT nCaption, TabMarker mark, UINT nTemplate, PageMaker make = {}, std::function<bool(long long)> shown = {})
+      : nCaptionId(nCaption), marker(mark), nTemplateId(nTemplate), Make(std::move(make)), Shown(std::move(shown)) {}
 
   UINT nCaptionId;  // string of the tab caption
   TabMarker marker;
   UINT nTemplateId;  // the page window is always made from this template
-  // A new page object (default constructed); the main window fills the common page header.
-  std::function<CDialog*()> Make;
-  CDialog** ppSlot;  // the main window's pointer that holds the page while it exists
+  PageMaker Make;
   // Empty: the tab is always there; else only for the firmware versions it accepts.
   std::function<bool(long long nFirmware)> Shown;
 };
@@ -78,11 +74,10 @@ struct TabOperation {
   const wchar_t* pszEntryLog = L"";
   const wchar_t* pszExitLog = nullptr;  // null: no exit line
   int ProgramSettings::*pColor = nullptr;
-  std::vector<TabPage> arrPages;  // the models fill these
 };
 using TabOperationTable = std::array<TabOperation, kTabOperationCount>;
 
-// The operations with their log texts and colours and no tabs yet.
+// The operations with their log texts and colours.
 TabOperationTable MakeTabOperations();
 
 struct TabSetRow {
@@ -101,14 +96,5 @@ int ChooseTabSet(const CameraInfo& info, const ProgramSettings& settings);
 // The model name of a caption category; empty for an unknown one.
 const wchar_t* TabSetCaption(int nCategory);
 
-// The tabs an operation builds for a firmware version, in tab order.
-std::vector<const TabPage*> TabsForFirmware(const TabOperation& op, long long nFirmware);
-
-// The page slots each engine receives, in its own order, how it takes them (with the
-// camera record for the engines that keep one) and its message-box parameters.
-struct EngineSlots {
-  std::vector<CDialog**> arrSlots;
-  std::function<void(const std::vector<CDialog*>& pages, CameraInfo* pInfo)> Give;
-  std::function<void(CFont* pFont, CFont* pFontBold, COLORREF* pLegendColour)> Init;
-};
-using EngineSlotTable = std::vector<EngineSlots>;
+// The tabs of an operation that a firmware version has, in tab order.
+std::vector<const TabPage*> TabsForFirmware(const std::vector<TabPage>& tabs, long long nFirmware);

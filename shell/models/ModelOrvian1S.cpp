@@ -13,34 +13,45 @@
 #include "pages/pirl2/CDlgOrvian1SPhoto.h"
 #include "pages/pirl2/CDlgOrvian1SVid1.h"
 
-void AddModelOrvian1S(CKavrinDlg& dlg) {
-  CKavrinDlg* pDlg = &dlg;
-  auto pEngine = std::make_shared<CMySettingsOrvian1S>();
+namespace {
 
-  dlg.m_tabOps[kTabsOrvian1S].arrPages = {
-      {IDS_TAB_BASIC, kMarkNone, IDD_ORVIAN1S_FRAME1, MakePage<CDlgOrvian1SFrame1>(), &dlg.m_pDlgOrvian1SFrame1},
-      {IDS_TAB_MISC, kMarkNone, IDD_ORVIAN1S_FRAME2, MakePage<CDlgOrvian1SFrame2>(), &dlg.m_pDlgOrvian1SFrame2},
-      {IDS_TAB_VIDEO1, kMarkG, IDD_ORVIAN1S_VIDEO, MakePage<CDlgOrvian1SVid1>(), &dlg.m_pDlgOrvian1SVid1_1},
-      {IDS_TAB_VIDEO2, kMarkA, IDD_ORVIAN1S_VIDEO, MakePage<CDlgOrvian1SVid1>(), &dlg.m_pDlgOrvian1SVid1_2},
-      {IDS_TAB_PHOTO_MODE, kMarkR, IDD_ORVIAN1S_PHOTO, MakePage<CDlgOrvian1SPhoto>(), &dlg.m_pDlgOrvian1SPhoto},
-      {IDS_TAB_ADVANCED, kMarkNone, IDD_ORVIAN1S_ADVANCED, MakePage<CDlgOrvian1SAdvanced>(),
-       &dlg.m_pDlgOrvian1SAdvanced},
-  };
+struct Orvian1SPages {
+  CDlgOrvian1SFrame1* pBasic = nullptr;
+  CDlgOrvian1SFrame2* pMisc = nullptr;
+  CDlgOrvian1SVid1* pVideo1 = nullptr;
+  CDlgOrvian1SVid1* pVideo2 = nullptr;
+  CDlgOrvian1SPhoto* pPhoto = nullptr;
+  CDlgOrvian1SAdvanced* pAdvanced = nullptr;
+};
 
-  EngineSlots slots =
-      VendorCmdSlots(pEngine, {&dlg.m_pDlgOrvian1SFrame1, &dlg.m_pDlgOrvian1SFrame2, &dlg.m_pDlgOrvian1SVid1_1,
-                               &dlg.m_pDlgOrvian1SVid1_2, &dlg.m_pDlgOrvian1SPhoto, &dlg.m_pDlgOrvian1SAdvanced});
-  // The engine writes its debug lines only while the settings ask for them.
-  slots.Init = [pEngine, pDlg](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
-    pEngine->Init(pFont, pFontBold, pLegend);
-    pEngine->SetLogFolder(pDlg->m_settings.WriteDebugParamFile == 1 ? pDlg->m_strDataFolder : CString());
-  };
-  dlg.m_engineSlots.push_back(slots);
+class ModelOrvian1S : public TlcamModel<CMySettingsOrvian1S, Orvian1SPages> {
+ public:
+  explicit ModelOrvian1S(CKavrinDlg& dlg) : TlcamModel(dlg, {CAMERA_TYPE_ORVIAN1S}, true) {
+    using P = Orvian1SPages;
+    m_tabs[kTabsOrvian1S] = {
+        {IDS_TAB_BASIC, kMarkNone, IDD_ORVIAN1S_FRAME1, Keep(&P::pBasic)},
+        {IDS_TAB_MISC, kMarkNone, IDD_ORVIAN1S_FRAME2, Keep(&P::pMisc)},
+        {IDS_TAB_VIDEO1, kMarkG, IDD_ORVIAN1S_VIDEO, Keep(&P::pVideo1)},
+        {IDS_TAB_VIDEO2, kMarkA, IDD_ORVIAN1S_VIDEO, Keep(&P::pVideo2)},
+        {IDS_TAB_PHOTO_MODE, kMarkR, IDD_ORVIAN1S_PHOTO, Keep(&P::pPhoto)},
+        {IDS_TAB_ADVANCED, kMarkNone, IDD_ORVIAN1S_ADVANCED, Keep(&P::pAdvanced)},
+    };
+  }
 
-  EngineRow row = VendorCmdPageRow(pEngine, CAMERA_TYPE_ORVIAN1S);
-  TlcamWrite(pEngine, &row);
-  dlg.m_engines.push_back(row);
-}
+  void GivePages(CameraInfo* pInfo) override {
+    m_pEngine->SetPage(CMySettingsOrvian1S::SLOT_BASIC, m_pages.pBasic);
+    m_pEngine->SetPage(CMySettingsOrvian1S::SLOT_MISC, m_pages.pMisc);
+    m_pEngine->SetPage(CMySettingsOrvian1S::SLOT_VIDEO1, m_pages.pVideo1);
+    m_pEngine->SetPage(CMySettingsOrvian1S::SLOT_VIDEO2, m_pages.pVideo2);
+    m_pEngine->SetPage(CMySettingsOrvian1S::SLOT_PHOTO, m_pages.pPhoto);
+    m_pEngine->SetPage(CMySettingsOrvian1S::SLOT_ADVANCED, m_pages.pAdvanced);
+    m_pEngine->SetCameraInfo(pInfo);
+  }
+};
+
+}  // namespace
+
+void AddModelOrvian1S(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelOrvian1S>(dlg)); }
 
 const ModelRules& RulesOrvian1S() {
   static const ModelRules rules = [] {

@@ -15,62 +15,78 @@
 #include "pages/orvian2/CDlg2FramePhoto.h"
 #include "pages/orvian2/CDlg2FrameVid1.h"
 
-void AddModelOrvian2(CKavrinDlg& dlg) {
-  CKavrinDlg* pDlg = &dlg;
-  auto pEngine = std::make_shared<CMySettingsOrvian2>();
+namespace {
 
-  const TabPage basic{IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_O2_FRAME1, MakePage<CDlg2Frame1>(), &dlg.m_pDlg2Frame1};
-  const TabPage mode1{IDS_TAB_MODE1, kMarkG, IDD_O2_VIDEO, MakePage<CDlg2FrameVid1>(), &dlg.m_pDlg2FrameVid1_1};
-  const TabPage mode2{IDS_TAB_MODE2, kMarkA, IDD_O2_VIDEO, MakePage<CDlg2FrameVid1>(), &dlg.m_pDlg2FrameVid1_2};
-  const TabPage photo{IDS_TAB_PHOTO_MODE, kMarkR, IDD_O2_PHOTO, MakePage<CDlg2FramePhoto>(), &dlg.m_pDlg2FramePhoto};
-  dlg.m_tabOps[kTabsOrvian2FW1].arrPages = {basic, mode1, mode2, photo};
-  dlg.m_tabOps[kTabsOrvian2FW2].arrPages = {
-      basic, {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_O2_FRAME2, MakePage<CDlg2Frame2>(), &dlg.m_pDlg2Frame2},
-      mode1, mode2,
-      photo, {IDS_TAB_ADVANCED, kMarkNone, IDD_O2_ADVANCED, MakePage<CDlg2FrameAdv>(), &dlg.m_pDlg2FrameAdv},
-  };
+struct Orvian2Pages {
+  CDlg2Frame1* pBasic = nullptr;
+  CDlg2Frame2* pMisc = nullptr;
+  CDlg2FrameVid1* pMode1 = nullptr;
+  CDlg2FrameVid1* pMode2 = nullptr;
+  CDlg2FramePhoto* pPhoto = nullptr;
+  CDlg2FrameAdv* pAdvanced = nullptr;
+};
 
-  EngineSlots slots;
-  slots.arrSlots = {&dlg.m_pDlg2Frame1,      &dlg.m_pDlg2Frame2,     &dlg.m_pDlg2FrameVid1_1,
-                    &dlg.m_pDlg2FrameVid1_2, &dlg.m_pDlg2FramePhoto, &dlg.m_pDlg2FrameAdv};
-  slots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo* pInfo) {
-    pEngine->m_pDlgFrame1 = PageAt<CDlg2Frame1>(pages, 0);
-    pEngine->m_pDlgFrame2 = PageAt<CDlg2Frame2>(pages, 1);
-    pEngine->m_pDlgFrameVid1 = PageAt<CDlg2FrameVid1>(pages, 2);
-    pEngine->m_pDlgFrameVid2 = PageAt<CDlg2FrameVid1>(pages, 3);
-    pEngine->m_pDlgFramePhoto = PageAt<CDlg2FramePhoto>(pages, 4);
-    pEngine->m_pDlgFrameAdv = PageAt<CDlg2FrameAdv>(pages, 5);
-    pEngine->m_pCameraInfo = pInfo;
-  };
+class ModelOrvian2 : public PagedModel<Orvian2Pages> {
+ public:
+  explicit ModelOrvian2(CKavrinDlg& dlg) : m_pDlg(&dlg) {
+    using P = Orvian2Pages;
+    const TabPage basic{IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_O2_FRAME1, Keep(&P::pBasic)};
+    const TabPage mode1{IDS_TAB_MODE1, kMarkG, IDD_O2_VIDEO, Keep(&P::pMode1)};
+    const TabPage mode2{IDS_TAB_MODE2, kMarkA, IDD_O2_VIDEO, Keep(&P::pMode2)};
+    const TabPage photo{IDS_TAB_PHOTO_MODE, kMarkR, IDD_O2_PHOTO, Keep(&P::pPhoto)};
+    m_tabs[kTabsOrvian2FW1] = {basic, mode1, mode2, photo};
+    m_tabs[kTabsOrvian2FW2] = {
+        basic, {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_O2_FRAME2, Keep(&P::pMisc)},  mode1, mode2,
+        photo, {IDS_TAB_ADVANCED, kMarkNone, IDD_O2_ADVANCED, Keep(&P::pAdvanced)},
+    };
+
+    // One row for every firmware; its type is also configuration kind 3, so the drive list
+    // and the selection probe an unanswered card through it.
+    auto pEngine = m_pEngine;
+    EngineRow row;
+    row.nCameraType = CAMERA_TYPE_ORVIAN2;
+    row.bSyscfg = true;
+    row.ReadCameraVersion = [pEngine](const EngineCall& call) {
+      return pEngine->ReadCameraVersion(call.strDrive, call.pCameraInfo, call.bShowMessages);
+    };
+    row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+      return pEngine->ReadFromCamera(call.strDrive, pProfile, call.pCameraInfo);
+    };
+    row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+      const ProgramSettings defaults;
+      const ProgramSettings& s = call.pSettings ? *call.pSettings : defaults;
+      return pEngine->WriteToCamera(call.strDrive, pProfile, s.O2Timeout1, s.O2Timeout2);
+    };
+    ForwardFieldOperations(pEngine, &row);
+    ForwardShowProfileSaved(pEngine, &row);
+    m_rows.push_back(row);
+  }
+
+  void GivePages(CameraInfo* pInfo) override {
+    m_pEngine->m_pDlgFrame1 = m_pages.pBasic;
+    m_pEngine->m_pDlgFrame2 = m_pages.pMisc;
+    m_pEngine->m_pDlgFrameVid1 = m_pages.pMode1;
+    m_pEngine->m_pDlgFrameVid2 = m_pages.pMode2;
+    m_pEngine->m_pDlgFramePhoto = m_pages.pPhoto;
+    m_pEngine->m_pDlgFrameAdv = m_pages.pAdvanced;
+    m_pEngine->m_pCameraInfo = pInfo;
+  }
   // The message boxes belong to the main window and use its fonts.
-  slots.Init = [pEngine, pDlg](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
-    pEngine->m_hParent = pDlg->m_hWnd;
-    pEngine->m_pFont = pFont;
-    pEngine->m_pFontBold = pFontBold;
-    pEngine->m_pcrOriginal = pLegend;
-  };
-  dlg.m_engineSlots.push_back(slots);
+  void InitEngine(CFont* pFont, CFont* pFontBold, COLORREF* pLegend) override {
+    m_pEngine->m_hParent = m_pDlg->m_hWnd;
+    m_pEngine->m_pFont = pFont;
+    m_pEngine->m_pFontBold = pFontBold;
+    m_pEngine->m_pcrOriginal = pLegend;
+  }
 
-  // One row for every firmware; its type is also configuration kind 3, so the drive list
-  // and the selection probe an unanswered card through it.
-  EngineRow row;
-  row.nCameraType = CAMERA_TYPE_ORVIAN2;
-  row.bSyscfg = true;
-  row.ReadCameraVersion = [pEngine](const EngineCall& call) {
-    return pEngine->ReadCameraVersion(call.strDrive, call.pCameraInfo, call.bShowMessages);
-  };
-  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->ReadFromCamera(call.strDrive, pProfile, call.pCameraInfo);
-  };
-  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    const ProgramSettings defaults;
-    const ProgramSettings& s = call.pSettings ? *call.pSettings : defaults;
-    return pEngine->WriteToCamera(call.strDrive, pProfile, s.O2Timeout1, s.O2Timeout2);
-  };
-  ForwardFieldOperations(pEngine, &row);
-  ForwardShowProfileSaved(pEngine, &row);
-  dlg.m_engines.push_back(row);
-}
+ private:
+  CKavrinDlg* m_pDlg;
+  std::shared_ptr<CMySettingsOrvian2> m_pEngine = std::make_shared<CMySettingsOrvian2>();
+};
+
+}  // namespace
+
+void AddModelOrvian2(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelOrvian2>(dlg)); }
 
 const ModelRules& RulesOrvian2() {
   static const ModelRules rules = [] {

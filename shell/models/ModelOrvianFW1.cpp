@@ -8,19 +8,50 @@
 #include "pages/orvian/CDlgFrame1.h"
 #include "pages/orvian/CDlgFrame2.h"
 #include "pages/orvian/CDlgFrame3.h"
+#include "pages/orvian/CDlgFrame4.h"
 
-void AddModelOrvianFW1(CKavrinDlg& dlg) {
-  auto pEngine = std::make_shared<CMySettingsOrvianFW1>();
-  dlg.m_tabOps[kTabsOrvianFW1].arrPages = {
-      {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_ORVIAN_FW1_BASIC, MakePage<CDlgFrame1>(), &dlg.m_pDlgFrame1},
-      {IDS_TAB_GLOBAL_RECORDING, kMarkNone, IDD_ORVIAN_FW1_RECORDING, MakePage<CDlgFrame2>(), &dlg.m_pDlgFrame2},
-      {IDS_TAB_VIDEO_MODE_SETTINGS, kMarkNone, IDD_ORVIAN_FW1_VIDEO, MakePage<CDlgFrame3>(), &dlg.m_pDlgFrame3},
-      {IDS_TAB_ADVANCED, kMarkNone, IDD_ORVIAN_ADVANCED, MakeAdvancedPage(dlg), &dlg.m_pDlgFrame4Early},
-  };
-  dlg.m_engineSlots.push_back(
-      VendorCmdSlots(pEngine, {&dlg.m_pDlgFrame1, &dlg.m_pDlgFrame2, &dlg.m_pDlgFrame3, &dlg.m_pDlgFrame4Early}));
-  EngineRow row = VendorCmdRow(pEngine, CAMERA_TYPE_ORVIAN);
-  row.nFirmwareFirst = 1;
-  row.nFirmwareLast = 1999;
-  dlg.m_engines.push_back(row);
-}
+namespace {
+
+struct OrvianFW1Pages {
+  CDlgFrame1* pBasic = nullptr;
+  CDlgFrame2* pRecording = nullptr;
+  CDlgFrame3* pVideoModes = nullptr;
+  CDlgFrame4* pAdvanced = nullptr;
+};
+
+class ModelOrvianFW1 : public PagedModel<OrvianFW1Pages> {
+ public:
+  explicit ModelOrvianFW1(CKavrinDlg& dlg) {
+    using P = OrvianFW1Pages;
+    m_tabs[kTabsOrvianFW1] = {
+        {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_ORVIAN_FW1_BASIC, Keep(&P::pBasic)},
+        {IDS_TAB_GLOBAL_RECORDING, kMarkNone, IDD_ORVIAN_FW1_RECORDING, Keep(&P::pRecording)},
+        {IDS_TAB_VIDEO_MODE_SETTINGS, kMarkNone, IDD_ORVIAN_FW1_VIDEO, Keep(&P::pVideoModes)},
+        {IDS_TAB_ADVANCED, kMarkNone, IDD_ORVIAN_ADVANCED, Keep(&P::pAdvanced, CameraGainsOf(dlg))},
+    };
+    EngineRow row = VendorCmdRow(m_pEngine, CAMERA_TYPE_ORVIAN);
+    row.nFirmwareFirst = 1;
+    row.nFirmwareLast = 1999;
+    row.bShowsStoredProfile = true;
+    m_rows.push_back(row);
+  }
+
+  void GivePages(CameraInfo* pInfo) override {
+    m_pEngine->SetPage(CMySettingsOrvianFW1::SLOT_BASIC, m_pages.pBasic);
+    m_pEngine->SetPage(CMySettingsOrvianFW1::SLOT_RECORDING, m_pages.pRecording);
+    m_pEngine->SetPage(CMySettingsOrvianFW1::SLOT_VIDEO_MODES, m_pages.pVideoModes);
+    m_pEngine->SetPage(CMySettingsOrvianFW1::SLOT_ADVANCED, m_pages.pAdvanced);
+    m_pEngine->SetCameraInfo(pInfo);
+  }
+  void InitEngine(CFont* pFont, CFont* pFontBold, COLORREF* pLegend) override {
+    m_pEngine->Init(pFont, pFontBold, pLegend);
+  }
+  void DefaultsShown() override { ReloadCameraGains(m_pages.pAdvanced); }
+
+ private:
+  std::shared_ptr<CMySettingsOrvianFW1> m_pEngine = std::make_shared<CMySettingsOrvianFW1>();
+};
+
+}  // namespace
+
+void AddModelOrvianFW1(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelOrvianFW1>(dlg)); }

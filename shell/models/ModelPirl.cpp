@@ -17,40 +17,54 @@ namespace {
 
 int Delay(const EngineCall& call) { return WebcamDelay(call, &ProgramSettings::PirlTimeout); }
 
+struct PirlPages {
+  CDlgPirl1Frame1* pBasic = nullptr;
+  CDlgPirl1Frame2* pMisc = nullptr;
+  CDlgPirl1Vid1* pVideoModes = nullptr;
+  CDlgPirl1Photo* pPhoto = nullptr;
+  CDlgPirl1Adv* pAdvanced = nullptr;
+};
+
+class ModelPirl : public PagedModel<PirlPages> {
+ public:
+  ModelPirl() {
+    using P = PirlPages;
+    m_tabs[kTabsPirl] = {
+        {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_PIRL1_FRAME1, Keep(&P::pBasic)},
+        {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_PIRL1_FRAME2, Keep(&P::pMisc)},
+        {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_PIRL1_VID1, Keep(&P::pVideoModes)},
+        {IDS_TAB_PHOTO_MODE, kMarkR, IDD_PIRL1_PHOTO, Keep(&P::pPhoto)},
+        {IDS_TAB_ADVANCED, kMarkNone, IDD_PIRL1_ADV, Keep(&P::pAdvanced)},
+    };
+    EngineRow row;
+    ForwardPageOperations(m_pEngine, &row);
+    row.nCameraType = CAMERA_TYPE_ORVIANPIRL;
+    WebcamCameraOperations(m_pEngine, &ProgramSettings::PirlTimeout, &row);
+    row.FormatCard = [](const EngineCall& call, int nFlag) {
+      return CWebcamEngine::FormatCard(call.strDrive, Webcams(call), Delay(call), nFlag == 1 ? TRUE : FALSE);
+    };
+    m_rows.push_back(row);
+  }
+
+  void GivePages(CameraInfo* pInfo) override {
+    m_pEngine->m_pPirl1Frame1 = m_pages.pBasic;
+    m_pEngine->m_pPirl1Frame2 = m_pages.pMisc;
+    m_pEngine->m_pPirl1Vid1 = m_pages.pVideoModes;
+    m_pEngine->m_pPirl1Photo = m_pages.pPhoto;
+    m_pEngine->m_pPirl1Adv = m_pages.pAdvanced;
+    m_pEngine->m_pCameraInfo = pInfo;
+  }
+  void InitEngine(CFont* pFont, CFont* pFontBold, COLORREF* pLegend) override {
+    m_pEngine->Init(pFont, pFontBold, pLegend);
+  }
+
+ private:
+  std::shared_ptr<CMySettingsPirl1> m_pEngine = std::make_shared<CMySettingsPirl1>();
+};
+
 }  // namespace
 
-void AddModelPirl(CKavrinDlg& dlg) {
-  auto pEngine = std::make_shared<CMySettingsPirl1>();
-
-  dlg.m_tabOps[kTabsPirl].arrPages = {
-      {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_PIRL1_FRAME1, MakePage<CDlgPirl1Frame1>(), &dlg.m_pDlgPirl1Frame1},
-      {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_PIRL1_FRAME2, MakePage<CDlgPirl1Frame2>(), &dlg.m_pDlgPirl1Frame2},
-      {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_PIRL1_VID1, MakePage<CDlgPirl1Vid1>(), &dlg.m_pDlgPirl1Vid1},
-      {IDS_TAB_PHOTO_MODE, kMarkR, IDD_PIRL1_PHOTO, MakePage<CDlgPirl1Photo>(), &dlg.m_pDlgPirl1Photo},
-      {IDS_TAB_ADVANCED, kMarkNone, IDD_PIRL1_ADV, MakePage<CDlgPirl1Adv>(), &dlg.m_pDlgPirl1Adv},
-  };
-
-  EngineSlots slots;
-  slots.arrSlots = {&dlg.m_pDlgPirl1Frame1, &dlg.m_pDlgPirl1Frame2, &dlg.m_pDlgPirl1Vid1, &dlg.m_pDlgPirl1Photo,
-                    &dlg.m_pDlgPirl1Adv};
-  slots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo* pInfo) {
-    pEngine->m_pPirl1Frame1 = PageAt<CDlgPirl1Frame1>(pages, 0);
-    pEngine->m_pPirl1Frame2 = PageAt<CDlgPirl1Frame2>(pages, 1);
-    pEngine->m_pPirl1Vid1 = PageAt<CDlgPirl1Vid1>(pages, 2);
-    pEngine->m_pPirl1Photo = PageAt<CDlgPirl1Photo>(pages, 3);
-    pEngine->m_pPirl1Adv = PageAt<CDlgPirl1Adv>(pages, 4);
-    pEngine->m_pCameraInfo = pInfo;
-  };
-  EngineRow row;
-  ForwardPageOperations(pEngine, &slots, &row);
-  dlg.m_engineSlots.push_back(slots);
-  row.nCameraType = CAMERA_TYPE_ORVIANPIRL;
-  WebcamCameraOperations(pEngine, &ProgramSettings::PirlTimeout, &row);
-  row.FormatCard = [](const EngineCall& call, int nFlag) {
-    return CWebcamEngine::FormatCard(call.strDrive, Webcams(call), Delay(call), nFlag == 1 ? TRUE : FALSE);
-  };
-  dlg.m_engines.push_back(row);
-}
+void AddModelPirl(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelPirl>()); }
 
 const ModelRules& RulesPirl() {
   static const ModelRules rules = [] {

@@ -12,32 +12,42 @@
 #include "pages/pirl2/CDlgPirl2FramePhoto.h"
 #include "pages/pirl2/CDlgPirl2FrameVid1.h"
 
-void AddModelPirl2(CKavrinDlg& dlg) {
-  CKavrinDlg* pDlg = &dlg;
-  auto pEngine = std::make_shared<CMySettingsPirl2>();
+namespace {
 
-  dlg.m_tabOps[kTabsPirl2].arrPages = {
-      {IDS_TAB_BASIC, kMarkNone, IDD_PIRL2_FRAME1, MakePage<CDlgPirl2Frame1>(), &dlg.m_pDlgPirl2Frame1},
-      {IDS_TAB_VIDEO1, kMarkG, IDD_PIRL2_VIDEO, MakePage<CDlgPirl2FrameVid1>(), &dlg.m_pDlgPirl2FrameVid1_1},
-      {IDS_TAB_VIDEO2, kMarkA, IDD_PIRL2_VIDEO, MakePage<CDlgPirl2FrameVid1>(), &dlg.m_pDlgPirl2FrameVid1_2},
-      {IDS_TAB_PHOTO_MODE, kMarkR, IDD_PIRL2_PHOTO, MakePage<CDlgPirl2FramePhoto>(), &dlg.m_pDlgPirl2FramePhoto},
-      {IDS_TAB_ADVANCED, kMarkR, IDD_PIRL2_ADVANCED, MakePage<CDlgPirl2FrameAdv>(), &dlg.m_pDlgPirl2FrameAdv},
-  };
+struct Pirl2Pages {
+  CDlgPirl2Frame1* pBasic = nullptr;
+  CDlgPirl2FrameVid1* pVideo1 = nullptr;
+  CDlgPirl2FrameVid1* pVideo2 = nullptr;
+  CDlgPirl2FramePhoto* pPhoto = nullptr;
+  CDlgPirl2FrameAdv* pAdvanced = nullptr;
+};
 
-  EngineSlots slots =
-      VendorCmdSlots(pEngine, {&dlg.m_pDlgPirl2Frame1, &dlg.m_pDlgPirl2FrameVid1_1, &dlg.m_pDlgPirl2FrameVid1_2,
-                               &dlg.m_pDlgPirl2FramePhoto, &dlg.m_pDlgPirl2FrameAdv});
-  // The engine writes its debug lines only while the settings ask for them.
-  slots.Init = [pEngine, pDlg](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) {
-    pEngine->Init(pFont, pFontBold, pLegend);
-    pEngine->SetLogFolder(pDlg->m_settings.WriteDebugParamFile == 1 ? pDlg->m_strDataFolder : CString());
-  };
-  dlg.m_engineSlots.push_back(slots);
+class ModelPirl2 : public TlcamModel<CMySettingsPirl2, Pirl2Pages> {
+ public:
+  explicit ModelPirl2(CKavrinDlg& dlg) : TlcamModel(dlg, {CAMERA_TYPE_ORVIANPIRL2}, true) {
+    using P = Pirl2Pages;
+    m_tabs[kTabsPirl2] = {
+        {IDS_TAB_BASIC, kMarkNone, IDD_PIRL2_FRAME1, Keep(&P::pBasic)},
+        {IDS_TAB_VIDEO1, kMarkG, IDD_PIRL2_VIDEO, Keep(&P::pVideo1)},
+        {IDS_TAB_VIDEO2, kMarkA, IDD_PIRL2_VIDEO, Keep(&P::pVideo2)},
+        {IDS_TAB_PHOTO_MODE, kMarkR, IDD_PIRL2_PHOTO, Keep(&P::pPhoto)},
+        {IDS_TAB_ADVANCED, kMarkR, IDD_PIRL2_ADVANCED, Keep(&P::pAdvanced)},
+    };
+  }
 
-  EngineRow row = VendorCmdPageRow(pEngine, CAMERA_TYPE_ORVIANPIRL2);
-  TlcamWrite(pEngine, &row);
-  dlg.m_engines.push_back(row);
-}
+  void GivePages(CameraInfo* pInfo) override {
+    m_pEngine->SetPage(CMySettingsPirl2::SLOT_BASIC, m_pages.pBasic);
+    m_pEngine->SetPage(CMySettingsPirl2::SLOT_VIDEO1, m_pages.pVideo1);
+    m_pEngine->SetPage(CMySettingsPirl2::SLOT_VIDEO2, m_pages.pVideo2);
+    m_pEngine->SetPage(CMySettingsPirl2::SLOT_PHOTO, m_pages.pPhoto);
+    m_pEngine->SetPage(CMySettingsPirl2::SLOT_ADVANCED, m_pages.pAdvanced);
+    m_pEngine->SetCameraInfo(pInfo);
+  }
+};
+
+}  // namespace
+
+void AddModelPirl2(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelPirl2>(dlg)); }
 
 const ModelRules& RulesPirl2() {
   static const ModelRules rules = [] {

@@ -13,48 +13,39 @@
 #include "pages/ra32/CDlgRa32SFramePhoto.h"
 #include "pages/ra32/CDlgRa32SFrameVid1.h"
 
-void AddModelRa32S(CKavrinDlg& dlg) {
-  CKavrinDlg* pDlg = &dlg;
-  auto pEngine = std::make_shared<CMySettingsRa32S>();
-
-  dlg.m_tabOps[kTabsRa32S].arrPages = {
-      {IDS_TAB_BASIC, kMarkNone, IDD_RA32S_FRAME1, MakePage<CDlgRa32SFrame1>(), &dlg.m_pDlgRa32SFrame1},
-      {IDS_TAB_VIDEO_MODE_SETTINGS, kMarkG, IDD_RA32S_VID1, MakePage<CDlgRa32SFrameVid1>(), &dlg.m_pDlgRa32SFrameVid1},
-      {IDS_TAB_PHOTO_MODE, kMarkR, IDD_RA32S_PHOTO, MakePage<CDlgRa32SFramePhoto>(), &dlg.m_pDlgRa32SFramePhoto},
-      {IDS_TAB_ADVANCED, kMarkR, IDD_RA32S_ADVANCED, MakePage<CDlgRa32SFrameAdv>(), &dlg.m_pDlgRa32SFrameAdv},
-  };
-
-  EngineSlots slots = VendorCmdSlots(pEngine, {&dlg.m_pDlgRa32SFrame1, &dlg.m_pDlgRa32SFrameVid1,
-                                               &dlg.m_pDlgRa32SFramePhoto, &dlg.m_pDlgRa32SFrameAdv});
-  // No fonts or owner: the engine's boxes stand alone. Its debug lines follow the settings.
-  slots.Init = [pEngine, pDlg](CFont*, CFont*, COLORREF*) {
-    pEngine->SetLogFolder(pDlg->m_settings.WriteDebugParamFile == 1 ? pDlg->m_strDataFolder : CString());
-  };
-  dlg.m_engineSlots.push_back(slots);
-
-  for (int nType : {CAMERA_TYPE_RA32S, CAMERA_TYPE_RA32S_D}) {
-    EngineRow row = VendorCmdPageRow(pEngine, nType);
-    row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-      return pEngine->WriteToCamera(call.strDrive, 0, pProfile, call.pDiffText);
-    };
-    dlg.m_engines.push_back(row);
-  }
-}
-
 namespace {
 
-ModelRules Ra32SRules() {
-  ModelRules r;
-  r.pColor = &ProgramSettings::ColorRa32S;
-  r.bNewDriveAfterFormat = true;
-  r.bSavesFirmwareForRestore = true;
-  r.arrReadRanges[0] = {1010016, 1010016, FirmwareReadSupport::NotSupported};
-  r.AdjustProfile = AdjustRa32SProfile;
-  r.pFirmwareCheck = &ProgramSettings::EnableFWCheckRa32S;
-  return r;
-}
+struct Ra32SPages {
+  CDlgRa32SFrame1* pBasic = nullptr;
+  CDlgRa32SFrameVid1* pVideo = nullptr;
+  CDlgRa32SFramePhoto* pPhoto = nullptr;
+  CDlgRa32SFrameAdv* pAdvanced = nullptr;
+};
+
+class ModelRa32S : public TlcamModel<CMySettingsRa32S, Ra32SPages> {
+ public:
+  explicit ModelRa32S(CKavrinDlg& dlg) : TlcamModel(dlg, {CAMERA_TYPE_RA32S, CAMERA_TYPE_RA32S_D}, false) {
+    using P = Ra32SPages;
+    m_tabs[kTabsRa32S] = {
+        {IDS_TAB_BASIC, kMarkNone, IDD_RA32S_FRAME1, Keep(&P::pBasic)},
+        {IDS_TAB_VIDEO_MODE_SETTINGS, kMarkG, IDD_RA32S_VID1, Keep(&P::pVideo)},
+        {IDS_TAB_PHOTO_MODE, kMarkR, IDD_RA32S_PHOTO, Keep(&P::pPhoto)},
+        {IDS_TAB_ADVANCED, kMarkR, IDD_RA32S_ADVANCED, Keep(&P::pAdvanced)},
+    };
+  }
+
+  void GivePages(CameraInfo* pInfo) override {
+    m_pEngine->SetPage(CMySettingsRa32S::SLOT_BASIC, m_pages.pBasic);
+    m_pEngine->SetPage(CMySettingsRa32S::SLOT_VIDEO, m_pages.pVideo);
+    m_pEngine->SetPage(CMySettingsRa32S::SLOT_PHOTO, m_pages.pPhoto);
+    m_pEngine->SetPage(CMySettingsRa32S::SLOT_ADVANCED, m_pages.pAdvanced);
+    m_pEngine->SetCameraInfo(pInfo);
+  }
+};
 
 }  // namespace
+
+void AddModelRa32S(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelRa32S>(dlg)); }
 
 const ModelRules& RulesRa32S() {
   static const ModelRules rules = [] {

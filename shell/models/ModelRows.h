@@ -1,23 +1,20 @@
 #pragma once
-// What the model files share: page makers, the page operations every engine takes alike,
-// the webcam-mode call arguments, and the row and slots of a vendor-command engine (they
-// all read, write and format alike).
+// What the model files share: the page operations every engine takes alike, the
+// webcam-mode call arguments, and the row of a vendor-command engine (they all read, write
+// and format alike).
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "shell/CKavrinDlg.h"
 #include "shell/EngineTable.h"
 #include "shell/TabSets.h"
+#include "shell/models/SettingsModel.h"
 
-template <class Page>
-std::function<CDialog*()> MakePage() {
-  return [] { return new Page; };
-}
-
-// The page of one slot as the engine's page class; null for an empty slot or one beyond.
-template <class Page>
-Page* PageAt(const std::vector<CDialog*>& pages, size_t nIndex) {
-  return nIndex < pages.size() ? static_cast<Page*>(pages[nIndex]) : nullptr;
+// Where an engine writes its debug lines: the data folder while the settings ask for them.
+inline CString DebugLogFolder(const CKavrinDlg& dlg) {
+  return dlg.m_settings.WriteDebugParamFile == 1 ? dlg.m_strDataFolder : CString();
 }
 
 // The webcam-mode devices the call names; none without a list.
@@ -30,12 +27,6 @@ inline const std::vector<CString>& Webcams(const EngineCall& call) {
 inline int WebcamDelay(const EngineCall& call, int ProgramSettings::*pTimeout) {
   if (call.nDelay >= 0) return call.nDelay;
   return call.pSettings ? call.pSettings->*pTimeout : ProgramSettings().*pTimeout;
-}
-
-// The engine's message-box parameters: the main window's fonts and legend colour.
-template <class Engine>
-std::function<void(CFont*, CFont*, COLORREF*)> ForwardInit(const std::shared_ptr<Engine>& pEngine) {
-  return [pEngine](CFont* pFont, CFont* pFontBold, COLORREF* pLegend) { pEngine->Init(pFont, pFontBold, pLegend); };
 }
 
 // The page rules of an engine that needs no camera record for them.
@@ -64,10 +55,9 @@ void ForwardShowProfileSaved(const std::shared_ptr<Engine>& pEngine, EngineRow* 
   };
 }
 
-// The engine's Init and the page operations that every engine takes in the same form.
+// The page operations that every engine takes in the same form.
 template <class Engine>
-void ForwardPageOperations(const std::shared_ptr<Engine>& pEngine, EngineSlots* pSlots, EngineRow* pRow) {
-  pSlots->Init = ForwardInit(pEngine);
+void ForwardPageOperations(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
   ForwardFieldOperations(pEngine, pRow);
   ForwardShowProfile(pEngine, pRow);
 }
@@ -95,19 +85,6 @@ void WebcamCameraOperations(const std::shared_ptr<Engine>& pEngine, int ProgramS
     return pEngine->SetCameraClock(call.strDrive, Webcams(call), nullptr, delay(call), call.pCameraInfo);
   };
   pRow->MessagesShown = [pEngine] { return pEngine->MessagesShown(); };
-}
-
-// The engine takes its pages by slot number in the order of the slots.
-template <class Engine>
-EngineSlots VendorCmdSlots(std::shared_ptr<Engine> pEngine, std::vector<CDialog**> slots) {
-  EngineSlots engineSlots;
-  engineSlots.arrSlots = std::move(slots);
-  engineSlots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo* pInfo) {
-    for (size_t i = 0; i < pages.size(); ++i) pEngine->SetPage(static_cast<int>(i), pages[i]);
-    pEngine->SetCameraInfo(pInfo);
-  };
-  engineSlots.Init = ForwardInit(pEngine);
-  return engineSlots;
 }
 
 // What every vendor-command engine does alike: reading, card format and the page rules.
@@ -140,6 +117,31 @@ void TlcamWrite(const std::shared_ptr<Engine>& pEngine, EngineRow* pRow) {
     return pEngine->WriteToCamera(call.strDrive, 0, pProfile, call.pDiffText);
   };
 }
+
+// A model with a tlcam engine, one row per camera type it serves. The engine writes its
+// debug lines only while the settings ask for them; with bFonts its boxes take the main
+// window's fonts, else they stand alone.
+template <class Engine, class Pages>
+class TlcamModel : public PagedModel<Pages> {
+ protected:
+  TlcamModel(CKavrinDlg& dlg, std::initializer_list<int> types, bool bFonts) : m_pDlg(&dlg), m_bFonts(bFonts) {
+    for (int nType : types) {
+      EngineRow row = VendorCmdPageRow(m_pEngine, nType);
+      TlcamWrite(m_pEngine, &row);
+      this->m_rows.push_back(row);
+    }
+  }
+  void InitEngine(CFont* pFont, CFont* pFontBold, COLORREF* pLegend) override {
+    if (m_bFonts) m_pEngine->Init(pFont, pFontBold, pLegend);
+    m_pEngine->SetLogFolder(DebugLogFolder(*m_pDlg));
+  }
+
+  std::shared_ptr<Engine> m_pEngine = std::make_shared<Engine>();
+
+ private:
+  CKavrinDlg* m_pDlg;
+  bool m_bFonts;
+};
 
 template <class Engine>
 EngineRow VendorCmdRow(std::shared_ptr<Engine> pEngine, int nCameraType) {

@@ -23,72 +23,85 @@
 
 namespace {
 
+struct VelkPages {
+  CDlgVelk1Frame1* pVelk1Frame1 = nullptr;
+  CDlgVelk1Frame2* pVelk1Frame2 = nullptr;
+  CDlgVelk1Vid1* pVelk1Vid1 = nullptr;
+  CDlgVelk1Photo* pVelk1Photo = nullptr;
+  CDlgVelk1Adv* pVelk1Adv = nullptr;
+  CDlgVelkV2Frame1* pV2Frame1 = nullptr;
+  CDlgVelkV2Frame2* pV2Frame2 = nullptr;
+  CDlgVelkV2Vid1* pV2Vid1Mode1 = nullptr;
+  CDlgVelkV2Vid2* pV2Vid2Mode1 = nullptr;
+  CDlgVelkV2Vid1* pV2Vid1Mode2 = nullptr;
+  CDlgVelkV2Vid2* pV2Vid2Mode2 = nullptr;
+  CDlgVelkV2Photo1* pV2Photo1 = nullptr;
+  CDlgVelkV2Photo2* pV2Photo2 = nullptr;
+  CDlgVelkV2CustomWB* pV2CustomWB = nullptr;
+};
 
-void AddVelkTabs(CKavrinDlg& dlg) {
-  dlg.m_tabOps[kTabsVelk].arrPages = {
-      {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELK1_FRAME1, MakePage<CDlgVelk1Frame1>(), &dlg.m_pDlgVelk1Frame1},
-      {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_VELK1_FRAME2, MakePage<CDlgVelk1Frame2>(), &dlg.m_pDlgVelk1Frame2},
-      {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_VELK1_VID1, MakePage<CDlgVelk1Vid1>(), &dlg.m_pDlgVelk1Vid1},
-      {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELK1_PHOTO, MakePage<CDlgVelk1Photo>(), &dlg.m_pDlgVelk1Photo},
-      {IDS_TAB_ADVANCED, kMarkNone, IDD_VELK1_ADV, MakePage<CDlgVelk1Adv>(), &dlg.m_pDlgVelk1Adv},
-  };
-  dlg.m_tabOps[kTabsVelkV2].arrPages = {
-      {IDS_TAB_BASIC, kMarkNone, IDD_VELKV2_FRAME1, MakePage<CDlgVelkV2Frame1>(), &dlg.m_pDlgVelkV2Frame1},
-      {IDS_TAB_MISC, kMarkNone, IDD_VELKV2_FRAME2, MakePage<CDlgVelkV2Frame2>(), &dlg.m_pDlgVelkV2Frame2},
-      {IDS_TAB_VIDEO1, kMarkG, IDD_VELKV2_VID1, MakePage<CDlgVelkV2Vid1>(), &dlg.m_pDlgVelkV2Vid1_1},
-      {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELKV2_VID2, MakePage<CDlgVelkV2Vid2>(), &dlg.m_pDlgVelkV2Vid2_1},
-      {IDS_TAB_VIDEO2, kMarkA, IDD_VELKV2_VID1, MakePage<CDlgVelkV2Vid1>(), &dlg.m_pDlgVelkV2Vid1_2},
-      {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELKV2_VID2, MakePage<CDlgVelkV2Vid2>(), &dlg.m_pDlgVelkV2Vid2_2},
-      {IDS_TAB_PHOTO, kMarkR, IDD_VELKV2_PHOTO1, MakePage<CDlgVelkV2Photo1>(), &dlg.m_pDlgVelkV2Photo1},
-      {IDS_TAB_PHOTO_PLUS, kMarkR, IDD_VELKV2_PHOTO2, MakePage<CDlgVelkV2Photo2>(), &dlg.m_pDlgVelkV2Photo2},
-      {IDS_TAB_CUSTOM, kMarkGAR, IDD_VELKV2_CUSTOMWB, MakePage<CDlgVelkV2CustomWB>(), &dlg.m_pDlgVelkV2CustomWB},
-  };
-}
+class ModelVelk : public PagedModel<VelkPages> {
+ public:
+  ModelVelk() {
+    using P = VelkPages;
+    m_tabs[kTabsVelk] = {
+        {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELK1_FRAME1, Keep(&P::pVelk1Frame1)},
+        {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_VELK1_FRAME2, Keep(&P::pVelk1Frame2)},
+        {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_VELK1_VID1, Keep(&P::pVelk1Vid1)},
+        {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELK1_PHOTO, Keep(&P::pVelk1Photo)},
+        {IDS_TAB_ADVANCED, kMarkNone, IDD_VELK1_ADV, Keep(&P::pVelk1Adv)},
+    };
+    m_tabs[kTabsVelkV2] = {
+        {IDS_TAB_BASIC, kMarkNone, IDD_VELKV2_FRAME1, Keep(&P::pV2Frame1)},
+        {IDS_TAB_MISC, kMarkNone, IDD_VELKV2_FRAME2, Keep(&P::pV2Frame2)},
+        {IDS_TAB_VIDEO1, kMarkG, IDD_VELKV2_VID1, Keep(&P::pV2Vid1Mode1)},
+        {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELKV2_VID2, Keep(&P::pV2Vid2Mode1)},
+        {IDS_TAB_VIDEO2, kMarkA, IDD_VELKV2_VID1, Keep(&P::pV2Vid1Mode2)},
+        {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELKV2_VID2, Keep(&P::pV2Vid2Mode2)},
+        {IDS_TAB_PHOTO, kMarkR, IDD_VELKV2_PHOTO1, Keep(&P::pV2Photo1)},
+        {IDS_TAB_PHOTO_PLUS, kMarkR, IDD_VELKV2_PHOTO2, Keep(&P::pV2Photo2)},
+        {IDS_TAB_CUSTOM, kMarkGAR, IDD_VELKV2_CUSTOMWB, Keep(&P::pV2CustomWB)},
+    };
+    EngineRow row;
+    row.nCameraType = CAMERA_TYPE_ORVIANVELK;
+    WebcamCameraOperations(m_pEngine, &ProgramSettings::VelkTimeout, &row);
+    auto pEngine = m_pEngine;
+    row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
+    ForwardFieldOperations(m_pEngine, &row);
+    ForwardShowProfileSaved(m_pEngine, &row);
+    m_rows.push_back(row);
+  }
 
-void AddVelkSlots(CKavrinDlg& dlg, const std::shared_ptr<CMySettingsVelk>& pEngine) {
-  EngineSlots slots;
-  slots.arrSlots = {&dlg.m_pDlgVelk1Frame1,  &dlg.m_pDlgVelk1Frame2,   &dlg.m_pDlgVelk1Vid1,    &dlg.m_pDlgVelk1Photo,
-                    &dlg.m_pDlgVelk1Adv,     &dlg.m_pDlgVelkV2Frame1,  &dlg.m_pDlgVelkV2Frame2, &dlg.m_pDlgVelkV2Vid1_1,
-                    &dlg.m_pDlgVelkV2Vid2_1, &dlg.m_pDlgVelkV2Vid1_2,  &dlg.m_pDlgVelkV2Vid2_2, &dlg.m_pDlgVelkV2Photo1,
-                    &dlg.m_pDlgVelkV2Photo2, &dlg.m_pDlgVelkV2CustomWB};
-  slots.Give = [pEngine](const std::vector<CDialog*>& p, CameraInfo* pInfo) {
+  void GivePages(CameraInfo* pInfo) override {
     CMySettingsVelk::Pages pages;
-    pages.pFrame1 = PageAt<CDlgVelk1Frame1>(p, 0);
-    pages.pFrame2 = PageAt<CDlgVelk1Frame2>(p, 1);
-    pages.pVideo = PageAt<CDlgVelk1Vid1>(p, 2);
-    pages.pPhoto = PageAt<CDlgVelk1Photo>(p, 3);
-    pages.pAdvanced = PageAt<CDlgVelk1Adv>(p, 4);
-    pages.pModeFrame1 = PageAt<CDlgVelkV2Frame1>(p, 5);
-    pages.pModeFrame2 = PageAt<CDlgVelkV2Frame2>(p, 6);
-    pages.apModeVideo1[0] = PageAt<CDlgVelkV2Vid1>(p, 7);
-    pages.apModeVideo2[0] = PageAt<CDlgVelkV2Vid2>(p, 8);
-    pages.apModeVideo1[1] = PageAt<CDlgVelkV2Vid1>(p, 9);
-    pages.apModeVideo2[1] = PageAt<CDlgVelkV2Vid2>(p, 10);
-    pages.pModePhoto1 = PageAt<CDlgVelkV2Photo1>(p, 11);
-    pages.pModePhoto2 = PageAt<CDlgVelkV2Photo2>(p, 12);
-    pages.pModeCustom = PageAt<CDlgVelkV2CustomWB>(p, 13);
-    pEngine->SetPages(pages);
-    pEngine->m_pCameraInfo = pInfo;
-  };
-  slots.Init = ForwardInit(pEngine);
-  dlg.m_engineSlots.push_back(slots);
-}
+    pages.pFrame1 = m_pages.pVelk1Frame1;
+    pages.pFrame2 = m_pages.pVelk1Frame2;
+    pages.pVideo = m_pages.pVelk1Vid1;
+    pages.pPhoto = m_pages.pVelk1Photo;
+    pages.pAdvanced = m_pages.pVelk1Adv;
+    pages.pModeFrame1 = m_pages.pV2Frame1;
+    pages.pModeFrame2 = m_pages.pV2Frame2;
+    pages.apModeVideo1[0] = m_pages.pV2Vid1Mode1;
+    pages.apModeVideo2[0] = m_pages.pV2Vid2Mode1;
+    pages.apModeVideo1[1] = m_pages.pV2Vid1Mode2;
+    pages.apModeVideo2[1] = m_pages.pV2Vid2Mode2;
+    pages.pModePhoto1 = m_pages.pV2Photo1;
+    pages.pModePhoto2 = m_pages.pV2Photo2;
+    pages.pModeCustom = m_pages.pV2CustomWB;
+    m_pEngine->SetPages(pages);
+    m_pEngine->m_pCameraInfo = pInfo;
+  }
+  void InitEngine(CFont* pFont, CFont* pFontBold, COLORREF* pLegend) override {
+    m_pEngine->Init(pFont, pFontBold, pLegend);
+  }
+
+ private:
+  std::shared_ptr<CMySettingsVelk> m_pEngine = std::make_shared<CMySettingsVelk>();
+};
 
 }  // namespace
 
-void AddModelVelk(CKavrinDlg& dlg) {
-  auto pEngine = std::make_shared<CMySettingsVelk>();
-  AddVelkTabs(dlg);
-  AddVelkSlots(dlg, pEngine);
-
-  EngineRow row;
-  row.nCameraType = CAMERA_TYPE_ORVIANVELK;
-  WebcamCameraOperations(pEngine, &ProgramSettings::VelkTimeout, &row);
-  row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
-  ForwardFieldOperations(pEngine, &row);
-  ForwardShowProfileSaved(pEngine, &row);
-  dlg.m_engines.push_back(row);
-}
+void AddModelVelk(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelVelk>()); }
 
 const ModelRules& RulesVelk() {
   static const ModelRules rules = [] {

@@ -17,71 +17,89 @@ namespace {
 
 int DelayOf(const EngineCall& call) { return WebcamDelay(call, &ProgramSettings::Velk4KTimeout); }
 
+struct Velk4KPages {
+  CDlgVelk4K_Frame1* pBasic = nullptr;
+  CDlgVelk4K_Vid1* pVid1Mode1 = nullptr;
+  CDlgVelk4K_Vid2* pVid2Mode1 = nullptr;
+  CDlgVelk4K_Vid1* pVid1Mode2 = nullptr;
+  CDlgVelk4K_Vid2* pVid2Mode2 = nullptr;
+  CDlgVelk4K_Photo1* pPhoto = nullptr;
+  CDlgVelk4K_Adv* pAdvanced = nullptr;
+};
+
+class ModelVelk4K : public PagedModel<Velk4KPages> {
+ public:
+  ModelVelk4K() {
+    using P = Velk4KPages;
+    m_tabs[kTabsVelk4K] = {
+        {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELK4K_FRAME1, Keep(&P::pBasic)},
+        {IDS_TAB_VIDEO1, kMarkG, IDD_VELK4K_VID1, Keep(&P::pVid1Mode1)},
+        {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELK4K_VID2, Keep(&P::pVid2Mode1)},
+        {IDS_TAB_VIDEO2, kMarkA, IDD_VELK4K_VID1, Keep(&P::pVid1Mode2)},
+        {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELK4K_VID2, Keep(&P::pVid2Mode2)},
+        {IDS_TAB_PHOTO, kMarkR, IDD_VELK4K_PHOTO1, Keep(&P::pPhoto)},
+        {IDS_TAB_ADVANCED, kMarkNone, IDD_VELK4K_ADV, Keep(&P::pAdvanced)},
+    };
+    m_rows.push_back(MakeRow(m_pEngine));
+  }
+
+  // The rules of the pages look at the current camera's firmware.
+  void GivePages(CameraInfo* pInfo) override {
+    m_pEngine->m_pCameraInfo = pInfo;
+    m_pEngine->m_pFrame1 = m_pages.pBasic;
+    m_pEngine->m_pVid1Mode1 = m_pages.pVid1Mode1;
+    m_pEngine->m_pVid2Mode1 = m_pages.pVid2Mode1;
+    m_pEngine->m_pVid1Mode2 = m_pages.pVid1Mode2;
+    m_pEngine->m_pVid2Mode2 = m_pages.pVid2Mode2;
+    m_pEngine->m_pPhoto1 = m_pages.pPhoto;
+    m_pEngine->m_pAdv = m_pages.pAdvanced;
+  }
+  void InitEngine(CFont* pFont, CFont* pFontBold, COLORREF* pLegend) override {
+    m_pEngine->Init(pFont, pFontBold, pLegend);
+  }
+
+ private:
+  static EngineRow MakeRow(const std::shared_ptr<CMySettingsVelk4K>& pEngine) {
+    EngineRow row;
+    row.nCameraType = CAMERA_TYPE_VELK4K;
+    row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+      return pEngine->ReadFromCamera(call.strDrive, pProfile, call.pCameraInfo, Webcams(call), DelayOf(call));
+    };
+    row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+      return pEngine->WriteToCamera(call.strDrive, call.pCameraInfo, pProfile, Webcams(call), DelayOf(call),
+                                    call.pDiffText);
+    };
+    row.ReadCameraClock = [pEngine](const EngineCall& call) {
+      return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, DelayOf(call),
+                                      call.bShowMessages);
+    };
+    row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
+    row.FormatCard = [pEngine](const EngineCall& call, int) {
+      return pEngine->FormatCard(call.strDrive, Webcams(call), call.pCameraInfo, DelayOf(call));
+    };
+    row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo* pInfo) {
+      if (pInfo) pEngine->m_pCameraInfo = pInfo;
+      pEngine->EnableAllFields(pInfo, bEnable, bResetFocus);
+    };
+    row.EnableDisableFields = [pEngine](CameraInfo* pInfo) { pEngine->EnableDisableFields(pInfo); };
+    ForwardShowProfile(pEngine, &row);
+    row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+    row.SetCameraClock = [pEngine](const EngineCall& call) {
+      return pEngine->SetCameraClock(call.strDrive, Webcams(call), 0, call.pCameraInfo, DelayOf(call));
+    };
+    row.ResetToDefaults = [pEngine](const EngineCall& call) {
+      return pEngine->ResetToDefaults(call.strDrive, call.pCameraInfo, Webcams(call), DelayOf(call));
+    };
+    row.MessagesShown = [pEngine] { return pEngine->MessagesShown(); };
+    return row;
+  }
+
+  std::shared_ptr<CMySettingsVelk4K> m_pEngine = std::make_shared<CMySettingsVelk4K>();
+};
+
 }  // namespace
 
-void AddModelVelk4K(CKavrinDlg& dlg) {
-  auto pEngine = std::make_shared<CMySettingsVelk4K>();
-
-  dlg.m_tabOps[kTabsVelk4K].arrPages = {
-      {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELK4K_FRAME1, MakePage<CDlgVelk4K_Frame1>(), &dlg.m_pDlgVelk4K_Frame1},
-      {IDS_TAB_VIDEO1, kMarkG, IDD_VELK4K_VID1, MakePage<CDlgVelk4K_Vid1>(), &dlg.m_pDlgVelk4K_Vid1_1},
-      {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELK4K_VID2, MakePage<CDlgVelk4K_Vid2>(), &dlg.m_pDlgVelk4K_Vid2_1},
-      {IDS_TAB_VIDEO2, kMarkA, IDD_VELK4K_VID1, MakePage<CDlgVelk4K_Vid1>(), &dlg.m_pDlgVelk4K_Vid1_2},
-      {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELK4K_VID2, MakePage<CDlgVelk4K_Vid2>(), &dlg.m_pDlgVelk4K_Vid2_2},
-      {IDS_TAB_PHOTO, kMarkR, IDD_VELK4K_PHOTO1, MakePage<CDlgVelk4K_Photo1>(), &dlg.m_pDlgVelk4K_Photo1},
-      {IDS_TAB_ADVANCED, kMarkNone, IDD_VELK4K_ADV, MakePage<CDlgVelk4K_Adv>(), &dlg.m_pDlgVelk4K_Adv},
-  };
-
-  EngineSlots slots;
-  slots.arrSlots = {&dlg.m_pDlgVelk4K_Frame1, &dlg.m_pDlgVelk4K_Vid1_1, &dlg.m_pDlgVelk4K_Vid2_1,
-                    &dlg.m_pDlgVelk4K_Vid1_2, &dlg.m_pDlgVelk4K_Vid2_2, &dlg.m_pDlgVelk4K_Photo1,
-                    &dlg.m_pDlgVelk4K_Adv};
-  // The rules of the pages look at the current camera's firmware.
-  slots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo* pInfo) {
-    pEngine->m_pCameraInfo = pInfo;
-    pEngine->m_pFrame1 = PageAt<CDlgVelk4K_Frame1>(pages, 0);
-    pEngine->m_pVid1Mode1 = PageAt<CDlgVelk4K_Vid1>(pages, 1);
-    pEngine->m_pVid2Mode1 = PageAt<CDlgVelk4K_Vid2>(pages, 2);
-    pEngine->m_pVid1Mode2 = PageAt<CDlgVelk4K_Vid1>(pages, 3);
-    pEngine->m_pVid2Mode2 = PageAt<CDlgVelk4K_Vid2>(pages, 4);
-    pEngine->m_pPhoto1 = PageAt<CDlgVelk4K_Photo1>(pages, 5);
-    pEngine->m_pAdv = PageAt<CDlgVelk4K_Adv>(pages, 6);
-  };
-  slots.Init = ForwardInit(pEngine);
-  dlg.m_engineSlots.push_back(slots);
-
-  EngineRow row;
-  row.nCameraType = CAMERA_TYPE_VELK4K;
-  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->ReadFromCamera(call.strDrive, pProfile, call.pCameraInfo, Webcams(call), DelayOf(call));
-  };
-  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->WriteToCamera(call.strDrive, call.pCameraInfo, pProfile, Webcams(call), DelayOf(call),
-                                  call.pDiffText);
-  };
-  row.ReadCameraClock = [pEngine](const EngineCall& call) {
-    return pEngine->ReadCameraClock(call.strDrive, Webcams(call), call.pCameraInfo, DelayOf(call), call.bShowMessages);
-  };
-  row.GetClockSetMode = [pEngine] { return pEngine->GetDateFormatChoice(); };
-  row.FormatCard = [pEngine](const EngineCall& call, int) {
-    return pEngine->FormatCard(call.strDrive, Webcams(call), call.pCameraInfo, DelayOf(call));
-  };
-  row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo* pInfo) {
-    if (pInfo) pEngine->m_pCameraInfo = pInfo;
-    pEngine->EnableAllFields(pInfo, bEnable, bResetFocus);
-  };
-  row.EnableDisableFields = [pEngine](CameraInfo* pInfo) { pEngine->EnableDisableFields(pInfo); };
-  ForwardShowProfile(pEngine, &row);
-  row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
-  row.SetCameraClock = [pEngine](const EngineCall& call) {
-    return pEngine->SetCameraClock(call.strDrive, Webcams(call), 0, call.pCameraInfo, DelayOf(call));
-  };
-  row.ResetToDefaults = [pEngine](const EngineCall& call) {
-    return pEngine->ResetToDefaults(call.strDrive, call.pCameraInfo, Webcams(call), DelayOf(call));
-  };
-  row.MessagesShown = [pEngine] { return pEngine->MessagesShown(); };
-  dlg.m_engines.push_back(row);
-}
+void AddModelVelk4K(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelVelk4K>()); }
 
 const ModelRules& RulesVelk4K() {
   static const ModelRules rules = [] {

@@ -17,72 +17,78 @@
 
 namespace {
 
-// The page knows the camera record for its colours.
-template <class Page>
-std::function<CDialog*()> MakePage(CKavrinDlg* pDlg) {
-  return [pDlg]() -> CDialog* {
-    auto* pPage = new Page;
-    pPage->SetCameraInfo(&pDlg->m_CameraInfo);
-    return pPage;
-  };
-}
+struct Velk5MPages {
+  CDlgVelk5M_Frame1* pBasic = nullptr;
+  CDlgVelk5M_Vid1* pVideo1 = nullptr;
+  CDlgVelk5M_Vid1* pVideo2 = nullptr;
+  CDlgVelk5M_Photo1* pPhoto = nullptr;
+  CDlgVelk5M_Advanced* pAdvanced = nullptr;
+  CDlgVelk5M_CustomWB* pCustomWB = nullptr;
+};
+
+class ModelVelk5M : public PagedModel<Velk5MPages> {
+ public:
+  explicit ModelVelk5M(CKavrinDlg& dlg) : m_pDlg(&dlg) {
+    using P = Velk5MPages;
+    CKavrinDlg* pDlg = &dlg;
+    // The page knows the camera record for its colours.
+    auto cameraOf = [pDlg](auto* pPage) { pPage->SetCameraInfo(&pDlg->m_CameraInfo); };
+    m_tabs[kTabsVelk5M] = {
+        {IDS_TAB_BASIC, kMarkNone, IDD_VELK5M_FRAME1, Keep(&P::pBasic, cameraOf)},
+        {IDS_TAB_VIDEO1, kMarkG, IDD_VELK5M_VID1, Keep(&P::pVideo1, cameraOf)},
+        {IDS_TAB_VIDEO2, kMarkA, IDD_VELK5M_VID1, Keep(&P::pVideo2, cameraOf)},
+        {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELK5M_PHOTO1, Keep(&P::pPhoto, cameraOf)},
+        {IDS_TAB_ADVANCED, kMarkGA, IDD_VELK5M_ADVANCED, Keep(&P::pAdvanced, cameraOf), velk5m::HasImageSettings},
+        {IDS_TAB_CUSTOM, kMarkGA, IDD_VELK5M_CUSTOMWB, Keep(&P::pCustomWB, cameraOf), velk5m::HasImageSettings},
+    };
+
+    // The image tabs come and go with the firmware.
+    m_bTabsFollowFirmware = true;
+
+    auto pEngine = m_pEngine;
+    EngineRow row;
+    row.nCameraType = CAMERA_TYPE_VELK5M;
+    row.bSyscfg = true;
+    row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+      return pEngine->ReadFromCamera(call.strDrive, pProfile, call.pCameraInfo);
+    };
+    row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
+      const int nWait1 = call.pSettings ? call.pSettings->Velk5MTimeout1 : 1000;
+      const int nWait2 = call.pSettings ? call.pSettings->Velk5MTimeout2 : 2000;
+      return pEngine->WriteToCamera(call.strDrive, call.pCameraInfo, pProfile, nWait1, nWait2);
+    };
+    row.ReadCameraVersion = [pEngine](const EngineCall& call) {
+      return pEngine->ReadCameraVersion(call.strDrive, call.pCameraInfo, call.bShowMessages, call.bShowMessages);
+    };
+    row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo* pInfo) {
+      pEngine->EnableAllFields(pInfo, bEnable, bResetFocus);
+    };
+    row.EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
+    ForwardShowProfileSaved(pEngine, &row);
+    row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
+    row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
+    m_rows.push_back(row);
+  }
+
+  void GivePages(CameraInfo*) override {
+    m_pEngine->m_pDlgFrame1 = m_pages.pBasic;
+    m_pEngine->m_pDlgVid1 = m_pages.pVideo1;
+    m_pEngine->m_pDlgVid2 = m_pages.pVideo2;
+    m_pEngine->m_pDlgPhoto1 = m_pages.pPhoto;
+    m_pEngine->m_pDlgAdvanced = m_pages.pAdvanced;
+    m_pEngine->m_pDlgCustomWB = m_pages.pCustomWB;
+  }
+  // The engine writes its debug lines only while the settings ask for them.
+  void InitEngine(CFont*, CFont*, COLORREF*) override { m_pEngine->SetLogFolder(DebugLogFolder(*m_pDlg)); }
+
+ private:
+  CKavrinDlg* m_pDlg;
+  std::shared_ptr<CMySettingsVelk5M> m_pEngine = std::make_shared<CMySettingsVelk5M>();
+};
 
 }  // namespace
 
-void AddModelVelk5M(CKavrinDlg& dlg) {
-  CKavrinDlg* pDlg = &dlg;
-  auto pEngine = std::make_shared<CMySettingsVelk5M>();
-  dlg.m_tabOps[kTabsVelk5M].arrPages = {
-      {IDS_TAB_BASIC, kMarkNone, IDD_VELK5M_FRAME1, MakePage<CDlgVelk5M_Frame1>(pDlg), &dlg.m_pDlgVelk5M_Frame1},
-      {IDS_TAB_VIDEO1, kMarkG, IDD_VELK5M_VID1, MakePage<CDlgVelk5M_Vid1>(pDlg), &dlg.m_pDlgVelk5M_Vid1_1},
-      {IDS_TAB_VIDEO2, kMarkA, IDD_VELK5M_VID1, MakePage<CDlgVelk5M_Vid1>(pDlg), &dlg.m_pDlgVelk5M_Vid1_2},
-      {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELK5M_PHOTO1, MakePage<CDlgVelk5M_Photo1>(pDlg), &dlg.m_pDlgVelk5M_Photo1},
-      {IDS_TAB_ADVANCED, kMarkGA, IDD_VELK5M_ADVANCED, MakePage<CDlgVelk5M_Advanced>(pDlg), &dlg.m_pDlgVelk5M_Advanced,
-       velk5m::HasImageSettings},
-      {IDS_TAB_CUSTOM, kMarkGA, IDD_VELK5M_CUSTOMWB, MakePage<CDlgVelk5M_CustomWB>(pDlg), &dlg.m_pDlgVelk5M_CustomWB,
-       velk5m::HasImageSettings},
-  };
-
-  EngineSlots slots;
-  slots.arrSlots = {&dlg.m_pDlgVelk5M_Frame1, &dlg.m_pDlgVelk5M_Vid1_1,   &dlg.m_pDlgVelk5M_Vid1_2,
-                    &dlg.m_pDlgVelk5M_Photo1, &dlg.m_pDlgVelk5M_Advanced, &dlg.m_pDlgVelk5M_CustomWB};
-  slots.Give = [pEngine](const std::vector<CDialog*>& pages, CameraInfo*) {
-    pEngine->m_pDlgFrame1 = PageAt<CDlgVelk5M_Frame1>(pages, 0);
-    pEngine->m_pDlgVid1 = PageAt<CDlgVelk5M_Vid1>(pages, 1);
-    pEngine->m_pDlgVid2 = PageAt<CDlgVelk5M_Vid1>(pages, 2);
-    pEngine->m_pDlgPhoto1 = PageAt<CDlgVelk5M_Photo1>(pages, 3);
-    pEngine->m_pDlgAdvanced = PageAt<CDlgVelk5M_Advanced>(pages, 4);
-    pEngine->m_pDlgCustomWB = PageAt<CDlgVelk5M_CustomWB>(pages, 5);
-  };
-  // The engine writes its debug lines only while the settings ask for them.
-  slots.Init = [pEngine, pDlg](CFont*, CFont*, COLORREF*) {
-    pEngine->SetLogFolder(pDlg->m_settings.WriteDebugParamFile == 1 ? pDlg->m_strDataFolder : CString());
-  };
-  dlg.m_engineSlots.push_back(slots);
-
-  EngineRow row;
-  row.nCameraType = CAMERA_TYPE_VELK5M;
-  row.bSyscfg = true;
-  row.ReadFromCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    return pEngine->ReadFromCamera(call.strDrive, pProfile, call.pCameraInfo);
-  };
-  row.WriteToCamera = [pEngine](const EngineCall& call, ProfileRecord* pProfile) {
-    const int nWait1 = call.pSettings ? call.pSettings->Velk5MTimeout1 : 1000;
-    const int nWait2 = call.pSettings ? call.pSettings->Velk5MTimeout2 : 2000;
-    return pEngine->WriteToCamera(call.strDrive, call.pCameraInfo, pProfile, nWait1, nWait2);
-  };
-  row.ReadCameraVersion = [pEngine](const EngineCall& call) {
-    return pEngine->ReadCameraVersion(call.strDrive, call.pCameraInfo, call.bShowMessages, call.bShowMessages);
-  };
-  row.EnableAllFields = [pEngine](BOOL bEnable, BOOL bResetFocus, CameraInfo* pInfo) {
-    pEngine->EnableAllFields(pInfo, bEnable, bResetFocus);
-  };
-  row.EnableDisableFields = [pEngine](CameraInfo*) { pEngine->EnableDisableFields(); };
-  ForwardShowProfileSaved(pEngine, &row);
-  row.GetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile) { pEngine->GetScreenDataFromProfile(pProfile); };
-  row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
-  dlg.m_engines.push_back(row);
-}
+void AddModelVelk5M(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelVelk5M>(dlg)); }
 
 const ModelRules& RulesVelk5M() {
   static const ModelRules rules = [] {

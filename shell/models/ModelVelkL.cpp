@@ -24,93 +24,101 @@
 
 namespace {
 
-template <class Page>
-Page* As(CDialog* pPage) {
-  return static_cast<Page*>(pPage);
-}
+struct VelkLPages {
+  CDlgVelkL1Frame1* pL1Frame1 = nullptr;
+  CDlgVelkL1Frame2* pL1Frame2 = nullptr;
+  CDlgVelkL1Vid1* pL1Vid1 = nullptr;
+  CDlgVelkL1Photo* pL1Photo = nullptr;
+  CDlgVelkL1Adv* pL1Adv = nullptr;
+  CDlgVelkL2Frame1* pL2Frame1 = nullptr;
+  CDlgVelkL2Frame2* pL2Frame2 = nullptr;
+  CDlgVelkL2Vid1* pL2Vid1Mode1 = nullptr;
+  CDlgVelkL2Vid2* pL2Vid2Mode1 = nullptr;
+  CDlgVelkL2Vid1* pL2Vid1Mode2 = nullptr;
+  CDlgVelkL2Vid2* pL2Vid2Mode2 = nullptr;
+  CDlgVelkL2Photo1* pL2Photo1 = nullptr;
+  CDlgVelkL2Photo2* pL2Photo2 = nullptr;
+  CDlgVelkL2CustomWB* pL2CustomWB = nullptr;
+};
 
-// The six later pages both later sets begin with.
-std::vector<TabPage> LaterVideoTabs(CKavrinDlg& dlg, UINT nBasic, UINT nMisc) {
-  return {
-      {nBasic, kMarkNone, IDD_VELKL2_FRAME1, MakePage<CDlgVelkL2Frame1>(), &dlg.m_pDlgVelkL2Frame1},
-      {nMisc, kMarkNone, IDD_VELKL2_FRAME2, MakePage<CDlgVelkL2Frame2>(), &dlg.m_pDlgVelkL2Frame2},
-      {IDS_TAB_VIDEO1, kMarkG, IDD_VELKL2_VID1, MakePage<CDlgVelkL2Vid1>(), &dlg.m_pDlgVelkL2Vid1_1},
-      {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELKL2_VID2, MakePage<CDlgVelkL2Vid2>(), &dlg.m_pDlgVelkL2Vid2_1},
-      {IDS_TAB_VIDEO2, kMarkA, IDD_VELKL2_VID1, MakePage<CDlgVelkL2Vid1>(), &dlg.m_pDlgVelkL2Vid1_2},
-      {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELKL2_VID2, MakePage<CDlgVelkL2Vid2>(), &dlg.m_pDlgVelkL2Vid2_2},
-  };
-}
+class ModelVelkL : public PagedModel<VelkLPages> {
+ public:
+  ModelVelkL() {
+    using P = VelkLPages;
+    const TabPage firstPhoto = {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELKL1_PHOTO, Keep(&P::pL1Photo)};
+    m_tabs[kTabsVelkL] = {
+        {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELKL1_FRAME1, Keep(&P::pL1Frame1)},
+        {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_VELKL1_FRAME2, Keep(&P::pL1Frame2)},
+        {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_VELKL1_VID1, Keep(&P::pL1Vid1)},
+        firstPhoto,
+        {IDS_TAB_ADVANCED, kMarkNone, IDD_VELKL1_ADV, Keep(&P::pL1Adv)},
+    };
+    auto& fw2 = m_tabs[kTabsVelkLFW2];
+    fw2 = LaterVideoTabs(IDS_TAB_BASIC_SETTINGS, IDS_TAB_MISC_SETTINGS);
+    fw2.push_back(firstPhoto);
+    auto& fw3 = m_tabs[kTabsVelkLFW3];
+    fw3 = LaterVideoTabs(IDS_TAB_BASIC, IDS_TAB_MISC);
+    fw3.insert(fw3.end(), {
+                              {IDS_TAB_PHOTO, kMarkR, IDD_VELKL2_PHOTO1, Keep(&P::pL2Photo1)},
+                              {IDS_TAB_PHOTO_PLUS, kMarkR, IDD_VELKL2_PHOTO2, Keep(&P::pL2Photo2)},
+                              {IDS_TAB_CUSTOM, kMarkGAR, IDD_VELKL2_CUSTOMWB, Keep(&P::pL2CustomWB)},
+                          });
 
-void AddVelkLTabs(CKavrinDlg& dlg) {
-  const TabPage firstPhoto = {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELKL1_PHOTO, MakePage<CDlgVelkL1Photo>(),
-                              &dlg.m_pDlgVelkL1Photo};
-  dlg.m_tabOps[kTabsVelkL].arrPages = {
-      {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELKL1_FRAME1, MakePage<CDlgVelkL1Frame1>(), &dlg.m_pDlgVelkL1Frame1},
-      {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_VELKL1_FRAME2, MakePage<CDlgVelkL1Frame2>(), &dlg.m_pDlgVelkL1Frame2},
-      {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_VELKL1_VID1, MakePage<CDlgVelkL1Vid1>(), &dlg.m_pDlgVelkL1Vid1},
-      firstPhoto,
-      {IDS_TAB_ADVANCED, kMarkNone, IDD_VELKL1_ADV, MakePage<CDlgVelkL1Adv>(), &dlg.m_pDlgVelkL1Adv},
-  };
-  auto& fw2 = dlg.m_tabOps[kTabsVelkLFW2].arrPages;
-  fw2 = LaterVideoTabs(dlg, IDS_TAB_BASIC_SETTINGS, IDS_TAB_MISC_SETTINGS);
-  fw2.push_back(firstPhoto);
-  auto& fw3 = dlg.m_tabOps[kTabsVelkLFW3].arrPages;
-  fw3 = LaterVideoTabs(dlg, IDS_TAB_BASIC, IDS_TAB_MISC);
-  fw3.insert(
-      fw3.end(),
-      {
-          {IDS_TAB_PHOTO, kMarkR, IDD_VELKL2_PHOTO1, MakePage<CDlgVelkL2Photo1>(), &dlg.m_pDlgVelkL2Photo1},
-          {IDS_TAB_PHOTO_PLUS, kMarkR, IDD_VELKL2_PHOTO2, MakePage<CDlgVelkL2Photo2>(), &dlg.m_pDlgVelkL2Photo2},
-          {IDS_TAB_CUSTOM, kMarkGAR, IDD_VELKL2_CUSTOMWB, MakePage<CDlgVelkL2CustomWB>(), &dlg.m_pDlgVelkL2CustomWB},
-      });
-}
+    EngineRow row;
+    row.nCameraType = CAMERA_TYPE_ORVIANVELKL;
+    auto pEngine = m_pEngine;
+    ForwardPageOperations(pEngine, &row);
+    row.SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL bSetSaved) {
+      pEngine->SetScreenDataFromProfile(pProfile, bSetSaved);
+    };
+    WebcamCameraOperations(pEngine, &ProgramSettings::VelkTimeout, &row);
+    row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
+    m_rows.push_back(row);
+  }
 
-EngineSlots VelkLSlots(CKavrinDlg& dlg, const std::shared_ptr<CMySettingsVelkL>& pEngine) {
-  EngineSlots slots;
-  slots.arrSlots = {&dlg.m_pDlgVelkL1Frame1, &dlg.m_pDlgVelkL1Frame2,  &dlg.m_pDlgVelkL1Vid1,   &dlg.m_pDlgVelkL1Photo,
-                    &dlg.m_pDlgVelkL1Adv,    &dlg.m_pDlgVelkL2Frame1,  &dlg.m_pDlgVelkL2Frame2, &dlg.m_pDlgVelkL2Vid1_1,
-                    &dlg.m_pDlgVelkL2Vid2_1, &dlg.m_pDlgVelkL2Vid1_2,  &dlg.m_pDlgVelkL2Vid2_2, &dlg.m_pDlgVelkL2Photo1,
-                    &dlg.m_pDlgVelkL2Photo2, &dlg.m_pDlgVelkL2CustomWB};
-  slots.Give = [pEngine](const std::vector<CDialog*>& p, CameraInfo* pInfo) {
+  void GivePages(CameraInfo* pInfo) override {
     CMySettingsVelkL::Pages pages;
-    pages.pFrame1 = As<CDlgVelkL1Frame1>(p[0]);
-    pages.pFrame2 = As<CDlgVelkL1Frame2>(p[1]);
-    pages.pVideo = As<CDlgVelkL1Vid1>(p[2]);
-    pages.pPhoto = As<CDlgVelkL1Photo>(p[3]);
-    pages.pAdvanced = As<CDlgVelkL1Adv>(p[4]);
-    pages.pModeFrame1 = As<CDlgVelkL2Frame1>(p[5]);
-    pages.pModeFrame2 = As<CDlgVelkL2Frame2>(p[6]);
-    pages.apModeVideo1[0] = As<CDlgVelkL2Vid1>(p[7]);
-    pages.apModeVideo2[0] = As<CDlgVelkL2Vid2>(p[8]);
-    pages.apModeVideo1[1] = As<CDlgVelkL2Vid1>(p[9]);
-    pages.apModeVideo2[1] = As<CDlgVelkL2Vid2>(p[10]);
-    pages.pModePhoto1 = As<CDlgVelkL2Photo1>(p[11]);
-    pages.pModePhoto2 = As<CDlgVelkL2Photo2>(p[12]);
-    pages.pModeCustom = As<CDlgVelkL2CustomWB>(p[13]);
-    pEngine->SetPages(pages);
-    pEngine->m_pCameraInfo = pInfo;
-  };
-  return slots;
-}
+    pages.pFrame1 = m_pages.pL1Frame1;
+    pages.pFrame2 = m_pages.pL1Frame2;
+    pages.pVideo = m_pages.pL1Vid1;
+    pages.pPhoto = m_pages.pL1Photo;
+    pages.pAdvanced = m_pages.pL1Adv;
+    pages.pModeFrame1 = m_pages.pL2Frame1;
+    pages.pModeFrame2 = m_pages.pL2Frame2;
+    pages.apModeVideo1[0] = m_pages.pL2Vid1Mode1;
+    pages.apModeVideo2[0] = m_pages.pL2Vid2Mode1;
+    pages.apModeVideo1[1] = m_pages.pL2Vid1Mode2;
+    pages.apModeVideo2[1] = m_pages.pL2Vid2Mode2;
+    pages.pModePhoto1 = m_pages.pL2Photo1;
+    pages.pModePhoto2 = m_pages.pL2Photo2;
+    pages.pModeCustom = m_pages.pL2CustomWB;
+    m_pEngine->SetPages(pages);
+    m_pEngine->m_pCameraInfo = pInfo;
+  }
+  void InitEngine(CFont* pFont, CFont* pFontBold, COLORREF* pLegend) override {
+    m_pEngine->Init(pFont, pFontBold, pLegend);
+  }
+
+ private:
+  // The six later pages both later sets begin with.
+  std::vector<TabPage> LaterVideoTabs(UINT nBasic, UINT nMisc) {
+    using P = VelkLPages;
+    return {
+        {nBasic, kMarkNone, IDD_VELKL2_FRAME1, Keep(&P::pL2Frame1)},
+        {nMisc, kMarkNone, IDD_VELKL2_FRAME2, Keep(&P::pL2Frame2)},
+        {IDS_TAB_VIDEO1, kMarkG, IDD_VELKL2_VID1, Keep(&P::pL2Vid1Mode1)},
+        {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELKL2_VID2, Keep(&P::pL2Vid2Mode1)},
+        {IDS_TAB_VIDEO2, kMarkA, IDD_VELKL2_VID1, Keep(&P::pL2Vid1Mode2)},
+        {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELKL2_VID2, Keep(&P::pL2Vid2Mode2)},
+    };
+  }
+
+  std::shared_ptr<CMySettingsVelkL> m_pEngine = std::make_shared<CMySettingsVelkL>();
+};
 
 }  // namespace
 
-void AddModelVelkL(CKavrinDlg& dlg) {
-  auto pEngine = std::make_shared<CMySettingsVelkL>();
-  AddVelkLTabs(dlg);
-  EngineSlots slots = VelkLSlots(dlg, pEngine);
-
-  EngineRow row;
-  row.nCameraType = CAMERA_TYPE_ORVIANVELKL;
-  ForwardPageOperations(pEngine, &slots, &row);
-  row.SetScreenDataFromProfile = [pEngine](ProfileRecord* pProfile, BOOL bSetSaved) {
-    pEngine->SetScreenDataFromProfile(pProfile, bSetSaved);
-  };
-  WebcamCameraOperations(pEngine, &ProgramSettings::VelkTimeout, &row);
-  row.UpdateCustomWBValues = [pEngine] { pEngine->UpdateCustomWBValues(); };
-  dlg.m_engines.push_back(row);
-  dlg.m_engineSlots.push_back(slots);
-}
+void AddModelVelkL(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelVelkL>()); }
 
 const ModelRules& RulesVelkL() {
   static const ModelRules rules = [] {

@@ -13,31 +13,45 @@
 #include "pages/pirl2/CDlgZXQ1Photo.h"
 #include "pages/pirl2/CDlgZXQ1Vid1.h"
 
-void AddModelZXQ1(CKavrinDlg& dlg) {
-  CKavrinDlg* pDlg = &dlg;
-  auto pEngine = std::make_shared<CMySettingsZXQ1>();
+namespace {
 
-  dlg.m_tabOps[kTabsZXQ1].arrPages = {
-      {IDS_TAB_BASIC, kMarkNone, IDD_ZXQ1_FRAME1, MakePage<CDlgZXQ1Frame1>(), &dlg.m_pDlgZXQ1Frame1},
-      {IDS_TAB_MISC, kMarkNone, IDD_ZXQ1_FRAME2, MakePage<CDlgZXQ1Frame2>(), &dlg.m_pDlgZXQ1Frame2},
-      {IDS_TAB_VIDEO1, kMarkG, IDD_ZXQ1_VIDEO, MakePage<CDlgZXQ1Vid1>(), &dlg.m_pDlgZXQ1Vid1_1},
-      {IDS_TAB_VIDEO2, kMarkA, IDD_ZXQ1_VIDEO, MakePage<CDlgZXQ1Vid1>(), &dlg.m_pDlgZXQ1Vid1_2},
-      {IDS_TAB_PHOTO_MODE, kMarkR, IDD_ZXQ1_PHOTO, MakePage<CDlgZXQ1Photo>(), &dlg.m_pDlgZXQ1Photo},
-      {IDS_TAB_ADVANCED, kMarkR, IDD_ZXQ1_ADVANCED, MakePage<CDlgZXQ1Advanced>(), &dlg.m_pDlgZXQ1Advanced},
-  };
+struct ZXQ1Pages {
+  CDlgZXQ1Frame1* pBasic = nullptr;
+  CDlgZXQ1Frame2* pMisc = nullptr;
+  CDlgZXQ1Vid1* pVideo1 = nullptr;
+  CDlgZXQ1Vid1* pVideo2 = nullptr;
+  CDlgZXQ1Photo* pPhoto = nullptr;
+  CDlgZXQ1Advanced* pAdvanced = nullptr;
+};
 
-  EngineSlots slots = VendorCmdSlots(pEngine, {&dlg.m_pDlgZXQ1Frame1, &dlg.m_pDlgZXQ1Frame2, &dlg.m_pDlgZXQ1Vid1_1,
-                                               &dlg.m_pDlgZXQ1Vid1_2, &dlg.m_pDlgZXQ1Photo, &dlg.m_pDlgZXQ1Advanced});
-  // No fonts or owner: the engine's boxes stand alone. Its debug lines follow the settings.
-  slots.Init = [pEngine, pDlg](CFont*, CFont*, COLORREF*) {
-    pEngine->SetLogFolder(pDlg->m_settings.WriteDebugParamFile == 1 ? pDlg->m_strDataFolder : CString());
-  };
-  dlg.m_engineSlots.push_back(slots);
+class ModelZXQ1 : public TlcamModel<CMySettingsZXQ1, ZXQ1Pages> {
+ public:
+  explicit ModelZXQ1(CKavrinDlg& dlg) : TlcamModel(dlg, {CAMERA_TYPE_ZXQ1}, false) {
+    using P = ZXQ1Pages;
+    m_tabs[kTabsZXQ1] = {
+        {IDS_TAB_BASIC, kMarkNone, IDD_ZXQ1_FRAME1, Keep(&P::pBasic)},
+        {IDS_TAB_MISC, kMarkNone, IDD_ZXQ1_FRAME2, Keep(&P::pMisc)},
+        {IDS_TAB_VIDEO1, kMarkG, IDD_ZXQ1_VIDEO, Keep(&P::pVideo1)},
+        {IDS_TAB_VIDEO2, kMarkA, IDD_ZXQ1_VIDEO, Keep(&P::pVideo2)},
+        {IDS_TAB_PHOTO_MODE, kMarkR, IDD_ZXQ1_PHOTO, Keep(&P::pPhoto)},
+        {IDS_TAB_ADVANCED, kMarkR, IDD_ZXQ1_ADVANCED, Keep(&P::pAdvanced)},
+    };
+  }
 
-  EngineRow row = VendorCmdPageRow(pEngine, CAMERA_TYPE_ZXQ1);
-  TlcamWrite(pEngine, &row);
-  dlg.m_engines.push_back(row);
-}
+  void GivePages(CameraInfo* pInfo) override {
+    m_pEngine->SetPage(CMySettingsZXQ1::SLOT_BASIC, m_pages.pBasic);
+    m_pEngine->SetPage(CMySettingsZXQ1::SLOT_MISC, m_pages.pMisc);
+    m_pEngine->SetPage(CMySettingsZXQ1::SLOT_VIDEO1, m_pages.pVideo1);
+    m_pEngine->SetPage(CMySettingsZXQ1::SLOT_VIDEO2, m_pages.pVideo2);
+    m_pEngine->SetPage(CMySettingsZXQ1::SLOT_PHOTO, m_pages.pPhoto);
+    m_pEngine->SetPage(CMySettingsZXQ1::SLOT_ADVANCED, m_pages.pAdvanced);
+    m_pEngine->SetCameraInfo(pInfo);
+  }
+};
+
+}  // namespace
+
+void AddModelZXQ1(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelZXQ1>(dlg)); }
 
 const ModelRules& RulesZXQ1() {
   static const ModelRules rules = [] {

@@ -1,9 +1,9 @@
 #pragma once
-// Each camera model adds to the main window what it brings: the tabs of its tab
-// operations, its engine row(s) and the page slots its engine receives. One file per model.
+// Each camera model's file adds its model to the main window (see SettingsModel): the tabs
+// of its tab operations, its engine row(s), its pages and its engine. One file per model.
 #include <functional>
 
-class CDialog;
+class CDlgFrame4;
 class CKavrinDlg;
 
 void AddModelOrvianFW1(CKavrinDlg& dlg);
@@ -21,8 +21,10 @@ void AddModelPirl2(CKavrinDlg& dlg);
 void AddModelOrvian1S(CKavrinDlg& dlg);
 void AddModelZXQ1(CKavrinDlg& dlg);
 
-// The Orvian advanced page, made with the camera's own gains to show (both Orvian engines).
-std::function<CDialog*()> MakeAdvancedPage(CKavrinDlg& dlg);
+// The Orvian advanced page gets the camera's own gains to show, and takes them back after
+// Set Default Values (both Orvian models).
+std::function<void(CDlgFrame4*)> CameraGainsOf(CKavrinDlg& dlg);
+void ReloadCameraGains(CDlgFrame4* pPage);
 
 // Every model, in the order the engines get their message-box parameters.
 void AddAllModels(CKavrinDlg& dlg);

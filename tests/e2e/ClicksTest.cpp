@@ -15,6 +15,8 @@
 #include "tools/CDlgTools.h"
 #include "controls/LocalFuncs.h"
 #include "shell/CameraClock.h"
+#include "pages/velk4k/CDlgVelk4K_Frame1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -100,7 +102,7 @@ TEST_F(Clicks, ResetFirmwareAskedAndAnsweredOnAVelk4K) {
   ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK4K);
   EXPECT_TRUE(Shown(IDC_MAIN_RESET_FIRMWARE));
   // The camera holds a setting of the user's: a high beeper.
-  ClickPageControl(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_HIGH);
+  ClickPageControl(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_HIGH);
   ClickButton(IDOK, {ModalDriver::Click(IDOK), ModalDriver::Closed()});
   ASSERT_EQ(m_dlg->m_profCamera.Beeper, 3);
   m_dlg->m_tabCtrl.SetCurSel(6);
@@ -114,14 +116,14 @@ TEST_F(Clicks, ResetFirmwareAskedAndAnsweredOnAVelk4K) {
   EXPECT_NE(strQuestion.find(L"reset the firmware to it's default values?"), std::wstring::npos) << strQuestion;
   EXPECT_EQ(m_camera->m_requests.size(), nRequests);
   EXPECT_EQ(m_velk4K->m_nResets, 0);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_HIGH));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_HIGH));
 
   // Yes: the camera is reset, then read again onto the first tab.
   ClickButton(IDC_MAIN_RESET_FIRMWARE,
               {ModalDriver::Picture(L"e2e_reset_firmware_question"), ModalDriver::Click(IDYES), ModalDriver::Closed()});
   EXPECT_EQ(m_velk4K->m_nResets, 1);
   EXPECT_EQ(m_dlg->m_profCamera.Beeper, 2);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_MIDDLE));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_MIDDLE));
   EXPECT_EQ(m_dlg->m_tabCtrl.GetCurSel(), 0);
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }

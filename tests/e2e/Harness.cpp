@@ -61,7 +61,7 @@ void AddOrvian2ConfigFile(const std::wstring& strCardFolder) {
   testsupport::WriteFileBytes(strCardFolder + L"\\syscfg\\DvConfigs.bin", bytes);
 }
 
-CTestPage::CTestPage(UINT nIdTemplate) : CSettingsPage(nIdTemplate, TestPageConfig()) {}
+CTestPage::CTestPage(UINT nIdTemplate, const PageContext& ctx) : CSettingsPage(ctx, nIdTemplate, TestPageConfig()) {}
 
 void CTestPage::DoDataExchange(CDataExchange* pDX) {
   CSettingsPage::DoDataExchange(pDX);
@@ -114,16 +114,44 @@ EngineRow TestEngine::Row(int nCameraType) {
   return row;
 }
 
-void Harness::AddTestTabSet(CKavrinDlg& dlg, int nCameraType) {
-  CKavrinDlg* pDlg = &dlg;
-  auto make = [pDlg](UINT nTemplate) {
-    return [pDlg, nTemplate]() -> CDialog* {
-      auto* pPage = new CTestPage(nTemplate);
-      pPage->m_pMainDlg = pDlg;
-      pPage->m_pModelColor = &pDlg->m_CameraInfo.crModelColor;
+namespace {
+
+// The test set's two pages standing in for a model's own, kept in the harness's pointers.
+class TestModel : public SettingsModel {
+ public:
+  TestModel(TestEngine* pEngine, int nCameraType, const std::vector<TabOperationId>& ops, CDialog** ppPageA,
+            CDialog** ppPageB)
+      : m_pEngine(pEngine), m_ppPageA(ppPageA), m_ppPageB(ppPageB) {
+    m_rows.push_back(pEngine->Row(nCameraType));
+    for (TabOperationId op : ops)
+      m_tabs[op] = {{IDS_E2E_TAB_A, kMarkNone, IDD_E2E_PAGE_A, Make(IDD_E2E_PAGE_A, ppPageA)},
+                    {IDS_E2E_TAB_B, kMarkNone, IDD_E2E_PAGE_B, Make(IDD_E2E_PAGE_B, ppPageB)}};
+  }
+  void GivePages(CameraInfo*) override {
+    m_pEngine->pPageA = static_cast<CTestPage*>(*m_ppPageA);
+    m_pEngine->pPageB = static_cast<CTestPage*>(*m_ppPageB);
+  }
+
+ protected:
+  void ForgetPages() override { *m_ppPageA = *m_ppPageB = nullptr; }
+
+ private:
+  static PageMaker Make(UINT nTemplate, CDialog** ppPage) {
+    return [nTemplate, ppPage](const PageContext& ctx) -> CDialog* {
+      auto* pPage = new CTestPage(nTemplate, ctx);
+      *ppPage = pPage;
       return pPage;
     };
-  };
+  }
+
+  TestEngine* m_pEngine;
+  CDialog** m_ppPageA;
+  CDialog** m_ppPageB;
+};
+
+}  // namespace
+
+void Harness::AddTestTabSet(CKavrinDlg& dlg, int nCameraType) {
   // The test pages stand in for the model's own in every operation its sets use.
   std::vector<TabOperationId> ops;
   switch (nCameraType) {
@@ -139,18 +167,8 @@ void Harness::AddTestTabSet(CKavrinDlg& dlg, int nCameraType) {
     default:
       ADD_FAILURE() << "no test tab set for camera type " << nCameraType;
   }
-  for (TabOperationId op : ops)
-    dlg.m_tabOps[op].arrPages = {{IDS_E2E_TAB_A, kMarkNone, IDD_E2E_PAGE_A, make(IDD_E2E_PAGE_A), &m_pPageA},
-                                 {IDS_E2E_TAB_B, kMarkNone, IDD_E2E_PAGE_B, make(IDD_E2E_PAGE_B), &m_pPageB}};
-  EngineSlots slots;
-  slots.arrSlots = {&m_pPageA, &m_pPageB};
-  slots.Give = [this](const std::vector<CDialog*>& pages, CameraInfo*) {
-    m_engine.pPageA = static_cast<CTestPage*>(pages[0]);
-    m_engine.pPageB = static_cast<CTestPage*>(pages[1]);
-  };
-  dlg.m_engineSlots.push_back(slots);
-  // Ahead of the model's own row.
-  dlg.m_engines.insert(dlg.m_engines.begin(), m_engine.Row(nCameraType));
+  // Ahead of the models: its row and its tabs are found first.
+  dlg.AddModel(std::make_unique<TestModel>(&m_engine, nCameraType, ops, &m_pPageA, &m_pPageB), true);
 }
 
 void Harness::WriteSettingsFile(const char16_t* pszLines) {

@@ -32,7 +32,7 @@ void AddOrvian2ConfigFile(const std::wstring& strCardFolder);
 // A page of the test tab set: a caption, an edit and a check box, all tracking changes.
 class CTestPage : public CSettingsPage {
  public:
-  explicit CTestPage(UINT nIdTemplate);
+  explicit CTestPage(UINT nIdTemplate, const PageContext& ctx = PageContext());
   CMyEdit m_edit;
   CMyButton m_check;
 
@@ -52,7 +52,7 @@ struct TestEngine {
   int nReads = 0;
   int nWrites = 0;
   int nClockReads = 0;
-  CTestPage* pPageA = nullptr;  // from the engine slots
+  CTestPage* pPageA = nullptr;  // handed by the test model
   CTestPage* pPageB = nullptr;
   EngineRow Row(int nCameraType);
 };
@@ -64,7 +64,7 @@ class Harness : public ::testing::Test {
   sim::SimWebcams m_webcams;
   std::unique_ptr<CKavrinDlg> m_dlg;
   TestEngine m_engine;
-  CDialog* m_pPageA = nullptr;  // the test set's page slots
+  CDialog* m_pPageA = nullptr;  // the test set's pages while they stand
   CDialog* m_pPageB = nullptr;
 
   // Makes and shows the window; prepare runs on the object before its window exists.

@@ -11,6 +11,11 @@
 #include "pages_ids.h"
 #include "sim/SimOrvian1S.h"
 #include "pages/pirl2/CDlgOrvian1SAdvanced.h"
+#include "pages/pirl2/CDlgOrvian1SFrame1.h"
+#include "pages/pirl2/CDlgOrvian1SFrame2.h"
+#include "pages/pirl2/CDlgOrvian1SPhoto.h"
+#include "pages/pirl2/CDlgOrvian1SVid1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -63,11 +68,14 @@ class Orvian1S : public Harness {
     SelectRow(0);
   }
   CDialog* Page(int nTab) const {
-    CDialog* const pages[] = {m_dlg->m_pDlgOrvian1SFrame1, m_dlg->m_pDlgOrvian1SFrame2, m_dlg->m_pDlgOrvian1SVid1_1,
-                              m_dlg->m_pDlgOrvian1SVid1_2, m_dlg->m_pDlgOrvian1SPhoto,  m_dlg->m_pDlgOrvian1SAdvanced};
+    CDialog* const pages[] = {BuiltPage<CDlgOrvian1SFrame1>(*m_dlg), BuiltPage<CDlgOrvian1SFrame2>(*m_dlg),
+                              BuiltPage<CDlgOrvian1SVid1>(*m_dlg),   BuiltPage<CDlgOrvian1SVid1>(*m_dlg, 1),
+                              BuiltPage<CDlgOrvian1SPhoto>(*m_dlg),  BuiltPage<CDlgOrvian1SAdvanced>(*m_dlg)};
     return pages[nTab];
   }
-  CDlgOrvian1SAdvanced* Advanced() const { return static_cast<CDlgOrvian1SAdvanced*>(m_dlg->m_pDlgOrvian1SAdvanced); }
+  CDlgOrvian1SAdvanced* Advanced() const {
+    return static_cast<CDlgOrvian1SAdvanced*>(BuiltPage<CDlgOrvian1SAdvanced>(*m_dlg));
+  }
   void ShowTab(int nTab) {
     m_dlg->m_tabCtrl.SetCurSel(nTab);
     m_dlg->SelectTab(nTab);

@@ -11,6 +11,10 @@
 #include "pages_ids.h"
 #include "sim/SimSyscfgCamera.h"
 #include "support/FileBytes.h"
+#include "pages/orvian2/CDlg2Frame1.h"
+#include "pages/orvian2/CDlg2FrameAdv.h"
+#include "pages/orvian2/CDlg2FrameVid1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -75,7 +79,7 @@ TEST_F(Orvian2, StartupCameraGivesTheLaterNotebook) {
   EXPECT_EQ(TabCaptions(), kCaptionsFW2);
   EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Orvian2"));
   EXPECT_EQ(m_dlg->m_CameraInfo.crModelColor, static_cast<COLORREF>(m_dlg->m_settings.ColorOrvian2));
-  EXPECT_NE(m_dlg->m_pDlg2FrameAdv, nullptr);
+  EXPECT_NE(BuiltPage<CDlg2FrameAdv>(*m_dlg), nullptr);
   PictureEveryTab(L"e2e_orvian2_empty_");
 }
 
@@ -102,7 +106,7 @@ TEST_P(Orvian2Sets, FirmwareChoosesTheSet) {
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, c.nFirmware);
   EXPECT_EQ(m_dlg->m_nTabSet, c.nSet);
   EXPECT_EQ(TabCaptions(), c.nSet == 2 ? kCaptionsFW1 : kCaptionsFW2);
-  EXPECT_EQ(m_dlg->m_pDlg2FrameAdv != nullptr, c.nSet == 3);
+  EXPECT_EQ(BuiltPage<CDlg2FrameAdv>(*m_dlg) != nullptr, c.nSet == 3);
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 
@@ -131,11 +135,11 @@ TEST_P(Orvian2Camera, ReadChangeWriteAndReadBack) {
   SelectRow(0);
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, m.nFirmware);
   EXPECT_NE(Info().find(L"Orvian2 ActionCam"), std::wstring::npos) << Info();
-  EXPECT_TRUE(Checked(m_dlg->m_pDlg2Frame1, IDC_O2_STANDBY_30S));
-  EXPECT_TRUE(Checked(m_dlg->m_pDlg2FrameVid1_1, IDC_O2_RES_720));
+  EXPECT_TRUE(Checked(BuiltPage<CDlg2Frame1>(*m_dlg), IDC_O2_STANDBY_30S));
+  EXPECT_TRUE(Checked(BuiltPage<CDlg2FrameVid1>(*m_dlg), IDC_O2_RES_720));
   PictureEveryTab(std::wstring(L"e2e_orvian2_") + std::wstring(m.name, m.name + strlen(m.name)) + L"_");
 
-  ClickPageControl(m_dlg->m_pDlg2Frame1, IDC_O2_STANDBY_2M);
+  ClickPageControl(BuiltPage<CDlg2Frame1>(*m_dlg), IDC_O2_STANDBY_2M);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
 
   m_dlg->m_settings.SafelyRemoveDevice = 0;
@@ -148,7 +152,7 @@ TEST_P(Orvian2Camera, ReadChangeWriteAndReadBack) {
 
   // Unplugged and back: the pages show what the camera now holds.
   ReattachAndSelect();
-  EXPECT_TRUE(Checked(m_dlg->m_pDlg2Frame1, IDC_O2_STANDBY_2M));
+  EXPECT_TRUE(Checked(BuiltPage<CDlg2Frame1>(*m_dlg), IDC_O2_STANDBY_2M));
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 
@@ -168,7 +172,7 @@ class Orvian2Selected : public Orvian2 {
     m_camera->Step();
     SelectRow(0);
     ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN2);
-    ClickPageControl(m_dlg->m_pDlg2Frame1, IDC_O2_STANDBY_2M);
+    ClickPageControl(BuiltPage<CDlg2Frame1>(*m_dlg), IDC_O2_STANDBY_2M);
   }
   // Every file of the card's syscfg folder with its bytes.
   std::map<std::wstring, std::string> CardFiles() const {
@@ -189,9 +193,9 @@ TEST_F(Orvian2Selected, ProfileSavedAndShownAgain) {
   CreateProfile(L"Trail");
   EXPECT_EQ(ComboSelection(), L"Trail");
   SelectProfile(L"Camera values");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlg2Frame1, IDC_O2_STANDBY_30S));
+  EXPECT_TRUE(Checked(BuiltPage<CDlg2Frame1>(*m_dlg), IDC_O2_STANDBY_30S));
   SelectProfile(L"Trail");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlg2Frame1, IDC_O2_STANDBY_2M));
+  EXPECT_TRUE(Checked(BuiltPage<CDlg2Frame1>(*m_dlg), IDC_O2_STANDBY_2M));
   const ProfileRecord* pProfile = m_dlg->m_arrProfiles.FindProfile(L"Trail", CAMERA_TYPE_ORVIAN2);
   ASSERT_NE(pProfile, nullptr);
   EXPECT_EQ(pProfile->PowerOff, 3);
@@ -239,7 +243,7 @@ TEST_F(Orvian2Selected, SlowCameraReadsBackUnchanged) {
   EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
   EXPECT_EQ(m_camera->m_settings.PowerOff, 1);
   ReattachAndSelect();
-  EXPECT_TRUE(Checked(m_dlg->m_pDlg2Frame1, IDC_O2_STANDBY_30S));
+  EXPECT_TRUE(Checked(BuiltPage<CDlg2Frame1>(*m_dlg), IDC_O2_STANDBY_30S));
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 

@@ -4,6 +4,10 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimOrvianFW1.h"
+#include "pages/orvian/CDlgFrame1.h"
+#include "pages/orvian/CDlgFrame2.h"
+#include "pages/orvian/CDlgFrame4.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -25,16 +29,16 @@ TEST_F(OrvianFW1, ReadChangeWriteAndReadBack) {
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 1011);
   EXPECT_EQ(m_dlg->m_nTabSet, 1);
   EXPECT_EQ(m_dlg->m_tabCtrl.GetItemCount(), 4);
-  ASSERT_NE(m_dlg->m_pDlgFrame2, nullptr);
-  ASSERT_NE(m_dlg->m_pDlgFrame4Early, nullptr);
-  EXPECT_EQ(m_dlg->m_pDlgFrame4, nullptr);
+  ASSERT_NE(BuiltPage<CDlgFrame2>(*m_dlg), nullptr);
+  ASSERT_NE((m_dlg->m_nTabSet == 1 ? BuiltPage<CDlgFrame4>(*m_dlg) : nullptr), nullptr);
+  EXPECT_EQ((m_dlg->m_nTabSet == 15 ? BuiltPage<CDlgFrame4>(*m_dlg) : nullptr), nullptr);
   PictureEveryTab(L"e2e_orvian_fw1_", std::vector<const wchar_t*>{L"basic", L"recording", L"video", L"advanced"});
   m_dlg->SelectTab(1);
 
-  const bool bLedOn = Checked(m_dlg->m_pDlgFrame2, IDC_F1_RECLED_ON);
+  const bool bLedOn = Checked(BuiltPage<CDlgFrame2>(*m_dlg), IDC_F1_RECLED_ON);
   const int nClick = bLedOn ? IDC_F1_RECLED_OFF : IDC_F1_RECLED_ON;
-  ASSERT_TRUE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgFrame2->m_hWnd, nClick)));
-  ClickPageControl(m_dlg->m_pDlgFrame2, nClick);
+  ASSERT_TRUE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlgFrame2>(*m_dlg)->m_hWnd, nClick)));
+  ClickPageControl(BuiltPage<CDlgFrame2>(*m_dlg), nClick);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
 
   m_dlg->m_settings.SafelyRemoveDevice = 0;
@@ -42,14 +46,14 @@ TEST_F(OrvianFW1, ReadChangeWriteAndReadBack) {
   ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
   EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
   EXPECT_EQ(m_camera->m_nRecordWrites, 1);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgFrame2, nClick));  // read again from the camera
+  EXPECT_TRUE(Checked(BuiltPage<CDlgFrame2>(*m_dlg), nClick));  // read again from the camera
 
   // Another firmware of the model takes the later set.
   DetachDrive(L'E');
   AttachCamera(2001);
   SelectRow(0);
   EXPECT_EQ(m_dlg->m_nTabSet, 15);
-  EXPECT_EQ(m_dlg->m_pDlgFrame1, nullptr);
+  EXPECT_EQ(BuiltPage<CDlgFrame1>(*m_dlg), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimOrvianFW2.h"
+#include "pages/orvian/CDlg1Frame1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -31,8 +33,8 @@ TEST_F(OrvianFW2, WithoutACameraTheDefaultSetStandsDisabled) {
   EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Orvian"));
   EXPECT_FALSE(Shown(IDC_MAIN_LOGO));
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(m_dlg->m_tabCtrl.IsTabEnabled(i)) << i;
-  ASSERT_NE(m_dlg->m_pDlg1Frame1, nullptr);
-  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlg1Frame1->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
+  ASSERT_NE(BuiltPage<CDlg1Frame1>(*m_dlg), nullptr);
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlg1Frame1>(*m_dlg)->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
   PictureEveryTab(L"e2e_orvian_fw2_empty_", kPageNames);
 }
 
@@ -52,12 +54,12 @@ TEST_F(OrvianFW2, ReadChangeWriteAndReadBack) {
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 2043);
   EXPECT_EQ(m_dlg->m_nTabSet, 15);
   EXPECT_NE(Info().find(L"V2.43"), std::wstring::npos) << Info();
-  ASSERT_NE(m_dlg->m_pDlg1Frame1, nullptr);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlg1Frame1, IDC_PONMODE_VIDEO_MODE_2));
-  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlg1Frame1->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
+  ASSERT_NE(BuiltPage<CDlg1Frame1>(*m_dlg), nullptr);
+  EXPECT_TRUE(Checked(BuiltPage<CDlg1Frame1>(*m_dlg), IDC_PONMODE_VIDEO_MODE_2));
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlg1Frame1>(*m_dlg)->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
   PictureEveryTab(L"e2e_orvian_fw2_read_", kPageNames);
 
-  ClickPageControl(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE);
+  ClickPageControl(BuiltPage<CDlg1Frame1>(*m_dlg), IDC_PONMODE_PHOTO_MODE);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
   EXPECT_TRUE(Shown(IDC_MAIN_LEGEND));
 
@@ -68,7 +70,7 @@ TEST_F(OrvianFW2, ReadChangeWriteAndReadBack) {
   EXPECT_EQ(m_camera->Word(2), 2);  // power-on mode: photo
   EXPECT_EQ(m_camera->m_clock.size(), 6u);
   // Kept and read again: the pages show what the camera now holds.
-  EXPECT_TRUE(Checked(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE));
+  EXPECT_TRUE(Checked(BuiltPage<CDlg1Frame1>(*m_dlg), IDC_PONMODE_PHOTO_MODE));
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 
@@ -91,14 +93,14 @@ TEST_F(OrvianFW2, DetachingGoesBackToTheDefaultSet) {
   DetachDrive(L'E');
   EXPECT_EQ(m_dlg->m_nTabSet, 15);
   EXPECT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_NONE);
-  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlg1Frame1->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlg1Frame1>(*m_dlg)->m_hWnd, IDC_PONMODE_PHOTO_MODE)));
 }
 
 TEST_F(OrvianFW2, ARefusedWriteLeavesTheCameraAsItWas) {
   Start();
   AttachCamera(2042);
   SelectRow(0);
-  ClickPageControl(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE);
+  ClickPageControl(BuiltPage<CDlg1Frame1>(*m_dlg), IDC_PONMODE_PHOTO_MODE);
   const std::vector<BYTE> stored = m_camera->m_record;
   m_camera->m_faults.push_back({true, 3, 1, sim::SimFault::kSense});
   std::wstring strRefused, strSecond;
@@ -123,15 +125,15 @@ TEST_F(OrvianFW2, AProfileIsReadBackByANewWindow) {
   Start();
   AttachCamera(2043);
   SelectRow(0);
-  ClickPageControl(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE);
+  ClickPageControl(BuiltPage<CDlg1Frame1>(*m_dlg), IDC_PONMODE_PHOTO_MODE);
   CreateProfile(L"Photo first");
   m_dlg->DestroyWindow();
 
   Start();
   SelectRow(0);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlg1Frame1, IDC_PONMODE_VIDEO_MODE_2));  // the camera's own value
+  EXPECT_TRUE(Checked(BuiltPage<CDlg1Frame1>(*m_dlg), IDC_PONMODE_VIDEO_MODE_2));  // the camera's own value
   SelectProfile(L"Photo first");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlg1Frame1, IDC_PONMODE_PHOTO_MODE));
+  EXPECT_TRUE(Checked(BuiltPage<CDlg1Frame1>(*m_dlg), IDC_PONMODE_PHOTO_MODE));
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ TEST_F(Pages, DestroyPagesLeavesNoPointerBehind) {
   EXPECT_EQ(m_pPageA, nullptr);
   EXPECT_EQ(m_pPageB, nullptr);
   EXPECT_EQ(m_dlg->m_subDlgs.GetPageCount(), 0);
-  EXPECT_EQ(m_engine.pPageA, pOldA);  // until the engines are wired again
-  m_dlg->WireSettingsObjects();
+  // The model hands its engine nulls as soon as its pages are gone.
+  EXPECT_NE(pOldA, nullptr);
   EXPECT_EQ(m_engine.pPageA, nullptr);
   EXPECT_EQ(m_engine.pPageB, nullptr);
 }

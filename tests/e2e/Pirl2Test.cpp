@@ -10,6 +10,10 @@
 #include "pages_ids.h"
 #include "sim/SimPirl2.h"
 #include "pages/pirl2/CDlgPirl2FrameAdv.h"
+#include "pages/pirl2/CDlgPirl2Frame1.h"
+#include "pages/pirl2/CDlgPirl2FramePhoto.h"
+#include "pages/pirl2/CDlgPirl2FrameVid1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -61,11 +65,12 @@ class Pirl2 : public Harness {
     SelectRow(0);
   }
   CDialog* Page(int nTab) const {
-    CDialog* const pages[] = {m_dlg->m_pDlgPirl2Frame1, m_dlg->m_pDlgPirl2FrameVid1_1, m_dlg->m_pDlgPirl2FrameVid1_2,
-                              m_dlg->m_pDlgPirl2FramePhoto, m_dlg->m_pDlgPirl2FrameAdv};
+    CDialog* const pages[] = {BuiltPage<CDlgPirl2Frame1>(*m_dlg), BuiltPage<CDlgPirl2FrameVid1>(*m_dlg),
+                              BuiltPage<CDlgPirl2FrameVid1>(*m_dlg, 1), BuiltPage<CDlgPirl2FramePhoto>(*m_dlg),
+                              BuiltPage<CDlgPirl2FrameAdv>(*m_dlg)};
     return pages[nTab];
   }
-  CDlgPirl2FrameAdv* Advanced() const { return static_cast<CDlgPirl2FrameAdv*>(m_dlg->m_pDlgPirl2FrameAdv); }
+  CDlgPirl2FrameAdv* Advanced() const { return static_cast<CDlgPirl2FrameAdv*>(BuiltPage<CDlgPirl2FrameAdv>(*m_dlg)); }
   void ShowTab(int nTab) {
     m_dlg->m_tabCtrl.SetCurSel(nTab);
     m_dlg->SelectTab(nTab);

@@ -12,6 +12,8 @@
 #include "pages_ids.h"
 #include "controls/KavrinMessages.h"
 #include "controls/LocalFuncs.h"
+#include "pages/pirl/CDlgPirl1Frame1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -48,8 +50,8 @@ TEST_F(Pirl, StartupCameraGivesItsSetWithoutACamera) {
                                                       L"Photo Mode", L"Advanced Image Settings   "}));
   EXPECT_EQ(m_dlg->m_subDlgs.GetPageCount(), 5);
   EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Orvian Pirl"));
-  ASSERT_NE(m_dlg->m_pDlgPirl1Frame1, nullptr);
-  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgPirl1Frame1->m_hWnd, IDC_P1_LED_OFF)));
+  ASSERT_NE(BuiltPage<CDlgPirl1Frame1>(*m_dlg), nullptr);
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlgPirl1Frame1>(*m_dlg)->m_hWnd, IDC_P1_LED_OFF)));
   PictureEveryTab(L"e2e_pirl_empty_", kPageNames);
 }
 
@@ -71,13 +73,13 @@ TEST_P(PirlFirmware, ReadChangeWriteAndKeepAsProfile) {
   EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, sim::SimWebcam::PirlFirmware(step.pszVersion));
   EXPECT_EQ(m_dlg->m_nTabSet, 8);
   EXPECT_EQ(Info().find(L"Orvian Pirl ActionCam, Firmware="), 0u) << Info();
-  ASSERT_NE(m_dlg->m_pDlgPirl1Frame1, nullptr);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_ON));
+  ASSERT_NE(BuiltPage<CDlgPirl1Frame1>(*m_dlg), nullptr);
+  EXPECT_TRUE(Checked(BuiltPage<CDlgPirl1Frame1>(*m_dlg), IDC_P1_LED_ON));
   EXPECT_TRUE(Enabled(IDOK));
   EXPECT_EQ(ComboSelection(), L"Camera values");
   PictureEveryTab(std::wstring(L"e2e_pirl_") + step.pszName + L"_", kPageNames);
 
-  ClickPageControl(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_OFF);
+  ClickPageControl(BuiltPage<CDlgPirl1Frame1>(*m_dlg), IDC_P1_LED_OFF);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
 
   // Safe removal on: a webcam-mode camera is no drive, so nothing is removed, no
@@ -87,7 +89,7 @@ TEST_P(PirlFirmware, ReadChangeWriteAndKeepAsProfile) {
   EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
   EXPECT_FALSE(m_dlg->m_strDrive.IsEmpty());
   EXPECT_EQ(m_camera->m_params[step.nLedId], 0);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_OFF));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgPirl1Frame1>(*m_dlg), IDC_P1_LED_OFF));
   EXPECT_EQ(ComboSelection(), L"Camera values");
 
   // Kept as a profile, then shown again over other values.
@@ -95,13 +97,13 @@ TEST_P(PirlFirmware, ReadChangeWriteAndKeepAsProfile) {
               {ModalDriver::Do([](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, L"Dark"); }),
                ModalDriver::Click(IDOK), ModalDriver::Closed()});
   EXPECT_EQ(ComboSelection(), L"Dark");
-  ClickPageControl(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_ON);
+  ClickPageControl(BuiltPage<CDlgPirl1Frame1>(*m_dlg), IDC_P1_LED_ON);
   EXPECT_EQ(ComboSelection(), L"Dark [Modified]");
   m_dlg->m_comboProfiles.SetCurSel(1);
   m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_PROFILES, CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(m_dlg->m_comboProfiles.m_hWnd));
   EXPECT_EQ(ComboSelection(), L"Dark");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_OFF));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgPirl1Frame1>(*m_dlg), IDC_P1_LED_OFF));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PirlFirmware, ::testing::Values(Step{"0.51", L"051", 17}, Step{"0.90", L"090", 21}),
@@ -151,7 +153,7 @@ TEST_P(PirlFault, IsReportedAndTheWriteDoneAgain) {
   AttachPirl("0.51");
   SelectRow(0);
   m_dlg->m_settings.SafelyRemoveDevice = 0;
-  ClickPageControl(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_OFF);
+  ClickPageControl(BuiltPage<CDlgPirl1Frame1>(*m_dlg), IDC_P1_LED_OFF);
   fault.Set(*m_camera);
   std::wstring strEngineBox;
   int nBoxes = 0;
@@ -171,7 +173,7 @@ TEST_P(PirlFault, IsReportedAndTheWriteDoneAgain) {
   ASSERT_EQ(Rows().size(), 1u);
   if (fault.bGone) {
     SelectRow(0);
-    ClickPageControl(m_dlg->m_pDlgPirl1Frame1, IDC_P1_LED_OFF);
+    ClickPageControl(BuiltPage<CDlgPirl1Frame1>(*m_dlg), IDC_P1_LED_OFF);
   }
   const std::wstring strAgain = SetParameters();
   EXPECT_NE(strAgain.find(L"successfully updated"), std::wstring::npos) << strAgain;

@@ -12,6 +12,10 @@
 #include "pages_ids.h"
 #include "sim/SimRa32S.h"
 #include "pages/ra32/CDlgRa32SFrameAdv.h"
+#include "pages/ra32/CDlgRa32SFrame1.h"
+#include "pages/ra32/CDlgRa32SFramePhoto.h"
+#include "pages/ra32/CDlgRa32SFrameVid1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -58,11 +62,11 @@ class Ra32S : public Harness {
     SelectRow(0);
   }
   CDialog* Page(int nTab) const {
-    CDialog* const pages[] = {m_dlg->m_pDlgRa32SFrame1, m_dlg->m_pDlgRa32SFrameVid1, m_dlg->m_pDlgRa32SFramePhoto,
-                              m_dlg->m_pDlgRa32SFrameAdv};
+    CDialog* const pages[] = {BuiltPage<CDlgRa32SFrame1>(*m_dlg), BuiltPage<CDlgRa32SFrameVid1>(*m_dlg),
+                              BuiltPage<CDlgRa32SFramePhoto>(*m_dlg), BuiltPage<CDlgRa32SFrameAdv>(*m_dlg)};
     return pages[nTab];
   }
-  CDlgRa32SFrameAdv* Advanced() const { return static_cast<CDlgRa32SFrameAdv*>(m_dlg->m_pDlgRa32SFrameAdv); }
+  CDlgRa32SFrameAdv* Advanced() const { return static_cast<CDlgRa32SFrameAdv*>(BuiltPage<CDlgRa32SFrameAdv>(*m_dlg)); }
   void ShowTab(int nTab) {
     m_dlg->m_tabCtrl.SetCurSel(nTab);
     m_dlg->SelectTab(nTab);

@@ -11,6 +11,10 @@
 #include "sim/SimRa32.h"
 #include "support/FileBytes.h"
 #include "pages/ra32/CDlgRa32FrameAdv.h"
+#include "pages/ra32/CDlgRa32Frame1.h"
+#include "pages/ra32/CDlgRa32FramePhoto.h"
+#include "pages/ra32/CDlgRa32FrameVid1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -189,10 +193,10 @@ TEST_P(Ra32Firmware, ReadChangeWriteAndReadBack) {
   EXPECT_EQ(TabCaptions(), fw.nLayout == 3 ? kFourTabs : kThreeTabs);
   EXPECT_EQ(ComboSelection(), L"Camera values");
 
-  CDialog* const pFrame = m_dlg->m_pDlgRa32Frame1;
-  CDialog* const pVid = m_dlg->m_pDlgRa32FrameVid1;
-  CDialog* const pPhoto = m_dlg->m_pDlgRa32FramePhoto;
-  auto* const pAdv = static_cast<CDlgRa32FrameAdv*>(m_dlg->m_pDlgRa32FrameAdv);
+  CDialog* const pFrame = BuiltPage<CDlgRa32Frame1>(*m_dlg);
+  CDialog* const pVid = BuiltPage<CDlgRa32FrameVid1>(*m_dlg);
+  CDialog* const pPhoto = BuiltPage<CDlgRa32FramePhoto>(*m_dlg);
+  auto* const pAdv = static_cast<CDlgRa32FrameAdv*>(BuiltPage<CDlgRa32FrameAdv>(*m_dlg));
   ASSERT_TRUE(pFrame && pVid && pPhoto);
   ASSERT_EQ(pAdv != nullptr, fw.nLayout == 3);
   EXPECT_TRUE(Checked(pFrame, IDC_R32_POWEROFF_1M));
@@ -269,7 +273,7 @@ class Ra32Selected : public Ra32 {
   void SetUp() override {
     StartWithCamera(kFw19);
     ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_RA32);
-    ClickPageControl(m_dlg->m_pDlgRa32Frame1, IDC_R32_POWEROFF_2M);
+    ClickPageControl(BuiltPage<CDlgRa32Frame1>(*m_dlg), IDC_R32_POWEROFF_2M);
   }
 };
 
@@ -277,9 +281,9 @@ TEST_F(Ra32Selected, ProfileSavedAndLoadedBack) {
   CreateProfile(L"Keychain");
   EXPECT_EQ(ComboSelection(), L"Keychain");
   SelectProfile(L"Camera values");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgRa32Frame1, IDC_R32_POWEROFF_1M));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgRa32Frame1>(*m_dlg), IDC_R32_POWEROFF_1M));
   SelectProfile(L"Keychain");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgRa32Frame1, IDC_R32_POWEROFF_2M));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgRa32Frame1>(*m_dlg), IDC_R32_POWEROFF_2M));
   const ProfileRecord* pProfile = m_dlg->m_arrProfiles.FindProfile(L"Keychain", CAMERA_TYPE_RA32);
   ASSERT_NE(pProfile, nullptr);
   EXPECT_EQ(pProfile->PowerOff, 3);
@@ -324,7 +328,7 @@ TEST_F(Ra32Selected, SlowCameraReadsBackUnchanged) {
   EXPECT_EQ(m_camera->m_settings.PowerOff, 2);
   m_camera->m_bSlow = false;
   ReattachAndSelect();
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgRa32Frame1, IDC_R32_POWEROFF_1M));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgRa32Frame1>(*m_dlg), IDC_R32_POWEROFF_1M));
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 

@@ -9,6 +9,10 @@
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimRi16.h"
+#include "pages/ri16/CDlgFrameA1.h"
+#include "pages/ri16/CDlgFrameA2.h"
+#include "pages/ri16/CDlgFrameA3.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -50,8 +54,8 @@ TEST_F(Ri16, StartupCameraGivesTheSetWithoutACamera) {
   EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"#16"));
   EXPECT_TRUE(Shown(IDC_MAIN_BADGE));
   EXPECT_FALSE(Shown(IDC_MAIN_LOGO));
-  ASSERT_NE(m_dlg->m_pDlgFrameA1, nullptr);
-  ASSERT_NE(m_dlg->m_pDlgFrameA3, nullptr);
+  ASSERT_NE(BuiltPage<CDlgFrameA1>(*m_dlg), nullptr);
+  ASSERT_NE(BuiltPage<CDlgFrameA3>(*m_dlg), nullptr);
   PictureEveryTab(L"e2e_ri16_empty_");
 }
 
@@ -65,11 +69,11 @@ TEST_F(Ri16, ReadChangeWriteAndVerifyAtThreeLayouts) {
     ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_RI16) << fw.nDate;
     EXPECT_EQ(m_dlg->m_nTabSet, 7);
     EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareDate, fw.nDate);
-    ASSERT_NE(m_dlg->m_pDlgFrameA2, nullptr);
-    EXPECT_TRUE(Checked(m_dlg->m_pDlgFrameA2, IDC_R16_AUDIO_LOW)) << fw.nDate;  // every word 1
+    ASSERT_NE(BuiltPage<CDlgFrameA2>(*m_dlg), nullptr);
+    EXPECT_TRUE(Checked(BuiltPage<CDlgFrameA2>(*m_dlg), IDC_R16_AUDIO_LOW)) << fw.nDate;  // every word 1
     PictureEveryTab(L"e2e_ri16_" + std::to_wstring(fw.nDate) + L"_");
 
-    ClickPageControl(m_dlg->m_pDlgFrameA2, IDC_R16_AUDIO_MEDIUM);
+    ClickPageControl(BuiltPage<CDlgFrameA2>(*m_dlg), IDC_R16_AUDIO_MEDIUM);
     EXPECT_EQ(ComboSelection(), L"Camera values [Modified]") << fw.nDate;
     m_dlg->m_settings.SafelyRemoveDevice = 0;
     std::wstring strBox;
@@ -79,7 +83,7 @@ TEST_F(Ri16, ReadChangeWriteAndVerifyAtThreeLayouts) {
     const int nAudioWord = v <= 0 ? 4 : v == 2 ? 5 : 6;
     EXPECT_EQ(m_camera->Word(nAudioWord), 2) << fw.nDate;
     EXPECT_EQ(static_cast<int>(m_camera->m_record.size()), Ri16WordCount(v) * 4);
-    EXPECT_TRUE(Checked(m_dlg->m_pDlgFrameA2, IDC_R16_AUDIO_MEDIUM));
+    EXPECT_TRUE(Checked(BuiltPage<CDlgFrameA2>(*m_dlg), IDC_R16_AUDIO_MEDIUM));
     DetachDrive(L'E');
   }
 }
@@ -88,10 +92,10 @@ TEST_F(Ri16, RefusedWriteKeepsTheCameraRecord) {
   Start();
   AttachCamera({20121117, 54, "", "AVI"});
   SelectRow(0);
-  ASSERT_NE(m_dlg->m_pDlgFrameA2, nullptr);
+  ASSERT_NE(BuiltPage<CDlgFrameA2>(*m_dlg), nullptr);
   const std::vector<BYTE> stored = m_camera->m_record;
   m_camera->m_faults.push_back({true, 3, 1, sim::SimFault::kSense});
-  ClickPageControl(m_dlg->m_pDlgFrameA2, IDC_R16_AUDIO_MEDIUM);
+  ClickPageControl(BuiltPage<CDlgFrameA2>(*m_dlg), IDC_R16_AUDIO_MEDIUM);
   std::wstring strFirst, strSecond;
   ClickButton(IDOK, {ModalDriver::Read(&strFirst), ModalDriver::Click(IDOK), ModalDriver::Read(&strSecond),
                      ModalDriver::Click(IDOK), ModalDriver::Closed()});

@@ -13,6 +13,11 @@
 #include "support/Gallery.h"
 #include "pages/velk4k/CDlgVelk4K_Vid2.h"
 #include "controls/LocalFuncs.h"
+#include "pages/velk4k/CDlgVelk4K_Adv.h"
+#include "pages/velk4k/CDlgVelk4K_Frame1.h"
+#include "pages/velk4k/CDlgVelk4K_Photo1.h"
+#include "pages/velk4k/CDlgVelk4K_Vid1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -38,9 +43,10 @@ class Velk4K : public Harness {
     ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK4K);
   }
   std::vector<CDialog*> Pages() const {
-    return {m_dlg->m_pDlgVelk4K_Frame1, m_dlg->m_pDlgVelk4K_Vid1_1, m_dlg->m_pDlgVelk4K_Vid2_1,
-            m_dlg->m_pDlgVelk4K_Vid1_2, m_dlg->m_pDlgVelk4K_Vid2_2, m_dlg->m_pDlgVelk4K_Photo1,
-            m_dlg->m_pDlgVelk4K_Adv};
+    return {BuiltPage<CDlgVelk4K_Frame1>(*m_dlg),  BuiltPage<CDlgVelk4K_Vid1>(*m_dlg),
+            BuiltPage<CDlgVelk4K_Vid2>(*m_dlg),    BuiltPage<CDlgVelk4K_Vid1>(*m_dlg, 1),
+            BuiltPage<CDlgVelk4K_Vid2>(*m_dlg, 1), BuiltPage<CDlgVelk4K_Photo1>(*m_dlg),
+            BuiltPage<CDlgVelk4K_Adv>(*m_dlg)};
   }
   // A key on a slider, as the user moves it with the keyboard.
   void SliderKey(CDialog* pPage, int nId, WPARAM nKey) {
@@ -93,7 +99,7 @@ TEST_F(Velk4K, WithoutACameraTheSetShowsItsSevenTabs) {
   EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic Settings", L"Video 1", L"Video 1 +", L"Video 2",
                                                       L"Video 2 +", L"Photo", L"Advanced Image Settings   "}));
   for (CDialog* pPage : Pages()) EXPECT_NE(pPage, nullptr);
-  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgVelk4K_Frame1->m_hWnd, IDC_4K_BEEPER_HIGH)));
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg)->m_hWnd, IDC_4K_BEEPER_HIGH)));
   PictureEveryTab(L"e2e_velk4k_empty_", kPageNames);
 }
 
@@ -120,15 +126,15 @@ TEST_P(Velk4KLayouts, ReadChangeWriteAndReadBack) {
   EXPECT_EQ(shown.PhotoSize, factory.PhotoSize);
   EXPECT_EQ(shown.ImgSharpness, factory.ImgSharpness);
   EXPECT_EQ(shown.Video1_AutoExpose, factory.Video1_AutoExpose);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_MIDDLE));
-  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgVelk4K_Frame1->m_hWnd, IDC_4K_BEEPER_HIGH)));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_MIDDLE));
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg)->m_hWnd, IDC_4K_BEEPER_HIGH)));
   const std::string strVersion = GetParam();
   PictureEveryTab(L"e2e_velk4k_" + std::wstring(strVersion.begin(), strVersion.end()) + L"_", kPageNames);
 
-  ClickPageControl(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_HIGH);
+  ClickPageControl(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_HIGH);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
-  ClickPageControl(m_dlg->m_pDlgVelk4K_Vid1_1, IDC_4K_RES_720P);
-  SliderKey(m_dlg->m_pDlgVelk4K_Adv, IDC_4K_SHARP_SLIDER, VK_PRIOR);
+  ClickPageControl(BuiltPage<CDlgVelk4K_Vid1>(*m_dlg), IDC_4K_RES_720P);
+  SliderKey(BuiltPage<CDlgVelk4K_Adv>(*m_dlg), IDC_4K_SHARP_SLIDER, VK_PRIOR);
   const ProfileRecord asked = Screen();
   EXPECT_EQ(asked.Beeper, 3);
   EXPECT_NE(asked.VideoResolution1, factory.VideoResolution1);
@@ -143,8 +149,8 @@ TEST_P(Velk4KLayouts, ReadChangeWriteAndReadBack) {
   EXPECT_EQ(held.ImgSharpness, asked.ImgSharpness);
   EXPECT_EQ(held.VideoFrameRate2, factory.VideoFrameRate2);
   // Read again: the pages show what the camera now holds.
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_HIGH));
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk4K_Vid1_1, IDC_4K_RES_720P));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_HIGH));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk4K_Vid1>(*m_dlg), IDC_4K_RES_720P));
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 
@@ -152,7 +158,7 @@ TEST_P(Velk4KLayouts, SavedSettingsComeBackAfterAReset) {
   Start();
   AttachAndSelect(GetParam());
   m_dlg->m_settings.SafelyRemoveDevice = 0;
-  ClickPageControl(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_HIGH);
+  ClickPageControl(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_HIGH);
   ClickButton(IDOK, {ModalDriver::Click(IDOK), ModalDriver::Closed()});
   ASSERT_EQ(CameraFile().Beeper, 3);
   EXPECT_EQ(msg::SendLocal(m_dlg->m_hWnd, WM_SAVE_CAMERA_SETTINGS), 1);
@@ -162,11 +168,11 @@ TEST_P(Velk4KLayouts, SavedSettingsComeBackAfterAReset) {
   EXPECT_EQ(Row().ResetToDefaults(m_dlg->MakeEngineCall()), 1);
   EXPECT_EQ(m_sim->m_nResets, 1);
   EXPECT_EQ(CameraFile().Beeper, 2);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_MIDDLE));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_MIDDLE));
 
   EXPECT_EQ(msg::SendLocal(m_dlg->m_hWnd, WM_RESTORE_CAMERA_SETTINGS), 2);
   EXPECT_EQ(CameraFile().Beeper, 3);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_HIGH));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_HIGH));
 }
 
 TEST_P(Velk4KLayouts, ClockSetFromTheComputer) {
@@ -189,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Firmware, Velk4KLayouts, ::testing::Values("2.0.4.4", "
 TEST_F(Velk4K, LensPanelFollowsTheChosenModeAndItsTab) {
   Start();
   AttachAndSelect("2.0.5.7");
-  auto* pPlus = static_cast<CDlgVelk4K_Vid2*>(m_dlg->m_pDlgVelk4K_Vid2_1);
+  auto* pPlus = static_cast<CDlgVelk4K_Vid2*>(BuiltPage<CDlgVelk4K_Vid2>(*m_dlg));
   EXPECT_FALSE(pPlus->m_wndInfo.IsWindowVisible());
   m_dlg->m_tabCtrl.SetCurSel(2);
   m_dlg->SelectTab(2);
@@ -235,7 +241,7 @@ TEST_F(Velk4K, FaultsGiveAClearErrorAndLeaveTheFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);
     AttachAndSelect("2.0.4.4");
-    ClickPageControl(m_dlg->m_pDlgVelk4K_Frame1, IDC_4K_BEEPER_HIGH);
+    ClickPageControl(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_HIGH);
     c.pFault(Camera());
     const std::vector<BYTE> file = Camera().m_file;
     std::wstring strBox;

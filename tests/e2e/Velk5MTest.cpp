@@ -11,6 +11,12 @@
 #include "sim/SimVelk5M.h"
 #include "support/FileBytes.h"
 #include "controls/LocalFuncs.h"
+#include "pages/velk5m/CDlgVelk5M_Advanced.h"
+#include "pages/velk5m/CDlgVelk5M_CustomWB.h"
+#include "pages/velk5m/CDlgVelk5M_Frame1.h"
+#include "pages/velk5m/CDlgVelk5M_Photo1.h"
+#include "pages/velk5m/CDlgVelk5M_Vid1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -201,12 +207,12 @@ TEST_P(Velk5MFirmware, ReadChangeWriteAndReadBack) {
   EXPECT_EQ(ComboSelection(), L"Camera values");
 
   // Filled from the card.
-  CDialog* const pFrame = m_dlg->m_pDlgVelk5M_Frame1;
-  CDialog* const pVid1 = m_dlg->m_pDlgVelk5M_Vid1_1;
-  CDialog* const pVid2 = m_dlg->m_pDlgVelk5M_Vid1_2;
-  CDialog* const pPhoto = m_dlg->m_pDlgVelk5M_Photo1;
-  CDialog* const pAdvanced = m_dlg->m_pDlgVelk5M_Advanced;
-  CDialog* const pCustom = m_dlg->m_pDlgVelk5M_CustomWB;
+  CDialog* const pFrame = BuiltPage<CDlgVelk5M_Frame1>(*m_dlg);
+  CDialog* const pVid1 = BuiltPage<CDlgVelk5M_Vid1>(*m_dlg);
+  CDialog* const pVid2 = BuiltPage<CDlgVelk5M_Vid1>(*m_dlg, 1);
+  CDialog* const pPhoto = BuiltPage<CDlgVelk5M_Photo1>(*m_dlg);
+  CDialog* const pAdvanced = BuiltPage<CDlgVelk5M_Advanced>(*m_dlg);
+  CDialog* const pCustom = BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg);
   ASSERT_TRUE(pFrame && pVid1 && pVid2 && pPhoto);
   ASSERT_EQ(pAdvanced != nullptr, fw.bImage);
   ASSERT_EQ(pCustom != nullptr, fw.bImage);
@@ -272,7 +278,7 @@ TEST_P(Velk5MFirmware, ReadChangeWriteAndReadBack) {
   ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
   EXPECT_EQ(ComboSelection(), L"Camera values");
   EXPECT_EQ(Differences(Screen(), wanted, fw.bImage), std::vector<int>{});
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk5M_Frame1, IDC_V5M_POWEROFF_2M));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_2M));
 }
 
 INSTANTIATE_TEST_SUITE_P(Firmware, Velk5MFirmware, ::testing::Values(kEarly, kLater),
@@ -291,14 +297,14 @@ TEST_F(Velk5M, NewerFirmwareBuildsTheSetAgain) {
   SelectRow(0);
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, kLater.nFirmware);
   EXPECT_EQ(TabCaptions(), kSixTabs);
-  ASSERT_NE(m_dlg->m_pDlgVelk5M_CustomWB, nullptr);
-  EXPECT_EQ(PageText(m_dlg->m_pDlgVelk5M_CustomWB, IDC_V5M_CWB_RED2), L"256");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk5M_Frame1, IDC_V5M_POWEROFF_1M));
+  ASSERT_NE(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), nullptr);
+  EXPECT_EQ(PageText(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_RED2), L"256");
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_1M));
   EXPECT_EQ(ComboSelection(), L"Camera values");
 
   // The new pages write: the image settings go with the second set of files.
-  TypeInPageControl(m_dlg->m_pDlgVelk5M_CustomWB, IDC_V5M_CWB_BLUE3, L"512");
-  ClickPageControl(m_dlg->m_pDlgVelk5M_Advanced, IDC_V5M_METERING_LOWER);
+  TypeInPageControl(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_BLUE3, L"512");
+  ClickPageControl(BuiltPage<CDlgVelk5M_Advanced>(*m_dlg), IDC_V5M_METERING_LOWER);
   EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
   EXPECT_EQ(m_camera->m_settings.ImgWhiteBalBlue3, 512);
   EXPECT_EQ(m_camera->m_settings.Metering, 4);
@@ -334,7 +340,7 @@ TEST_F(Velk5M, DebugLogHoldsTheWriteStepsWhenAskedFor) {
     StartWithCamera(kLater);
     const std::wstring strLogFile = std::wstring(m_dlg->m_strDataFolder.GetString()) + L"Kavrin.dbg";
     ::DeleteFileW(strLogFile.c_str());
-    ClickPageControl(m_dlg->m_pDlgVelk5M_Frame1, IDC_V5M_POWEROFF_2M);
+    ClickPageControl(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_2M);
     EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
     const std::string strLog = testsupport::ReadFileBytes(strLogFile);
     for (const char* pszStep : {"OK Set Mode1  [Y:\\syscfg\\MOVIE1-", "OK Set System [Y:\\syscfg\\SYS-003",
@@ -350,8 +356,8 @@ class Velk5MSelected : public Velk5M {
   void SetUp() override {
     StartWithCamera(kLater);
     ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
-    ClickPageControl(m_dlg->m_pDlgVelk5M_Frame1, IDC_V5M_POWEROFF_2M);
-    TypeInPageControl(m_dlg->m_pDlgVelk5M_CustomWB, IDC_V5M_CWB_RED2, L"484");
+    ClickPageControl(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_2M);
+    TypeInPageControl(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_RED2, L"484");
   }
 };
 
@@ -359,11 +365,11 @@ TEST_F(Velk5MSelected, ProfileSavedAndLoadedBack) {
   CreateProfile(L"Trail");
   EXPECT_EQ(ComboSelection(), L"Trail");
   SelectProfile(L"Camera values");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk5M_Frame1, IDC_V5M_POWEROFF_1M));
-  EXPECT_EQ(PageText(m_dlg->m_pDlgVelk5M_CustomWB, IDC_V5M_CWB_RED2), L"256");
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_1M));
+  EXPECT_EQ(PageText(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_RED2), L"256");
   SelectProfile(L"Trail");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk5M_Frame1, IDC_V5M_POWEROFF_2M));
-  EXPECT_EQ(PageText(m_dlg->m_pDlgVelk5M_CustomWB, IDC_V5M_CWB_RED2), L"484");
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_2M));
+  EXPECT_EQ(PageText(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_RED2), L"484");
   const ProfileRecord* pProfile = m_dlg->m_arrProfiles.FindProfile(L"Trail", CAMERA_TYPE_VELK5M);
   ASSERT_NE(pProfile, nullptr);
   EXPECT_EQ(pProfile->PowerOff, 3);
@@ -423,8 +429,8 @@ TEST_F(Velk5MSelected, SlowCameraReadsBackUnchanged) {
   EXPECT_EQ(m_camera->m_settings.PowerOff, 2);
   m_camera->m_bSlow = false;
   ReattachAndSelect();
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk5M_Frame1, IDC_V5M_POWEROFF_1M));
-  EXPECT_EQ(PageText(m_dlg->m_pDlgVelk5M_CustomWB, IDC_V5M_CWB_RED2), L"256");
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_1M));
+  EXPECT_EQ(PageText(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_RED2), L"256");
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 

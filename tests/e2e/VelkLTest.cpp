@@ -10,6 +10,16 @@
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
+#include "pages/velk/CDlgVelkL1Adv.h"
+#include "pages/velk/CDlgVelkL1Frame1.h"
+#include "pages/velk/CDlgVelkL1Frame2.h"
+#include "pages/velk/CDlgVelkL1Photo.h"
+#include "pages/velk/CDlgVelkL1Vid1.h"
+#include "pages/velk/CDlgVelkL2CustomWB.h"
+#include "pages/velk/CDlgVelkL2Frame2.h"
+#include "pages/velk/CDlgVelkL2Photo1.h"
+#include "pages/velk/CDlgVelkL2Vid1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -63,8 +73,8 @@ TEST_F(VelkL, StartupCameraGivesTheLaterNotebook) {
   EXPECT_EQ(TabCaptions(), kSet13Captions);
   EXPECT_EQ(m_dlg->m_tabCtrl.m_clrText, static_cast<COLORREF>(m_dlg->m_settings.ColorOrvianVelkL));
   EXPECT_EQ(Markers(), (std::vector<COLORREF>{kNone, kNone, kGold, kGold, kAzure, kAzure, kRed, kRed, kGold}));
-  ASSERT_NE(m_dlg->m_pDlgVelkL2CustomWB, nullptr);
-  EXPECT_EQ(m_dlg->m_pDlgVelkL1Frame1, nullptr);
+  ASSERT_NE(BuiltPage<CDlgVelkL2CustomWB>(*m_dlg), nullptr);
+  EXPECT_EQ(BuiltPage<CDlgVelkL1Frame1>(*m_dlg), nullptr);
   PictureEveryTab(L"e2e_velkl_empty_", kSet13Pages);
 }
 
@@ -94,11 +104,11 @@ TEST_P(VelkLFamily, IdentifiedReadAndShownOnEveryPage) {
   std::wstring prefix = L"e2e_velkl_" + strVersion + L"_";
   switch (c.nTabSet) {
     case 11:
-      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Frame2, IDC_V1_BEEPER_ON));
-      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Vid1, IDC_L1_RES1_1080P));
-      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Vid1, IDC_V1_FPS2_60));
-      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Photo, IDC_V1_BURST_5));
-      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Adv, IDC_V1_METERING_MULTI));
+      EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL1Frame2>(*m_dlg), IDC_V1_BEEPER_ON));
+      EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL1Vid1>(*m_dlg), IDC_L1_RES1_1080P));
+      EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL1Vid1>(*m_dlg), IDC_V1_FPS2_60));
+      EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL1Photo>(*m_dlg), IDC_V1_BURST_5));
+      EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL1Adv>(*m_dlg), IDC_V1_METERING_MULTI));
       PictureEveryTab(prefix, kFirstSetPages);
       break;
     case 12:
@@ -106,17 +116,17 @@ TEST_P(VelkLFamily, IdentifiedReadAndShownOnEveryPage) {
       // set stands disabled with nothing to write.
       EXPECT_NE(std::wstring(m_dlg->m_staticStatus.GetWindowText().GetString()).find(L"not supported"),
                 std::wstring::npos);
-      EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgVelkL2Frame2->m_hWnd, IDC_V2_BEEPER_OFF)));
+      EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlgVelkL2Frame2>(*m_dlg)->m_hWnd, IDC_V2_BEEPER_OFF)));
       EXPECT_FALSE(Enabled(IDOK));
       EXPECT_TRUE(m_camera->Requests(26).empty());
       PictureEveryTab(prefix, kSet12Pages);
       break;
     default:
-      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL2Frame2, IDC_V2_BEEPER_ON));
-      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL2Vid1_1, IDC_L2_WDR_ON));
-      EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL2Photo1, IDC_V2_BURST_5));
-      EXPECT_EQ(PageText(m_dlg->m_pDlgVelkL2CustomWB, IDC_V2_CWB1_RED_EDIT), L"100");
-      EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgVelkL2Frame2->m_hWnd, IDC_V2_BEEPER_OFF)));
+      EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_ON));
+      EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Vid1>(*m_dlg), IDC_L2_WDR_ON));
+      EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Photo1>(*m_dlg), IDC_V2_BURST_5));
+      EXPECT_EQ(PageText(BuiltPage<CDlgVelkL2CustomWB>(*m_dlg), IDC_V2_CWB1_RED_EDIT), L"100");
+      EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlgVelkL2Frame2>(*m_dlg)->m_hWnd, IDC_V2_BEEPER_OFF)));
       PictureEveryTab(prefix, kSet13Pages);
       break;
   }
@@ -131,46 +141,46 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VelkL, FirstSetChangedWrittenAndReadBack) {
   Start();
   AttachVelkPlus("S2011");
-  ClickPageControl(m_dlg->m_pDlgVelkL1Frame2, IDC_V1_BEEPER_OFF);
-  ClickPageControl(m_dlg->m_pDlgVelkL1Frame1, IDC_V1_DATEFMT_DMY);
+  ClickPageControl(BuiltPage<CDlgVelkL1Frame2>(*m_dlg), IDC_V1_BEEPER_OFF);
+  ClickPageControl(BuiltPage<CDlgVelkL1Frame1>(*m_dlg), IDC_V1_DATEFMT_DMY);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
   const std::wstring strBox = SetParameters();
   EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
   EXPECT_EQ(m_camera->m_params[67], 0);  // beeper
   EXPECT_EQ(m_camera->m_params[41], 2);  // date style DD/MM/YY
   EXPECT_NE(Info().find(L"date/time: 15 June 2026 / "), std::wstring::npos) << Info();
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL1Frame2, IDC_V1_BEEPER_OFF));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL1Frame2>(*m_dlg), IDC_V1_BEEPER_OFF));
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 
 TEST_F(VelkL, LaterSetChangedWrittenAndReadBack) {
   Start();
   AttachVelkPlus("S2015");
-  ClickPageControl(m_dlg->m_pDlgVelkL2Frame2, IDC_V2_BEEPER_OFF);
-  ClickPageControl(m_dlg->m_pDlgVelkL2Vid1_2, IDC_L2_WDR_ON);
-  TypeInPageControl(m_dlg->m_pDlgVelkL2CustomWB, IDC_V2_CWB1_RED_EDIT, L"120");
+  ClickPageControl(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_OFF);
+  ClickPageControl(BuiltPage<CDlgVelkL2Vid1>(*m_dlg, 1), IDC_L2_WDR_ON);
+  TypeInPageControl(BuiltPage<CDlgVelkL2CustomWB>(*m_dlg), IDC_V2_CWB1_RED_EDIT, L"120");
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
   const std::wstring strBox = SetParameters();
   EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
   EXPECT_EQ(m_camera->m_params[68], 0);     // beeper
   EXPECT_EQ(m_camera->m_params[170], 1);    // mode 2 wide dynamic range
   EXPECT_EQ(m_camera->m_params[179], 120);  // custom 1 red gain
-  EXPECT_EQ(PageText(m_dlg->m_pDlgVelkL2CustomWB, IDC_V2_CWB1_RED_EDIT), L"120");
+  EXPECT_EQ(PageText(BuiltPage<CDlgVelkL2CustomWB>(*m_dlg), IDC_V2_CWB1_RED_EDIT), L"120");
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 
 TEST_F(VelkL, ProfileSavedAndLoadedBack) {
   Start();
   AttachVelkPlus("S2015");
-  ClickPageControl(m_dlg->m_pDlgVelkL2Frame2, IDC_V2_BEEPER_OFF);
+  ClickPageControl(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_OFF);
   ClickButton(IDC_MAIN_CREATE_PROFILE,
               {ModalDriver::Do([](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, L"Beach"); }),
                ModalDriver::Click(IDOK), ModalDriver::Closed()});
   EXPECT_EQ(ComboSelection(), L"Beach");
   SelectProfile(L"Camera values");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL2Frame2, IDC_V2_BEEPER_ON));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_ON));
   SelectProfile(L"Beach");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkL2Frame2, IDC_V2_BEEPER_OFF));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_OFF));
 }
 
 // A camera that answers "S" without a number: the later pages are built, and the camera
@@ -207,7 +217,9 @@ TEST_P(VelkLFault, WriteAgainAfterTheFaultCompletes) {
   Start();
   AttachVelkPlus(c.pszVersion);
   const bool bLate = m_dlg->m_nTabSet == 13;
-  auto misc = [this, bLate]() -> CDialog* { return bLate ? m_dlg->m_pDlgVelkL2Frame2 : m_dlg->m_pDlgVelkL1Frame2; };
+  auto misc = [this, bLate]() -> CDialog* {
+    return bLate ? BuiltPage<CDlgVelkL2Frame2>(*m_dlg) : BuiltPage<CDlgVelkL1Frame2>(*m_dlg);
+  };
   const WORD nBeeperId = bLate ? 68 : 67;
   const int nBeeperOff = bLate ? IDC_V2_BEEPER_OFF : IDC_V1_BEEPER_OFF;
   ASSERT_NE(misc(), nullptr);

@@ -7,6 +7,12 @@
 #include "e2e/Harness.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
+#include "pages/velk/CDlgVelk1Frame1.h"
+#include "pages/velk/CDlgVelk1Frame2.h"
+#include "pages/velk/CDlgVelkV2CustomWB.h"
+#include "pages/velk/CDlgVelkV2Frame1.h"
+#include "pages/velk/CDlgVelkV2Frame2.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -52,9 +58,9 @@ TEST_F(Velk, StartupCameraGivesTheVelkNotebook) {
   EXPECT_EQ(m_dlg->m_nTabSet, 10);
   EXPECT_EQ(TabCaptions(), kSecondSetCaptions);
   EXPECT_EQ(std::wstring(m_dlg->m_staticCover.GetWindowText().GetString()), L"Orvian Velk");
-  ASSERT_NE(m_dlg->m_pDlgVelkV2Frame1, nullptr);
-  EXPECT_EQ(m_dlg->m_pDlgVelk1Frame1, nullptr);
-  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgVelkV2Frame2->m_hWnd, IDC_V2_BEEPER_ON)));
+  ASSERT_NE(BuiltPage<CDlgVelkV2Frame1>(*m_dlg), nullptr);
+  EXPECT_EQ(BuiltPage<CDlgVelk1Frame1>(*m_dlg), nullptr);
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlgVelkV2Frame2>(*m_dlg)->m_hWnd, IDC_V2_BEEPER_ON)));
   PictureEveryTab(L"e2e_velk_empty_", kSecondSetPages);
 }
 
@@ -67,22 +73,22 @@ TEST_F(Velk, EarlyFirmwareReadChangedWrittenAndReadBack) {
   EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic Settings", L"Misc. Settings", L"Video Modes",
                                                       L"Photo Mode", L"Advanced Image Settings   "}));
   EXPECT_EQ(Info().find(L"Orvian Velk ActionCam"), 0u) << Info();
-  ASSERT_NE(m_dlg->m_pDlgVelk1Frame2, nullptr);
-  EXPECT_EQ(m_dlg->m_pDlgVelkV2Frame1, nullptr);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk1Frame2, IDC_V1_BEEPER_ON));
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk1Frame1, IDC_V1_DATEFMT_YMD));
-  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(m_dlg->m_pDlgVelk1Frame2->m_hWnd, IDC_V1_BEEPER_OFF)));
+  ASSERT_NE(BuiltPage<CDlgVelk1Frame2>(*m_dlg), nullptr);
+  EXPECT_EQ(BuiltPage<CDlgVelkV2Frame1>(*m_dlg), nullptr);
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk1Frame2>(*m_dlg), IDC_V1_BEEPER_ON));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk1Frame1>(*m_dlg), IDC_V1_DATEFMT_YMD));
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlgVelk1Frame2>(*m_dlg)->m_hWnd, IDC_V1_BEEPER_OFF)));
   PictureEveryTab(L"e2e_velk_fw1086_", kFirstSetPages);
 
-  ClickPageControl(m_dlg->m_pDlgVelk1Frame2, IDC_V1_BEEPER_OFF);
-  ClickPageControl(m_dlg->m_pDlgVelk1Frame1, IDC_V1_DATEFMT_DMY);
+  ClickPageControl(BuiltPage<CDlgVelk1Frame2>(*m_dlg), IDC_V1_BEEPER_OFF);
+  ClickPageControl(BuiltPage<CDlgVelk1Frame1>(*m_dlg), IDC_V1_DATEFMT_DMY);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
   const std::wstring strBox = SetParameters();
   EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
   EXPECT_EQ(m_camera->m_params[67], 0);  // beeper
   EXPECT_EQ(m_camera->m_params[41], 2);  // date style DD/MM/YY
   EXPECT_NE(Info().find(L"date/time: 15 June 2026 / "), std::wstring::npos) << Info();
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelk1Frame2, IDC_V1_BEEPER_OFF));
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk1Frame2>(*m_dlg), IDC_V1_BEEPER_OFF));
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 
@@ -93,15 +99,15 @@ TEST_F(Velk, LaterFirmwareReadChangedWrittenAndReadBack) {
   EXPECT_EQ(m_dlg->m_nTabSet, 10);
   EXPECT_EQ(TabCaptions(), kSecondSetCaptions);
   EXPECT_EQ(Info().find(L"Orvian Velk ActionCam"), 0u) << Info();
-  ASSERT_NE(m_dlg->m_pDlgVelkV2CustomWB, nullptr);
-  EXPECT_EQ(m_dlg->m_pDlgVelk1Frame1, nullptr);
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkV2Frame2, IDC_V2_BEEPER_ON));
-  EXPECT_EQ(PageText(m_dlg->m_pDlgVelkV2CustomWB, IDC_V2_CWB1_RED_EDIT), L"100");
+  ASSERT_NE(BuiltPage<CDlgVelkV2CustomWB>(*m_dlg), nullptr);
+  EXPECT_EQ(BuiltPage<CDlgVelk1Frame1>(*m_dlg), nullptr);
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelkV2Frame2>(*m_dlg), IDC_V2_BEEPER_ON));
+  EXPECT_EQ(PageText(BuiltPage<CDlgVelkV2CustomWB>(*m_dlg), IDC_V2_CWB1_RED_EDIT), L"100");
   PictureEveryTab(L"e2e_velk_fw2040_", kSecondSetPages);
 
-  ClickPageControl(m_dlg->m_pDlgVelkV2Frame2, IDC_V2_BEEPER_OFF);
-  TypeInPageControl(m_dlg->m_pDlgVelkV2CustomWB, IDC_V2_CWB1_RED_EDIT, L"120");
-  ClickPageControl(m_dlg->m_pDlgVelkV2Frame1, IDC_V2_DATEFMT_DMY);
+  ClickPageControl(BuiltPage<CDlgVelkV2Frame2>(*m_dlg), IDC_V2_BEEPER_OFF);
+  TypeInPageControl(BuiltPage<CDlgVelkV2CustomWB>(*m_dlg), IDC_V2_CWB1_RED_EDIT, L"120");
+  ClickPageControl(BuiltPage<CDlgVelkV2Frame1>(*m_dlg), IDC_V2_DATEFMT_DMY);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
   const std::wstring strBox = SetParameters();
   EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
@@ -110,7 +116,7 @@ TEST_F(Velk, LaterFirmwareReadChangedWrittenAndReadBack) {
   EXPECT_EQ(m_camera->m_params[42], 2);     // date style DD/MM/YY
   // The clock was set with the write; the summary shows its date as the basic page asks.
   EXPECT_NE(Info().find(L"date/time: 15 June 2026 / "), std::wstring::npos) << Info();
-  EXPECT_EQ(PageText(m_dlg->m_pDlgVelkV2CustomWB, IDC_V2_CWB1_RED_EDIT), L"120");
+  EXPECT_EQ(PageText(BuiltPage<CDlgVelkV2CustomWB>(*m_dlg), IDC_V2_CWB1_RED_EDIT), L"120");
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 
@@ -119,20 +125,20 @@ TEST_F(Velk, LaterFirmwareReadChangedWrittenAndReadBack) {
 TEST_F(Velk, ProfileSavedAndShownAgain) {
   Start();
   AttachVelk("XI2040");
-  ASSERT_NE(m_dlg->m_pDlgVelkV2CustomWB, nullptr);
-  ClickPageControl(m_dlg->m_pDlgVelkV2Frame2, IDC_V2_BEEPER_OFF);
-  TypeInPageControl(m_dlg->m_pDlgVelkV2CustomWB, IDC_V2_CWB1_RED_EDIT, L"120");
+  ASSERT_NE(BuiltPage<CDlgVelkV2CustomWB>(*m_dlg), nullptr);
+  ClickPageControl(BuiltPage<CDlgVelkV2Frame2>(*m_dlg), IDC_V2_BEEPER_OFF);
+  TypeInPageControl(BuiltPage<CDlgVelkV2CustomWB>(*m_dlg), IDC_V2_CWB1_RED_EDIT, L"120");
   ClickButton(IDC_MAIN_CREATE_PROFILE,
               {ModalDriver::Do([](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, L"Beach"); }),
                ModalDriver::Click(IDOK), ModalDriver::Closed()});
   EXPECT_EQ(ComboSelection(), L"Beach");
 
   SelectProfile(L"Camera values");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkV2Frame2, IDC_V2_BEEPER_ON));
-  EXPECT_EQ(PageText(m_dlg->m_pDlgVelkV2CustomWB, IDC_V2_CWB1_RED_EDIT), L"100");
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelkV2Frame2>(*m_dlg), IDC_V2_BEEPER_ON));
+  EXPECT_EQ(PageText(BuiltPage<CDlgVelkV2CustomWB>(*m_dlg), IDC_V2_CWB1_RED_EDIT), L"100");
   SelectProfile(L"Beach");
-  EXPECT_TRUE(Checked(m_dlg->m_pDlgVelkV2Frame2, IDC_V2_BEEPER_OFF));
-  EXPECT_EQ(PageText(m_dlg->m_pDlgVelkV2CustomWB, IDC_V2_CWB1_RED_EDIT), L"120");
+  EXPECT_TRUE(Checked(BuiltPage<CDlgVelkV2Frame2>(*m_dlg), IDC_V2_BEEPER_OFF));
+  EXPECT_EQ(PageText(BuiltPage<CDlgVelkV2CustomWB>(*m_dlg), IDC_V2_CWB1_RED_EDIT), L"120");
 }
 
 // A fault during the write is reported with what it left undone; once it clears, a second
@@ -151,7 +157,7 @@ TEST_P(VelkFault, WriteAgainAfterTheFaultCompletes) {
   Start();
   AttachVelk(c.pszVersion);
   const bool bLate = m_dlg->m_nTabSet == 10;
-  CDialog* pMisc = bLate ? m_dlg->m_pDlgVelkV2Frame2 : m_dlg->m_pDlgVelk1Frame2;
+  CDialog* pMisc = bLate ? BuiltPage<CDlgVelkV2Frame2>(*m_dlg) : BuiltPage<CDlgVelk1Frame2>(*m_dlg);
   const WORD nBeeperId = bLate ? 68 : 67;
   const int nBeeperOff = bLate ? IDC_V2_BEEPER_OFF : IDC_V1_BEEPER_OFF;
   ASSERT_NE(pMisc, nullptr);
@@ -183,7 +189,7 @@ TEST_P(VelkFault, WriteAgainAfterTheFaultCompletes) {
   if (c.fault == Fault::kUnplug && SelectedRow() != 0) {
     // The poll saw the camera leave while the box was up: it is chosen and changed again.
     SelectRow(0);
-    pMisc = bLate ? m_dlg->m_pDlgVelkV2Frame2 : m_dlg->m_pDlgVelk1Frame2;
+    pMisc = bLate ? BuiltPage<CDlgVelkV2Frame2>(*m_dlg) : BuiltPage<CDlgVelk1Frame2>(*m_dlg);
     ClickPageControl(pMisc, nBeeperOff);
   }
   ASSERT_EQ(SelectedRow(), 0);

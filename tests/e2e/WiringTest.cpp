@@ -10,6 +10,10 @@
 #include "sim/SimOrvianFW1.h"
 #include "sim/SimOrvianFW2.h"
 #include "pages/orvian/CDlgFrame4.h"
+#include "pages/orvian/CDlg1Frame1.h"
+#include "pages/orvian/CDlgFrame1.h"
+#include "pages/orvian/CDlgFrame3.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -42,8 +46,8 @@ TEST_F(Wiring, TabFromTheDriveListGoesIntoThePageShown) {
     AttachOrvian(c.nFirmware);
     m_dlg->m_tabCtrl.SetCurSel(c.nTab);
     m_dlg->SelectTab(c.nTab);
-    CDialog* pPage =
-        c.nFirmware < 2000 ? (c.nTab == 0 ? m_dlg->m_pDlgFrame1 : m_dlg->m_pDlgFrame3) : m_dlg->m_pDlg1Frame1;
+    CDialog* pPage = c.nFirmware < 2000 ? (c.nTab == 0 ? BuiltPage<CDlgFrame1>(*m_dlg) : BuiltPage<CDlgFrame3>(*m_dlg))
+                                        : BuiltPage<CDlg1Frame1>(*m_dlg);
     ASSERT_NE(pPage, nullptr);
     ASSERT_TRUE(pPage->IsWindowVisible());
     ASSERT_EQ(::GetFocus(), m_dlg->m_listDrives.m_hWnd);
@@ -61,7 +65,7 @@ TEST_F(Wiring, TabFromTheDriveListGoesIntoThePageShown) {
 
 TEST_F(Wiring, TabWithoutACameraLandsOnAControlThatWorks) {
   Start();
-  ASSERT_TRUE(m_dlg->m_pDlg1Frame1 && m_dlg->m_pDlg1Frame1->IsWindowVisible());
+  ASSERT_TRUE(BuiltPage<CDlg1Frame1>(*m_dlg) && BuiltPage<CDlg1Frame1>(*m_dlg)->IsWindowVisible());
   m_dlg->m_listDrives.SetFocus();
   PressKey(VK_TAB);
   const HWND hFocus = ::GetFocus();
@@ -76,7 +80,7 @@ TEST_F(Wiring, TabAwayFromOtherControlsStaysWithTheDialog) {
   AttachOrvian(1011);
   m_dlg->m_btnSetParameters.SetFocus();
   PressKey(VK_TAB);
-  EXPECT_FALSE(::IsChild(m_dlg->m_pDlgFrame1->m_hWnd, ::GetFocus()));
+  EXPECT_FALSE(::IsChild(BuiltPage<CDlgFrame1>(*m_dlg)->m_hWnd, ::GetFocus()));
 }
 
 TEST_F(Wiring, SetDefaultValuesGivesTheAdvancedPageTheCameraGainsBack) {
@@ -84,12 +88,12 @@ TEST_F(Wiring, SetDefaultValuesGivesTheAdvancedPageTheCameraGainsBack) {
   struct Case {
     INT64 nFirmware;
     int nTab;
-    CDialog* CKavrinDlg::*pSlot;
   };
-  for (const Case c : {Case{2043, 5, &CKavrinDlg::m_pDlgFrame4}, Case{1011, 3, &CKavrinDlg::m_pDlgFrame4Early}}) {
+  // The advanced page of the later set and of the early one.
+  for (const Case c : {Case{2043, 5}, Case{1011, 3}}) {
     SCOPED_TRACE(std::to_string(c.nFirmware));
     AttachOrvian(c.nFirmware);
-    auto* pPage = dynamic_cast<CDlgFrame4*>((*m_dlg).*c.pSlot);
+    auto* pPage = dynamic_cast<CDlgFrame4*>(BuiltPage<CDlgFrame4>(*m_dlg));
     ASSERT_NE(pPage, nullptr);
     m_dlg->m_tabCtrl.SetCurSel(c.nTab);
     m_dlg->SelectTab(c.nTab);

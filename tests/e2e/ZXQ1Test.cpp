@@ -11,6 +11,11 @@
 #include "pages_ids.h"
 #include "sim/SimZXQ1.h"
 #include "pages/pirl2/CDlgZXQ1Advanced.h"
+#include "pages/pirl2/CDlgZXQ1Frame1.h"
+#include "pages/pirl2/CDlgZXQ1Frame2.h"
+#include "pages/pirl2/CDlgZXQ1Photo.h"
+#include "pages/pirl2/CDlgZXQ1Vid1.h"
+#include "support/BuiltPages.h"
 
 namespace e2e {
 namespace {
@@ -67,11 +72,12 @@ class ZXQ1 : public Harness {
     SelectRow(0);
   }
   CDialog* Page(int nTab) const {
-    CDialog* const pages[] = {m_dlg->m_pDlgZXQ1Frame1, m_dlg->m_pDlgZXQ1Frame2, m_dlg->m_pDlgZXQ1Vid1_1,
-                              m_dlg->m_pDlgZXQ1Vid1_2, m_dlg->m_pDlgZXQ1Photo,  m_dlg->m_pDlgZXQ1Advanced};
+    CDialog* const pages[] = {BuiltPage<CDlgZXQ1Frame1>(*m_dlg), BuiltPage<CDlgZXQ1Frame2>(*m_dlg),
+                              BuiltPage<CDlgZXQ1Vid1>(*m_dlg),   BuiltPage<CDlgZXQ1Vid1>(*m_dlg, 1),
+                              BuiltPage<CDlgZXQ1Photo>(*m_dlg),  BuiltPage<CDlgZXQ1Advanced>(*m_dlg)};
     return pages[nTab];
   }
-  CDlgZXQ1Advanced* Advanced() const { return static_cast<CDlgZXQ1Advanced*>(m_dlg->m_pDlgZXQ1Advanced); }
+  CDlgZXQ1Advanced* Advanced() const { return static_cast<CDlgZXQ1Advanced*>(BuiltPage<CDlgZXQ1Advanced>(*m_dlg)); }
   void ShowTab(int nTab) {
     m_dlg->m_tabCtrl.SetCurSel(nTab);
     m_dlg->SelectTab(nTab);

@@ -63,12 +63,12 @@ TEST(TabSetRows, EverySetHasARowAndCaption) {
 }
 
 TEST(TabSetRows, ConditionalTabsFollowTheFirmware) {
-  TabOperation op;
-  op.arrPages = {{1785, kMarkNone, 1}, {1789, kMarkR, 2, {}, nullptr, [](long long n) { return n == 0 || n >= 10; }}};
-  EXPECT_EQ(TabsForFirmware(op, 0).size(), 2u);
-  EXPECT_EQ(TabsForFirmware(op, 9).size(), 1u);
-  EXPECT_EQ(TabsForFirmware(op, -3).size(), 1u);
-  EXPECT_EQ(TabsForFirmware(op, 10).size(), 2u);
+  const std::vector<TabPage> tabs = {{1785, kMarkNone, 1},
+                                     {1789, kMarkR, 2, {}, [](long long n) { return n == 0 || n >= 10; }}};
+  EXPECT_EQ(TabsForFirmware(tabs, 0).size(), 2u);
+  EXPECT_EQ(TabsForFirmware(tabs, 9).size(), 1u);
+  EXPECT_EQ(TabsForFirmware(tabs, -3).size(), 1u);
+  EXPECT_EQ(TabsForFirmware(tabs, 10).size(), 2u);
 }
 
 }  // namespace
