@@ -177,6 +177,11 @@ void Harness::WriteSettingsFile(const char16_t* pszLines) {
   out.write(reinterpret_cast<const char*>(text.data()), static_cast<std::streamsize>(text.size() * sizeof(char16_t)));
 }
 
+void Harness::WriteStartupCamera(int nCamera) {
+  const std::string strNumber = std::to_string(nCamera);
+  WriteSettingsFile((u"StartupCamera=" + std::u16string(strNumber.begin(), strNumber.end()) + u"\r\n").c_str());
+}
+
 void Harness::Start(const std::function<void(CKavrinDlg&)>& prepare) {
   m_dlg = std::make_unique<CKavrinDlg>();
   m_dlg->m_strModulePath = m_folder.File(L"Kavrin.exe").c_str();
@@ -262,12 +267,39 @@ void Harness::ClickPageControl(CWnd* pPage, int nId) {
 }
 
 void Harness::TypeInPageControl(CWnd* pPage, int nId, const wchar_t* pszText) {
-  HWND hCtrl = ::GetDlgItem(pPage->m_hWnd, nId);
-  ::SetFocus(hCtrl);
-  ::SetWindowTextW(hCtrl, pszText);
-  MSG msg = {hCtrl, WM_KEYUP, 'A', 0xC0000001, 0, {0, 0}};
+  TypeInto(::GetDlgItem(pPage->m_hWnd, nId), pszText);
+}
+
+void Harness::TypeInto(HWND hEdit, const wchar_t* pszText) {
+  ::SetFocus(hEdit);
+  ::SetWindowTextW(hEdit, pszText);
+  MSG msg = {hEdit, WM_KEYUP, 'A', 0xC0000001, 0, {0, 0}};
   CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
   testsupport::PumpPending();
+}
+
+void Harness::Slide(CWnd* pPage, int nId, int nPos, UINT nScroll) {
+  HWND hSlider = ::GetDlgItem(pPage->m_hWnd, nId);
+  ::SetFocus(hSlider);
+  ::SendMessageW(hSlider, TBM_SETPOS, TRUE, nPos);
+  pPage->SendMessage(nScroll, MAKEWPARAM(TB_THUMBPOSITION, nPos), reinterpret_cast<LPARAM>(hSlider));
+  pPage->SendMessage(nScroll, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(hSlider));
+  MSG msg = {hSlider, WM_LBUTTONUP, 0, 0, 0, {0, 0}};
+  CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
+  testsupport::PumpPending();
+}
+
+void Harness::ClickLabel(CWnd* pPage, int nId) {
+  HWND hCtrl = ::GetDlgItem(pPage->m_hWnd, nId);
+  ::SendMessageW(hCtrl, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  MSG msg = {hCtrl, WM_LBUTTONUP, 0, 0, 0, {0, 0}};
+  CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
+  testsupport::PumpPending();
+}
+
+void Harness::ShowTab(int nTab) {
+  m_dlg->m_tabCtrl.SetCurSel(nTab);
+  m_dlg->SelectTab(nTab);
 }
 
 void Harness::PressKey(UINT nKey) {
@@ -375,6 +407,7 @@ void Harness::SelectProfile(const std::wstring& strText) {
     if (texts[i] == strText) m_dlg->m_comboProfiles.SetCurSel(static_cast<int>(i));
   m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_PROFILES, CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(m_dlg->m_comboProfiles.m_hWnd));
+  testsupport::PumpPending();
 }
 
 std::vector<Harness::Row> Harness::Rows() const {
@@ -440,7 +473,11 @@ void Harness::Picture(const std::wstring& name) {
 }
 
 bool Harness::Checked(CWnd* pPage, int nId) const {
-  return ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return pPage && ::SendMessageW(::GetDlgItem(pPage->m_hWnd, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+int Harness::SliderPos(CWnd* pPage, int nId) const {
+  return static_cast<int>(::SendDlgItemMessageW(pPage->m_hWnd, nId, TBM_GETPOS, 0, 0));
 }
 
 void Harness::PictureEveryTab(const std::wstring& strPrefix, const std::vector<std::wstring>& names) {
@@ -451,12 +488,10 @@ void Harness::PictureEveryTab(const std::wstring& strPrefix, const std::vector<s
 
 void Harness::PictureEveryTab(const std::wstring& strPrefix, const std::vector<const wchar_t*>& names) {
   for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount() && i < static_cast<int>(names.size()); ++i) {
-    m_dlg->m_tabCtrl.SetCurSel(i);
-    m_dlg->SelectTab(i);
+    ShowTab(i);
     Picture(strPrefix + names[static_cast<size_t>(i)]);
   }
-  m_dlg->m_tabCtrl.SetCurSel(0);
-  m_dlg->SelectTab(0);
+  ShowTab(0);
 }
 
 }  // namespace e2e

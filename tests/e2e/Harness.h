@@ -70,6 +70,8 @@ class Harness : public ::testing::Test {
   // Makes and shows the window; prepare runs on the object before its window exists.
   // The program's settings file as the program writes it (UTF-16 with its mark); before Start.
   void WriteSettingsFile(const char16_t* pszLines);
+  // The settings file naming the camera whose notebook shows at start; before Start.
+  void WriteStartupCamera(int nCamera);
   void Start(const std::function<void(CKavrinDlg&)>& prepare = {});
   void TearDown() override;
   // The two-page test set for a camera type, and the test engine for it.
@@ -97,6 +99,14 @@ class Harness : public ::testing::Test {
   void SelectRow(int nRow);
   void ClickPageControl(CWnd* pPage, int nId);
   void TypeInPageControl(CWnd* pPage, int nId, const wchar_t* pszText);
+  // Typing into an edit by its window: for edits a page makes at run time.
+  void TypeInto(HWND hEdit, const wchar_t* pszText);
+  // The user drags a slider to a position and lets go (WM_VSCROLL for an upright one).
+  void Slide(CWnd* pPage, int nId, int nPos, UINT nScroll = WM_HSCROLL);
+  // A click on a label that answers clicks.
+  void ClickLabel(CWnd* pPage, int nId);
+  // The tab chosen as by the user; its page shows.
+  void ShowTab(int nTab);
   // A key pressed in the control that has the focus, through the pre-translation of the
   // message loop; what no window takes goes to the control.
   void PressKey(UINT nKey);
@@ -141,7 +151,9 @@ class Harness : public ::testing::Test {
   // The notebook's tab captions in order.
   std::vector<std::wstring> TabCaptions() const;
   void Picture(const std::wstring& name);
+  // False for a page that is not there.
   bool Checked(CWnd* pPage, int nId) const;
+  int SliderPos(CWnd* pPage, int nId) const;
   // A picture of each tab's page, named by the prefix and the tab's name.
   void PictureEveryTab(const std::wstring& strPrefix, const std::vector<const wchar_t*>& names);
   void PictureEveryTab(const std::wstring& strPrefix, const std::vector<std::wstring>& names);

@@ -2,10 +2,7 @@
 // three record layouts read into the six pages, changed through the controls, written and
 // read back byte for byte, the firmware the program cannot read, a profile kept and one
 // made on a later firmware shown on an earlier one, and a refused write.
-#include <fstream>
-
-#include "app/ProfileRecord.h"
-#include "e2e/Harness.h"
+#include "e2e/ModelFlow.h"
 #include "engines/vendorcmd/Orvian1SRecords.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
@@ -35,10 +32,7 @@ ProfileRecord StartProfile() {
   p.AEAWBLock = 3, p.ImgWhiteBal = 2, p.ImgColorSetting = 3, p.ImgExposure = 20, p.Metering = 2;
   p.ImgContrast = 60, p.ImgSaturation = 70, p.ImgSharpness = 80;
   int n = 101;
-  for (int* f :
-       {&p.ImgWhiteBalRed1, &p.ImgWhiteBalGreen1, &p.ImgWhiteBalBlue1, &p.ImgWhiteBalRed2, &p.ImgWhiteBalGreen2,
-        &p.ImgWhiteBalBlue2, &p.ImgWhiteBalRed3, &p.ImgWhiteBalGreen3, &p.ImgWhiteBalBlue3})
-    *f = n++;
+  for (Field f : kCustomGains) p.*f = n++;
   return p;
 }
 
@@ -53,19 +47,13 @@ constexpr int kWordQuality1 = 10;
 // Video 2's bit rate moves one word on when wide dynamic range joins (firmware 1.16).
 int WordQuality2(INT64 nFirmware) { return nFirmware >= 1016 ? 21 : 20; }
 
-class Orvian1S : public Harness {
+class Orvian1S : public ModelFlow {
  protected:
   std::shared_ptr<sim::SimOrvian1SCamera> m_camera;
 
-  void WriteStartupCamera() {
-    std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
-    const char16_t text[] = u"\xFEFFStartupCamera=13\r\n";
-    out.write(reinterpret_cast<const char*>(text), sizeof(text) - 2);
-  }
   void AttachAndSelect(INT64 nFirmware) {
     m_camera = std::make_shared<sim::SimOrvian1SCamera>(nFirmware, StartValues(nFirmware));
-    AttachDrive(L'F', sim::kOrvian1SVid, sim::kOrvian1SPid, Card(), m_camera);
-    SelectRow(0);
+    SelectCamera(L'F', sim::kOrvian1SVid, sim::kOrvian1SPid, m_camera);
   }
   CDialog* Page(int nTab) const {
     CDialog* const pages[] = {BuiltPage<CDlgOrvian1SFrame1>(*m_dlg), BuiltPage<CDlgOrvian1SFrame2>(*m_dlg),
@@ -76,34 +64,13 @@ class Orvian1S : public Harness {
   CDlgOrvian1SAdvanced* Advanced() const {
     return static_cast<CDlgOrvian1SAdvanced*>(BuiltPage<CDlgOrvian1SAdvanced>(*m_dlg));
   }
-  void ShowTab(int nTab) {
-    m_dlg->m_tabCtrl.SetCurSel(nTab);
-    m_dlg->SelectTab(nTab);
-  }
-  void Slide(CWnd* pPage, int nId, int nPos) {
-    HWND hSlider = ::GetDlgItem(pPage->m_hWnd, nId);
-    ::SetFocus(hSlider);
-    ::SendMessageW(hSlider, TBM_SETPOS, TRUE, nPos);
-    pPage->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, nPos), reinterpret_cast<LPARAM>(hSlider));
-    pPage->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(hSlider));
-    MSG msg = {hSlider, WM_LBUTTONUP, 0, 0, 0, {0, 0}};
-    CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
-    testsupport::PumpPending();
-  }
-  void SetParameters(std::wstring* pBox) {
-    m_dlg->m_settings.SafelyRemoveDevice = 0;
-    ClickButton(IDOK, {ModalDriver::Read(pBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  }
 };
 
 TEST_F(Orvian1S, StartupCameraGivesTheEmptyNotebook) {
-  WriteStartupCamera();
+  WriteStartupCamera(13);
   Start();
-  EXPECT_EQ(m_dlg->m_nTabSet, 17);
-  EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic", L"Misc.", L"Video 1", L"Video 2", L"Photo Mode",
-                                                      L"Advanced Image Settings   "}));
-  EXPECT_EQ(m_dlg->m_subDlgs.GetPageCount(), 6);
-  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Orvian 1S"));
+  ExpectNotebook(17, {L"Basic", L"Misc.", L"Video 1", L"Video 2", L"Photo Mode", L"Advanced Image Settings   "},
+                 L"Orvian 1S");
   for (int i = 0; i < 6; ++i) ASSERT_NE(Page(i), nullptr) << i;
   EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(Page(0)->m_hWnd, IDC_O1S_POWERON_PHOTO)));
   PictureEveryTab(L"e2e_orvian1s_empty_", kPageNames);
@@ -115,13 +82,10 @@ TEST_P(Orvian1SFirmware, ReadChangeWriteAndReadBack) {
   const INT64 nFirmware = GetParam();
   Start();
   AttachAndSelect(nFirmware);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN1S);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, nFirmware);
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectIdentified(CAMERA_TYPE_ORVIAN1S, nFirmware, L"1S", nFirmware == 1005 ? L"v1.005" : L"v1.022"));
   EXPECT_EQ(m_dlg->m_nTabSet, 17);
   EXPECT_EQ(m_dlg->m_tabCtrl.m_clrText, static_cast<COLORREF>(m_dlg->m_settings.ColorOrvian1S));
-  ASSERT_EQ(Rows().size(), 1u);
-  EXPECT_NE(Info().find(L"1S"), std::wstring::npos) << Info();
-  EXPECT_NE(Info().find(nFirmware == 1005 ? L"v1.005" : L"v1.022"), std::wstring::npos) << Info();
 
   // One value of every page as the camera holds it.
   EXPECT_TRUE(Checked(Page(0), IDC_O1S_AUTOREC_EXTERNAL));
@@ -147,9 +111,7 @@ TEST_P(Orvian1SFirmware, ReadChangeWriteAndReadBack) {
   ShowTab(0);
   ClickPageControl(Page(0), IDC_O1S_AUTOREC_BOTH);
 
-  std::wstring strBox;
-  SetParameters(&strBox);
-  EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
+  WriteSucceeds();
 
   sim::SimOrvian1SCamera expected(nFirmware, StartValues(nFirmware));
   expected.SetWord(kWordQuality1, 25);
@@ -190,13 +152,12 @@ TEST_F(Orvian1S, AProfileIsKeptAndALaterFirmwaresRotationFitsAnEarlierOne) {
   ClickPageControl(Page(0), IDC_O1S_ROTATE_AUTO);
   ShowTab(5);
   ClickPageControl(Page(5), IDC_P2_METERING_BOTTOM);
-  CreateProfile(L"Upright");
-  ASSERT_EQ(ComboSelection(), L"Upright");
-  SelectProfile(L"Camera values");
-  EXPECT_TRUE(Checked(Page(0), IDC_P2_ROTATE_INVERTED));
-  SelectProfile(L"Upright");
-  EXPECT_TRUE(Checked(Page(0), IDC_O1S_ROTATE_AUTO));
-  EXPECT_TRUE(Checked(Page(5), IDC_P2_METERING_BOTTOM));
+  ASSERT_NO_FATAL_FAILURE(KeepProfileAndSwitch(
+      L"Upright", [this] { EXPECT_TRUE(Checked(Page(0), IDC_P2_ROTATE_INVERTED)); },
+      [this] {
+        EXPECT_TRUE(Checked(Page(0), IDC_O1S_ROTATE_AUTO));
+        EXPECT_TRUE(Checked(Page(5), IDC_P2_METERING_BOTTOM));
+      }));
 
   // The same profile on a camera of firmware 1.06: auto rotate has another code there.
   DetachDrive(L'F');
@@ -209,15 +170,9 @@ TEST_F(Orvian1S, AProfileIsKeptAndALaterFirmwaresRotationFitsAnEarlierOne) {
 TEST_F(Orvian1S, ARefusedWriteLeavesTheCameraAsItWas) {
   Start();
   AttachAndSelect(1008);
-  const std::vector<BYTE> stored = m_camera->m_record;
   ShowTab(2);
   Slide(Page(2), IDC_P2_QUALITY_SLIDER, 9);
-  m_camera->m_faults.push_back({true, 3, 1, sim::SimFault::kSense, 0, -1});
-  std::wstring strRefused, strMismatch;
-  SetParametersRefused(&strRefused, &strMismatch);
-  EXPECT_NE(strRefused.find(L"didn't allow me to set the parameters"), std::wstring::npos) << strRefused;
-  EXPECT_NE(strMismatch.find(L"did not understand all the settings"), std::wstring::npos) << strMismatch;
-  EXPECT_EQ(m_camera->m_record, stored);
+  WriteRefused(*m_camera);
 }
 
 }  // namespace

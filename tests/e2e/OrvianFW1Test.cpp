@@ -1,6 +1,6 @@
 // The Orvian ActionCam with early firmware through the real main window: its four tabs,
 // a camera read, a value changed, written and read back.
-#include "e2e/Harness.h"
+#include "e2e/ModelFlow.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimOrvianFW1.h"
@@ -12,20 +12,19 @@
 namespace e2e {
 namespace {
 
-class OrvianFW1 : public Harness {
+class OrvianFW1 : public ModelFlow {
  protected:
   std::shared_ptr<sim::SimOrvianFW1Camera> m_camera;
 
-  void AttachCamera(INT64 nFirmware) {
+  void AttachAndSelect(INT64 nFirmware) {
     m_camera = std::make_shared<sim::SimOrvianFW1Camera>(nFirmware);
-    AttachDrive(L'E', sim::kOrvianVid, sim::kOrvianPid, Card(), m_camera);
+    SelectCamera(L'E', sim::kOrvianVid, sim::kOrvianPid, m_camera);
   }
 };
 
 TEST_F(OrvianFW1, ReadChangeWriteAndReadBack) {
   Start();
-  AttachCamera(1011);
-  SelectRow(0);
+  AttachAndSelect(1011);
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 1011);
   EXPECT_EQ(m_dlg->m_nTabSet, 1);
   EXPECT_EQ(m_dlg->m_tabCtrl.GetItemCount(), 4);
@@ -41,17 +40,13 @@ TEST_F(OrvianFW1, ReadChangeWriteAndReadBack) {
   ClickPageControl(BuiltPage<CDlgFrame2>(*m_dlg), nClick);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
 
-  m_dlg->m_settings.SafelyRemoveDevice = 0;
-  std::wstring strBox;
-  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
+  WriteSucceeds();
   EXPECT_EQ(m_camera->m_nRecordWrites, 1);
   EXPECT_TRUE(Checked(BuiltPage<CDlgFrame2>(*m_dlg), nClick));  // read again from the camera
 
   // Another firmware of the model takes the later set.
   DetachDrive(L'E');
-  AttachCamera(2001);
-  SelectRow(0);
+  AttachAndSelect(2001);
   EXPECT_EQ(m_dlg->m_nTabSet, 15);
   EXPECT_EQ(BuiltPage<CDlgFrame1>(*m_dlg), nullptr);
 }

@@ -1,7 +1,7 @@
 // The Orvian ActionCam with later firmware through the real main window: the default tab
 // set without a camera, a camera read into its six pages, changed, written and read back.
 
-#include "e2e/Harness.h"
+#include "e2e/ModelFlow.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimOrvianFW2.h"
@@ -13,24 +13,22 @@ namespace {
 
 const std::vector<const wchar_t*> kPageNames = {L"basic", L"misc", L"mode1", L"mode2", L"photo", L"advanced"};
 
-class OrvianFW2 : public Harness {
+class OrvianFW2 : public ModelFlow {
  protected:
   std::shared_ptr<sim::SimOrvianFW2Camera> m_camera;
   sim::SimSystem::UsbDrive m_drive;
 
-  void AttachCamera(INT64 nFirmware) {
+  void AttachAndSelect(INT64 nFirmware) {
     m_camera = std::make_shared<sim::SimOrvianFW2Camera>(nFirmware, std::vector<INT32>{0, 1, 3});
-    m_drive = AttachDrive(L'E', sim::kOrvianVid, sim::kOrvianPid, Card(), m_camera);
+    m_drive = SelectCamera(L'E', sim::kOrvianVid, sim::kOrvianPid, m_camera);
   }
 };
 
 TEST_F(OrvianFW2, WithoutACameraTheDefaultSetStandsDisabled) {
   Start();
-  EXPECT_EQ(m_dlg->m_nTabSet, 15);
-  EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic Settings", L"Misc. Settings", L"Mode 1", L"Mode 2",
-                                                      L"Photo Mode", L"Advanced Image Settings   "}));
-  EXPECT_EQ(m_dlg->m_subDlgs.GetPageCount(), 6);
-  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Orvian"));
+  ExpectNotebook(
+      15, {L"Basic Settings", L"Misc. Settings", L"Mode 1", L"Mode 2", L"Photo Mode", L"Advanced Image Settings   "},
+      L"Orvian");
   EXPECT_FALSE(Shown(IDC_MAIN_LOGO));
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(m_dlg->m_tabCtrl.IsTabEnabled(i)) << i;
   ASSERT_NE(BuiltPage<CDlg1Frame1>(*m_dlg), nullptr);
@@ -39,18 +37,17 @@ TEST_F(OrvianFW2, WithoutACameraTheDefaultSetStandsDisabled) {
 }
 
 TEST_F(OrvianFW2, StartupCameraGivesItsEmptyNotebook) {
-  WriteSettingsFile(u"StartupCamera=9\r\n");
+  WriteStartupCamera(9);
   Start();
   EXPECT_EQ(m_dlg->m_nTabSet, 14);
-  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Velk 4K"));
+  ExpectCover(L"Velk 4K");
   EXPECT_TRUE(Shown(IDC_MAIN_LOGO));
   Picture(L"e2e_startup_velk4k");
 }
 
 TEST_F(OrvianFW2, ReadChangeWriteAndReadBack) {
   Start();
-  AttachCamera(2043);
-  SelectRow(0);
+  AttachAndSelect(2043);
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 2043);
   EXPECT_EQ(m_dlg->m_nTabSet, 15);
   EXPECT_NE(Info().find(L"V2.43"), std::wstring::npos) << Info();
@@ -63,10 +60,7 @@ TEST_F(OrvianFW2, ReadChangeWriteAndReadBack) {
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
   EXPECT_TRUE(Shown(IDC_MAIN_LEGEND));
 
-  m_dlg->m_settings.SafelyRemoveDevice = 0;
-  std::wstring strBox;
-  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
+  WriteSucceeds();
   EXPECT_EQ(m_camera->Word(2), 2);  // power-on mode: photo
   EXPECT_EQ(m_camera->m_clock.size(), 6u);
   // Kept and read again: the pages show what the camera now holds.
@@ -76,19 +70,16 @@ TEST_F(OrvianFW2, ReadChangeWriteAndReadBack) {
 
 TEST_F(OrvianFW2, ARecordReadBackDifferentIsReported) {
   Start();
-  AttachCamera(2015);
-  SelectRow(0);
+  AttachAndSelect(2015);
   ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 2015);
   m_camera->m_nReadBackDiffersAt = 4 * 2;
-  std::wstring strBox;
-  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  const std::wstring strBox = SetParameters();
   EXPECT_NE(strBox.find(L"Param=Write/Read"), std::wstring::npos) << strBox;
 }
 
 TEST_F(OrvianFW2, DetachingGoesBackToTheDefaultSet) {
   Start();
-  AttachCamera(0);
-  SelectRow(0);
+  AttachAndSelect(0);
   EXPECT_EQ(m_dlg->m_nTabSet, 15);
   DetachDrive(L'E');
   EXPECT_EQ(m_dlg->m_nTabSet, 15);
@@ -98,8 +89,7 @@ TEST_F(OrvianFW2, DetachingGoesBackToTheDefaultSet) {
 
 TEST_F(OrvianFW2, ARefusedWriteLeavesTheCameraAsItWas) {
   Start();
-  AttachCamera(2042);
-  SelectRow(0);
+  AttachAndSelect(2042);
   ClickPageControl(BuiltPage<CDlg1Frame1>(*m_dlg), IDC_PONMODE_PHOTO_MODE);
   const std::vector<BYTE> stored = m_camera->m_record;
   m_camera->m_faults.push_back({true, 3, 1, sim::SimFault::kSense});
@@ -112,19 +102,16 @@ TEST_F(OrvianFW2, ARefusedWriteLeavesTheCameraAsItWas) {
 
 TEST_F(OrvianFW2, AFailedRemovalSaysSoAndReadsAgain) {
   Start();
-  AttachCamera(2001);
-  SelectRow(0);
+  AttachAndSelect(2001);
   RefuseEject(m_drive);
-  std::wstring strBox;
-  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  const std::wstring strBox = SetParameters();
   EXPECT_NE(strBox.find(L"safely remove"), std::wstring::npos) << strBox;
   EXPECT_EQ(m_dlg->m_strDrive, CString(L"E"));
 }
 
 TEST_F(OrvianFW2, AProfileIsReadBackByANewWindow) {
   Start();
-  AttachCamera(2043);
-  SelectRow(0);
+  AttachAndSelect(2043);
   ClickPageControl(BuiltPage<CDlg1Frame1>(*m_dlg), IDC_PONMODE_PHOTO_MODE);
   CreateProfile(L"Photo first");
   m_dlg->DestroyWindow();

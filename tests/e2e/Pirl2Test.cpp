@@ -1,10 +1,8 @@
 // The Pirl2 camera through the real main window: its set without a camera, a camera of the
 // first and the latest firmware read into the five pages, changed through the controls,
 // written and read back, a profile kept with its metering, and a refused write.
-#include <fstream>
-
 #include "app_ids.h"
-#include "e2e/Harness.h"
+#include "e2e/ModelFlow.h"
 #include "shell/CStringPrinter.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
@@ -18,7 +16,7 @@
 namespace e2e {
 namespace {
 
-const wchar_t* const kPageNames[] = {L"basic", L"video1", L"video2", L"photo", L"advanced"};
+const std::vector<const wchar_t*> kPageNames = {L"basic", L"video1", L"video2", L"photo", L"advanced"};
 
 // Words 1 to 46 of both layouts, every field a value the pages can show: date, power-on;
 // video 1 at 1080p 60 (audio, loop, clip, lapse, stamp, rate, codec, type); video 2 at
@@ -50,19 +48,13 @@ constexpr int kWordWhiteBalance = 35;
 constexpr int kWordGreen2 = 40;
 constexpr int kCustom2 = 6;  // white-balance slider stop of custom set 2
 
-class Pirl2 : public Harness {
+class Pirl2 : public ModelFlow {
  protected:
   std::shared_ptr<sim::SimPirl2Camera> m_camera;
 
-  void WriteStartupCamera() {
-    std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
-    const char16_t text[] = u"\xFEFFStartupCamera=12\r\n";
-    out.write(reinterpret_cast<const char*>(text), sizeof(text) - 2);
-  }
   void AttachAndSelect(INT64 nFirmware) {
     m_camera = std::make_shared<sim::SimPirl2Camera>(nFirmware, StartValues(nFirmware));
-    AttachDrive(L'F', sim::kPirl2Vid, sim::kPirl2Pid, Card(), m_camera);
-    SelectRow(0);
+    SelectCamera(L'F', sim::kPirl2Vid, sim::kPirl2Pid, m_camera);
   }
   CDialog* Page(int nTab) const {
     CDialog* const pages[] = {BuiltPage<CDlgPirl2Frame1>(*m_dlg), BuiltPage<CDlgPirl2FrameVid1>(*m_dlg),
@@ -71,55 +63,15 @@ class Pirl2 : public Harness {
     return pages[nTab];
   }
   CDlgPirl2FrameAdv* Advanced() const { return static_cast<CDlgPirl2FrameAdv*>(BuiltPage<CDlgPirl2FrameAdv>(*m_dlg)); }
-  void ShowTab(int nTab) {
-    m_dlg->m_tabCtrl.SetCurSel(nTab);
-    m_dlg->SelectTab(nTab);
-  }
-  void PictureEveryTab(const std::wstring& strPrefix) {
-    for (int i = 0; i < m_dlg->m_tabCtrl.GetItemCount(); ++i) {
-      ShowTab(i);
-      Picture(strPrefix + kPageNames[i]);
-    }
-    ShowTab(0);
-  }
-  static bool Checked(CWnd* pPage, int nId) { return ::IsDlgButtonChecked(pPage->m_hWnd, nId) == BST_CHECKED; }
-
-  // The user drags a slider to a position and lets go.
-  void Slide(CWnd* pPage, int nId, UINT nScroll, int nPos) {
-    HWND hSlider = ::GetDlgItem(pPage->m_hWnd, nId);
-    ::SetFocus(hSlider);
-    ::SendMessageW(hSlider, TBM_SETPOS, TRUE, nPos);
-    pPage->SendMessage(nScroll, MAKEWPARAM(TB_THUMBPOSITION, nPos), reinterpret_cast<LPARAM>(hSlider));
-    pPage->SendMessage(nScroll, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(hSlider));
-    MSG msg = {hSlider, WM_LBUTTONUP, 0, 0, 0, {0, 0}};
-    CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
-    testsupport::PumpPending();
-  }
-  // The user types into an edit the page made at run time.
-  void TypeInto(HWND hEdit, const wchar_t* pszText) {
-    ::SetFocus(hEdit);
-    ::SetWindowTextW(hEdit, pszText);
-    MSG msg = {hEdit, WM_KEYUP, 'A', 0xC0000001, 0, {0, 0}};
-    CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
-    testsupport::PumpPending();
-  }
-  void SetParameters(std::wstring* pBox) {
-    m_dlg->m_settings.SafelyRemoveDevice = 0;
-    ClickButton(IDOK, {ModalDriver::Read(pBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  }
 };
 
 TEST_F(Pirl2, StartupCameraGivesTheEmptyNotebook) {
-  WriteStartupCamera();
+  WriteStartupCamera(12);
   Start();
-  EXPECT_EQ(m_dlg->m_nTabSet, 16);
-  EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic", L"Video 1", L"Video 2", L"Photo Mode",
-                                                      L"Advanced Image Settings   "}));
-  EXPECT_EQ(m_dlg->m_subDlgs.GetPageCount(), 5);
-  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Orvian Pirl2"));
+  ExpectNotebook(16, {L"Basic", L"Video 1", L"Video 2", L"Photo Mode", L"Advanced Image Settings   "}, L"Orvian Pirl2");
   for (int i = 0; i < 5; ++i) ASSERT_NE(Page(i), nullptr) << i;
   EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(Page(0)->m_hWnd, IDC_P2_POWERON_VIDEO2)));
-  PictureEveryTab(L"e2e_pirl2_empty_");
+  PictureEveryTab(L"e2e_pirl2_empty_", kPageNames);
 }
 
 class Pirl2Firmware : public Pirl2, public ::testing::WithParamInterface<INT64> {};
@@ -128,13 +80,10 @@ TEST_P(Pirl2Firmware, ReadChangeWriteAndReadBack) {
   const INT64 nFirmware = GetParam();
   Start();
   AttachAndSelect(nFirmware);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIANPIRL2);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, nFirmware);
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectIdentified(CAMERA_TYPE_ORVIANPIRL2, nFirmware, L"Pirl2", nFirmware == 1000010 ? L"v1.0.10" : L"v1.0.18"));
   EXPECT_EQ(m_dlg->m_nTabSet, 16);
   EXPECT_EQ(m_dlg->m_tabCtrl.m_clrText, static_cast<COLORREF>(m_dlg->m_settings.ColorOrvianPirl2));
-  ASSERT_EQ(Rows().size(), 1u);
-  EXPECT_NE(Info().find(L"Pirl2"), std::wstring::npos) << Info();
-  EXPECT_NE(Info().find(nFirmware == 1000010 ? L"v1.0.10" : L"v1.0.18"), std::wstring::npos) << Info();
 
   // One value of every page as the camera holds it.
   EXPECT_TRUE(Checked(Page(0), IDC_P2_POWERON_VIDEO2));
@@ -148,22 +97,20 @@ TEST_P(Pirl2Firmware, ReadChangeWriteAndReadBack) {
   EXPECT_EQ(Checked(Page(4), IDC_P2_METERING_UPPER), nFirmware >= 1000012);
   EXPECT_EQ(::IsWindowEnabled(::GetDlgItem(Page(4)->m_hWnd, IDC_P2_METERING_UPPER)) != FALSE, nFirmware >= 1000012);
   EXPECT_EQ(ComboSelection(), L"Camera values");
-  PictureEveryTab(nFirmware == 1000010 ? L"e2e_pirl2_v10_" : L"e2e_pirl2_v18_");
+  PictureEveryTab(nFirmware == 1000010 ? L"e2e_pirl2_v10_" : L"e2e_pirl2_v18_", kPageNames);
 
   ShowTab(1);
-  Slide(Page(1), IDC_P2_QUALITY_SLIDER, WM_HSCROLL, 24);
+  Slide(Page(1), IDC_P2_QUALITY_SLIDER, 24);
   EXPECT_EQ(PageText(Page(1), IDC_P2_QUALITY_EDIT), L"25");
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
   ShowTab(2);
   TypeInPageControl(Page(2), IDC_P2_QUALITY_EDIT, L"7");
   ShowTab(4);
-  Slide(Page(4), IDC_P2_WB_SLIDER, WM_VSCROLL, kCustom2);
+  Slide(Page(4), IDC_P2_WB_SLIDER, kCustom2, WM_VSCROLL);
   Picture(L"e2e_pirl2_advanced_custom2");
   TypeInto(Advanced()->m_editCustomGain[CPirl2WBFrame::CustomIndex(1, 2)].m_hWnd, L"150");
 
-  std::wstring strBox;
-  SetParameters(&strBox);
-  EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
+  WriteSucceeds();
 
   sim::SimPirl2Camera expected(nFirmware, StartValues(nFirmware));
   expected.SetWord(kWordQuality1, 25);
@@ -187,38 +134,20 @@ TEST_F(Pirl2, AProfileKeepsItsMetering) {
   ASSERT_TRUE(Checked(Page(4), IDC_P2_METERING_UPPER));
   ShowTab(4);
   ClickPageControl(Page(4), IDC_P2_METERING_BOTTOM);
-  ClickButton(IDC_MAIN_CREATE_PROFILE,
-              {ModalDriver::Do([](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, L"Dive"); }),
-               ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  ASSERT_EQ(ComboSelection(), L"Dive");
-
-  auto select = [this](const std::wstring& strText) {
-    const std::vector<std::wstring> texts = ComboTexts();
-    for (size_t i = 0; i < texts.size(); ++i)
-      if (texts[i] == strText) m_dlg->m_comboProfiles.SetCurSel(static_cast<int>(i));
-    m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_PROFILES, CBN_SELCHANGE),
-                       reinterpret_cast<LPARAM>(m_dlg->m_comboProfiles.m_hWnd));
-    testsupport::PumpPending();
-  };
-  select(L"Camera values");
-  EXPECT_TRUE(Checked(Page(4), IDC_P2_METERING_UPPER));
-  select(L"Dive");
-  EXPECT_TRUE(Checked(Page(4), IDC_P2_METERING_BOTTOM));
-  EXPECT_FALSE(Checked(Page(4), IDC_P2_METERING_UPPER));
+  KeepProfileAndSwitch(
+      L"Dive", [this] { EXPECT_TRUE(Checked(Page(4), IDC_P2_METERING_UPPER)); },
+      [this] {
+        EXPECT_TRUE(Checked(Page(4), IDC_P2_METERING_BOTTOM));
+        EXPECT_FALSE(Checked(Page(4), IDC_P2_METERING_UPPER));
+      });
 }
 
 TEST_F(Pirl2, ARefusedWriteLeavesTheCameraAsItWas) {
   Start();
   AttachAndSelect(1000012);
-  const std::vector<BYTE> stored = m_camera->m_record;
   ShowTab(1);
-  Slide(Page(1), IDC_P2_QUALITY_SLIDER, WM_HSCROLL, 9);
-  m_camera->m_faults.push_back({true, 3, 1, sim::SimFault::kSense, 0, -1});
-  std::wstring strRefused, strMismatch;
-  SetParametersRefused(&strRefused, &strMismatch);
-  EXPECT_NE(strRefused.find(L"didn't allow me to set the parameters"), std::wstring::npos) << strRefused;
-  EXPECT_NE(strMismatch.find(L"did not understand all the settings"), std::wstring::npos) << strMismatch;
-  EXPECT_EQ(m_camera->m_record, stored);
+  Slide(Page(1), IDC_P2_QUALITY_SLIDER, 9);
+  WriteRefused(*m_camera);
 }
 
 // The Tools dialog's card format, and the settings kept before a firmware installation

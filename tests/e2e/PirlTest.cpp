@@ -1,11 +1,10 @@
 // The Pirl in webcam mode through the real main window: its set without a camera, and a
 // camera of the first and of the last layout read into the five pages, changed, written,
 // kept as a profile; its card formatted; a write that breaks off and is done again.
-#include <fstream>
 #include <functional>
 
 #include "app_ids.h"
-#include "e2e/Harness.h"
+#include "e2e/ModelFlow.h"
 #include "engines/webcam/PirlLayouts.h"
 #include "shell/CStringPrinter.h"
 #include "maindlg_ids.h"
@@ -20,7 +19,7 @@ namespace {
 
 const std::vector<const wchar_t*> kPageNames = {L"basic", L"misc", L"video", L"photo", L"advanced"};
 
-class Pirl : public Harness {
+class Pirl : public ModelFlow {
  protected:
   std::shared_ptr<sim::SimWebcam> m_camera;
 
@@ -28,28 +27,16 @@ class Pirl : public Harness {
 
   void AttachPirl(const char* pszVersion) {
     m_camera = sim::SimWebcam::MakePirl(pszVersion);
-    m_webcams.Add(L"USB Camera", sim::WebcamDevicePath(L"2aad", L"6353"), L"", m_camera);
-    Tick();
-  }
-  std::wstring SetParameters() {
-    std::wstring strBox;
-    ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
-    return strBox;
+    PlugWebcam(m_camera);
   }
 };
 
 TEST_F(Pirl, StartupCameraGivesItsSetWithoutACamera) {
-  {
-    std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
-    const char16_t text[] = u"\xFEFFStartupCamera=4\r\n";
-    out.write(reinterpret_cast<const char*>(text), sizeof(text) - 2);
-  }
+  WriteStartupCamera(4);
   Start();
-  EXPECT_EQ(m_dlg->m_nTabSet, 8);
-  EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic Settings", L"Misc. Settings", L"Video Modes",
-                                                      L"Photo Mode", L"Advanced Image Settings   "}));
-  EXPECT_EQ(m_dlg->m_subDlgs.GetPageCount(), 5);
-  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Orvian Pirl"));
+  ExpectNotebook(8,
+                 {L"Basic Settings", L"Misc. Settings", L"Video Modes", L"Photo Mode", L"Advanced Image Settings   "},
+                 L"Orvian Pirl");
   ASSERT_NE(BuiltPage<CDlgPirl1Frame1>(*m_dlg), nullptr);
   EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlgPirl1Frame1>(*m_dlg)->m_hWnd, IDC_P1_LED_OFF)));
   PictureEveryTab(L"e2e_pirl_empty_", kPageNames);
@@ -93,9 +80,7 @@ TEST_P(PirlFirmware, ReadChangeWriteAndKeepAsProfile) {
   EXPECT_EQ(ComboSelection(), L"Camera values");
 
   // Kept as a profile, then shown again over other values.
-  ClickButton(IDC_MAIN_CREATE_PROFILE,
-              {ModalDriver::Do([](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, L"Dark"); }),
-               ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  CreateProfile(L"Dark");
   EXPECT_EQ(ComboSelection(), L"Dark");
   ClickPageControl(BuiltPage<CDlgPirl1Frame1>(*m_dlg), IDC_P1_LED_ON);
   EXPECT_EQ(ComboSelection(), L"Dark [Modified]");
@@ -155,12 +140,9 @@ TEST_P(PirlFault, IsReportedAndTheWriteDoneAgain) {
   m_dlg->m_settings.SafelyRemoveDevice = 0;
   ClickPageControl(BuiltPage<CDlgPirl1Frame1>(*m_dlg), IDC_P1_LED_OFF);
   fault.Set(*m_camera);
-  std::wstring strEngineBox;
-  int nBoxes = 0;
-  ClickButton(IDOK, {AnswerEveryBox(&strEngineBox, &nBoxes)});
-  EXPECT_FALSE(strEngineBox.empty());
   // The engine's box only: no empty mismatch box, no "Parameters OK".
-  EXPECT_EQ(nBoxes, 1) << strEngineBox;
+  const std::wstring strEngineBox = SetParametersOneBox();
+  EXPECT_FALSE(strEngineBox.empty());
   if (fault.bNamesRows) {
     const std::string strName = GetPirlLayout(1).rows[2].pszName;
     EXPECT_NE(strEngineBox.find(std::wstring(strName.begin(), strName.end())), std::wstring::npos) << strEngineBox;

@@ -2,11 +2,9 @@
 // each type, a #32S at 1.10.17 and a #32S-D at 1.10.15 read into the four pages, changed
 // through the controls, written and read back byte for byte, a profile kept and shown
 // again, and a refused write.
-#include <fstream>
 #include <string>
 
-#include "app/ProfileRecord.h"
-#include "e2e/Harness.h"
+#include "e2e/ModelFlow.h"
 #include "engines/vendorcmd/Ra32SRecords.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
@@ -32,10 +30,7 @@ ProfileRecord StartProfile() {
   p.MotionSensitivity = 1, p.AEAWBLock = 3, p.ImgWhiteBal = 2, p.ImgColorSetting = 3, p.ImgExposure = 20;
   p.ImgContrast = 60, p.ImgSaturation = 70, p.ImgSharpness = 80;
   int n = 101;
-  for (int* f :
-       {&p.ImgWhiteBalRed1, &p.ImgWhiteBalGreen1, &p.ImgWhiteBalBlue1, &p.ImgWhiteBalRed2, &p.ImgWhiteBalGreen2,
-        &p.ImgWhiteBalBlue2, &p.ImgWhiteBalRed3, &p.ImgWhiteBalGreen3, &p.ImgWhiteBalBlue3})
-    *f = n++;
+  for (Field f : kCustomGains) p.*f = n++;
   return p;
 }
 
@@ -47,19 +42,13 @@ std::vector<INT32> Words(INT64 nFirmware, const ProfileRecord& p) {
   return std::vector<INT32>(words.begin() + 1, words.end());
 }
 
-class Ra32S : public Harness {
+class Ra32S : public ModelFlow {
  protected:
   std::shared_ptr<sim::SimRa32SCamera> m_camera;
 
-  void WriteStartupCamera(int nModel) {
-    std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
-    const std::u16string text = u"\xFEFFStartupCamera=" + std::u16string(nModel == 10 ? u"10" : u"11") + u"\r\n";
-    out.write(reinterpret_cast<const char*>(text.data()), text.size() * 2);
-  }
   void AttachAndSelect(INT64 nFirmware, sim::Ra32SModel model) {
     m_camera = std::make_shared<sim::SimRa32SCamera>(nFirmware, model, Words(nFirmware, StartProfile()));
-    AttachDrive(L'S', sim::Ra32SVid(model), sim::kRa32SPid, Card(), m_camera);
-    SelectRow(0);
+    SelectCamera(L'S', sim::Ra32SVid(model), sim::kRa32SPid, m_camera);
   }
   CDialog* Page(int nTab) const {
     CDialog* const pages[] = {BuiltPage<CDlgRa32SFrame1>(*m_dlg), BuiltPage<CDlgRa32SFrameVid1>(*m_dlg),
@@ -67,14 +56,6 @@ class Ra32S : public Harness {
     return pages[nTab];
   }
   CDlgRa32SFrameAdv* Advanced() const { return static_cast<CDlgRa32SFrameAdv*>(BuiltPage<CDlgRa32SFrameAdv>(*m_dlg)); }
-  void ShowTab(int nTab) {
-    m_dlg->m_tabCtrl.SetCurSel(nTab);
-    m_dlg->SelectTab(nTab);
-  }
-  void SetParameters(std::wstring* pBox) {
-    m_dlg->m_settings.SafelyRemoveDevice = 0;
-    ClickButton(IDOK, {ModalDriver::Read(pBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  }
 };
 
 struct StartupCase {
@@ -88,10 +69,8 @@ TEST_P(Ra32SStartup, StartupCameraGivesTheEmptyNotebookOfItsType) {
   const StartupCase& c = GetParam();
   WriteStartupCamera(c.nModel);
   Start();
-  EXPECT_EQ(m_dlg->m_nTabSet, c.nSet);
-  EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic", L"Video Mode Settings", L"Photo Mode",
-                                                      L"Advanced Image Settings   "}));
-  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(c.pszCover));
+  ExpectTabs(c.nSet, {L"Basic", L"Video Mode Settings", L"Photo Mode", L"Advanced Image Settings   "});
+  ExpectCover(c.pszCover);
   EXPECT_EQ(m_dlg->m_tabCtrl.m_clrText, static_cast<COLORREF>(m_dlg->m_settings.ColorRa32S));
   for (int i = 0; i < 4; ++i) ASSERT_NE(Page(i), nullptr) << i;
   if (c.nModel == 10) PictureEveryTab(L"e2e_ra32s_empty_", kPageNames);
@@ -115,11 +94,7 @@ TEST_P(Ra32SCameras, ReadChangeWriteAndReadBack) {
   const bool bNewer = c.nFirmware >= 1010017;
   Start();
   AttachAndSelect(c.nFirmware, c.model);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, c.nType);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, c.nFirmware);
-  ASSERT_EQ(Rows().size(), 1u);
-  EXPECT_NE(Info().find(c.pszName), std::wstring::npos) << Info();
-  EXPECT_NE(Info().find(c.pszVersion), std::wstring::npos) << Info();
+  ASSERT_NO_FATAL_FAILURE(ExpectIdentified(c.nType, c.nFirmware, c.pszName, c.pszVersion));
 
   // One value of every page as the camera holds it.
   EXPECT_TRUE(Checked(Page(0), IDC_R32S_DATEFMT_MDY));
@@ -138,9 +113,7 @@ TEST_P(Ra32SCameras, ReadChangeWriteAndReadBack) {
   ShowTab(0);
   ClickPageControl(Page(0), IDC_R32S_POWEROFF_2M);
 
-  std::wstring strBox;
-  SetParameters(&strBox);
-  EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
+  WriteSucceeds();
 
   ProfileRecord expected = StartProfile();
   expected.VideoQuality1 = bNewer ? 30 : 7;
@@ -162,12 +135,9 @@ TEST_F(Ra32S, AProfileIsKeptAndShownAgain) {
   AttachAndSelect(1010017, sim::Ra32SModel::k32S);
   ShowTab(2);
   ClickPageControl(Page(2), IDC_R32S_PSIZE_1080);
-  CreateProfile(L"Full frame");
-  ASSERT_EQ(ComboSelection(), L"Full frame");
-  SelectProfile(L"Camera values");
-  EXPECT_TRUE(Checked(Page(2), IDC_R32S_PSIZE_720));
-  SelectProfile(L"Full frame");
-  EXPECT_TRUE(Checked(Page(2), IDC_R32S_PSIZE_1080));
+  KeepProfileAndSwitch(
+      L"Full frame", [this] { EXPECT_TRUE(Checked(Page(2), IDC_R32S_PSIZE_720)); },
+      [this] { EXPECT_TRUE(Checked(Page(2), IDC_R32S_PSIZE_1080)); });
 }
 
 // A newer camera in place of an older one: the set of the newer firmware with the same
@@ -177,8 +147,7 @@ TEST_F(Ra32S, ANewerCameraRebuildsTheFourPagesAndWidensAKeptBitRate) {
   ProfileRecord p = StartProfile();
   p.VideoQuality1 = 24;
   m_camera = std::make_shared<sim::SimRa32SCamera>(1000018, sim::Ra32SModel::k32S, Words(1000018, p));
-  AttachDrive(L'S', sim::kRa32SVid, sim::kRa32SPid, Card(), m_camera);
-  SelectRow(0);
+  SelectCamera(L'S', sim::kRa32SVid, sim::kRa32SPid, m_camera);
   EXPECT_EQ(m_dlg->m_nTabSet, 18);
   const std::vector<std::wstring> tabs = TabCaptions();
   EXPECT_EQ(tabs.size(), 4u);
@@ -197,15 +166,9 @@ TEST_F(Ra32S, ANewerCameraRebuildsTheFourPagesAndWidensAKeptBitRate) {
 TEST_F(Ra32S, ARefusedWriteLeavesTheCameraAsItWas) {
   Start();
   AttachAndSelect(1010017, sim::Ra32SModel::k32S);
-  const std::vector<BYTE> stored = m_camera->m_record;
   ShowTab(0);
   ClickPageControl(Page(0), IDC_R32S_POWEROFF_2M);
-  m_camera->m_faults.push_back({true, 3, 1, sim::SimFault::kSense, 0, -1});
-  std::wstring strRefused, strMismatch;
-  SetParametersRefused(&strRefused, &strMismatch);
-  EXPECT_NE(strRefused.find(L"didn't allow me to set the parameters"), std::wstring::npos) << strRefused;
-  EXPECT_NE(strMismatch.find(L"did not understand all the settings"), std::wstring::npos) << strMismatch;
-  EXPECT_EQ(m_camera->m_record, stored);
+  WriteRefused(*m_camera);
 }
 
 }  // namespace

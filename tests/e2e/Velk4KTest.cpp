@@ -2,9 +2,7 @@
 // of each settings-file layout read into the seven pages, changed through the controls,
 // written and verified, its card formatted, clock set and factory settings brought back, and
 // faults that leave the camera's file as it was.
-#include <fstream>
-
-#include "e2e/Harness.h"
+#include "e2e/ModelFlow.h"
 #include "engines/webcam/CMySettingsVelk4K.h"
 #include "engines_ids.h"
 #include "maindlg_ids.h"
@@ -25,7 +23,7 @@ namespace {
 const std::vector<const wchar_t*> kPageNames = {L"basic",      L"video1", L"video1plus", L"video2",
                                                 L"video2plus", L"photo",  L"advanced"};
 
-class Velk4K : public Harness {
+class Velk4K : public ModelFlow {
  protected:
   std::shared_ptr<sim::SimVelk4K> m_sim;
 
@@ -87,17 +85,12 @@ class Velk4K : public Harness {
 };
 
 TEST_F(Velk4K, WithoutACameraTheSetShowsItsSevenTabs) {
-  {
-    std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
-    const char16_t text[] = u"\xFEFFStartupCamera=9\r\n";
-    out.write(reinterpret_cast<const char*>(text), sizeof(text) - 2);
-  }
+  WriteStartupCamera(9);
   Start();
-  EXPECT_EQ(m_dlg->m_nTabSet, 14);
-  EXPECT_EQ(m_dlg->m_subDlgs.GetPageCount(), 7);
-  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Velk 4K"));
-  EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic Settings", L"Video 1", L"Video 1 +", L"Video 2",
-                                                      L"Video 2 +", L"Photo", L"Advanced Image Settings   "}));
+  ExpectNotebook(
+      14,
+      {L"Basic Settings", L"Video 1", L"Video 1 +", L"Video 2", L"Video 2 +", L"Photo", L"Advanced Image Settings   "},
+      L"Velk 4K");
   for (CDialog* pPage : Pages()) EXPECT_NE(pPage, nullptr);
   EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg)->m_hWnd, IDC_4K_BEEPER_HIGH)));
   PictureEveryTab(L"e2e_velk4k_empty_", kPageNames);
@@ -140,8 +133,7 @@ TEST_P(Velk4KLayouts, ReadChangeWriteAndReadBack) {
   EXPECT_NE(asked.VideoResolution1, factory.VideoResolution1);
   EXPECT_NE(asked.ImgSharpness, factory.ImgSharpness);
 
-  std::wstring strBox;
-  ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
+  const std::wstring strBox = SetParameters();
   EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
   const ProfileRecord held = CameraFile();
   EXPECT_EQ(held.Beeper, 3);
@@ -197,8 +189,7 @@ TEST_F(Velk4K, LensPanelFollowsTheChosenModeAndItsTab) {
   AttachAndSelect("2.0.5.7");
   auto* pPlus = static_cast<CDlgVelk4K_Vid2*>(BuiltPage<CDlgVelk4K_Vid2>(*m_dlg));
   EXPECT_FALSE(pPlus->m_wndInfo.IsWindowVisible());
-  m_dlg->m_tabCtrl.SetCurSel(2);
-  m_dlg->SelectTab(2);
+  ShowTab(2);
   EXPECT_TRUE(pPlus->m_wndInfo.IsWindowVisible());
   const CString strBefore = pPlus->m_strLensInfo;
   // The stabiliser on at 4K and 30 fps straightens the picture: the panel says so.
@@ -208,8 +199,7 @@ TEST_F(Velk4K, LensPanelFollowsTheChosenModeAndItsTab) {
   EXPECT_NE(std::wstring(pPlus->m_strLensInfo.GetString()), std::wstring(strBefore.GetString()));
   m_dlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   testsupport::SaveWindowPng(m_dlg->m_hWnd, L"e2e_velk4k_2.0.5.7_lens_panel", {pPlus->m_wndInfo.m_hWnd});
-  m_dlg->m_tabCtrl.SetCurSel(0);
-  m_dlg->SelectTab(0);
+  ShowTab(0);
   EXPECT_FALSE(pPlus->m_wndInfo.IsWindowVisible());
 }
 
@@ -244,14 +234,11 @@ TEST_F(Velk4K, FaultsGiveAClearErrorAndLeaveTheFile) {
     ClickPageControl(BuiltPage<CDlgVelk4K_Frame1>(*m_dlg), IDC_4K_BEEPER_HIGH);
     c.pFault(Camera());
     const std::vector<BYTE> file = Camera().m_file;
-    std::wstring strBox;
-    int nBoxes = 0;
-    ClickButton(IDOK, {AnswerEveryBox(&strBox, &nBoxes)});
+    // The engine's box says it all: no mismatch box without a setting to name follows.
+    const std::wstring strBox = SetParametersOneBox();
     CString strMessage;
     strMessage.LoadString(c.nMessage);
     EXPECT_NE(strBox.find(strMessage.GetString()), std::wstring::npos) << strBox;
-    // The engine's box says it all: no mismatch box without a setting to name follows.
-    EXPECT_EQ(nBoxes, 1) << strBox;
     EXPECT_EQ(Camera().m_file, file);
     EXPECT_EQ(Camera().m_nFileWrites, 0);
     m_webcams.Clear();
@@ -265,10 +252,7 @@ TEST_F(Velk4K, AValueTheCameraKeepsIsNamedInTheMismatchBox) {
   AttachAndSelect("2.0.5.7");
   m_dlg->m_settings.SafelyRemoveDevice = 0;
   m_sim->m_keepInstead[81] = '3';  // "PhotoSize" of layout 2
-  std::wstring strBox;
-  int nBoxes = 0;
-  ClickButton(IDOK, {AnswerEveryBox(&strBox, &nBoxes)});
-  EXPECT_EQ(nBoxes, 1) << strBox;
+  const std::wstring strBox = SetParametersOneBox();
   EXPECT_NE(strBox.find(L"did not understand all the settings"), std::wstring::npos) << strBox;
   EXPECT_NE(strBox.find(L"PhotoSize="), std::wstring::npos) << strBox;
 }

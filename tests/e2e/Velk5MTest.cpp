@@ -1,11 +1,10 @@
 // The Velk 5M model in the real main window: the camera listed, selected and identified,
 // its tab set by firmware, its pages filled from the card, changed with the mouse and the
 // keyboard, written through command files and read back; the card faults and a slow camera.
-#include <map>
-#include <memory>
+#include <cstring>
 #include <string>
 
-#include "e2e/Harness.h"
+#include "e2e/ModelFlow.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimVelk5M.h"
@@ -22,7 +21,6 @@ namespace e2e {
 namespace {
 
 constexpr wchar_t kLetter = L'Y';
-using F = int ProfileRecord::*;
 using P = ProfileRecord;
 
 const std::vector<std::wstring> kFourTabs = {L"Basic", L"Video 1", L"Video 2", L"Photo Mode"};
@@ -32,34 +30,19 @@ const std::vector<const wchar_t*> kPageNames = {L"basic", L"video1", L"video2", 
 
 // The settings the command files carry: the camera holds what the program wrote.
 // clang-format off
-const F kWritten[] = {
+const std::vector<Field> kWritten = {
     &P::VideoResolution1, &P::VideoFrameRate1, &P::Video1_Stabilizer, &P::AudioVolume1, &P::VideoLength1,
     &P::LoopRecord1, &P::VideoTimeLapse1, &P::FlipVideo1, &P::TimeStamp1, &P::VideoQuality1, &P::VideoCodec1,
     &P::VideoResolution2, &P::VideoFrameRate2, &P::Video2_Stabilizer, &P::AudioVolume2, &P::VideoLength2,
     &P::LoopRecord2, &P::VideoTimeLapse2, &P::FlipVideo2, &P::TimeStamp2, &P::VideoQuality2, &P::VideoCodec2,
     &P::PhotoSize, &P::PhotoFlip, &P::PhotoStamp, &P::TimeLapse,
     &P::DateFormat, &P::PowerOnMode, &P::PowerOff, &P::PowerOnRecordExt, &P::Frequency};
-const F kImage[] = {
-    &P::AEAWBLock, &P::ImgWhiteBal, &P::ImgWhiteBalRed1, &P::ImgWhiteBalGreen1, &P::ImgWhiteBalBlue1,
-    &P::ImgWhiteBalRed2, &P::ImgWhiteBalGreen2, &P::ImgWhiteBalBlue2, &P::ImgWhiteBalRed3, &P::ImgWhiteBalGreen3,
-    &P::ImgWhiteBalBlue3, &P::ImgExposure, &P::ImgExposurePriority, &P::Metering, &P::ImgColorSetting,
-    &P::ImgContrast, &P::ImgSaturation, &P::ImgSharpness};
 // clang-format on
 
 // The fields (by their place in the tables) where two records differ.
 std::vector<int> Differences(const ProfileRecord& a, const ProfileRecord& b, bool bImage) {
-  std::vector<int> diff;
-  int i = 0;
-  for (F f : kWritten) {
-    if (a.*f != b.*f) diff.push_back(i);
-    ++i;
-  }
-  if (bImage)
-    for (F f : kImage) {
-      if (a.*f != b.*f) diff.push_back(i);
-      ++i;
-    }
-  return diff;
+  if (bImage) return e2e::Differences(a, b, {&kWritten, &kImageFields});
+  return e2e::Differences(a, b, {&kWritten});
 }
 
 struct Firmware {
@@ -72,16 +55,8 @@ struct Firmware {
 const Firmware kEarly = {"fw1013", "1.0.1.3", 1000001003, false};
 const Firmware kLater = {"fw1021", "1.0.2.1", 1000002001, true};
 
-class Velk5M : public Harness {
+class Velk5M : public CardModel<sim::SimVelk5MCamera> {
  protected:
-  sim::StepClock m_clock;  // the camera takes up command files while the program waits
-  testsupport::TempFolder m_card;
-  std::unique_ptr<sim::SimVelk5MCamera> m_camera;
-
-  void TearDown() override {
-    Harness::TearDown();
-    m_camera.reset();
-  }
   void StartQuick() {
     Start();
     m_dlg->m_settings.Velk5MTimeout1 = 20;
@@ -109,10 +84,7 @@ class Velk5M : public Harness {
     s.ImgSaturation = 50;
     s.Metering = 1;
     s.ImgWhiteBal = 8;
-    for (F f :
-         {&P::ImgWhiteBalRed1, &P::ImgWhiteBalGreen1, &P::ImgWhiteBalBlue1, &P::ImgWhiteBalRed2, &P::ImgWhiteBalGreen2,
-          &P::ImgWhiteBalBlue2, &P::ImgWhiteBalRed3, &P::ImgWhiteBalGreen3, &P::ImgWhiteBalBlue3})
-      s.*f = 256;
+    for (Field f : kCustomGains) s.*f = 256;
     m_camera->WriteConfigFile();
     DeviceChange();
   }
@@ -120,39 +92,6 @@ class Velk5M : public Harness {
     StartQuick();
     AttachCamera(fw);
     SelectRow(0);
-  }
-  // The camera unplugged and plugged in again, then chosen in the list.
-  void ReattachAndSelect() {
-    m_camera->Detach();
-    DeviceChange();
-    m_camera->Attach();
-    DeviceChange();
-    SelectRow(0);
-  }
-  ProfileRecord Screen() {
-    ProfileRecord p;
-    m_dlg->GetScreenProfile(&p);
-    return p;
-  }
-  // Every file of the card's syscfg folder with its bytes.
-  std::map<std::wstring, std::string> CardFiles() const {
-    std::map<std::wstring, std::string> files;
-    WIN32_FIND_DATAW data;
-    HANDLE h = ::FindFirstFileW((m_card.Path() + L"\\syscfg\\*").c_str(), &data);
-    if (h == INVALID_HANDLE_VALUE) return files;
-    do
-      if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        files[data.cFileName] = testsupport::ReadFileBytes(m_card.Path() + L"\\syscfg\\" + data.cFileName);
-    while (::FindNextFileW(h, &data));
-    ::FindClose(h);
-    return files;
-  }
-  // Set Parameters, answering the box that follows; its text.
-  std::wstring SetParameters() {
-    EXPECT_TRUE(Enabled(IDOK));
-    std::wstring strBox;
-    ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
-    return strBox;
   }
   // A key pressed and released on a page control, as from the message loop.
   void PressKey(CWnd* pPage, int nId, UINT nKey) {
@@ -163,25 +102,13 @@ class Velk5M : public Harness {
     CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
     testsupport::PumpPending();
   }
-  // A click on a label that answers clicks.
-  void ClickLabel(CWnd* pPage, int nId) {
-    HWND hCtrl = ::GetDlgItem(pPage->m_hWnd, nId);
-    ::SendMessageW(hCtrl, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    MSG msg = {hCtrl, WM_LBUTTONUP, 0, 0, 0, {0, 0}};
-    CWnd::WalkPreTranslateTree(&msg, m_dlg->m_hWnd);
-    testsupport::PumpPending();
-  }
-  int SliderPos(CWnd* pPage, int nId) const {
-    return static_cast<int>(::SendDlgItemMessageW(pPage->m_hWnd, nId, TBM_GETPOS, 0, 0));
-  }
 };
 
 TEST_F(Velk5M, StartupCameraGivesTheNotebookWithImagePages) {
-  WriteSettingsFile(u"StartupCamera=8\r\n");
+  WriteStartupCamera(8);
   Start();
-  EXPECT_EQ(m_dlg->m_nTabSet, 6);
-  EXPECT_EQ(TabCaptions(), kSixTabs);
-  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Velk 5M"));
+  ExpectTabs(6, kSixTabs);
+  ExpectCover(L"Velk 5M");
   EXPECT_EQ(m_dlg->m_CameraInfo.crModelColor, static_cast<COLORREF>(m_dlg->m_settings.ColorVelk5M));
   PictureEveryTab(L"e2e_velk5m_empty_", kPageNames);
 }
@@ -194,15 +121,10 @@ TEST_P(Velk5MFirmware, ReadChangeWriteAndReadBack) {
   const Firmware& fw = GetParam();
   StartQuick();
   AttachCamera(fw);
-  const std::vector<Row> rows = Rows();
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].model, L"Orvian Velk 5M");
   SelectRow(0);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, fw.nFirmware);
-  EXPECT_NE(Info().find(L"Orvian Velk 5M"), std::wstring::npos) << Info();
-  EXPECT_NE(Info().find(L"v" + std::wstring(fw.pszVersion, fw.pszVersion + strlen(fw.pszVersion))), std::wstring::npos)
-      << Info();
+  ASSERT_NO_FATAL_FAILURE(ExpectIdentified(CAMERA_TYPE_VELK5M, fw.nFirmware, L"Orvian Velk 5M",
+                                           L"v" + std::wstring(fw.pszVersion, fw.pszVersion + strlen(fw.pszVersion))));
+  EXPECT_EQ(Rows()[0].model, L"Orvian Velk 5M");
   EXPECT_EQ(TabCaptions(), fw.bImage ? kSixTabs : kFourTabs);
   EXPECT_EQ(ComboSelection(), L"Camera values");
 
@@ -265,7 +187,7 @@ TEST_P(Velk5MFirmware, ReadChangeWriteAndReadBack) {
     EXPECT_EQ(wanted.ImgSharpness, 61);
   }
 
-  EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
+  WriteFromEnabledButton();
   EXPECT_EQ(Differences(m_camera->m_settings, wanted, fw.bImage), std::vector<int>{});
   EXPECT_TRUE(m_camera->m_bClockSet);
   // No command file stays on the card; what no command file carries the camera kept.
@@ -281,8 +203,7 @@ TEST_P(Velk5MFirmware, ReadChangeWriteAndReadBack) {
   EXPECT_TRUE(Checked(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_2M));
 }
 
-INSTANTIATE_TEST_SUITE_P(Firmware, Velk5MFirmware, ::testing::Values(kEarly, kLater),
-                         [](const ::testing::TestParamInfo<Firmware>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Firmware, Velk5MFirmware, ::testing::Values(kEarly, kLater), ByName());
 
 // The same card with newer firmware: its configuration file grows, and the set is built
 // again with the image pages.
@@ -305,7 +226,7 @@ TEST_F(Velk5M, NewerFirmwareBuildsTheSetAgain) {
   // The new pages write: the image settings go with the second set of files.
   TypeInPageControl(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_BLUE3, L"512");
   ClickPageControl(BuiltPage<CDlgVelk5M_Advanced>(*m_dlg), IDC_V5M_METERING_LOWER);
-  EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
+  WriteFromEnabledButton();
   EXPECT_EQ(m_camera->m_settings.ImgWhiteBalBlue3, 512);
   EXPECT_EQ(m_camera->m_settings.Metering, 4);
 }
@@ -341,7 +262,7 @@ TEST_F(Velk5M, DebugLogHoldsTheWriteStepsWhenAskedFor) {
     const std::wstring strLogFile = std::wstring(m_dlg->m_strDataFolder.GetString()) + L"Kavrin.dbg";
     ::DeleteFileW(strLogFile.c_str());
     ClickPageControl(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_2M);
-    EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
+    WriteFromEnabledButton();
     const std::string strLog = testsupport::ReadFileBytes(strLogFile);
     for (const char* pszStep : {"OK Set Mode1  [Y:\\syscfg\\MOVIE1-", "OK Set System [Y:\\syscfg\\SYS-003",
                                 "OK Set Advanced [Y:\\syscfg\\IQS-"})
@@ -362,14 +283,16 @@ class Velk5MSelected : public Velk5M {
 };
 
 TEST_F(Velk5MSelected, ProfileSavedAndLoadedBack) {
-  CreateProfile(L"Trail");
-  EXPECT_EQ(ComboSelection(), L"Trail");
-  SelectProfile(L"Camera values");
-  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_1M));
-  EXPECT_EQ(PageText(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_RED2), L"256");
-  SelectProfile(L"Trail");
-  EXPECT_TRUE(Checked(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_2M));
-  EXPECT_EQ(PageText(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_RED2), L"484");
+  KeepProfileAndSwitch(
+      L"Trail",
+      [this] {
+        EXPECT_TRUE(Checked(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_1M));
+        EXPECT_EQ(PageText(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_RED2), L"256");
+      },
+      [this] {
+        EXPECT_TRUE(Checked(BuiltPage<CDlgVelk5M_Frame1>(*m_dlg), IDC_V5M_POWEROFF_2M));
+        EXPECT_EQ(PageText(BuiltPage<CDlgVelk5M_CustomWB>(*m_dlg), IDC_V5M_CWB_RED2), L"484");
+      });
   const ProfileRecord* pProfile = m_dlg->m_arrProfiles.FindProfile(L"Trail", CAMERA_TYPE_VELK5M);
   ASSERT_NE(pProfile, nullptr);
   EXPECT_EQ(pProfile->PowerOff, 3);
@@ -377,41 +300,23 @@ TEST_F(Velk5MSelected, ProfileSavedAndLoadedBack) {
 
   // The profile written: the camera holds it.
   const ProfileRecord saved = *pProfile;
-  EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
+  WriteFromEnabledButton();
   EXPECT_EQ(Differences(m_camera->m_settings, saved, true), std::vector<int>{});
 }
-
-struct CardFault {
-  const char* name;
-  bool bWriteProtected;
-  int nFullFrom;  // creations from this one on fail, counted from the write's first
-  const wchar_t* pszMessage;
-};
 
 class Velk5MCardFaults : public Velk5MSelected, public ::testing::WithParamInterface<CardFault> {};
 
 // The step that failed says so; the camera keeps its settings and the card its files.
 TEST_P(Velk5MCardFaults, WriteStopsAndLeavesTheCardAsItWas) {
-  const CardFault& f = GetParam();
   const ProfileRecord before = m_camera->m_settings;
-  const std::map<std::wstring, std::string> files = CardFiles();
-  sim::SimCardFiles& card = m_camera->Files();
-  card.m_bWriteProtected = f.bWriteProtected;
-  if (f.nFullFrom) card.m_nFullFromCreate = card.m_nCreates + f.nFullFrom;
   // The message belongs to the main window: no second Set Parameters while it is up.
   EXPECT_TRUE(Enabled(IDOK));
-  std::wstring strBox;
   bool bMainEnabled = true;
-  ClickButton(IDOK, {ModalDriver::Read(&strBox),
-                     ModalDriver::Do([&](HWND) { bMainEnabled = ::IsWindowEnabled(m_dlg->m_hWnd) != FALSE; }),
-                     ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  EXPECT_NE(strBox.find(f.pszMessage), std::wstring::npos) << strBox;
+  WriteMeetsCardFault(*m_camera, GetParam(),
+                      {ModalDriver::Do([&](HWND) { bMainEnabled = ::IsWindowEnabled(m_dlg->m_hWnd) != FALSE; })});
   EXPECT_FALSE(bMainEnabled);
   EXPECT_EQ(Differences(m_camera->m_settings, before, true), std::vector<int>{});
-  card.m_bWriteProtected = false;
-  EXPECT_EQ(CardFiles(), files);
   EXPECT_FALSE(m_dlg->m_bWriting);
-  EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, Velk5MCardFaults,
@@ -419,13 +324,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, Velk5MCardFaults,
                                            CardFault{"fullaftermode1", false, 3, L"couldn't set the Mode 2 parameters"},
                                            CardFault{"fullbeforeimage", false, 6,
                                                      L"couldn't set the Advanced parameters"}),
-                         [](const ::testing::TestParamInfo<CardFault>& info) { return std::string(info.param.name); });
+                         ByName());
 
 // A camera slower than the waits: the write succeeds, and the camera, having taken nothing,
 // shows its old settings at the next read.
 TEST_F(Velk5MSelected, SlowCameraReadsBackUnchanged) {
   m_camera->m_bSlow = true;
-  EXPECT_NE(SetParameters().find(L"successfully updated"), std::wstring::npos);
+  WriteFromEnabledButton();
   EXPECT_EQ(m_camera->m_settings.PowerOff, 2);
   m_camera->m_bSlow = false;
   ReattachAndSelect();

@@ -2,12 +2,10 @@
 // then a camera of each firmware family read into its page set, changed through the
 // controls, written and read back; a camera without a firmware number; and a write broken
 // off by a fault, then completed.
-#include <fstream>
 #include <functional>
-#include <map>
 
 #include "app_ids.h"
-#include "e2e/Harness.h"
+#include "e2e/ModelFlow.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "pages/velk/CDlgVelkL1Adv.h"
@@ -34,15 +32,14 @@ const std::vector<std::wstring> kSet13Captions = {L"Basic",     L"Misc.", L"Vide
 
 constexpr COLORREF kGold = RGB(255, 215, 0), kAzure = RGB(0, 128, 255), kRed = RGB(255, 0, 0), kNone = COLORREF(-1);
 
-class VelkL : public Harness {
+class VelkL : public ModelFlow {
  protected:
   std::shared_ptr<sim::SimWebcam> m_camera;
 
   void AttachVelkPlus(const char* pszVersion, std::function<void(sim::SimWebcam&)> prepare = {}) {
     m_camera = sim::SimWebcam::MakeVelkPlus(pszVersion);
     if (prepare) prepare(*m_camera);
-    m_webcams.Add(L"USB Camera", sim::WebcamDevicePath(L"2aad", L"6353"), L"", m_camera);
-    Tick();
+    PlugWebcam(m_camera);
     ASSERT_EQ(Rows().size(), 1u);
     SelectRow(0);
   }
@@ -56,21 +53,14 @@ class VelkL : public Harness {
   // Set Parameters; the text of the box it ends with.
   std::wstring SetParameters() {
     m_dlg->m_settings.SafelyRemoveDevice = 0;
-    std::wstring strBox;
-    ClickButton(IDOK, {ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
-    return strBox;
+    return ModelFlow::SetParameters();
   }
 };
 
 TEST_F(VelkL, StartupCameraGivesTheLaterNotebook) {
-  {
-    std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
-    const char16_t text[] = u"\xFEFFStartupCamera=6\r\n";
-    out.write(reinterpret_cast<const char*>(text), sizeof(text) - 2);
-  }
+  WriteStartupCamera(6);
   Start();
-  EXPECT_EQ(m_dlg->m_nTabSet, 13);
-  EXPECT_EQ(TabCaptions(), kSet13Captions);
+  ExpectTabs(13, kSet13Captions);
   EXPECT_EQ(m_dlg->m_tabCtrl.m_clrText, static_cast<COLORREF>(m_dlg->m_settings.ColorOrvianVelkL));
   EXPECT_EQ(Markers(), (std::vector<COLORREF>{kNone, kNone, kGold, kGold, kAzure, kAzure, kRed, kRed, kGold}));
   ASSERT_NE(BuiltPage<CDlgVelkL2CustomWB>(*m_dlg), nullptr);
@@ -141,16 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VelkL, FirstSetChangedWrittenAndReadBack) {
   Start();
   AttachVelkPlus("S2011");
-  ClickPageControl(BuiltPage<CDlgVelkL1Frame2>(*m_dlg), IDC_V1_BEEPER_OFF);
-  ClickPageControl(BuiltPage<CDlgVelkL1Frame1>(*m_dlg), IDC_V1_DATEFMT_DMY);
-  EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
-  const std::wstring strBox = SetParameters();
-  EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
-  EXPECT_EQ(m_camera->m_params[67], 0);  // beeper
-  EXPECT_EQ(m_camera->m_params[41], 2);  // date style DD/MM/YY
-  EXPECT_NE(Info().find(L"date/time: 15 June 2026 / "), std::wstring::npos) << Info();
-  EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL1Frame2>(*m_dlg), IDC_V1_BEEPER_OFF));
-  EXPECT_EQ(ComboSelection(), L"Camera values");
+  WriteFirstVelkSet(
+      *m_camera, [this] { return BuiltPage<CDlgVelkL1Frame1>(*m_dlg); },
+      [this] { return BuiltPage<CDlgVelkL1Frame2>(*m_dlg); }, 0);
 }
 
 TEST_F(VelkL, LaterSetChangedWrittenAndReadBack) {
@@ -173,14 +156,9 @@ TEST_F(VelkL, ProfileSavedAndLoadedBack) {
   Start();
   AttachVelkPlus("S2015");
   ClickPageControl(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_OFF);
-  ClickButton(IDC_MAIN_CREATE_PROFILE,
-              {ModalDriver::Do([](HWND hBox) { ::SetDlgItemTextW(hBox, IDC_PROFILE_NAME, L"Beach"); }),
-               ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  EXPECT_EQ(ComboSelection(), L"Beach");
-  SelectProfile(L"Camera values");
-  EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_ON));
-  SelectProfile(L"Beach");
-  EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_OFF));
+  KeepProfileAndSwitch(
+      L"Beach", [this] { EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_ON)); },
+      [this] { EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_OFF)); });
 }
 
 // A camera that answers "S" without a number: the later pages are built, and the camera
@@ -189,8 +167,7 @@ TEST_F(VelkL, ACameraWithoutAFirmwareNumberIsRefused) {
   Start();
   std::wstring strBox;
   m_camera = sim::SimWebcam::MakeVelkPlus("S");
-  m_webcams.Add(L"USB Camera", sim::WebcamDevicePath(L"2aad", L"6353"), L"", m_camera);
-  Tick();
+  PlugWebcam(m_camera);
   ASSERT_EQ(Rows().size(), 1u);
   ModalDriver driver({ModalDriver::Read(&strBox), ModalDriver::Click(IDOK), ModalDriver::Closed()}, MainWindow());
   SelectRow(0);
@@ -203,68 +180,24 @@ TEST_F(VelkL, ACameraWithoutAFirmwareNumberIsRefused) {
 
 // A fault during the write is reported with what it left undone; once it clears, a second
 // Set Parameters completes the write from what the screen still holds.
-enum class Fault { kSelectorFails, kUnplug, kSilent };
-struct FaultCase {
-  const char* pszVersion;
-  Fault fault;
-  const wchar_t* pszFirstBox;  // in the engine's own box
-};
-
-class VelkLFault : public VelkL, public ::testing::WithParamInterface<FaultCase> {};
+class VelkLFault : public VelkL, public ::testing::WithParamInterface<WebcamFaultCase> {};
 
 TEST_P(VelkLFault, WriteAgainAfterTheFaultCompletes) {
-  const FaultCase& c = GetParam();
+  const WebcamFaultCase& c = GetParam();
   Start();
   AttachVelkPlus(c.pszVersion);
   const bool bLate = m_dlg->m_nTabSet == 13;
   auto misc = [this, bLate]() -> CDialog* {
     return bLate ? BuiltPage<CDlgVelkL2Frame2>(*m_dlg) : BuiltPage<CDlgVelkL1Frame2>(*m_dlg);
   };
-  const WORD nBeeperId = bLate ? 68 : 67;
-  const int nBeeperOff = bLate ? IDC_V2_BEEPER_OFF : IDC_V1_BEEPER_OFF;
-  ASSERT_NE(misc(), nullptr);
-  ClickPageControl(misc(), nBeeperOff);
-  switch (c.fault) {
-    case Fault::kSelectorFails:
-      m_camera->m_nFailSelector = 11;
-      m_camera->m_nFailSelectorFrom = m_camera->Requests(11).size() + 20;
-      break;
-    case Fault::kUnplug:
-      m_camera->m_nUnplugAfterRequests = m_camera->m_requests.size() + 30;
-      break;
-    case Fault::kSilent:
-      m_camera->m_bSilent = true;
-      break;
-  }
-  m_dlg->m_settings.SafelyRemoveDevice = 0;
-  std::wstring strBox;
-  int nBoxes = 0;
-  // The engine's own box says what went wrong, and nothing else comes.
-  ClickButton(IDOK, {AnswerEveryBox(&strBox, &nBoxes)});
-  EXPECT_NE(strBox.find(c.pszFirstBox), std::wstring::npos) << strBox;
-  EXPECT_EQ(nBoxes, 1) << strBox;
-
-  m_camera->m_nFailSelector = 0;
-  m_camera->m_bSilent = false;
-  m_camera->Replug();
-  Tick();
-  if (c.fault == Fault::kUnplug && SelectedRow() != 0) {
-    // The poll saw the camera leave while the box was up: it is chosen and changed again.
-    SelectRow(0);
-    ClickPageControl(misc(), nBeeperOff);
-  }
-  ASSERT_EQ(SelectedRow(), 0);
-  EXPECT_TRUE(Checked(misc(), nBeeperOff));
-  strBox = SetParameters();
-  EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
-  EXPECT_EQ(m_camera->m_params[nBeeperId], 0);
+  WriteThroughWebcamFault(*m_camera, c, misc, bLate ? IDC_V2_BEEPER_OFF : IDC_V1_BEEPER_OFF, bLate ? 68 : 67, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, VelkLFault,
-                         ::testing::Values(FaultCase{"S2011", Fault::kSelectorFails, L"not written: "},
-                                           FaultCase{"S2015", Fault::kSelectorFails, L"not written: "},
-                                           FaultCase{"S2015", Fault::kUnplug, L"not written: "},
-                                           FaultCase{"S2015", Fault::kSilent, L"problem reading"}));
+                         ::testing::Values(WebcamFaultCase{"S2011", WebcamFault::kSelectorFails, L"not written: "},
+                                           WebcamFaultCase{"S2015", WebcamFault::kSelectorFails, L"not written: "},
+                                           WebcamFaultCase{"S2015", WebcamFault::kUnplug, L"not written: "},
+                                           WebcamFaultCase{"S2015", WebcamFault::kSilent, L"problem reading"}));
 
 }  // namespace
 }  // namespace e2e

@@ -2,10 +2,7 @@
 // first and the newest record layout read into the six pages, changed through the controls,
 // written and read back byte for byte with the configuration files gone from the card, a
 // profile kept and shown again, and a refused write.
-#include <fstream>
-
-#include "app/ProfileRecord.h"
-#include "e2e/Harness.h"
+#include "e2e/ModelFlow.h"
 #include "engines/vendorcmd/ZXQ1Records.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
@@ -35,10 +32,7 @@ ProfileRecord StartProfile() {
   p.AEAWBLock = 3, p.ImgWhiteBal = 2, p.ImgColorSetting = 3, p.ImgExposure = 20, p.Metering = 2;
   p.ImgContrast = 60, p.ImgSaturation = 70, p.ImgSharpness = 80, p.ImgLongExposure = 1;
   int n = 101;
-  for (int* f :
-       {&p.ImgWhiteBalRed1, &p.ImgWhiteBalGreen1, &p.ImgWhiteBalBlue1, &p.ImgWhiteBalRed2, &p.ImgWhiteBalGreen2,
-        &p.ImgWhiteBalBlue2, &p.ImgWhiteBalRed3, &p.ImgWhiteBalGreen3, &p.ImgWhiteBalBlue3})
-    *f = n++;
+  for (Field f : kCustomGains) p.*f = n++;
   return p;
 }
 
@@ -49,27 +43,21 @@ std::vector<INT32> Words(INT64 nFirmware, const ProfileRecord& p) {
   return std::vector<INT32>(words.begin() + 1, words.end());
 }
 
-class ZXQ1 : public Harness {
+class ZXQ1 : public ModelFlow {
  protected:
   std::shared_ptr<sim::SimZXQ1Camera> m_camera;
   testsupport::TempFolder m_cardFolder;
   std::unique_ptr<sim::ZXQ1Card> m_card;
 
   void TearDown() override {
-    Harness::TearDown();
+    ModelFlow::TearDown();
     m_card.reset();
-  }
-  void WriteStartupCamera() {
-    std::ofstream out(m_folder.File(L"Kavrin.cfg").c_str(), std::ios::binary);
-    const char16_t text[] = u"\xFEFFStartupCamera=14\r\n";
-    out.write(reinterpret_cast<const char*>(text), sizeof(text) - 2);
   }
   void AttachAndSelect(INT64 nFirmware) {
     m_camera = std::make_shared<sim::SimZXQ1Camera>(nFirmware, Words(nFirmware, StartProfile()));
     m_card = std::make_unique<sim::ZXQ1Card>(L'X', m_cardFolder.Path());
     ASSERT_TRUE(m_card->Ok());
-    AttachDrive(L'X', sim::kZXQ1Vid, sim::kZXQ1Pid, Card(), m_camera);
-    SelectRow(0);
+    SelectCamera(L'X', sim::kZXQ1Vid, sim::kZXQ1Pid, m_camera);
   }
   CDialog* Page(int nTab) const {
     CDialog* const pages[] = {BuiltPage<CDlgZXQ1Frame1>(*m_dlg), BuiltPage<CDlgZXQ1Frame2>(*m_dlg),
@@ -78,24 +66,13 @@ class ZXQ1 : public Harness {
     return pages[nTab];
   }
   CDlgZXQ1Advanced* Advanced() const { return static_cast<CDlgZXQ1Advanced*>(BuiltPage<CDlgZXQ1Advanced>(*m_dlg)); }
-  void ShowTab(int nTab) {
-    m_dlg->m_tabCtrl.SetCurSel(nTab);
-    m_dlg->SelectTab(nTab);
-  }
-  void SetParameters(std::wstring* pBox) {
-    m_dlg->m_settings.SafelyRemoveDevice = 0;
-    ClickButton(IDOK, {ModalDriver::Read(pBox), ModalDriver::Click(IDOK), ModalDriver::Closed()});
-  }
 };
 
 TEST_F(ZXQ1, StartupCameraGivesTheEmptyNotebook) {
-  WriteStartupCamera();
+  WriteStartupCamera(14);
   Start();
-  EXPECT_EQ(m_dlg->m_nTabSet, 22);
-  EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"Basic", L"Misc.", L"Video 1", L"Video 2", L"Photo Mode",
-                                                      L"Advanced Image Settings   "}));
-  EXPECT_EQ(m_dlg->m_subDlgs.GetPageCount(), 6);
-  EXPECT_EQ(m_dlg->m_staticCover.GetWindowText(), CString(L"Orvian ZXQ1"));
+  ExpectNotebook(22, {L"Basic", L"Misc.", L"Video 1", L"Video 2", L"Photo Mode", L"Advanced Image Settings   "},
+                 L"Orvian ZXQ1");
   EXPECT_EQ(m_dlg->m_tabCtrl.m_clrText, static_cast<COLORREF>(m_dlg->m_settings.ColorZXQ1));
   for (int i = 0; i < 6; ++i) ASSERT_NE(Page(i), nullptr) << i;
   PictureEveryTab(L"e2e_zxq1_empty_", kPageNames);
@@ -109,12 +86,8 @@ TEST_P(ZXQ1Firmware, ReadChangeWriteAndReadBack) {
   AttachAndSelect(nFirmware);
   m_card->AddFile(sim::ZXQ1Card::kConfig, sim::ZXQ1Card::kReadOnly);
   m_card->AddFile(sim::ZXQ1Card::kBackup);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ZXQ1);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, nFirmware);
+  ASSERT_NO_FATAL_FAILURE(ExpectIdentified(CAMERA_TYPE_ZXQ1, nFirmware, L"ZXQ1", nFirmware == 7 ? L"7" : L"20"));
   EXPECT_EQ(m_dlg->m_nTabSet, 22);
-  ASSERT_EQ(Rows().size(), 1u);
-  EXPECT_NE(Info().find(L"ZXQ1"), std::wstring::npos) << Info();
-  EXPECT_NE(Info().find(nFirmware == 7 ? L"7" : L"20"), std::wstring::npos) << Info();
 
   // One value of every page as the camera holds it.
   EXPECT_TRUE(Checked(Page(0), IDC_O1S_AUTOREC_EXTERNAL));
@@ -137,9 +110,7 @@ TEST_P(ZXQ1Firmware, ReadChangeWriteAndReadBack) {
   ShowTab(0);
   ClickPageControl(Page(0), IDC_O1S_AUTOREC_BOTH);
 
-  std::wstring strBox;
-  SetParameters(&strBox);
-  EXPECT_NE(strBox.find(L"successfully updated"), std::wstring::npos) << strBox;
+  WriteSucceeds();
 
   ProfileRecord expected = StartProfile();
   if (nFirmware < 20) expected.MovieWDR1 = 0;  // not in the camera's record
@@ -161,26 +132,17 @@ TEST_F(ZXQ1, AProfileIsKeptAndShownAgain) {
   AttachAndSelect(20);
   ShowTab(5);
   ClickPageControl(Page(5), IDC_P2_METERING_BOTTOM);
-  CreateProfile(L"Low light");
-  ASSERT_EQ(ComboSelection(), L"Low light");
-  SelectProfile(L"Camera values");
-  EXPECT_TRUE(Checked(Page(5), IDC_P2_METERING_UPPER));
-  SelectProfile(L"Low light");
-  EXPECT_TRUE(Checked(Page(5), IDC_P2_METERING_BOTTOM));
+  KeepProfileAndSwitch(
+      L"Low light", [this] { EXPECT_TRUE(Checked(Page(5), IDC_P2_METERING_UPPER)); },
+      [this] { EXPECT_TRUE(Checked(Page(5), IDC_P2_METERING_BOTTOM)); });
 }
 
 TEST_F(ZXQ1, ARefusedWriteLeavesTheCameraAsItWas) {
   Start();
   AttachAndSelect(20);
-  const std::vector<BYTE> stored = m_camera->m_record;
   ShowTab(0);
   ClickPageControl(Page(0), IDC_O1S_AUTOREC_BOTH);
-  m_camera->m_faults.push_back({true, 3, 1, sim::SimFault::kSense, 0, -1});
-  std::wstring strRefused, strMismatch;
-  SetParametersRefused(&strRefused, &strMismatch);
-  EXPECT_NE(strRefused.find(L"didn't allow me to set the parameters"), std::wstring::npos) << strRefused;
-  EXPECT_NE(strMismatch.find(L"did not understand all the settings"), std::wstring::npos) << strMismatch;
-  EXPECT_EQ(m_camera->m_record, stored);
+  WriteRefused(*m_camera);
 }
 
 }  // namespace
