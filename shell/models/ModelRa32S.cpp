@@ -47,6 +47,21 @@ class ModelRa32S : public TlcamModel<CMySettingsRa32S, Ra32SPages> {
 
 void AddModelRa32S(CKavrinDlg& dlg) { dlg.AddModel(std::make_unique<ModelRa32S>(dlg)); }
 
+namespace {
+
+ModelRules Ra32SRules() {
+  ModelRules r;
+  r.pColor = &ProgramSettings::ColorRa32S;
+  r.bNewDriveAfterFormat = true;
+  r.bSavesFirmwareForRestore = true;
+  r.arrReadRanges[0] = {1010016, 1010016, FirmwareReadSupport::NotSupported};
+  r.AdjustProfile = AdjustRa32SProfile;
+  r.pFirmwareCheck = &ProgramSettings::EnableFWCheckRa32S;
+  return r;
+}
+
+}  // namespace
+
 const ModelRules& RulesRa32S() {
   static const ModelRules rules = [] {
     ModelRules r = Ra32SRules();

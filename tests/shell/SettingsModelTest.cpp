@@ -9,7 +9,7 @@ namespace {
 
 class CPlainPage : public CSettingsPage {
  public:
-  CPlainPage() : CSettingsPage(1, SettingsPageConfig()) {}
+  explicit CPlainPage(const PageContext& ctx = PageContext()) : CSettingsPage(ctx, 1, SettingsPageConfig()) {}
 };
 
 struct OnePage {
