@@ -375,8 +375,8 @@ class CKavrinDlg : public CDialogEx, public LayoutOwner {
   int ModelInEffect() const;
   // Whether a model serves the camera type.
   bool IsModelType(int nType) const;
-  // The row whose engine shows and reads the pages of the current camera.
-  const EngineRow* ScreenEngine() const;
+  // The model whose engine shows and reads the pages of the current camera.
+  SettingsModel* ScreenModel() const;
   // The family logo or the model's badge for a camera type: 0 none, 1 logo, 2 badge.
   int ModelMark(int nType) const;
   // The model with tabs for the operation; null when none has.

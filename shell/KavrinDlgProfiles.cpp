@@ -92,13 +92,13 @@ void CKavrinDlg::EnableProfileButtons() {
   m_btnSaveProfile.EnableWindow(s.bSave);
 }
 
-const EngineRow* CKavrinDlg::ScreenEngine() const {
+SettingsModel* CKavrinDlg::ScreenModel() const {
   const CameraInfo& info = m_CameraInfo;
-  if (IsModelType(info.nCameraType)) return FindEngineRow(m_engines, info.nCameraType, info.nFirmwareVersion);
-  // Pages of a type outside the models are those of the row that serves such types (or of
-  // a row ahead of it for the same camera).
-  for (const EngineRow& row : m_engines)
-    if (row.bServesUnknownTypes) return FindEngineRow(m_engines, row.nCameraType, row.nFirmwareFirst);
+  if (IsModelType(info.nCameraType)) return FindModel(info.nCameraType, info.nFirmwareVersion);
+  // Pages of a type outside the models are those of the model that serves such types.
+  for (const std::unique_ptr<SettingsModel>& pModel : m_models)
+    for (const EngineRow& row : pModel->Rows())
+      if (row.bServesUnknownTypes) return pModel.get();
   return nullptr;
 }
 
@@ -110,24 +110,12 @@ void CKavrinDlg::SetScreenDataFromProfile(ProfileRecord* pProfile, BOOL bSetSave
     pProfile = m_arrProfiles.FindProfile(strName, m_CameraInfo.nCameraType);
     if (!pProfile) return;
   }
-  const EngineRow* pRow = ScreenEngine();
-  if (!pRow || !pRow->SetScreenDataFromProfile) return;
-  const int nType = m_CameraInfo.nCameraType;
-  const long long nFirmware = m_CameraInfo.nFirmwareVersion;
-  const EngineRow* pCamera = CurrentEngine();
-  if (pCamera && pCamera->bShowsStoredProfile) {
-    pRow->SetScreenDataFromProfile(pProfile, bSetSaved);
-    return;
-  }
-  // The stored profile keeps the values it was made with; the pages get them fitted.
-  ProfileRecord copy;
-  CopyProfile(pProfile, &copy);
-  AdjustProfileForFirmware(nType, nFirmware, copy.FirmwareRevision, &copy);
-  pRow->SetScreenDataFromProfile(&copy, bSetSaved);
+  if (const SettingsModel* pModel = ScreenModel()) pModel->ShowProfile(pProfile, bSetSaved, m_CameraInfo);
 }
 
 void CKavrinDlg::GetScreenDataFromProfile(ProfileRecord* pProfile) {
-  const EngineRow* pRow = ScreenEngine();
+  const SettingsModel* pModel = ScreenModel();
+  const EngineRow* pRow = pModel ? pModel->ScreenRow(m_CameraInfo) : nullptr;
   if (pRow && pRow->GetScreenDataFromProfile) pRow->GetScreenDataFromProfile(pProfile);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/ProfileRules.h"
+
 SettingsModel::~SettingsModel() = default;
 
 const EngineRow* SettingsModel::FindRow(int nCameraType, long long nFirmware) const {
@@ -61,4 +63,25 @@ ScreenWrite SettingsModel::WriteScreen(const EngineCall& call) const {
 int SettingsModel::Format(const EngineCall& call, int nFlag) const {
   const EngineRow* pRow = RowOf(call);
   return pRow && pRow->FormatCard ? pRow->FormatCard(call, nFlag) : -1;
+}
+
+const EngineRow* SettingsModel::ScreenRow(const CameraInfo& info) const {
+  if (const EngineRow* pRow = FindRow(info.nCameraType, info.nFirmwareVersion)) return pRow;
+  for (const EngineRow& row : m_rows)
+    if (row.bServesUnknownTypes) return FindRow(row.nCameraType, row.nFirmwareFirst);
+  return nullptr;
+}
+
+void SettingsModel::ShowProfile(ProfileRecord* pProfile, BOOL bSetSaved, const CameraInfo& info) const {
+  const EngineRow* pRow = ScreenRow(info);
+  if (!pRow || !pRow->SetScreenDataFromProfile) return;
+  const EngineRow* pCamera = FindRow(info.nCameraType, info.nFirmwareVersion);
+  if (pCamera && pCamera->bShowsStoredProfile) {
+    pRow->SetScreenDataFromProfile(pProfile, bSetSaved);
+    return;
+  }
+  ProfileRecord copy;
+  CopyProfile(pProfile, &copy);
+  AdjustProfileForFirmware(info.nCameraType, info.nFirmwareVersion, copy.FirmwareRevision, &copy);
+  pRow->SetScreenDataFromProfile(&copy, bSetSaved);
 }

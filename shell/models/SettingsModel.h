@@ -56,6 +56,12 @@ class SettingsModel {
   ScreenWrite WriteScreen(const EngineCall& call) const;
   // -1 when the row has no card format.
   int Format(const EngineCall& call, int nFlag) const;
+  // Shows the profile in the pages: as it is where the camera's row says so, else a copy
+  // fitted to the camera's firmware (the stored profile keeps the values it was made with).
+  void ShowProfile(ProfileRecord* pProfile, BOOL bSetSaved, const CameraInfo& info) const;
+  // The row whose pages show the camera: its own, else the row that serves types outside
+  // the models; null when the model has neither.
+  const EngineRow* ScreenRow(const CameraInfo& info) const;
 
  protected:
   // Forgets the typed pointers of the pages that were deleted.
