@@ -150,3 +150,25 @@ EngineRow VendorCmdRow(std::shared_ptr<Engine> pEngine, int nCameraType) {
   row.CompareProfile = [pEngine](const WBGainEntry* pTable) { return pEngine->CompareProfile(pTable); };
   return row;
 }
+
+// The pages of a Velk-family model (one member a tab) as its engine takes them, the mode
+// pages by video mode.
+template <class EnginePages, class ModelPages>
+EnginePages VelkFamilyPages(const ModelPages& m) {
+  EnginePages pages;
+  pages.pFrame1 = m.pFrame1;
+  pages.pFrame2 = m.pFrame2;
+  pages.pVideo = m.pVideo;
+  pages.pPhoto = m.pPhoto;
+  pages.pAdvanced = m.pAdvanced;
+  pages.pModeFrame1 = m.pModeFrame1;
+  pages.pModeFrame2 = m.pModeFrame2;
+  pages.apModeVideo1[0] = m.pModeVideo1Mode1;
+  pages.apModeVideo2[0] = m.pModeVideo2Mode1;
+  pages.apModeVideo1[1] = m.pModeVideo1Mode2;
+  pages.apModeVideo2[1] = m.pModeVideo2Mode2;
+  pages.pModePhoto1 = m.pModePhoto1;
+  pages.pModePhoto2 = m.pModePhoto2;
+  pages.pModeCustom = m.pModeCustom;
+  return pages;
+}

@@ -24,20 +24,20 @@
 namespace {
 
 struct VelkPages {
-  CDlgVelk1Frame1* pVelk1Frame1 = nullptr;
-  CDlgVelk1Frame2* pVelk1Frame2 = nullptr;
-  CDlgVelk1Vid1* pVelk1Vid1 = nullptr;
-  CDlgVelk1Photo* pVelk1Photo = nullptr;
-  CDlgVelk1Adv* pVelk1Adv = nullptr;
-  CDlgVelkV2Frame1* pV2Frame1 = nullptr;
-  CDlgVelkV2Frame2* pV2Frame2 = nullptr;
-  CDlgVelkV2Vid1* pV2Vid1Mode1 = nullptr;
-  CDlgVelkV2Vid2* pV2Vid2Mode1 = nullptr;
-  CDlgVelkV2Vid1* pV2Vid1Mode2 = nullptr;
-  CDlgVelkV2Vid2* pV2Vid2Mode2 = nullptr;
-  CDlgVelkV2Photo1* pV2Photo1 = nullptr;
-  CDlgVelkV2Photo2* pV2Photo2 = nullptr;
-  CDlgVelkV2CustomWB* pV2CustomWB = nullptr;
+  CDlgVelk1Frame1* pFrame1 = nullptr;
+  CDlgVelk1Frame2* pFrame2 = nullptr;
+  CDlgVelk1Vid1* pVideo = nullptr;
+  CDlgVelk1Photo* pPhoto = nullptr;
+  CDlgVelk1Adv* pAdvanced = nullptr;
+  CDlgVelkV2Frame1* pModeFrame1 = nullptr;
+  CDlgVelkV2Frame2* pModeFrame2 = nullptr;
+  CDlgVelkV2Vid1* pModeVideo1Mode1 = nullptr;
+  CDlgVelkV2Vid2* pModeVideo2Mode1 = nullptr;
+  CDlgVelkV2Vid1* pModeVideo1Mode2 = nullptr;
+  CDlgVelkV2Vid2* pModeVideo2Mode2 = nullptr;
+  CDlgVelkV2Photo1* pModePhoto1 = nullptr;
+  CDlgVelkV2Photo2* pModePhoto2 = nullptr;
+  CDlgVelkV2CustomWB* pModeCustom = nullptr;
 };
 
 class ModelVelk : public PagedModel<VelkPages> {
@@ -45,22 +45,22 @@ class ModelVelk : public PagedModel<VelkPages> {
   ModelVelk() {
     using P = VelkPages;
     m_tabs[kTabsVelk] = {
-        {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELK1_FRAME1, Keep(&P::pVelk1Frame1)},
-        {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_VELK1_FRAME2, Keep(&P::pVelk1Frame2)},
-        {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_VELK1_VID1, Keep(&P::pVelk1Vid1)},
-        {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELK1_PHOTO, Keep(&P::pVelk1Photo)},
-        {IDS_TAB_ADVANCED, kMarkNone, IDD_VELK1_ADV, Keep(&P::pVelk1Adv)},
+        {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELK1_FRAME1, Keep(&P::pFrame1)},
+        {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_VELK1_FRAME2, Keep(&P::pFrame2)},
+        {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_VELK1_VID1, Keep(&P::pVideo)},
+        {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELK1_PHOTO, Keep(&P::pPhoto)},
+        {IDS_TAB_ADVANCED, kMarkNone, IDD_VELK1_ADV, Keep(&P::pAdvanced)},
     };
     m_tabs[kTabsVelkV2] = {
-        {IDS_TAB_BASIC, kMarkNone, IDD_VELKV2_FRAME1, Keep(&P::pV2Frame1)},
-        {IDS_TAB_MISC, kMarkNone, IDD_VELKV2_FRAME2, Keep(&P::pV2Frame2)},
-        {IDS_TAB_VIDEO1, kMarkG, IDD_VELKV2_VID1, Keep(&P::pV2Vid1Mode1)},
-        {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELKV2_VID2, Keep(&P::pV2Vid2Mode1)},
-        {IDS_TAB_VIDEO2, kMarkA, IDD_VELKV2_VID1, Keep(&P::pV2Vid1Mode2)},
-        {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELKV2_VID2, Keep(&P::pV2Vid2Mode2)},
-        {IDS_TAB_PHOTO, kMarkR, IDD_VELKV2_PHOTO1, Keep(&P::pV2Photo1)},
-        {IDS_TAB_PHOTO_PLUS, kMarkR, IDD_VELKV2_PHOTO2, Keep(&P::pV2Photo2)},
-        {IDS_TAB_CUSTOM, kMarkGAR, IDD_VELKV2_CUSTOMWB, Keep(&P::pV2CustomWB)},
+        {IDS_TAB_BASIC, kMarkNone, IDD_VELKV2_FRAME1, Keep(&P::pModeFrame1)},
+        {IDS_TAB_MISC, kMarkNone, IDD_VELKV2_FRAME2, Keep(&P::pModeFrame2)},
+        {IDS_TAB_VIDEO1, kMarkG, IDD_VELKV2_VID1, Keep(&P::pModeVideo1Mode1)},
+        {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELKV2_VID2, Keep(&P::pModeVideo2Mode1)},
+        {IDS_TAB_VIDEO2, kMarkA, IDD_VELKV2_VID1, Keep(&P::pModeVideo1Mode2)},
+        {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELKV2_VID2, Keep(&P::pModeVideo2Mode2)},
+        {IDS_TAB_PHOTO, kMarkR, IDD_VELKV2_PHOTO1, Keep(&P::pModePhoto1)},
+        {IDS_TAB_PHOTO_PLUS, kMarkR, IDD_VELKV2_PHOTO2, Keep(&P::pModePhoto2)},
+        {IDS_TAB_CUSTOM, kMarkGAR, IDD_VELKV2_CUSTOMWB, Keep(&P::pModeCustom)},
     };
     EngineRow row;
     row.nCameraType = CAMERA_TYPE_ORVIANVELK;
@@ -73,22 +73,7 @@ class ModelVelk : public PagedModel<VelkPages> {
   }
 
   void GivePages(CameraInfo* pInfo) override {
-    CMySettingsVelk::Pages pages;
-    pages.pFrame1 = m_pages.pVelk1Frame1;
-    pages.pFrame2 = m_pages.pVelk1Frame2;
-    pages.pVideo = m_pages.pVelk1Vid1;
-    pages.pPhoto = m_pages.pVelk1Photo;
-    pages.pAdvanced = m_pages.pVelk1Adv;
-    pages.pModeFrame1 = m_pages.pV2Frame1;
-    pages.pModeFrame2 = m_pages.pV2Frame2;
-    pages.apModeVideo1[0] = m_pages.pV2Vid1Mode1;
-    pages.apModeVideo2[0] = m_pages.pV2Vid2Mode1;
-    pages.apModeVideo1[1] = m_pages.pV2Vid1Mode2;
-    pages.apModeVideo2[1] = m_pages.pV2Vid2Mode2;
-    pages.pModePhoto1 = m_pages.pV2Photo1;
-    pages.pModePhoto2 = m_pages.pV2Photo2;
-    pages.pModeCustom = m_pages.pV2CustomWB;
-    m_pEngine->SetPages(pages);
+    m_pEngine->SetPages(VelkFamilyPages<CMySettingsVelk::Pages>(m_pages));
     m_pEngine->m_pCameraInfo = pInfo;
   }
   void InitEngine(CFont* pFont, CFont* pFontBold, COLORREF* pLegend) override {

@@ -25,33 +25,33 @@
 namespace {
 
 struct VelkLPages {
-  CDlgVelkL1Frame1* pL1Frame1 = nullptr;
-  CDlgVelkL1Frame2* pL1Frame2 = nullptr;
-  CDlgVelkL1Vid1* pL1Vid1 = nullptr;
-  CDlgVelkL1Photo* pL1Photo = nullptr;
-  CDlgVelkL1Adv* pL1Adv = nullptr;
-  CDlgVelkL2Frame1* pL2Frame1 = nullptr;
-  CDlgVelkL2Frame2* pL2Frame2 = nullptr;
-  CDlgVelkL2Vid1* pL2Vid1Mode1 = nullptr;
-  CDlgVelkL2Vid2* pL2Vid2Mode1 = nullptr;
-  CDlgVelkL2Vid1* pL2Vid1Mode2 = nullptr;
-  CDlgVelkL2Vid2* pL2Vid2Mode2 = nullptr;
-  CDlgVelkL2Photo1* pL2Photo1 = nullptr;
-  CDlgVelkL2Photo2* pL2Photo2 = nullptr;
-  CDlgVelkL2CustomWB* pL2CustomWB = nullptr;
+  CDlgVelkL1Frame1* pFrame1 = nullptr;
+  CDlgVelkL1Frame2* pFrame2 = nullptr;
+  CDlgVelkL1Vid1* pVideo = nullptr;
+  CDlgVelkL1Photo* pPhoto = nullptr;
+  CDlgVelkL1Adv* pAdvanced = nullptr;
+  CDlgVelkL2Frame1* pModeFrame1 = nullptr;
+  CDlgVelkL2Frame2* pModeFrame2 = nullptr;
+  CDlgVelkL2Vid1* pModeVideo1Mode1 = nullptr;
+  CDlgVelkL2Vid2* pModeVideo2Mode1 = nullptr;
+  CDlgVelkL2Vid1* pModeVideo1Mode2 = nullptr;
+  CDlgVelkL2Vid2* pModeVideo2Mode2 = nullptr;
+  CDlgVelkL2Photo1* pModePhoto1 = nullptr;
+  CDlgVelkL2Photo2* pModePhoto2 = nullptr;
+  CDlgVelkL2CustomWB* pModeCustom = nullptr;
 };
 
 class ModelVelkL : public PagedModel<VelkLPages> {
  public:
   ModelVelkL() {
     using P = VelkLPages;
-    const TabPage firstPhoto = {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELKL1_PHOTO, Keep(&P::pL1Photo)};
+    const TabPage firstPhoto = {IDS_TAB_PHOTO_MODE, kMarkR, IDD_VELKL1_PHOTO, Keep(&P::pPhoto)};
     m_tabs[kTabsVelkL] = {
-        {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELKL1_FRAME1, Keep(&P::pL1Frame1)},
-        {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_VELKL1_FRAME2, Keep(&P::pL1Frame2)},
-        {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_VELKL1_VID1, Keep(&P::pL1Vid1)},
+        {IDS_TAB_BASIC_SETTINGS, kMarkNone, IDD_VELKL1_FRAME1, Keep(&P::pFrame1)},
+        {IDS_TAB_MISC_SETTINGS, kMarkNone, IDD_VELKL1_FRAME2, Keep(&P::pFrame2)},
+        {IDS_TAB_VIDEO_MODES, kMarkGA, IDD_VELKL1_VID1, Keep(&P::pVideo)},
         firstPhoto,
-        {IDS_TAB_ADVANCED, kMarkNone, IDD_VELKL1_ADV, Keep(&P::pL1Adv)},
+        {IDS_TAB_ADVANCED, kMarkNone, IDD_VELKL1_ADV, Keep(&P::pAdvanced)},
     };
     auto& fw2 = m_tabs[kTabsVelkLFW2];
     fw2 = LaterVideoTabs(IDS_TAB_BASIC_SETTINGS, IDS_TAB_MISC_SETTINGS);
@@ -59,9 +59,9 @@ class ModelVelkL : public PagedModel<VelkLPages> {
     auto& fw3 = m_tabs[kTabsVelkLFW3];
     fw3 = LaterVideoTabs(IDS_TAB_BASIC, IDS_TAB_MISC);
     fw3.insert(fw3.end(), {
-                              {IDS_TAB_PHOTO, kMarkR, IDD_VELKL2_PHOTO1, Keep(&P::pL2Photo1)},
-                              {IDS_TAB_PHOTO_PLUS, kMarkR, IDD_VELKL2_PHOTO2, Keep(&P::pL2Photo2)},
-                              {IDS_TAB_CUSTOM, kMarkGAR, IDD_VELKL2_CUSTOMWB, Keep(&P::pL2CustomWB)},
+                              {IDS_TAB_PHOTO, kMarkR, IDD_VELKL2_PHOTO1, Keep(&P::pModePhoto1)},
+                              {IDS_TAB_PHOTO_PLUS, kMarkR, IDD_VELKL2_PHOTO2, Keep(&P::pModePhoto2)},
+                              {IDS_TAB_CUSTOM, kMarkGAR, IDD_VELKL2_CUSTOMWB, Keep(&P::pModeCustom)},
                           });
 
     EngineRow row;
@@ -77,22 +77,7 @@ class ModelVelkL : public PagedModel<VelkLPages> {
   }
 
   void GivePages(CameraInfo* pInfo) override {
-    CMySettingsVelkL::Pages pages;
-    pages.pFrame1 = m_pages.pL1Frame1;
-    pages.pFrame2 = m_pages.pL1Frame2;
-    pages.pVideo = m_pages.pL1Vid1;
-    pages.pPhoto = m_pages.pL1Photo;
-    pages.pAdvanced = m_pages.pL1Adv;
-    pages.pModeFrame1 = m_pages.pL2Frame1;
-    pages.pModeFrame2 = m_pages.pL2Frame2;
-    pages.apModeVideo1[0] = m_pages.pL2Vid1Mode1;
-    pages.apModeVideo2[0] = m_pages.pL2Vid2Mode1;
-    pages.apModeVideo1[1] = m_pages.pL2Vid1Mode2;
-    pages.apModeVideo2[1] = m_pages.pL2Vid2Mode2;
-    pages.pModePhoto1 = m_pages.pL2Photo1;
-    pages.pModePhoto2 = m_pages.pL2Photo2;
-    pages.pModeCustom = m_pages.pL2CustomWB;
-    m_pEngine->SetPages(pages);
+    m_pEngine->SetPages(VelkFamilyPages<CMySettingsVelkL::Pages>(m_pages));
     m_pEngine->m_pCameraInfo = pInfo;
   }
   void InitEngine(CFont* pFont, CFont* pFontBold, COLORREF* pLegend) override {
@@ -104,12 +89,12 @@ class ModelVelkL : public PagedModel<VelkLPages> {
   std::vector<TabPage> LaterVideoTabs(UINT nBasic, UINT nMisc) {
     using P = VelkLPages;
     return {
-        {nBasic, kMarkNone, IDD_VELKL2_FRAME1, Keep(&P::pL2Frame1)},
-        {nMisc, kMarkNone, IDD_VELKL2_FRAME2, Keep(&P::pL2Frame2)},
-        {IDS_TAB_VIDEO1, kMarkG, IDD_VELKL2_VID1, Keep(&P::pL2Vid1Mode1)},
-        {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELKL2_VID2, Keep(&P::pL2Vid2Mode1)},
-        {IDS_TAB_VIDEO2, kMarkA, IDD_VELKL2_VID1, Keep(&P::pL2Vid1Mode2)},
-        {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELKL2_VID2, Keep(&P::pL2Vid2Mode2)},
+        {nBasic, kMarkNone, IDD_VELKL2_FRAME1, Keep(&P::pModeFrame1)},
+        {nMisc, kMarkNone, IDD_VELKL2_FRAME2, Keep(&P::pModeFrame2)},
+        {IDS_TAB_VIDEO1, kMarkG, IDD_VELKL2_VID1, Keep(&P::pModeVideo1Mode1)},
+        {IDS_TAB_VIDEO1_PLUS, kMarkG, IDD_VELKL2_VID2, Keep(&P::pModeVideo2Mode1)},
+        {IDS_TAB_VIDEO2, kMarkA, IDD_VELKL2_VID1, Keep(&P::pModeVideo1Mode2)},
+        {IDS_TAB_VIDEO2_PLUS, kMarkA, IDD_VELKL2_VID2, Keep(&P::pModeVideo2Mode2)},
     };
   }
 
