@@ -33,8 +33,8 @@ def main(argv):
     args = parser.parse_args(argv)
     order = {folder: i for i, folder in enumerate(args.folders)}
     libraries = {}
-    for spec in args.library:
-        folder, _, deps = spec.partition('=')
+    for entry in args.library:
+        folder, _, deps = entry.partition('=')
         libraries[folder] = {d[len('kavrin_'):] for d in deps.split(',') if d.startswith('kavrin_')}
 
     problems = []
