@@ -83,7 +83,12 @@ void ShowSelectedCamera(CKavrinDlg& dlg) {
   if (IsWebcamCameraType(dlg.m_CameraInfo.nCameraType)) {
     CString strNote;
     const int nDelay = ClockCheckDelay(dlg.m_settings, dlg.m_CameraInfo.nCameraType);
-    if (CheckSelectedCameraClock(dlg.CurrentEngine(), dlg.MakeEngineCall(), nDelay, &strNote)) {
+    bool bReadAgain = false;
+    const bool bValid =
+        CheckSelectedCameraClock(dlg.CurrentEngine(), dlg.MakeEngineCall(), nDelay, &strNote, &bReadAgain);
+    // The offset is taken from the last read: an earlier one that was not valid would lie.
+    if (bReadAgain) dlg.ComputeClockOffset(&dlg.m_CameraInfo, TRUE);
+    if (bValid) {
       dlg.m_bShowCameraClock = TRUE;
       CString strSummary;
       dlg.ShowCameraSummary(&strSummary, FALSE);
