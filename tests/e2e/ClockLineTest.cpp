@@ -1,5 +1,6 @@
 // The camera clock in the information line of a selected webcam-mode camera: it moves on
-// with the camera's own clock, however many reads the selection needed to get it.
+// with the camera's own clock, however many reads the selection needed to get it and after
+// a click beside the drive rows.
 #include <cstdio>
 #include <utility>
 
@@ -73,6 +74,29 @@ TEST_F(ClockLine, AClockReadOnlyOnTheRetryShowsAndRuns) {
     EXPECT_EQ(ClickLineForBox(), L"");
     EXPECT_TRUE(pCamera->Requests(kClockSetSelector).empty());
   }
+}
+
+// A click beside the rows selects the camera's row again without reading it: the line keeps
+// running, and a clock that differs keeps its warning.
+TEST_F(ClockLine, AClickBesideTheRowsKeepsTheLineRunning) {
+  Start();
+  std::shared_ptr<sim::SimWebcam> pCamera = PlugInOnPcTime(sim::WebcamModel::kVelk);
+  const int anBehind[6] = {2026, 6, 1, 12, 0, 0};
+  pCamera->SetClock(anBehind);
+  SelectRow(0);
+  ASSERT_TRUE(m_dlg->m_bClockDiffers);
+  ASSERT_NE(Info().find(L"WARNING"), std::wstring::npos) << Info();
+  const size_t nRequests = pCamera->m_requests.size();
+
+  SelectRow(-1);
+  EXPECT_EQ(SelectedRow(), 0);
+  TimePasses(7);
+  Tick(2);
+  EXPECT_NE(Info().find(L"WARNING! Camera date/time: "), std::wstring::npos) << Info();
+  EXPECT_NE(Info().find(CameraTimeText(*pCamera)), std::wstring::npos) << Info();
+  EXPECT_TRUE(m_dlg->m_bClockDiffers);
+  EXPECT_EQ(pCamera->m_requests.size(), nRequests);  // kept, not read again
+  Picture(L"e2e_clock_line_beside_rows");
 }
 
 }  // namespace
