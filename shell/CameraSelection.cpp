@@ -30,14 +30,16 @@ bool IdentifyWebcamEntry(const CString& strKey, const std::vector<CString>& webc
   return true;
 }
 
-bool CheckSelectedCameraClock(const EngineRow* pRow, const EngineCall& call, int nDelay, CString* pNote) {
+bool CheckSelectedCameraClock(const EngineRow* pRow, const EngineCall& call, int nDelay, CString* pNote,
+                              bool* pbReadAgain) {
   CameraInfo* pInfo = call.pCameraInfo;
   pNote->Empty();
+  *pbReadAgain = false;
   if (!IsValidClockDate(pInfo->nCameraDate)) {
     sys::Clock().Wait(kClockRetryWaitMs);
     EngineCall retry = call;
     retry.nDelay = nDelay + kClockRetryExtraDelayMs;
-    if (pRow && pRow->ReadCameraClock) pRow->ReadCameraClock(retry);
+    if (pRow && pRow->ReadCameraClock) *pbReadAgain = pRow->ReadCameraClock(retry) >= 1;
   }
   if (IsValidClockDate(pInfo->nCameraDate)) {
     pInfo->bCameraClockValid = 1;

@@ -18,10 +18,12 @@ bool IdentifyWebcamEntry(const CString& strKey, const std::vector<CString>& webc
                          CameraInfo* pInfo);
 
 // The clock check of a selected webcam-mode camera. A clock date that is not valid is read
-// once more, 50 ms later, through the model's row with the model's delay nDelay plus 100 ms.
-// True when the record then holds a valid clock (it is marked valid); otherwise *pNote
-// receives the line's retry note.
-bool CheckSelectedCameraClock(const EngineRow* pRow, const EngineCall& call, int nDelay, CString* pNote);
+// once more, 50 ms later, through the model's row with the model's delay nDelay plus 100 ms;
+// *pbReadAgain tells whether that read came through (the record then holds it, and the
+// clock offset must be taken from it). True when the record then holds a valid clock (it is
+// marked valid); otherwise *pNote receives the line's retry note.
+bool CheckSelectedCameraClock(const EngineRow* pRow, const EngineCall& call, int nDelay, CString* pNote,
+                              bool* pbReadAgain);
 
 // Whether the settings of the model's firmware can be read (see FirmwareReadSupport).
 FirmwareReadSupport GetFirmwareReadSupport(int nCameraType, long long nFirmware);

@@ -83,7 +83,12 @@ void ShowSelectedCamera(CKavrinDlg& dlg) {
   if (IsWebcamCameraType(dlg.m_CameraInfo.nCameraType)) {
     CString strNote;
     const int nDelay = ClockCheckDelay(dlg.m_settings, dlg.m_CameraInfo.nCameraType);
-    if (CheckSelectedCameraClock(dlg.CurrentEngine(), dlg.MakeEngineCall(), nDelay, &strNote)) {
+    bool bReadAgain = false;
+    const bool bValid =
+        CheckSelectedCameraClock(dlg.CurrentEngine(), dlg.MakeEngineCall(), nDelay, &strNote, &bReadAgain);
+    // The offset is taken from the last read: an earlier one that was not valid would lie.
+    if (bReadAgain) dlg.ComputeClockOffset(&dlg.m_CameraInfo, TRUE);
+    if (bValid) {
       dlg.m_bShowCameraClock = TRUE;
       CString strSummary;
       dlg.ShowCameraSummary(&strSummary, FALSE);
@@ -164,15 +169,8 @@ BOOL CKavrinDlg::ItemSelected(int nRow, BOOL bKeepIdentity) {
 
 CKavrinDlg::SelectionEnd CKavrinDlg::SelectionSteps(int nRow, BOOL bKeepIdentity) {
   WriteLog(L"-- ItemSelected() --");
-  m_bClockDiffers = FALSE;
-  m_bShowCameraClock = FALSE;
-  m_bClockOffsetValid = FALSE;
-  m_llClockOffset = 0;
-  m_CameraInfo.nCameraDate = 0;
-  m_CameraInfo.nCameraTime = 0;
-  m_CameraInfo.bCameraClockValid = 0;
-
-  // A click beside the rows while a camera is current selects its row again, unread.
+  // A click beside the rows while a camera is current selects its row again, unread: its
+  // clock stays as read, and the line keeps running.
   if (nRow < 0 && !m_strDrive.IsEmpty()) {
     for (int i = 0; i < m_listDrives.GetItemCount(); ++i) {
       if (m_listDrives.GetItemText(i, 0).Left(1) != m_strDrive.Left(1)) continue;
@@ -181,6 +179,13 @@ CKavrinDlg::SelectionEnd CKavrinDlg::SelectionSteps(int nRow, BOOL bKeepIdentity
       return {TRUE, L"-- ItemSelected() return 1 --"};
     }
   }
+  m_bClockDiffers = FALSE;
+  m_bShowCameraClock = FALSE;
+  m_bClockOffsetValid = FALSE;
+  m_llClockOffset = 0;
+  m_CameraInfo.nCameraDate = 0;
+  m_CameraInfo.nCameraTime = 0;
+  m_CameraInfo.bCameraClockValid = 0;
 
   CWaitCursor wait;
   HideHoverTip();

@@ -80,10 +80,12 @@ TEST(CameraSelection, ClockIsReadOnceMoreWhenNotValid) {
     call.pCameraInfo = &info;
     system.m_clock.m_waits.clear();
     CString strNote = L"old";
-    EXPECT_EQ(CheckSelectedCameraClock(&row, call, 25, &strNote), c.bValid);
+    bool bReadAgain = true;
+    EXPECT_EQ(CheckSelectedCameraClock(&row, call, 25, &strNote, &bReadAgain), c.bValid);
     EXPECT_EQ(strNote, CString(c.note));
     EXPECT_EQ(info.bCameraClockValid, c.bValid ? 1 : 0);
     EXPECT_EQ(nReads, c.nSecondDate ? 1 : 0);
+    EXPECT_EQ(bReadAgain, c.nSecondDate != 0);
     EXPECT_EQ(system.m_clock.m_waits, c.nSecondDate ? std::vector<DWORD>{50} : std::vector<DWORD>{});
   }
   // A model without a clock reader is not read again.
@@ -92,8 +94,10 @@ TEST(CameraSelection, ClockIsReadOnceMoreWhenNotValid) {
   EngineCall call;
   call.pCameraInfo = &info;
   CString strNote;
-  EXPECT_FALSE(CheckSelectedCameraClock(nullptr, call, 10, &strNote));
+  bool bReadAgain = true;
+  EXPECT_FALSE(CheckSelectedCameraClock(nullptr, call, 10, &strNote, &bReadAgain));
   EXPECT_EQ(strNote, CString(L" ([..Retry=1] 10: 0, 0)"));
+  EXPECT_FALSE(bReadAgain);
 }
 
 TEST(CameraSelection, FirmwareThatCannotBeRead) {

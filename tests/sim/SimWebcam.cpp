@@ -331,6 +331,10 @@ HRESULT SimWebcam::Get(ULONG nSelector, BYTE* p, ULONG n, ULONG* pnReturned) {
       break;
     case 12:
       if (m_nClockPart < 0) return E_UNEXPECTED;
+      if (m_nClockPart == 0 && m_nBlankClockDates > 0) {
+        --m_nBlankClockDates;
+        break;
+      }
       {
         int now[6];
         CameraClock(now);

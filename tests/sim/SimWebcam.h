@@ -89,6 +89,7 @@ class SimWebcam {
   bool m_bUnplugAtCommit = false;     // unplugged when a file write is committed; the file stays
   bool m_bDeafAfterClockSet = false;  // once its clock has been set, every request is refused
   bool m_bClockTaken = false;         // a clock set has reached the camera
+  size_t m_nBlankClockDates = 0;      // this many reads of the clock's date answer zeros (a clock not up yet)
   // Plugs an unplugged camera in again, with the state it had.
   void Replug() {
     m_bUnplugged = false;
