@@ -1,6 +1,5 @@
 #include "updates/ProgUpdateRun.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/CProgressCtrl.h"
