@@ -59,15 +59,22 @@ SignatureCheck CheckPackageSignature(HANDLE hPackage, const void* pSignature, si
   return SignatureVerifies(digest, signature, TrustedUpdateKeys()) ? SIGNATURE_GOOD : SIGNATURE_BAD;
 }
 
+SignatureCheck CheckPackageSignature(HANDLE hPackage, HANDLE hSignature) {
+  if (hSignature == INVALID_HANDLE_VALUE) return SIGNATURE_MISSING;
+  LARGE_INTEGER zero = {};
+  if (!::SetFilePointerEx(hSignature, zero, nullptr, FILE_BEGIN)) return SIGNATURE_MISSING;
+  BYTE bytes[kSignatureReadCap] = {};
+  DWORD nTotal = 0, nRead = 0;
+  while (nTotal < kSignatureReadCap &&
+         ::ReadFile(hSignature, bytes + nTotal, kSignatureReadCap - nTotal, &nRead, nullptr) && nRead > 0)
+    nTotal += nRead;
+  return CheckPackageSignature(hPackage, bytes, nTotal);
+}
+
 SignatureCheck CheckPackageSignature(HANDLE hPackage, const CString& strSignatureFile) {
   HANDLE hFile = ::CreateFileW(strSignatureFile, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hFile == INVALID_HANDLE_VALUE) return SIGNATURE_MISSING;
-  BYTE bytes[kSignatureReadCap] = {};
-  DWORD nTotal = 0, nRead = 0;
-  while (nTotal < kSignatureReadCap && ::ReadFile(hFile, bytes + nTotal, kSignatureReadCap - nTotal, &nRead, nullptr) &&
-         nRead > 0)
-    nTotal += nRead;
-  ::CloseHandle(hFile);
-  return CheckPackageSignature(hPackage, bytes, nTotal);
+  const SignatureCheck check = CheckPackageSignature(hPackage, hFile);
+  if (hFile != INVALID_HANDLE_VALUE) ::CloseHandle(hFile);
+  return check;
 }

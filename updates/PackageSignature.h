@@ -41,6 +41,8 @@ enum SignatureCheck {
 };
 
 // The package open on hPackage (read from its start; left at its start) against a
-// signature's bytes, or against the signature file beside the package.
+// signature's bytes, the signature file open on hSignature (read from its start), or the
+// signature file of that path.
 SignatureCheck CheckPackageSignature(HANDLE hPackage, const void* pSignature, size_t nSignature);
+SignatureCheck CheckPackageSignature(HANDLE hPackage, HANDLE hSignature);
 SignatureCheck CheckPackageSignature(HANDLE hPackage, const CString& strSignatureFile);

@@ -162,8 +162,14 @@ int WriteUpdateList(const CString& strPath, const std::vector<CString>& arrPaths
     if (!text.empty()) text += "\r\n";
     text += strLine.ToAnsi();
   }
-  const int nWritten = WriteWholeFile(strPath, text.data(), text.size());
-  return nWritten == 1 ? 1 : nWritten == 0 ? PROGUPD_LIST_CREATE : PROGUPD_LIST_WRITE;
+  // A new file first: an older list is replaced only by a whole new one.
+  const CString strNew = NewRandomName(strPath.Left(strPath.ReverseFind(L'\\') + 1), L"kUpd", L".tmp");
+  if (strNew.IsEmpty()) return PROGUPD_LIST_CREATE;
+  const int nWritten = WriteWholeFile(strNew, text.data(), text.size(), CREATE_NEW);
+  if (nWritten != 1) return nWritten == 0 ? PROGUPD_LIST_CREATE : PROGUPD_LIST_WRITE;
+  if (::MoveFileExW(strNew, strPath, MOVEFILE_REPLACE_EXISTING)) return 1;
+  ::DeleteFileW(strNew);
+  return PROGUPD_LIST_CREATE;
 }
 
 HANDLE OpenRemovable(const CString& strPath) {

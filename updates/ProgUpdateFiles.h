@@ -42,8 +42,8 @@ CString NewWorkFolder(const CString& strParent);
 // it cannot be created, -1 when the write fails (the partly written file is removed).
 int WriteWholeFile(const CString& strPath, const void* pData, size_t nSize, DWORD dwCreation = CREATE_ALWAYS);
 
-// Writes the paths, CR LF between them, as 8-bit text; 1, or the run's -10 or -11 (a
-// partly written file is removed).
+// Writes the paths, CR LF between them, as 8-bit text into a new file that then replaces
+// any older list; 1, or the run's -10 or -11 (the older list then stays as it was).
 int WriteUpdateList(const CString& strPath, const std::vector<CString>& arrPaths);
 
 // Reads the package paths of a list file: 1, 0 when there is no list file, or -1 to -3

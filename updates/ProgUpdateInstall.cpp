@@ -156,8 +156,9 @@ int InstallOpenPackage(HANDLE hPackage, const CString& strFolder, const CString&
   return nResult == 0 ? install.Commit() : nResult;
 }
 
-// A listed package, open without write or delete sharing from its checks until it is
-// removed, so that what was checked is what gets installed and what goes.
+// A listed package and its signature, both open without write or delete sharing from
+// their checks until they are removed through those handles, so that what was checked is
+// what gets installed and what goes.
 class CListedPackage {
  public:
   explicit CListedPackage(const CString& strPath) : m_strPath(strPath), m_hFile(OpenRemovable(strPath)) {}
@@ -169,7 +170,8 @@ class CListedPackage {
   int Check(const std::vector<CString>* pHashes) {
     if (m_hFile == INVALID_HANDLE_VALUE) return m_nCheck = UNZIP_NO_PACKAGE;
     if (pHashes && !HashListed(HandleSha256(m_hFile), *pHashes)) return m_nCheck = UNZIP_HASH_MISMATCH;
-    const bool bSigned = CheckPackageSignature(m_hFile, SignaturePath(m_strPath)) == SIGNATURE_GOOD;
+    m_hSignature = OpenRemovable(SignaturePath(m_strPath));
+    const bool bSigned = CheckPackageSignature(m_hFile, m_hSignature) == SIGNATURE_GOOD;
     return m_nCheck = bSigned ? 0 : UNZIP_BAD_SIGNATURE;
   }
   bool Matched() const { return m_nCheck == 0; }
@@ -177,16 +179,11 @@ class CListedPackage {
     return Matched() ? InstallOpenPackage(m_hFile, strFolder, strProgramVersion) : m_nCheck;
   }
 
-  // A package that matched goes with its signature, through the handles it was checked
-  // on; any other file stays.
+  // A package that matched goes with the signature it matched; any other file stays.
   void Remove() {
     if (Matched()) {
       RemoveThroughHandle(m_hFile);
-      HANDLE hSignature = OpenRemovable(SignaturePath(m_strPath));
-      if (hSignature != INVALID_HANDLE_VALUE) {
-        RemoveThroughHandle(hSignature);
-        ::CloseHandle(hSignature);
-      }
+      RemoveThroughHandle(m_hSignature);
     }
     Close();
   }
@@ -194,11 +191,14 @@ class CListedPackage {
 
  private:
   void Close() {
-    if (m_hFile != INVALID_HANDLE_VALUE) ::CloseHandle(m_hFile);
-    m_hFile = INVALID_HANDLE_VALUE;
+    for (HANDLE* ph : {&m_hFile, &m_hSignature}) {
+      if (*ph != INVALID_HANDLE_VALUE) ::CloseHandle(*ph);
+      *ph = INVALID_HANDLE_VALUE;
+    }
   }
   CString m_strPath;
   HANDLE m_hFile;
+  HANDLE m_hSignature = INVALID_HANDLE_VALUE;
   int m_nCheck = UNZIP_NO_PACKAGE;
 };
 

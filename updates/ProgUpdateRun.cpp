@@ -1,6 +1,5 @@
 #include "updates/ProgUpdateRun.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/CProgressCtrl.h"
@@ -12,31 +11,22 @@
 
 namespace {
 
-// The files one run created: staged downloads always go, placed packages and their
-// signatures stay only when the run ends with its list written. Nothing else is removed.
+// The files one run created, each under a new name of its own: they stay only when the
+// run ends with its list written. No other file is replaced or removed.
 class CRunFiles {
  public:
   ~CRunFiles() {
-    for (const CString& strPath : m_arrStaged) ::DeleteFileW(strPath);
     if (m_bKeep) return;
-    for (const CString& strPath : m_arrPaths) ::DeleteFileW(strPath);
-    for (const CString& strPath : m_arrBeside) ::DeleteFileW(strPath);
+    for (const CString& strPath : m_arrMade) ::DeleteFileW(strPath);
   }
-  // A file the run created (create-new) under a name of its own.
-  void AddStaged(const CString& strPath) { m_arrStaged.push_back(strPath); }
-  // Moves a staged file to its name; the package list names it when bListed.
-  bool Place(const CString& strStaged, const CString& strPath, bool bListed) {
-    if (!::MoveFileExW(strStaged, strPath, MOVEFILE_REPLACE_EXISTING)) return false;
-    // Its staged name is free again, and whatever takes it is not the run's.
-    m_arrStaged.erase(std::remove(m_arrStaged.begin(), m_arrStaged.end(), strStaged), m_arrStaged.end());
-    (bListed ? m_arrPaths : m_arrBeside).push_back(strPath);
-    return true;
-  }
-  const std::vector<CString>& Paths() const { return m_arrPaths; }
+  void AddMade(const CString& strPath) { m_arrMade.push_back(strPath); }
+  // A package the list names.
+  void AddListed(const CString& strPath) { m_arrListed.push_back(strPath); }
+  const std::vector<CString>& Listed() const { return m_arrListed; }
   void Keep() { m_bKeep = true; }
 
  private:
-  std::vector<CString> m_arrStaged, m_arrPaths, m_arrBeside;
+  std::vector<CString> m_arrMade, m_arrListed;
   bool m_bKeep = false;
 };
 
@@ -59,27 +49,24 @@ struct RunContext {
 
 bool ProgramNewer(const CProgUpdateJob& job) { return job.m_nResult == 1; }
 
-// A name in the folder that no file has; the file is then created new, so that a name
-// taken meanwhile fails the step instead of replacing anything. Empty without a name.
-CString NewStagingName(const CString& strFolder) { return NewRandomName(strFolder, L"kUpd", L".part"); }
+// A local name for a package that no file has: the download creates it new, so that a name
+// taken meanwhile fails the step instead of replacing anything. The manifest's name is only
+// what the server calls the package, since the data folder holds the user's files under
+// names of every kind. Empty without a name.
+CString NewPackageName(const CString& strFolder) { return NewRandomName(strFolder, L"kUpd", L".zip"); }
 
-// Files of the data folder that no package may replace.
-constexpr const wchar_t* kOwnDataFiles[] = {kUpdateListName, L"Kavrin.cfg"};
-
-// A name from the manifest that may become a package's local name: a plain file name that
-// is none of the program's own files and no other package's name (in any letter case).
+// A name from the manifest that may be requested: a plain file name and no other package's
+// name (in any letter case), since one package is installed once.
 bool UsableName(const CString& strName, std::vector<CString>& arrTaken) {
   if (!IsPlainFileName(strName)) return false;
   const CString strLower = Lower(strName);
   for (const CString& str : arrTaken)
     if (str == strLower) return false;
-  for (const wchar_t* pszOwn : kOwnDataFiles)
-    if (strLower == Lower(pszOwn)) return false;
   arrTaken.push_back(strLower);
   return true;
 }
 
-// Names from the manifest become local paths: checked before any request.
+// Names from the manifest become addresses: checked before any request.
 int CheckNames(RunContext& run) {
   std::vector<CString> taken;
   if (ProgramNewer(run.job) && !UsableName(run.job.m_strPackageName, taken)) return run.Fail(PROGUPD_PROGRAM_SIZE);
@@ -120,36 +107,31 @@ int CheckSignature(RunContext& run, HANDLE hPackage, const CString& strName, std
   }
 }
 
-// A verified package and its signature move from their staged files to their names; the
-// installation checks the signature again, from the copy beside the package.
-int PlacePackage(RunContext& run, const CString& strStaged, const CString& strName, const std::string& signature) {
-  const CString strSignature = NewStagingName(run.job.m_strLocalFolder);
-  if (strSignature.IsEmpty()) return PROGUPD_LIST_WRITE;
-  const int nWritten = WriteWholeFile(strSignature, signature.data(), signature.size(), CREATE_NEW);
-  if (nWritten == 0) return PROGUPD_LIST_WRITE;
-  run.files.AddStaged(strSignature);
+// The signature of a verified package goes into a new file beside it; the installation
+// checks it again from there.
+int KeepSignature(RunContext& run, const CString& strPackage, const std::string& signature) {
+  const CString strPath = SignaturePath(strPackage);
+  const int nWritten = WriteWholeFile(strPath, signature.data(), signature.size(), CREATE_NEW);
   if (nWritten != 1) return PROGUPD_LIST_WRITE;
-  const CString strPath = run.LocalPath(strName);
-  if (!run.files.Place(strStaged, strPath, true) || !run.files.Place(strSignature, SignaturePath(strPath), false))
-    return PROGUPD_LIST_WRITE;
+  run.files.AddMade(strPath);
   return 1;
 }
 
-// Downloads one package into a new file of its own and checks it there; only a package
-// that verified takes its name in the data folder. 1, the transport's failure as it came,
-// or a failed signature's result.
+// Downloads one package into a new file of the run's own and checks it there; only a
+// package that verified is listed. 1, the transport's failure as it came, or a failed
+// signature's result.
 int FetchPackage(RunContext& run, const CString& strName, const CString& strRequired, const CString& strVersion,
                  bool& bVerified) {
-  const CString strStaged = NewStagingName(run.job.m_strLocalFolder);
-  if (strStaged.IsEmpty()) return 0;
-  int nResult = run.transport.Download(run.Url(strName), strStaged, run.job.m_pProgressBar, run.job.m_pProgressText,
+  const CString strLocal = NewPackageName(run.job.m_strLocalFolder);
+  if (strLocal.IsEmpty()) return 0;
+  int nResult = run.transport.Download(run.Url(strName), strLocal, run.job.m_pProgressBar, run.job.m_pProgressText,
                                        run.nTotal, run.nDone);
   // Only a file the download created is the run's to remove.
   if (nResult != 0 && nResult != PROGUPD_ACCESS_DENIED && nResult != IProgTransport::kRequestFailed)
-    run.files.AddStaged(strStaged);
+    run.files.AddMade(strLocal);
   if (nResult < 1) return nResult;
   HANDLE hPackage =
-      ::CreateFileW(strStaged, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      ::CreateFileW(strLocal, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (hPackage == INVALID_HANDLE_VALUE) return 1;
   std::string signature;
   CString strHash;
@@ -160,9 +142,11 @@ int FetchPackage(RunContext& run, const CString& strName, const CString& strRequ
   }
   ::CloseHandle(hPackage);
   if (nResult != 1 || !bVerified) return nResult;
-  nResult = PlacePackage(run, strStaged, strName, signature);
-  if (nResult == 1) run.hashes.push_back(strHash);
-  return nResult;
+  nResult = KeepSignature(run, strLocal, signature);
+  if (nResult != 1) return nResult;
+  run.files.AddListed(strLocal);
+  run.hashes.push_back(strHash);
+  return 1;
 }
 
 bool IsSignatureFailure(int nResult) {
@@ -196,14 +180,12 @@ int DownloadLanguages(RunContext& run) {
 int DownloadAndList(RunContext& run) {
   int nResult = CheckNames(run);
   if (nResult != 1) return nResult;
-  // An older list names packages of another run: it goes before anything is fetched.
-  const CString strListPath = run.LocalPath(kUpdateListName);
-  ::DeleteFileW(strListPath);
   if ((nResult = QuerySizes(run)) != 1) return nResult;
   if ((nResult = DownloadProgram(run)) != 1) return nResult;
   if ((nResult = DownloadLanguages(run)) != 1) return nResult;
   run.transport.End();
-  nResult = WriteUpdateList(strListPath, run.files.Paths());
+  const CString strListPath = run.LocalPath(kUpdateListName);
+  nResult = WriteUpdateList(strListPath, run.files.Listed());
   if (nResult != 1) return nResult;
   run.files.Keep();
   run.job.m_strListFile = strListPath;

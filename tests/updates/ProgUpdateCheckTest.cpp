@@ -34,13 +34,15 @@ class UpdateRun : public testing::TestWithParam<int> {
 
   std::wstring DataFile(const std::wstring& name) const { return m_folders.Data() + name; }
 
-  // The lines of the list file as the run wrote them.
-  std::string ListBytes() const { return ReadFileBytes(DataFile(kUpdateListName)); }
-  std::string ExpectedList(const std::vector<std::wstring>& packages) const {
-    std::string text;
-    for (const std::wstring& name : packages)
-      text += (text.empty() ? "" : "\r\n") + CString(DataFile(name).c_str()).ToAnsi();
-    return text;
+  // The paths of the list file as the run wrote them.
+  std::vector<CString> Listed() const {
+    const std::string bytes = ReadFileBytes(DataFile(kUpdateListName));
+    return ParseUpdateListBuffer(bytes.data(), bytes.size());
+  }
+  // Puts the program folder back as it was before the test.
+  void RestoreProgramFolder() {
+    updatestest::ClearFolder(m_folders.m_program.Path());
+    for (const auto& file : m_programBefore) WriteFileBytes(m_folders.m_program.File(file.first), file.second);
   }
   // The language packages in the order the engine found the libraries.
   std::vector<std::wstring> LanguagePackages() const {
@@ -80,6 +82,8 @@ TEST_P(UpdateRun, CheckOnlyReportsWithoutDownloading) {
   EXPECT_STREQ(m_job.m_strDescription, L"Camera settings for the new models.\r\nFixes.");
 }
 
+// Each package lies in the data folder under a new name of the run's own, with its
+// signature beside it; the list names them, separated by CR LF, the program first.
 TEST_P(UpdateRun, DownloadListsTheVerifiedPackagesProgramFirst) {
   struct Case {
     const wchar_t* pszManifest;
@@ -94,14 +98,21 @@ TEST_P(UpdateRun, DownloadListsTheVerifiedPackagesProgramFirst) {
     if (c.bProgram) packages.push_back(L"Kavrin_1.2.3.5.zip");
     for (const std::wstring& name : LanguagePackages()) packages.push_back(name);
     EXPECT_EQ(packages.size(), (c.bProgram ? 1 : 0) + c.nLanguages);
-    EXPECT_EQ(ListBytes(), ExpectedList(packages)) << c.pszManifest;
+    const std::vector<CString> listed = Listed();
+    std::string text;
+    for (const CString& strPath : listed) text += (text.empty() ? "" : "\r\n") + strPath.ToAnsi();
+    EXPECT_EQ(ReadFileBytes(DataFile(kUpdateListName)), text) << "CR LF between the paths, none after the last";
     EXPECT_STREQ(m_job.m_strListFile, DataFile(kUpdateListName).c_str());
+    ASSERT_EQ(listed.size(), packages.size()) << c.pszManifest;
     ASSERT_EQ(m_job.m_arrPackageHashes.size(), packages.size());
     for (size_t i = 0; i < packages.size(); ++i) {
-      EXPECT_EQ(ReadFileBytes(DataFile(packages[i])),
-                ReadFileBytes(updatestest::FixturePath(L"www/orvian/" + packages[i])));
-      EXPECT_STREQ(m_job.m_arrPackageHashes[i], FileSha256(DataFile(packages[i]).c_str()));
-      EXPECT_EQ(ReadFileBytes(DataFile(packages[i] + L".sig")),
+      const std::wstring path = listed[i].GetString();
+      const std::wstring name = path.substr(m_folders.Data().size());
+      EXPECT_EQ(path.substr(0, m_folders.Data().size()), m_folders.Data());
+      EXPECT_TRUE(name.size() == 24 && name.substr(0, 4) == L"kUpd" && name.substr(20) == L".zip") << name;
+      EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(updatestest::FixturePath(L"www/orvian/" + packages[i])));
+      EXPECT_STREQ(m_job.m_arrPackageHashes[i], FileSha256(path.c_str()));
+      EXPECT_EQ(ReadFileBytes(path + L".sig"),
                 ReadFileBytes(updatestest::FixturePath(L"www/orvian/" + packages[i] + L".sig")))
           << "the signature stays beside the package for the installation";
     }
@@ -176,8 +187,8 @@ TEST_P(UpdateRun, FailuresLeaveNothingBehind) {
 }
 
 // A file of the data folder under a package's name is no download of this run: a package
-// that fails its checks leaves it as it was, and names the program owns or two packages
-// share are refused before any download.
+// that fails its checks leaves it as it was, and a name two packages share is refused
+// before any download.
 TEST_P(UpdateRun, FailedPackagesLeaveFilesOfTheirNameAlone) {
   struct Case {
     const wchar_t* pszManifest;
@@ -189,7 +200,6 @@ TEST_P(UpdateRun, FailedPackagesLeaveFilesOfTheirNameAlone) {
       {L"kVers_otherkey.txt", L"Kavrin_otherkey_1.2.3.5.zip", -13},
       {L"kVers_damaged.txt", L"Kavrin_damaged.zip", -8},
       {L"kVers_langunsigned.txt", L"Kavrin_de_unsigned_1.2.3.5.zip", -12},
-      {L"kVers_cfg.txt", L"Kavrin.cfg", -5},
       {L"kVers_twice.txt", L"Kavrin_1.2.3.5.zip", -6},
   };
   for (const Case& c : cases) {
@@ -207,10 +217,67 @@ TEST_P(UpdateRun, FailedPackagesLeaveFilesOfTheirNameAlone) {
   EXPECT_EQ(ReadFileBytes(DataFile(L"kUpdates.chk\\mine.txt")), "the user's own file");
 }
 
-TEST_P(UpdateRun, AnOlderListGoesWhenADownloadRunFails) {
+// The list of an earlier run stays as it was until a run has a whole new list to put in
+// its place.
+TEST_P(UpdateRun, AnOlderListStaysUntilANewOneReplacesIt) {
   ASSERT_TRUE(WriteFileBytes(DataFile(kUpdateListName), "C:\\old.zip"));
   EXPECT_EQ(Run(1, L"kVers_damaged.txt"), -8);
-  EXPECT_TRUE(FolderContents(m_folders.m_data.Path()).empty());
+  EXPECT_EQ(FolderContents(m_folders.m_data.Path()),
+            (std::map<std::wstring, std::string>{{kUpdateListName, "C:\\old.zip"}}));
+  EXPECT_EQ(Run(1, L"kVers_prog.txt"), 1);
+  EXPECT_EQ(Listed().size(), 1u);
+  EXPECT_EQ(FolderContents(m_folders.m_data.Path()).size(), 3u) << "the list, the package and its signature";
+}
+
+// Files the data folder holds under names a manifest may give its packages, or that the
+// program and the firmware store use: every run leaves them as they were, one that cannot
+// reach the server, one whose package is refused, and one that downloads and installs
+// packages named like them.
+TEST_P(UpdateRun, FilesOfTheDataFolderSurviveEveryRun) {
+  const wchar_t* const planted[] = {L"Kavrin.dbg",
+                                    L"Kavrin.cfg",
+                                    L"FWMICDVR_20240101.zip",
+                                    L"Kavrin_1.2.3.5.zip",
+                                    L"Kavrin_1.2.3.5.zip.sig",
+                                    L"Kavrin_de_1.2.3.5.zip"};
+  for (const wchar_t* pszName : planted)
+    ASSERT_TRUE(WriteFileBytes(DataFile(pszName), "the user's own " + CString(pszName).ToAnsi()));
+  const auto before = FolderContents(m_folders.m_data.Path());
+  const auto plantedAsBefore = [&](const std::wstring& why) {
+    for (const wchar_t* pszName : planted)
+      EXPECT_EQ(ReadFileBytes(DataFile(pszName)), before.at(pszName)) << pszName << " after " << why;
+  };
+
+  m_folders.FillJob(m_job, 1, L"kVers.txt");
+  m_job.m_strBaseUrl = L"http://127.0.0.1:1/ok/orvian/";  // nothing listens there
+  EXPECT_LT(m_engine.CheckForUpdate(&m_job, GetParam()), 0);
+  EXPECT_EQ(FolderContents(m_folders.m_data.Path()), before) << "no server";
+  for (const wchar_t* pszManifest : {L"kVers_unsigned.txt", L"kVers_damaged.txt", L"kVers_langunsigned.txt"}) {
+    EXPECT_LT(Run(1, pszManifest), 0) << pszManifest;
+    EXPECT_EQ(FolderContents(m_folders.m_data.Path()), before) << pszManifest;
+  }
+  for (const wchar_t* pszManifest :
+       {L"kVers.txt", L"kVers_as_Kavrin.dbg.txt", L"kVers_as_Kavrin.cfg.txt", L"kVers_as_FWMICDVR_20240101.zip.txt"}) {
+    RestoreProgramFolder();
+    ASSERT_EQ(Run(1, pszManifest), 1) << pszManifest;
+    plantedAsBefore(pszManifest);
+    EXPECT_EQ(m_engine.InstallUpdates(m_job.m_strListFile, m_folders.Program().c_str()),
+              pszManifest == std::wstring(L"kVers.txt") ? 3 : 1);
+    EXPECT_EQ(CMyProgUpdate::GetFileVersion(m_folders.ProgramFile().c_str()), L"1.2.3.5") << pszManifest;
+    EXPECT_EQ(FolderContents(m_folders.m_data.Path()), before) << "install of " << pszManifest;
+  }
+}
+
+// Where the program folder is the data folder, a program package named like a language
+// library is downloaded and installed beside it, and the library stays as it was.
+TEST_P(UpdateRun, APackageNamedLikeALanguageLibraryLeavesTheLibraryAlone) {
+  m_folders.FillJob(m_job, 1, L"kVers_as_Kavrin_fr.dll.txt");
+  m_job.m_strLocalFolder = m_folders.Program().c_str();
+  ASSERT_EQ(m_engine.CheckForUpdate(&m_job, GetParam()), 1);
+  EXPECT_EQ(ReadFileBytes(m_folders.m_program.File(L"Kavrin_fr.dll")), m_programBefore.at(L"Kavrin_fr.dll"));
+  EXPECT_EQ(m_engine.InstallUpdates(m_job.m_strListFile, m_folders.Program().c_str()), 1);
+  EXPECT_EQ(CMyProgUpdate::GetFileVersion(m_folders.ProgramFile().c_str()), L"1.2.3.5");
+  EXPECT_EQ(ReadFileBytes(m_folders.m_program.File(L"Kavrin_fr.dll")), m_programBefore.at(L"Kavrin_fr.dll"));
 }
 
 TEST_P(UpdateRun, ProgramWithoutVersionFails) {

@@ -229,6 +229,22 @@ TEST_F(Installation, OnlyPackagesOfTheDataFolderAreRemoved) {
   EXPECT_EQ(FolderContents(elsewhere.Path()).size(), 2u);
 }
 
+// The signature that goes after the installation is the one that was checked, held open
+// from its check: here, in a program folder that is also the data folder, the package
+// brings a file named like its own signature, which is no file the check read.
+TEST_F(Installation, OnlyTheCheckedSignatureGoes) {
+  const std::wstring package = L"Kavrin_sigitem_1.2.3.5.zip";
+  for (const std::wstring& name : {package, package + L".sig"})
+    ASSERT_TRUE(::CopyFileW(updatestest::FixturePath(L"www/orvian/" + name).c_str(),
+                            m_folders.m_program.File(name).c_str(), FALSE));
+  const std::wstring list = m_folders.m_program.File(kUpdateListName);
+  ASSERT_TRUE(WriteFileBytes(list, CString(m_folders.m_program.File(package).c_str()).ToAnsi()));
+  // The signature cannot be moved aside while it is held, so the package does not go in.
+  EXPECT_EQ(m_engine.InstallUpdates(list.c_str(), Program()), INSTALL_PACKAGE_FAILED);
+  EXPECT_TRUE(ProgramFiles() == m_before) << "the package and its checked signature went, nothing else changed";
+  EXPECT_TRUE(NoWorkFolders());
+}
+
 TEST_F(Installation, AFailedPackageDoesNotStopTheNextOne) {
   EXPECT_EQ(m_engine.InstallUpdates(List({L"kVers.txt", L"Kavrin_de_1.2.3.5.zip"}), Program()), INSTALL_PACKAGE_FAILED);
   EXPECT_EQ(CMyProgUpdate::GetFileVersion(m_folders.m_program.File(L"Kavrin_de.dll").c_str()), L"1.2.3.5");
