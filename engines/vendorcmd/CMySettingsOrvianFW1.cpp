@@ -385,13 +385,14 @@ const std::vector<Rule>& Rules() {
          [](const RulePass& s) { return s.l.TimeLapse == 1 || s.l.TimeLapse == 2; },
          TimeLapseOff},
         // Motion detection excludes standby and time-lapse photos; before 1.00 there is none.
+        // A slower time-lapse the photo rule left running is taken off as well.
         {[](const RulePass& s) { return s.f < kFirstRelease; }, Ids(kMotion)},
         {[](const RulePass& s) { return !MotionOn(s); }, Ids(kMotionOptions)},
         {MotionOn, {}, GROUP_STANDBY, StandbyOn, StandbyOff},
-        {MotionOn, Ids(kTimeLapse), GROUP_TIME_LAPSE, TimeLapseOn, TimeLapseOff},
+        {MotionOn, Ids(kTimeLapse), GROUP_TIME_LAPSE, TimeLapseOn, TimeLapseOff, true},
         // Automatic recording excludes time-lapse photos, also while it is held.
         {[](const RulePass& s) { return s.l.PowerOnRecord == 1 || s.l.PowerOnRecordExt == 1; }, Ids(kTimeLapse),
-         GROUP_TIME_LAPSE, TimeLapseOn, TimeLapseOff},
+         GROUP_TIME_LAPSE, TimeLapseOn, TimeLapseOff, true},
         {[](const RulePass& s) {
            const HeldValueGroup& g = s.heldAutoRecord;
            return !s.taken.test(GROUP_TIME_LAPSE) && g.bHeld && (g.nValue1 > 0 || g.nValue2 > 0);

@@ -14,6 +14,7 @@ constexpr int kNoGroup = -1;
 struct FieldRulePass {
   std::set<int> disabled;
   std::bitset<16> taken;
+  std::bitset<16> forced;  // taken groups whose field a row forced
 };
 
 template <class Pass>
@@ -23,10 +24,13 @@ struct FieldRule {
   int nGroup = kNoGroup;                                  // kNoGroup: the field is forced without keeping its value
   std::function<bool(const Pass&)> needsForce = nullptr;  // null: whenever the row applies
   std::function<void(Pass&)> force = nullptr;             // null: the row only takes its group
+  // The row forces its field also where an earlier row took the group without forcing it.
+  bool bForcesUnforcedGroup = false;
 };
 
 // The first row that takes a group decides it for the pass: a later row of the same group
-// still disables its controls but leaves the field as it is. keep(nGroup) runs before the
+// still disables its controls but leaves the field as it is, unless it forces unforced
+// groups and the group's field has not been forced yet. keep(nGroup) runs before the
 // group's field is first forced.
 template <class Pass>
 void RunFieldRules(const std::vector<FieldRule<Pass>>& rules, Pass& pass, const std::function<void(int)>& keep) {
@@ -34,11 +38,14 @@ void RunFieldRules(const std::vector<FieldRule<Pass>>& rules, Pass& pass, const 
     if (r.applies && !r.applies(pass)) continue;
     pass.disabled.insert(r.disabled.begin(), r.disabled.end());
     if (r.nGroup != kNoGroup) {
-      if (pass.taken.test(r.nGroup)) continue;
+      if (pass.taken.test(r.nGroup) && (!r.bForcesUnforcedGroup || pass.forced.test(r.nGroup))) continue;
       pass.taken.set(r.nGroup);
     }
     if (!r.force || (r.needsForce && !r.needsForce(pass))) continue;
-    if (r.nGroup != kNoGroup) keep(r.nGroup);
+    if (r.nGroup != kNoGroup) {
+      keep(r.nGroup);
+      pass.forced.set(r.nGroup);
+    }
     r.force(pass);
   }
 }

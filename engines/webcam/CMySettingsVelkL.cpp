@@ -37,9 +37,8 @@ const Group kFirstOwnGroups[] = {
      1},
 };
 
-const int kOtherChoices[] = {
-    IDC_V1_LED_OFF,           IDC_V1_LED_TOP, IDC_V1_LED_REAR, IDC_V1_ROTATE_AUTO, IDC_V1_DISCONNECT_IMMEDIATE,
-    IDC_V1_DISCONNECT_BATTERY};
+// The recording lights, cleared before a profile shows.
+const int kOtherChoices[] = {IDC_V1_LED_OFF, IDC_V1_LED_TOP, IDC_V1_LED_REAR};
 
 // The first set's frame rates by video-size table (nine-rate numbering).
 const FrameRateRow kRatesA[] = {

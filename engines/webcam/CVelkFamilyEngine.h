@@ -66,8 +66,9 @@ FrameRateTable Rates(const FrameRateRow (&rows)[N]) {
 
 // What a model's pages do differently, as data.
 struct VelkModelRules {
-  // The first set: the model's own groups (resolutions, metering) and the choices cleared
-  // before a profile shows.
+  // The first set: the model's own groups (resolutions, metering) and its own choices
+  // beyond them cleared before a profile shows (the family clears the rotation and
+  // disconnect choices of every basic page itself).
   radiogroups::GroupTable firstGroups;
   const int* pOtherChoices;
   std::size_t nOtherChoices;

@@ -50,7 +50,13 @@ void CVelkFamilyEngine::SetFirstSetScreen(const ProfileRecord& p) {
   CWnd* pFrame1 = FirstSetPage(FRAME1);
   m_rules.firstGroups.ForEach([&](const Group& g) { radiogroups::Clear(FirstSetPage(g.nPage), g); });
   for (std::size_t i = 0; i < m_rules.nOtherChoices; ++i) Check(pFrame1, m_rules.pOtherChoices[i], false);
+  // The rotation and disconnect choices every model's basic page has: the system's radios
+  // need not clear the rest of their group when one is checked below.
+  for (int nId : kRotateIds) Check(pFrame1, nId, false);
   for (int nId : kPowerOffTimes) Check(pFrame1, nId, false);
+  for (int nId :
+       {IDC_V1_ROTATE_AUTO, IDC_V1_DISCONNECT_IMMEDIATE, IDC_V1_DISCONNECT_BATTERY, IDC_V1_DISCONNECT_TIMEOUT})
+    Check(pFrame1, nId, false);
   if (m_rules.bResetDisconnectSpin)
     if (HWND h = Ctrl(pFrame1, IDC_V1_DISCONNECT_SPIN)) ::SendMessageW(h, UDM_SETPOS32, 0, 0);
   m_rules.firstGroups.ForEach([&](const Group& g) { radiogroups::Show(FirstSetPage(g.nPage), g, p.*g.pField1); });

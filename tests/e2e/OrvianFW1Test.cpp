@@ -51,5 +51,34 @@ TEST_F(OrvianFW1, ReadChangeWriteAndReadBack) {
   EXPECT_EQ(BuiltPage<CDlgFrame1>(*m_dlg), nullptr);
 }
 
+// At 1.01 the largest photo size keeps only the fast time-lapse rates off; motion detection
+// turned on still takes a slower time-lapse off, and the camera gets it so.
+TEST_F(OrvianFW1, MotionOnWithTheLargestPhotoWritesTimeLapseOff) {
+  // Words of the 1.01 record.
+  constexpr int kPhotoSizeWord = 5, kTimeLapseWord = 6, kAutoRecordWord = 16, kMotionWord = 21;
+  Start();
+  m_camera = std::make_shared<sim::SimOrvianFW1Camera>(1001);
+  m_camera->SetWord(kPhotoSizeWord, 0);
+  m_camera->SetWord(kTimeLapseWord, 4);  // 2s
+  m_camera->SetWord(kAutoRecordWord, 0);
+  m_camera->SetWord(kMotionWord, 0);
+  SelectCamera(L'E', sim::kOrvianVid, sim::kOrvianPid, m_camera);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 1001);
+  ShowTab(1);
+  CDialog* pRecording = BuiltPage<CDlgFrame2>(*m_dlg);
+  ASSERT_NE(pRecording, nullptr);
+  EXPECT_TRUE(Checked(pRecording, IDC_F1_TL_2S));
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(pRecording->m_hWnd, IDC_F1_TL_0_25S)));
+
+  ClickPageControl(pRecording, IDC_F1_MOTION_ON);
+  EXPECT_TRUE(Checked(pRecording, IDC_F1_TL_OFF));
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(pRecording->m_hWnd, IDC_F1_TL_2S)));
+  Picture(L"e2e_orvian_fw1_1001_motion_on");
+
+  WriteSucceeds();
+  EXPECT_EQ(m_camera->Word(kMotionWord), 1);
+  EXPECT_EQ(m_camera->Word(kTimeLapseWord), 0);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -18,6 +18,7 @@
 #include "pages/velk/CDlgVelkL2Photo1.h"
 #include "pages/velk/CDlgVelkL2Vid1.h"
 #include "support/BuiltPages.h"
+#include "support/PlainRadios.h"
 
 namespace e2e {
 namespace {
@@ -159,6 +160,40 @@ TEST_F(VelkL, ProfileSavedAndLoadedBack) {
   KeepProfileAndSwitch(
       L"Beach", [this] { EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_ON)); },
       [this] { EXPECT_TRUE(Checked(BuiltPage<CDlgVelkL2Frame2>(*m_dlg), IDC_V2_BEEPER_OFF)); });
+}
+
+// Two profiles kept with the image rotated and upright, shown in turn and written: the
+// camera gets the rotation shown. The basic page's radios are made plain, so that a
+// rotation the page does not clear stays checked beside the next one.
+TEST_F(VelkL, ProfilesShownInTurnReadBackAsShown) {
+  constexpr WORD kFlipId = 26, kAutoFlipId = 27;
+  Start();
+  AttachVelkPlus("S2011");
+  CDialog* pBasic = BuiltPage<CDlgVelkL1Frame1>(*m_dlg);
+  ASSERT_NE(pBasic, nullptr);
+  ClickPageControl(pBasic, IDC_V1_ROTATE_MIRROR_V);
+  CreateProfile(L"Mirrored");
+  ClickPageControl(pBasic, IDC_V1_ROTATE_NO);
+  CreateProfile(L"Upright");
+  testsupport::MakeRadiosPlain(pBasic->m_hWnd);
+
+  struct Step {
+    const wchar_t* pszProfile;
+    int nChecked, nUnchecked;
+    BYTE nFlip;
+  };
+  const Step steps[] = {{L"Mirrored", IDC_V1_ROTATE_MIRROR_V, IDC_V1_ROTATE_NO, 3},
+                        {L"Upright", IDC_V1_ROTATE_NO, IDC_V1_ROTATE_MIRROR_V, 0}};
+  for (const Step& s : steps) {
+    SelectProfile(s.pszProfile);
+    ASSERT_EQ(BuiltPage<CDlgVelkL1Frame1>(*m_dlg), pBasic) << "the pages stay";
+    EXPECT_TRUE(Checked(pBasic, s.nChecked)) << s.pszProfile;
+    EXPECT_FALSE(Checked(pBasic, s.nUnchecked)) << s.pszProfile;
+    const std::wstring strBox = SetParameters();
+    EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
+    EXPECT_EQ(m_camera->m_params[kFlipId], s.nFlip) << s.pszProfile;
+    EXPECT_EQ(m_camera->m_params[kAutoFlipId], 0) << s.pszProfile;
+  }
 }
 
 // A camera that answers "S" without a number: the later pages are built, and the camera

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "camera/CameraInfo.h"
 #include "engines/vendorcmd/CMySettingsOrvianFW1.h"
@@ -251,25 +252,45 @@ TEST_F(OrvianFW1Engine, OldFirmwareTimeLapseHoldsStandbyAndInitReleasesIt) {
   EXPECT_TRUE(Checked(m_basic, IDC_F1_STANDBY_OFF)) << "a released value does not come back";
 }
 
-TEST_F(OrvianFW1Engine, HeldAutoRecordKeepsTimeLapseLocked) {
-  // 0.28 with the largest photo: the photo rule decides time-lapse, so 1 s stays and auto
-  // record is held off instead.
-  SetFirmware(28);
-  ProfileRecord p = Distinct();
-  p.PhotoSize = 0, p.TimeLapse = 3, p.PowerOff = 0;
-  Show(p);
-  EXPECT_TRUE(Checked(m_recording, IDC_F1_TL_1S));
-  EXPECT_FALSE(Enabled(m_recording, IDC_F1_TL_1S));
-  EXPECT_TRUE(Checked(m_basic, IDC_F1_AUTOREC_OFF));
-  EXPECT_FALSE(Enabled(m_basic, IDC_F1_AUTOREC_BOTH));
-  EXPECT_EQ(m_engine.m_holdAutoRecord.bHeld, 1);
+// Motion detection and automatic recording take time-lapse photos off, also where the
+// largest photo size has already claimed the time-lapse choices for its fast rates; the
+// value comes back once neither rule holds.
+TEST_F(OrvianFW1Engine, MotionAndAutoRecordTakeTimeLapseOffWhateverThePhotoSize) {
+  struct Case {
+    INT64 nFirmware;
+    int nPhotoSize;
+    int nTimeLapse;
+    bool bMotion;  // else automatic recording
+  };
+  const Case cases[] = {
+      {1001, 0, 4, true},  {1001, 0, 1, true}, {1001, 1, 4, true}, {1005, 0, 4, true},
+      {1001, 0, 4, false}, {40, 0, 5, false},  {28, 0, 3, false},
+  };
+  for (const Case& c : cases) {
+    SetFirmware(c.nFirmware);
+    m_engine.Init(nullptr, nullptr, nullptr);
+    ProfileRecord p = Distinct();
+    p.PhotoSize = c.nPhotoSize, p.TimeLapse = c.nTimeLapse, p.PowerOff = 0;
+    p.MotionDetect = c.bMotion ? 1 : 0;
+    p.PowerOnRecord = p.PowerOnRecordExt = c.bMotion ? 0 : 1;
+    Show(p);
+    const std::string strCase = std::to_string(c.nFirmware) + (c.bMotion ? " motion" : " auto record") +
+                                " time-lapse " + std::to_string(c.nTimeLapse);
+    const ProfileRecord shown = Screen();
+    EXPECT_EQ(shown.TimeLapse, 0) << strCase;
+    EXPECT_FALSE(Enabled(m_recording, IDC_F1_TL_2S)) << strCase;
+    EXPECT_EQ(shown.MotionDetect, c.bMotion ? 1 : 0) << strCase;
+    EXPECT_EQ(shown.PowerOnRecordExt, c.bMotion ? 0 : 1) << strCase << ": automatic recording stays";
 
-  // Without the photo rule the held auto record still locks time-lapse, so it can come back.
-  Choose(m_recording, {IDC_F1_PHOTOSIZE_LARGEST, IDC_F1_PHOTOSIZE_1080}, IDC_F1_PHOTOSIZE_1080);
-  EXPECT_TRUE(Checked(m_recording, IDC_F1_TL_1S));
-  EXPECT_FALSE(Enabled(m_recording, IDC_F1_TL_1S));
-  EXPECT_TRUE(Checked(m_basic, IDC_F1_AUTOREC_OFF));
-  EXPECT_EQ(m_engine.m_holdAutoRecord.bHeld, 1);
+    if (c.bMotion)
+      Choose(m_recording, {IDC_F1_MOTION_OFF, IDC_F1_MOTION_ON}, IDC_F1_MOTION_OFF);
+    else
+      Choose(m_basic, {IDC_F1_AUTOREC_OFF, IDC_F1_AUTOREC_BUTTON, IDC_F1_AUTOREC_EXTERNAL, IDC_F1_AUTOREC_BOTH},
+             IDC_F1_AUTOREC_OFF);
+    Choose(m_recording, {IDC_F1_PHOTOSIZE_LARGEST, IDC_F1_PHOTOSIZE_1080, IDC_F1_PHOTOSIZE_720}, IDC_F1_PHOTOSIZE_1080);
+    EXPECT_EQ(Screen().TimeLapse, c.nTimeLapse) << strCase;
+    EXPECT_TRUE(Enabled(m_recording, IDC_F1_TL_2S)) << strCase;
+  }
 }
 
 // The gain table as a read leaves it: the custom sets of the profile in the enabled entries.

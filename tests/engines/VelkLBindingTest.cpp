@@ -12,6 +12,7 @@
 #include "camera/WebcamChannel.h"
 #include "sim/SimSystem.h"
 #include "sim/SimWebcam.h"
+#include "support/PlainRadios.h"
 
 #include <commctrl.h>
 
@@ -95,6 +96,24 @@ std::vector<int> FirstSetFields(const ProfileRecord& p) {
           p.Metering};
 }
 
+// Every group at another value than FirstSetValues gives it.
+ProfileRecord OtherFirstSetValues() {
+  ProfileRecord p;
+  p.TimeSync = 1, p.RecordLED = 1, p.TimeStamp1 = 2, p.FlipVideo1 = 0, p.AutoFlip1 = 0, p.Frequency = 0;
+  p.VideoOut = 0, p.VideoOutFullScreen = 0, p.DateFormat = 1, p.PowerOff = 1, p.PowerOnRecordExt = 0;
+  p.PowerOffExtDelay = 1, p.PowerOffExtDelayTime = 2, p.OSDLanguage = 3;
+  p.MotionDetect = 0, p.MotionSensitivity = 0, p.MotionTimeout = 1, p.GSensor1 = 1, p.WiFiAuto1 = 0;
+  p.WiFiKeepConnect1 = 0, p.Beeper = 0, p.ExternalMic = 0;
+  p.AudioOnly1 = 1, p.ImageStabilizer = 0, p.LoopRecord1 = 0, p.VideoOSD = 0, p.VideoFormat1 = 1;
+  p.VideoResolution1 = VELKL_RES_1080P, p.VideoFrameRate1 = VELK_FPS_30;
+  p.VideoResolution2 = VELKL_RES_720P, p.VideoFrameRate2 = VELK_FPS_60;
+  p.VideoQuality1 = 0, p.VideoLength1 = 4, p.VideoAOV1 = 0;
+  p.PhotoSize = 4, p.PhotoQuality = 2, p.TimeLapse = 1, p.TimeLapseLength = 2, p.PowerBurst = 1, p.ShutterMode = 1;
+  p.PhotoOSD = 0;
+  p.ImgSharpness = 1, p.ImgExposure = 3, p.ImgSaturation = 9, p.ImgWhiteBal = 1, p.AEAWBLock = 3, p.Metering = 0;
+  return p;
+}
+
 // --- first set ---
 
 TEST(VelkLFirstSet, EveryGroupShowsItsValueAndReadsItBack) {
@@ -105,6 +124,15 @@ TEST(VelkLFirstSet, EveryGroupShowsItsValueAndReadsItBack) {
   EXPECT_TRUE(set.Checked(set.m_vid1, IDC_L1_RES2_WVGA));
   EXPECT_TRUE(set.Checked(set.m_adv, IDC_L1_METERING_LOWLIGHT));
   EXPECT_EQ(set.m_engine.GetDateFormatChoice(), 2);
+}
+
+// With radios that leave their group as it is, each profile shown still reads back as it
+// was shown: every choice of every group is cleared first, the rotations included.
+TEST(VelkLFirstSet, ProfilesShownInTurnReadBackAsShownWhereRadiosLeaveTheirGroup) {
+  VelkL1PageSet set(2011);
+  for (CSettingsPage* pPage : set.Pages()) testsupport::MakeRadiosPlain(pPage->m_hWnd);
+  const ProfileRecord profiles[] = {FirstSetValues(), OtherFirstSetValues(), FirstSetValues()};
+  for (const ProfileRecord& in : profiles) EXPECT_EQ(FirstSetFields(RoundTrip(set.m_engine, in)), FirstSetFields(in));
 }
 
 TEST(VelkLFirstSet, ValuesWithoutAChoiceShowTheDefault) {

@@ -82,6 +82,27 @@ TEST(FieldRulesTest, TheFirstRowOfAGroupDecidesItLaterOnesOnlyDisable) {
   EXPECT_FALSE(run.pass.taken.test(0));
 }
 
+// A row that forces unforced groups still forces after a row that only took the group, and
+// keeps the value first; after a row that forced, it leaves the field as the first row did.
+TEST(FieldRulesTest, ARowMayForceAGroupAnEarlierRowTookWithoutForcing) {
+  const RulesRun unforced = RunRules({
+      {nullptr, {}, 1, [](const Pass& p) { return p.nValue == 9; }, Zero},  // takes the group, forces nothing
+      {nullptr, {21}, 1, Above, Three, true},
+  });
+  EXPECT_EQ(unforced.pass.nValue, 3);
+  EXPECT_EQ(unforced.pass.disabled, std::set<int>{21});
+  EXPECT_EQ(unforced.kept, std::vector<int>{1});
+  EXPECT_TRUE(unforced.pass.forced.test(1));
+
+  const RulesRun forced = RunRules({
+      {nullptr, {}, 1, nullptr, [](Pass& p) { p.nValue = 4; }},
+      {nullptr, {22}, 1, Above, Three, true},
+  });
+  EXPECT_EQ(forced.pass.nValue, 4);
+  EXPECT_EQ(forced.pass.disabled, std::set<int>{22});
+  EXPECT_EQ(forced.kept, std::vector<int>{1}) << "kept once, before the first force";
+}
+
 TEST(FieldRulesTest, ARowThatDoesNotApplyLeavesItsGroupFree) {
   const RulesRun run = RunRules({
       {[](const Pass& p) { return p.nValue < 0; }, {30}, 4, nullptr, Zero},
