@@ -327,6 +327,8 @@ class CKavrinDlg : public CDialogEx, public LayoutOwner {
 
   // ---- Dispatch, change tracking and profiles (KavrinDlgProfiles.cpp) ----
   BOOL EnableDisableControls(BOOL bResetFocus);
+  // Whether Set Parameters may write the selected camera (see CanSetParameters).
+  bool MayWriteCamera() const;
   void EnableProfileButtons();
   void SetScreenDataFromProfile(ProfileRecord* pProfile, BOOL bSetSaved);
   void GetScreenDataFromProfile(ProfileRecord* pProfile);

@@ -9,7 +9,6 @@
 #include "shell/CameraClock.h"
 #include "shell/DriveList.h"
 #include "shell/WebcamEntries.h"
-#include "shell/WriteRules.h"
 
 namespace {
 
@@ -97,9 +96,8 @@ void CKavrinDlg::ShowDrives(BOOL bKeepRedraw) {
     CompactDriveText(strText);
     m_listDrives.SetItemText(i, 0, strText);
   }
-  const EngineRow* pRow = CurrentEngine();
   if (!m_strDrive.IsEmpty() && nRestored >= 0) {
-    m_btnSetParameters.EnableWindow(CanSetParameters(m_strDrive, m_CameraInfo.nCameraType, pRow != nullptr));
+    m_btnSetParameters.EnableWindow(MayWriteCamera());
     m_staticCover.ShowWindow(SW_HIDE);
   } else {
     SetInfoText(m_listDrives.GetItemCount() > 0 ? m_strSelectDrivePrompt : m_strConnectPrompt);

@@ -130,7 +130,8 @@ LRESULT SaveCameraSettings(CKavrinDlg* pDlg, LPARAM) {
 LRESULT RestoreCameraSettings(CKavrinDlg* pDlg, LPARAM lParam) {
   const CString strDrive = TextArgument(lParam);
   if (pDlg->m_strDrive.IsEmpty()) pDlg->SelectDriveByText(strDrive);
-  if (pDlg->m_strDrive.IsEmpty()) return 0;
+  // A camera now on firmware the program cannot change is not written, not even its old values.
+  if (pDlg->m_strDrive.IsEmpty() || !pDlg->MayWriteCamera()) return 0;
   CameraInfo& info = pDlg->m_CameraInfo;
   AdjustSavedProfileForNewFirmware(info.nCameraType, pDlg->m_llSavedFirmware, info.nFirmwareVersion,
                                    &pDlg->m_profileSaved);

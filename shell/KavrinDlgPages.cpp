@@ -6,6 +6,7 @@
 #include "controls/CSettingsPage.h"
 #include "shell/CKavrinDlg.h"
 #include "shell/MainDlgRules.h"
+#include "shell/ModelRules.h"
 #include "shell/ProfileRules.h"
 #include "pages/orvian/CDlg1Frame1.h"
 
@@ -195,9 +196,9 @@ BOOL CKavrinDlg::CreateSubDialogs(BOOL bForce) {
   }
 
   WriteLog(L"-- CreateSubDialogs() -> #9 --");
-  // A card not read yet shows the logo of the model its configuration kind names.
+  // A card not read yet shows the family logo only for the kinds whose models say so.
   const bool bFamily = ModelMark(info.nCameraType) == kMarkLogo || ModelMark(nFallback) == kMarkLogo ||
-                       (info.nCameraType == CAMERA_TYPE_NONE && ModelMark(info.nConfigKind) == kMarkLogo);
+                       (info.nCameraType == CAMERA_TYPE_NONE && KindShowsFamilyLogo(info.nConfigKind));
   const bool bRi16 = ModelMark(info.nCameraType) == kMarkBadge || ModelMark(nFallback) == kMarkBadge;
   if (m_staticBitmap1.m_hWnd) m_staticBitmap1.ShowWindow(bFamily ? SW_SHOW : SW_HIDE);
   if (m_staticBitmap2.m_hWnd) m_staticBitmap2.ShowWindow(!bFamily && bRi16 ? SW_SHOW : SW_HIDE);

@@ -48,8 +48,18 @@ int CKavrinDlg::ModelInEffect() const {
   return FallbackCameraType(m_CameraInfo, m_settings);
 }
 
+bool CKavrinDlg::MayWriteCamera() const {
+  return CanSetParameters(m_strDrive, m_CameraInfo.nCameraType, m_CameraInfo.nFirmwareVersion,
+                          CurrentEngine() != nullptr);
+}
+
 BOOL CKavrinDlg::EnableDisableControls(BOOL bResetFocus) {
-  if (m_staticStatus.m_hWnd && m_staticStatus.IsWindowVisible()) return FALSE;
+  if (m_staticStatus.m_hWnd && m_staticStatus.IsWindowVisible()) {
+    // The status text names a camera the program cannot change: the pages stay as they
+    // are, but Set Parameters must not stay open from the camera selected before.
+    if (!MayWriteCamera()) m_btnSetParameters.EnableWindow(FALSE);
+    return FALSE;
+  }
   const int nType = m_CameraInfo.nCameraType;
   BOOL bEnable = !m_strDrive.IsEmpty() && nType != CAMERA_TYPE_NONE;
   if (!bEnable) m_tabCtrl.SetCurSel(0);
@@ -62,9 +72,10 @@ BOOL CKavrinDlg::EnableDisableControls(BOOL bResetFocus) {
   m_comboProfiles.EnableWindow(bEnable);
   m_btnSetDefaults.EnableWindow(bEnable);
   const EngineRow* pRow = CurrentEngine();
-  const bool bCanSet = CanSetParameters(m_strDrive, nType, pRow != nullptr);
-  m_btnSetParameters.EnableWindow(bCanSet);
-  m_staticCover.ShowWindow(bCanSet ? SW_HIDE : SW_SHOW);
+  // The cover goes once a camera of a model is selected, even one that cannot be written.
+  const bool bSelected = IsModelCameraSelected(m_strDrive, nType, pRow != nullptr);
+  m_btnSetParameters.EnableWindow(MayWriteCamera());
+  m_staticCover.ShowWindow(bSelected ? SW_HIDE : SW_SHOW);
   // Only a camera whose engine can ask for the factory settings has the button.
   m_btnResetFirmware.ShowWindow(pRow && pRow->ResetToDefaults ? SW_SHOW : SW_HIDE);
   PositionHintControls();

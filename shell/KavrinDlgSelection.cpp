@@ -325,7 +325,8 @@ void CKavrinDlg::GetScreenProfile(ProfileRecord* pProfile) {
 
 void CKavrinDlg::WriteCameraSettingsUSB() {
   const EngineRow* pRow = CurrentEngine();
-  if (!pRow || !pRow->WriteToCamera) return;
+  // However the command came, a camera the program cannot change is never written.
+  if (!pRow || !pRow->WriteToCamera || !MayWriteCamera()) return;
   m_bWriting = TRUE;
   CString strProgram = m_strModulePath;
   if (strProgram.IsEmpty()) {

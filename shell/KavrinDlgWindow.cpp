@@ -348,10 +348,11 @@ BOOL CKavrinDlg::PreTranslateMessage(MSG* pMsg) {
       // Enter moves on as Tab does; Escape never closes the main window.
       if (pMsg->wParam == VK_RETURN) pMsg->wParam = VK_TAB;
       if (pMsg->wParam == VK_ESCAPE) return TRUE;
-      // The pages come last in the window order: Tab from the drive list goes straight into
-      // the page shown, not on to the buttons. A page whose controls are all off (no camera)
-      // takes no focus, and Tab goes on as usual.
-      if (pMsg->wParam == VK_TAB && m_listDrives.m_hWnd && ::GetFocus() == m_listDrives.m_hWnd)
+      // On the set whose model asks for it, Tab from the drive list goes straight into the
+      // page shown (not a hidden one), not on to the buttons; elsewhere it follows the main
+      // window's own order. A page whose controls are all off takes no focus.
+      if (pMsg->wParam == VK_TAB && m_listDrives.m_hWnd && ::GetFocus() == m_listDrives.m_hWnd && m_pBuiltModel &&
+          m_pBuiltModel->TabFromDriveListIntoPage())
         if (CDialog* pPage = VisiblePage())
           if (::GetNextDlgTabItem(pPage->m_hWnd, nullptr, FALSE) && FocusPageFirstTabStop(pPage)) return TRUE;
       break;

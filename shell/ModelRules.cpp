@@ -21,6 +21,11 @@ int DefaultPagesModel() {
   return 0;
 }
 
+bool KindShowsFamilyLogo(int nConfigKind) {
+  const ModelRules* pRules = FindModelRules(nConfigKind);
+  return pRules && pRules->bLogoForKind;
+}
+
 const ModelRules* UnidentifiedKindRules(const CameraInfo& info) {
   return info.nCameraType == CAMERA_TYPE_NONE ? FindModelRules(info.nConfigKind) : nullptr;
 }

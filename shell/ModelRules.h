@@ -44,6 +44,7 @@ struct ModelRules {
   UINT nUnidentifiedNoteId = 0;                  // the line of a drive of this kind without a type
   const wchar_t* pszCheckModifiedLog = nullptr;  // logged when its pages report a change
   const wchar_t* pszUnreadCardWord = nullptr;    // drive list, before the card's version is read
+  bool bLogoForKind = false;                     // a drive of this kind without a type shows the family logo
 
   // ---- Webcam mode ----
   bool bWebcam = false;                          // reached in webcam mode; its clock is shown
@@ -92,6 +93,10 @@ bool IsWebcamModel(int nCameraType);
 
 // The model whose pages stand for a camera not identified yet.
 int DefaultPagesModel();
+
+// Whether a drive whose configuration kind is this, with no camera type yet, shows the
+// family logo.
+bool KindShowsFamilyLogo(int nConfigKind);
 
 // The rules of the model a drive's configuration kind suggests while it has no camera type;
 // null otherwise.

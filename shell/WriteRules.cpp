@@ -5,6 +5,7 @@
 #include "camera/CameraInfo.h"
 #include "res/engines_ids.h"
 #include "res/maindlg_ids.h"
+#include "shell/CameraSelection.h"
 
 namespace {
 
@@ -16,8 +17,13 @@ constexpr LPARAM kRemoveBySetting = 1;
 
 }  // namespace
 
-bool CanSetParameters(const CString& strDrive, int nCameraType, bool bHasEngine) {
+bool IsModelCameraSelected(const CString& strDrive, int nCameraType, bool bHasEngine) {
   return !strDrive.IsEmpty() && nCameraType > CAMERA_TYPE_NONE && nCameraType < CAMERA_TYPE_COUNT && bHasEngine;
+}
+
+bool CanSetParameters(const CString& strDrive, int nCameraType, long long nFirmware, bool bHasEngine) {
+  return IsModelCameraSelected(strDrive, nCameraType, bHasEngine) &&
+         GetFirmwareReadSupport(nCameraType, nFirmware) == FirmwareReadSupport::Read;
 }
 
 bool IsRunningFromDrive(const CString& strProgramPath, const CString& strDrive) {

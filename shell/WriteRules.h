@@ -5,8 +5,13 @@
 
 #include "platform/CString.h"
 
-// Set Parameters is open for a selected camera whose model has an engine.
-bool CanSetParameters(const CString& strDrive, int nCameraType, bool bHasEngine);
+// A camera is selected whose model has an engine.
+bool IsModelCameraSelected(const CString& strDrive, int nCameraType, bool bHasEngine);
+
+// Set Parameters is open for a selected camera whose model has an engine, unless the
+// program cannot read that firmware's settings or only shows them: such a camera is never
+// written, whatever the pages hold.
+bool CanSetParameters(const CString& strDrive, int nCameraType, long long nFirmware, bool bHasEngine);
 
 // A camera set through card files cannot be written while the program runs from its card.
 bool IsRunningFromDrive(const CString& strProgramPath, const CString& strDrive);

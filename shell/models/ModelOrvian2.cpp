@@ -92,6 +92,7 @@ const ModelRules& RulesOrvian2() {
   static const ModelRules rules = [] {
     ModelRules r;
     r.nCameraType = CAMERA_TYPE_ORVIAN2;
+    r.bLogoForKind = true;
     r.pColor = &ProgramSettings::ColorOrvian2;
     r.infoLine = InfoLineKind::CardConfig;
     r.nUnidentifiedNoteId = IDS_ORVIAN2_FW_NOT_SUPPORTED;

@@ -34,6 +34,7 @@ class ModelOrvianFW1 : public PagedModel<OrvianFW1Pages> {
     row.nFirmwareLast = 1999;
     row.bShowsStoredProfile = true;
     m_rows.push_back(row);
+    m_bTabFromDriveListIntoPage = true;
   }
 
   void GivePages(CameraInfo* pInfo) override {

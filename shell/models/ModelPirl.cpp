@@ -70,6 +70,7 @@ const ModelRules& RulesPirl() {
   static const ModelRules rules = [] {
     ModelRules r;
     r.nCameraType = CAMERA_TYPE_ORVIANPIRL;
+    r.bLogoForKind = true;
     r.pColor = &ProgramSettings::ColorOrvianPirl;
     r.infoLine = InfoLineKind::FirmwareIfKnown;
     r.bWebcam = true;

@@ -83,6 +83,7 @@ const ModelRules& RulesRa32() {
   static const ModelRules rules = [] {
     ModelRules r;
     r.nCameraType = CAMERA_TYPE_RA32;
+    r.bLogoForKind = true;
     r.pColor = &ProgramSettings::ColorRa32;
     r.pszUnsupportedName = L"Orvian #32";
     r.infoLine = InfoLineKind::CardConfig;

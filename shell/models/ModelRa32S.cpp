@@ -52,6 +52,7 @@ namespace {
 ModelRules Ra32SRules() {
   ModelRules r;
   r.pColor = &ProgramSettings::ColorRa32S;
+  r.bLogoForKind = true;
   r.bNewDriveAfterFormat = true;
   r.bSavesFirmwareForRestore = true;
   r.arrReadRanges[0] = {1010016, 1010016, FirmwareReadSupport::NotSupported};

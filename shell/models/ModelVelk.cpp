@@ -92,6 +92,7 @@ const ModelRules& RulesVelk() {
   static const ModelRules rules = [] {
     ModelRules r;
     r.nCameraType = CAMERA_TYPE_ORVIANVELK;
+    r.bLogoForKind = true;
     r.pColor = &ProgramSettings::ColorOrvianVelk;
     r.infoLine = InfoLineKind::FirmwareIfKnown;
     r.bWebcam = true;

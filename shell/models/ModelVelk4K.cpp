@@ -105,6 +105,7 @@ const ModelRules& RulesVelk4K() {
   static const ModelRules rules = [] {
     ModelRules r;
     r.nCameraType = CAMERA_TYPE_VELK4K;
+    r.bLogoForKind = true;
     r.pColor = &ProgramSettings::ColorVelk4K;
     r.infoLine = InfoLineKind::FirmwareIfKnown;
     r.bWebcam = true;

@@ -94,6 +94,7 @@ const ModelRules& RulesVelk5M() {
   static const ModelRules rules = [] {
     ModelRules r;
     r.nCameraType = CAMERA_TYPE_VELK5M;
+    r.bLogoForKind = true;
     r.pColor = &ProgramSettings::ColorVelk5M;
     r.pszUnsupportedName = L"Velk 5M";
     r.infoLine = InfoLineKind::CardConfig;

@@ -109,6 +109,7 @@ const ModelRules& RulesVelkL() {
   static const ModelRules rules = [] {
     ModelRules r;
     r.nCameraType = CAMERA_TYPE_ORVIANVELKL;
+    r.bLogoForKind = true;
     r.pColor = &ProgramSettings::ColorOrvianVelkL;
     r.infoLine = InfoLineKind::FirmwareIfKnown;
     r.bWebcam = true;

@@ -34,6 +34,8 @@ class SettingsModel {
   const std::vector<TabPage>* TabsOf(TabOperationId nOperation) const;
   // Which tabs a set has depends on the firmware: another version builds the set again.
   bool TabsFollowFirmware() const { return m_bTabsFollowFirmware; }
+  // While its set stands, Tab from the drive list goes into the page shown.
+  bool TabFromDriveListIntoPage() const { return m_bTabFromDriveListIntoPage; }
 
   // Makes the page of one of its tabs; the model keeps it until DeletePage.
   CDialog* MakePage(const TabPage& tab, const PageContext& ctx);
@@ -70,6 +72,7 @@ class SettingsModel {
   std::vector<EngineRow> m_rows;
   std::map<TabOperationId, std::vector<TabPage>> m_tabs;
   bool m_bTabsFollowFirmware = false;
+  bool m_bTabFromDriveListIntoPage = false;
 
  private:
   const EngineRow* RowOf(const EngineCall& call) const;

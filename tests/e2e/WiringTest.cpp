@@ -1,6 +1,6 @@
 // Keys and buttons of the main window that reach into the pages: Tab from the drive list into
-// the page shown, and Set Default Values giving the Orvian advanced page the camera's own
-// white-balance gains back.
+// the page shown on the early Orvian set (on the others it keeps the window's order), and Set
+// Default Values giving the Orvian advanced page the camera's own white-balance gains back.
 #include <string>
 
 #include "app/ProfileRecord.h"
@@ -34,20 +34,14 @@ class Wiring : public Harness {
   static HWND FirstTabStop(CWnd* pPage) { return ::GetNextDlgTabItem(pPage->m_hWnd, nullptr, FALSE); }
 };
 
-TEST_F(Wiring, TabFromTheDriveListGoesIntoThePageShown) {
+TEST_F(Wiring, TabFromTheDriveListGoesIntoThePageShownOnTheEarlySet) {
   Start();
-  struct Case {
-    INT64 nFirmware;
-    int nTab;
-  };
-  // The early set on its first page and on a later one, and the later set.
-  for (const Case c : {Case{1011, 0}, Case{1011, 2}, Case{2043, 0}}) {
-    SCOPED_TRACE(std::to_string(c.nFirmware) + " tab " + std::to_string(c.nTab));
-    AttachOrvian(c.nFirmware);
-    m_dlg->m_tabCtrl.SetCurSel(c.nTab);
-    m_dlg->SelectTab(c.nTab);
-    CDialog* pPage = c.nFirmware < 2000 ? (c.nTab == 0 ? BuiltPage<CDlgFrame1>(*m_dlg) : BuiltPage<CDlgFrame3>(*m_dlg))
-                                        : BuiltPage<CDlg1Frame1>(*m_dlg);
+  // The early set on its first page and on a later one.
+  for (const int nTab : {0, 2}) {
+    SCOPED_TRACE("tab " + std::to_string(nTab));
+    AttachOrvian(1011);
+    ShowTab(nTab);
+    CDialog* pPage = nTab == 0 ? BuiltPage<CDlgFrame1>(*m_dlg) : BuiltPage<CDlgFrame3>(*m_dlg);
     ASSERT_NE(pPage, nullptr);
     ASSERT_TRUE(pPage->IsWindowVisible());
     ASSERT_EQ(::GetFocus(), m_dlg->m_listDrives.m_hWnd);
@@ -61,6 +55,22 @@ TEST_F(Wiring, TabFromTheDriveListGoesIntoThePageShown) {
     EXPECT_EQ(pPage->SendMessage(WM_PAGE_FOCUS, 0, 0), reinterpret_cast<LRESULT>(CWnd::FromHandle(hFirst)));
     DetachDrive(L'E');
   }
+}
+
+TEST_F(Wiring, TabFromTheDriveListFollowsTheWindowOrderOnOtherSets) {
+  Start();
+  AttachOrvian(2043);
+  CDialog* pPage = BuiltPage<CDlg1Frame1>(*m_dlg);
+  ASSERT_NE(pPage, nullptr);
+  ASSERT_TRUE(pPage->IsWindowVisible());
+  ASSERT_NE(FirstTabStop(pPage), nullptr);
+  ASSERT_EQ(::GetFocus(), m_dlg->m_listDrives.m_hWnd);
+  const HWND hNext = ::GetNextDlgTabItem(m_dlg->m_hWnd, m_dlg->m_listDrives.m_hWnd, FALSE);
+  ASSERT_NE(hNext, nullptr);
+
+  PressKey(VK_TAB);
+  EXPECT_EQ(::GetFocus(), hNext);
+  EXPECT_FALSE(::IsChild(pPage->m_hWnd, ::GetFocus()));
 }
 
 TEST_F(Wiring, TabWithoutACameraLandsOnAControlThatWorks) {

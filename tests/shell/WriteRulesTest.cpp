@@ -4,12 +4,34 @@
 #include "shell/WriteRules.h"
 
 TEST(WriteRules, WhenSetParametersRuns) {
-  EXPECT_TRUE(CanSetParameters(L"E", 2, true));
-  EXPECT_TRUE(CanSetParameters(L"1", 9, true));
-  EXPECT_FALSE(CanSetParameters(L"", 2, true));
-  EXPECT_FALSE(CanSetParameters(L"E", 0, true));
-  EXPECT_FALSE(CanSetParameters(L"E", 15, true));
-  EXPECT_FALSE(CanSetParameters(L"E", 2, false));
+  struct Case {
+    const wchar_t* pszDrive;
+    int nType;
+    long long nFirmware;
+    bool bHasEngine;
+    bool bSelected;
+    bool bCanSet;
+  };
+  const Case cases[] = {
+      {L"E", 2, 2043, true, true, true},
+      {L"1", 9, 2000005008, true, true, true},
+      {L"", 2, 2043, true, false, false},
+      {L"E", 0, 0, true, false, false},
+      {L"E", 15, 1, true, false, false},
+      {L"E", 2, 2043, false, false, false},
+      // Firmware whose settings are not read, or only shown: selected, but never written.
+      {L"F", 13, 1016, true, true, false},
+      {L"F", 13, 1022, true, true, true},
+      {L"F", 14, 8, true, true, false},
+      {L"F", 14, 10, true, true, true},
+      {L"1", 6, 2013, true, true, false},
+      {L"E", 10, 1010016, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nType << " " << c.nFirmware);
+    EXPECT_EQ(IsModelCameraSelected(c.pszDrive, c.nType, c.bHasEngine), c.bSelected);
+    EXPECT_EQ(CanSetParameters(c.pszDrive, c.nType, c.nFirmware, c.bHasEngine), c.bCanSet);
+  }
 
   EXPECT_TRUE(IsRunningFromDrive(L"E:\\Kavrin\\Kavrin.exe", L"E"));
   EXPECT_TRUE(IsRunningFromDrive(L"e:\\Kavrin.exe", L"E"));
