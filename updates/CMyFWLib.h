@@ -13,6 +13,7 @@
 typedef LPVOID HINTERNET;  // as winhttp.h and wininet.h declare it
 
 class CProgressCtrl;
+class CRunFile;
 class CWnd;
 
 // Installation results besides 1 or more (images installed) and 0 (nothing installed).
@@ -63,8 +64,9 @@ class CMyFWLib {
   int DownloadFirmwareFromMySite_WinInet(CFWEntryArray& arrFW, CFWEntry* pEntry);
   int V2DownloadFirmware(CFWEntry* pEntry);
   int DownloadFirmware(CFWEntry* pEntry);
-  int DownloadZipFile(HINTERNET hUrl, const CString& strTarget, CProgressCtrl* pProgressBar, CWnd* pProgressText);
-  static void DeleteFileIfExists(const CString& strPath);
+  // Receives the opened address into a new file of the run's own in strFolder (target).
+  int DownloadZipFile(HINTERNET hUrl, const CString& strFolder, CRunFile& target, CProgressCtrl* pProgressBar,
+                      CWnd* pProgressText);
 
   // Forum posts.
   int GetFWArray(const CString& strURL, const CString& strDataFolder, CFWEntryArray& arrFW, int bUseWinInet, int nKind);
