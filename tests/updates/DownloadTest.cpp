@@ -206,6 +206,7 @@ TEST_P(Downloads, FilesOfTheNamesARunUsesAreLeftAlone) {
   } kRuns[] = {
       {nullptr, L""},
       {L"cut", L""},
+      {L"claim", L""},  // every reply claims far more than any package
       {L"ok", L"FWTLCAM_20120928_v1.10.zip|FWTLCAM_v1.0.zip|Kavrin-2.html"},
   };
   for (const auto& run : kRuns) {
