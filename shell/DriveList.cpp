@@ -16,6 +16,7 @@
 #include "shell/CameraInfoLine.h"
 #include "shell/ModelRules.h"
 #include "shell/WebcamEntries.h"
+#include "updates/CCardInstall.h"
 
 namespace {
 
@@ -270,5 +271,11 @@ int DeleteLeftoverFirmwareFiles(wchar_t cLetter) {
     strPath.Format(L"%c:\\%s", cLetter, pszName);
     if (::DeleteFileW(strPath)) ++nDeleted;
   }
+  // An install cut short leaves its temporary files where it writes: the root and the
+  // camera's own folder.
+  CString strRoot;
+  strRoot.Format(L"%c:\\", cLetter);
+  for (const CString& strFolder : {strRoot, strRoot + L"syscfg\\"})
+    nDeleted += CCardInstall::RemoveLeftovers(strFolder);
   return nDeleted;
 }

@@ -271,6 +271,13 @@ void CDlgTools::InstallSelected() {
       return;
     case -253: Message(tools::ToolsText(IDS_TOOLS_BAD_CARD)); return;
     case FW_INSTALL_MISPLACED: Message(tools::ToolsText(IDS_TOOLS_FW_MISPLACED)); return;
+    case FW_INSTALL_CONFIG_KEPT: {
+      // The firmware is on the card; the camera must not start it with its old configuration.
+      const CString strRoot = SelectedDrive().Left(1) + L":\\";
+      Message(FillFirstDollar(tools::ToolsText(IDS_TOOLS_FW_CONFIG_KEPT),
+                              CMyFWLib::ConfigFilesLeft(strRoot, entry.m_nKind)));
+      return;
+    }
     case -1:
       Message(tools::ToolsText(IDS_TOOLS_FILE_GONE));
       msg::SendLocal(hMain, WM_GET_LOCAL_FW_LIST);

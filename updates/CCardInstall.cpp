@@ -1,6 +1,7 @@
 #include "updates/CCardInstall.h"
 
 #include <atomic>
+#include <cwchar>
 
 #include "core/ZipArchive.h"
 #include "platform/system/CardFiles.h"
@@ -15,12 +16,18 @@ constexpr int kNameTries = 64;
 
 CString FolderOf(const CString& strPath) { return strPath.Left(strPath.ReverseFind(L'\\') + 1); }
 
+constexpr wchar_t kTemporaryStart[] = L"~KV";
+constexpr wchar_t kTemporaryEnd[] = L".TMP";
+constexpr int kTemporaryDigits = 4;
+
 CString TemporaryName(const CString& strFolder) {
   static std::atomic<unsigned> s_nNext{::GetTickCount() ^ (::GetCurrentProcessId() << 8)};
   CString strName;
-  strName.Format(L"%s~KV%04X.TMP", strFolder.GetString(), s_nNext++ & 0xFFFF);
+  strName.Format(L"%s%s%04X%s", strFolder.GetString(), kTemporaryStart, s_nNext++ & 0xFFFF, kTemporaryEnd);
   return strName;
 }
+
+bool IsUpperHexDigit(wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F'); }
 
 bool IsNameTaken(DWORD dwError) { return dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS; }
 
@@ -169,9 +176,37 @@ bool CCardInstall::Commit() {
   for (const CString& strPath : m_removals) {
     bool bWritten = false;
     for (const File& file : m_files) bWritten = bWritten || file.strFinal.CompareNoCase(strPath) == 0;
-    if (!bWritten) RemoveOldFile(strPath);
+    if (bWritten || RemoveOldFile(strPath)) continue;
+    m_pLog->LogFormat(L"CopyFirmwareToCamera - %s could not be removed", strPath.GetString());
+    m_kept.push_back(strPath);
   }
   return true;
+}
+
+bool CCardInstall::IsTemporaryName(const CString& strName) {
+  const int nStart = static_cast<int>(wcslen(kTemporaryStart));
+  if (strName.GetLength() != nStart + kTemporaryDigits + static_cast<int>(wcslen(kTemporaryEnd))) return false;
+  if (strName.Left(nStart) != kTemporaryStart || strName.Mid(nStart + kTemporaryDigits) != kTemporaryEnd) return false;
+  for (int i = nStart; i < nStart + kTemporaryDigits; ++i)
+    if (!IsUpperHexDigit(strName[i])) return false;
+  return true;
+}
+
+int CCardInstall::RemoveLeftovers(const CString& strFolder) {
+  std::vector<CString> names;
+  WIN32_FIND_DATAW data;
+  const CString strPattern = strFolder + kTemporaryStart + L"????" + kTemporaryEnd;
+  HANDLE hFind = sys::CardFiles().FindFirst(strPattern, &data);
+  if (hFind == INVALID_HANDLE_VALUE) return 0;
+  do {
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsTemporaryName(data.cFileName))
+      names.push_back(data.cFileName);
+  } while (sys::CardFiles().FindNext(hFind, &data));
+  sys::CardFiles().FindClose(hFind);
+  int nRemoved = 0;
+  for (const CString& strName : names)
+    if (sys::CardFiles().Delete(strFolder + strName)) ++nRemoved;
+  return nRemoved;
 }
 
 void CCardInstall::Discard() {

@@ -35,7 +35,7 @@ class CCardInstall {
 
   // Writes package item nIndex for the card path strFinal (its folder is made when missing).
   Written Write(ZipHandle* pPackage, int nIndex, const CString& strFinal, ULONGLONG nSize, DWORD dwCrc);
-  // A file removed from the card once the new files are in place (errors are ignored).
+  // A file removed from the card once the new files are in place.
   void RemoveOnCommit(const CString& strPath) { m_removals.push_back(strPath); }
   // Gives the written files their final names and removes the old files; false when the
   // card refused a step, and then the card is as it was.
@@ -44,6 +44,15 @@ class CCardInstall {
   void Discard();
 
   int Files() const { return static_cast<int>(m_files.size()); }
+  // The files to remove on commit that the card kept.
+  const std::vector<CString>& Kept() const { return m_kept; }
+
+  // Whether a file name (without folder) is one an install gives its files until they take
+  // their own names.
+  static bool IsTemporaryName(const CString& strName);
+  // Deletes the files of such names in a folder of a card (ending with a backslash), as an
+  // install cut short by a power loss leaves them; returns how many went.
+  static int RemoveLeftovers(const CString& strFolder);
 
  private:
   struct File {
@@ -60,6 +69,7 @@ class CCardInstall {
   const CMyFWLib* m_pLog;  // borrowed: the library whose log tells what an install left behind
   std::vector<File> m_files;
   std::vector<CString> m_removals;
+  std::vector<CString> m_kept;
   std::vector<CString> m_folders;  // made by this install, deepest last
   bool m_bCommitted = false;
 };

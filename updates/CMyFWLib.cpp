@@ -44,7 +44,3 @@ int CMyFWLib::FileExists(const CString& strPath) {
     ::SetFileAttributesW(strPath, dwAttributes & ~FILE_ATTRIBUTE_READONLY);
   return 1;
 }
-
-void CMyFWLib::DeleteFileIfExists(const CString& strPath) {
-  if (FileExists(strPath)) ::DeleteFileW(strPath);
-}

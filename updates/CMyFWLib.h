@@ -13,12 +13,14 @@
 typedef LPVOID HINTERNET;  // as winhttp.h and wininet.h declare it
 
 class CProgressCtrl;
+class CRunFile;
 class CWnd;
 
 // Installation results besides 1 or more (images installed) and 0 (nothing installed).
 enum {
   FW_INSTALL_NOT_OPENED = -2,
-  FW_INSTALL_MISPLACED = -252,  // a package item would go elsewhere on the card than firmware belongs
+  FW_INSTALL_CONFIG_KEPT = -251,  // the firmware is in, but the card kept the old configuration file
+  FW_INSTALL_MISPLACED = -252,    // a package item would go elsewhere on the card than firmware belongs
   FW_INSTALL_VERIFY_FAILED = -253,
   FW_INSTALL_NO_SPACE = -254,
   FW_INSTALL_NO_DRIVE = -255,
@@ -63,8 +65,9 @@ class CMyFWLib {
   int DownloadFirmwareFromMySite_WinInet(CFWEntryArray& arrFW, CFWEntry* pEntry);
   int V2DownloadFirmware(CFWEntry* pEntry);
   int DownloadFirmware(CFWEntry* pEntry);
-  int DownloadZipFile(HINTERNET hUrl, const CString& strTarget, CProgressCtrl* pProgressBar, CWnd* pProgressText);
-  static void DeleteFileIfExists(const CString& strPath);
+  // Receives the opened address into a new file of the run's own in strFolder (target).
+  int DownloadZipFile(HINTERNET hUrl, const CString& strFolder, CRunFile& target, CProgressCtrl* pProgressBar,
+                      CWnd* pProgressText);
 
   // Forum posts.
   int GetFWArray(const CString& strURL, const CString& strDataFolder, CFWEntryArray& arrFW, int bUseWinInet, int nKind);
@@ -100,6 +103,9 @@ class CMyFWLib {
   int InstallO2Firmware(const CString& strZipPath, const CString& strDriveRoot, int nInstallMode);
   int InstallFWPackage(const CString& strZipPath, const CString& strDriveRoot, int nKind);
   static BOOL IsFileCrcEqual(const CString& strPath, DWORD dwCrc32);
+  // The paths of the configuration files an install of the kind removes that the card still
+  // holds, joined by ", "; empty when none.
+  static CString ConfigFilesLeft(const CString& strDriveRoot, int nKind);
 
   // A line in the library's log (when its switch is on); the printf form formats first.
   void Log(const CString& strText) const { WriteDebugLine(m_strLogFolder, strText, 0); }

@@ -1,13 +1,14 @@
 #include "updates/FWDownloadSteps.h"
 
+#include <mutex>
+
+#include "platform/system/CardFiles.h"
+#include "platform/system/TempNames.h"
 #include "updates/CMyFWLib.h"
 #include "updates/FWPaths.h"
 
-bool MakerTempName(const CString& strFileName, CString& strTempName) {
-  if (!IsPlainFileName(strFileName) || strFileName.GetLength() <= 4 || Lower(strFileName.Right(4)) != L".zip")
-    return false;
-  strTempName.Format(L"%s.tmp", strFileName.Left(strFileName.GetLength() - 4).GetString());
-  return true;
+bool IsMakerPackageName(const CString& strFileName) {
+  return IsPlainFileName(strFileName) && strFileName.GetLength() > 4 && Lower(strFileName.Right(4)) == L".zip";
 }
 
 CString ForumTargetPath(const CFWEntry& entry) {
@@ -24,10 +25,34 @@ bool ReachedLength(ULONGLONG nTotal, DWORD nLength, bool bAcceptNoLength) {
   return nLength > 0 && nTotal == nLength;
 }
 
-bool ReplaceWithDownload(const CString& strDownload, const CString& strFinal) {
-  if (::MoveFileExW(strDownload, strFinal, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) return true;
-  ::DeleteFileW(strDownload);
-  return false;
+CRunFile::~CRunFile() { Remove(); }
+
+bool CRunFile::Create(const CString& strFolder, const wchar_t* pszPrefix) {
+  Remove();
+  m_hFile = sys::CreateUniqueTempFile(strFolder, pszPrefix, GENERIC_WRITE, 0, &m_strPath);
+  return IsOpen();
+}
+
+void CRunFile::Close() {
+  if (IsOpen()) sys::CardFiles().Close(m_hFile);
+  m_hFile = INVALID_HANDLE_VALUE;
+}
+
+bool CRunFile::PutInPlace(const CString& strFinal) {
+  Close();
+  if (m_strPath.IsEmpty() ||
+      !sys::CardFiles().Move(m_strPath, strFinal, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
+    Remove();
+    return false;
+  }
+  m_strPath.Empty();
+  return true;
+}
+
+void CRunFile::Remove() {
+  Close();
+  if (!m_strPath.IsEmpty()) sys::CardFiles().Delete(m_strPath);
+  m_strPath.Empty();
 }
 
 void MarkListedAsLocal(CFWEntryArray& arrFW, const CString& strFileName) {
@@ -40,20 +65,68 @@ void MarkListedAsLocal(CFWEntryArray& arrFW, const CString& strFileName) {
   }
 }
 
-CPageCopy::CPageCopy(const CMyFWLib& lib) {
-  if (!lib.m_bDumpHtml) return;
+namespace {
+
+constexpr int kPageCopyNames = 100;
+
+// The copy this program made, and in which folder: later pages go over it. Pages of the
+// list thread and of the window's thread come here alike.
+std::mutex g_pageCopyLock;
+CString g_strCopyFolder, g_strCopyPath;
+
+CString PageCopyName(const CString& strFolder, int n) {
   CString strPath;
-  strPath.Format(L"%s%s", lib.m_strLogFolder.GetString(), L"Kavrin.html");
-  m_file.Open(strPath, CFile::modeCreate | CFile::modeWrite);
+  if (n == 1)
+    strPath.Format(L"%sKavrin.html", strFolder.GetString());
+  else
+    strPath.Format(L"%sKavrin-%d.html", strFolder.GetString(), n);
+  return strPath;
+}
+
+HANDLE OpenPageCopy(const CString& strPath, DWORD dwDisposition) {
+  return sys::CardFiles().Open(strPath, GENERIC_WRITE, 0, dwDisposition, FILE_ATTRIBUTE_NORMAL);
+}
+
+// The copy of the folder, opened empty; INVALID_HANDLE_VALUE when there is none to write
+// (another page is being copied, or every name is taken).
+HANDLE OpenPageCopyOf(const CString& strFolder) {
+  std::lock_guard<std::mutex> lock(g_pageCopyLock);
+  if (g_strCopyFolder == strFolder && !g_strCopyPath.IsEmpty()) {
+    HANDLE h = OpenPageCopy(g_strCopyPath, TRUNCATE_EXISTING);
+    if (h != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_NOT_FOUND) return h;
+  }
+  g_strCopyFolder = strFolder;
+  g_strCopyPath.Empty();
+  for (int n = 1; n <= kPageCopyNames; ++n) {
+    const CString strPath = PageCopyName(strFolder, n);
+    HANDLE h = OpenPageCopy(strPath, CREATE_NEW);
+    if (h != INVALID_HANDLE_VALUE) {
+      g_strCopyPath = strPath;
+      return h;
+    }
+    const DWORD dwError = ::GetLastError();
+    if (dwError != ERROR_FILE_EXISTS && dwError != ERROR_ALREADY_EXISTS) break;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+CPageCopy::CPageCopy(const CMyFWLib& lib) : m_bWanted(lib.m_bDumpHtml != 0), m_strFolder(lib.m_strLogFolder) {}
+
+CPageCopy::~CPageCopy() {
+  if (m_hFile != INVALID_HANDLE_VALUE) sys::CardFiles().Close(m_hFile);
 }
 
 void CPageCopy::Write(const void* p, UINT n) {
-  if (!m_file.IsOpen()) return;
-  try {
-    m_file.Write(p, n);
-  } catch (CFileException&) {
-    // A failing copy does not stop the reading.
+  if (!m_bWanted) return;
+  if (!m_bTried) {
+    m_bTried = true;
+    m_hFile = OpenPageCopyOf(m_strFolder);
   }
+  DWORD nWritten = 0;
+  // A failing copy does not stop the reading.
+  if (m_hFile != INVALID_HANDLE_VALUE) ::WriteFile(m_hFile, p, n, &nWritten, nullptr);
 }
 
 ReplyRead ReadPage(const ResponseReader& read, DWORD nAnnounced, DWORD nPiece, CPageCopy* pCopy,

@@ -4,16 +4,14 @@
 
 #include <functional>
 
-#include "platform/CFile.h"
 #include "platform/CString.h"
 #include "updates/CFWEntry.h"
 #include "updates/ReplyReading.h"
 
 class CMyFWLib;
 
-// "%s.tmp" of a maker's package name without its ".zip"; false when the name is no plain
-// file name ending in ".zip".
-bool MakerTempName(const CString& strFileName, CString& strTempName);
+// Whether a maker's package name is a plain file name ending in ".zip".
+bool IsMakerPackageName(const CString& strFileName);
 
 // The forum download's target: the folder and the name, with ".zip" added when the link is
 // a plain ".zip" address (no "attachmentid") and the name lacks it.
@@ -23,21 +21,58 @@ CString ForumTargetPath(const CFWEntry& entry);
 // caller accepts that (nLength 0xFFFFFFFF stands for "none").
 bool ReachedLength(ULONGLONG nTotal, DWORD nLength, bool bAcceptNoLength);
 
-// Puts a complete download in place of an older file of the final name; the download is
-// removed when that fails.
-bool ReplaceWithDownload(const CString& strDownload, const CString& strFinal);
+// A file of the run's own: made in a folder under a name no file had (create-new), so that
+// a download or an unpacked image never cuts or deletes a file of the user's. It is removed
+// when the object goes, unless it was put in place under its final name.
+class CRunFile {
+ public:
+  CRunFile() = default;
+  ~CRunFile();
+  CRunFile(const CRunFile&) = delete;
+  CRunFile& operator=(const CRunFile&) = delete;
+
+  // Makes the file in strFolder (which ends with a backslash), open for writing; false when
+  // the folder takes no new file.
+  bool Create(const CString& strFolder, const wchar_t* pszPrefix);
+  bool IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
+  HANDLE Handle() const { return m_hFile; }
+  const CString& Path() const { return m_strPath; }
+  // Closes the file; it stays until the object goes or is put in place.
+  void Close();
+  // Closes the file and gives it the final name, in place of an older file of that name;
+  // false when that fails, and then the file is removed.
+  bool PutInPlace(const CString& strFinal);
+
+ private:
+  void Remove();
+  CString m_strPath;  // empty: none made
+  HANDLE m_hFile = INVALID_HANDLE_VALUE;
+};
+
+// Name prefixes of the run's files in the data folder.
+constexpr wchar_t kDownloadPrefix[] = L"Kavrin-download-";
+constexpr wchar_t kImagePrefix[] = L"Kavrin-image-";
 
 // The first listed entry of the same file name (compared in lower case) becomes local.
 void MarkListedAsLocal(CFWEntryArray& arrFW, const CString& strFileName);
 
-// "Kavrin.html" in the log folder when the library dumps pages; closed when it goes away.
+// The copy of a page in the log folder when the library dumps pages, made at its first
+// byte: "Kavrin.html", or "Kavrin-2.html" and on when a file of that name is there. The
+// program keeps one copy per folder for as long as it runs and writes each page over the one
+// before; a file it did not make is never written.
 class CPageCopy {
  public:
   explicit CPageCopy(const CMyFWLib& lib);
+  ~CPageCopy();
+  CPageCopy(const CPageCopy&) = delete;
+  CPageCopy& operator=(const CPageCopy&) = delete;
   void Write(const void* p, UINT n);
 
  private:
-  CFile m_file;
+  bool m_bWanted;
+  bool m_bTried = false;
+  CString m_strFolder;
+  HANDLE m_hFile = INVALID_HANDLE_VALUE;
 };
 
 // A listing or forum page: each piece to the copy (when given), each byte to onByte, whose

@@ -124,6 +124,36 @@ CString CardPlace(const CString& strItemName, const PackageKind* pKind) {
   return CString();
 }
 
+// The configuration files an install removes, so that the camera starts the new firmware
+// with its defaults.
+std::vector<CString> ConfigFiles(int nKind) {
+  if (nKind == 3) return {L"syscfg2.txt"};
+  if (const PackageKind* pKind = FindPackageKind(nKind)) {
+    std::vector<CString> names;
+    for (const wchar_t* pszConfig : pKind->pszConfig)
+      if (pszConfig) names.push_back(pszConfig);
+    return names;
+  }
+  return {L"SYSCFG.TXT"};
+}
+
+std::vector<CString> RemoveConfigOnCommit(CCardInstall& card, const CString& strDriveRoot, int nKind) {
+  std::vector<CString> paths;
+  for (const CString& strName : ConfigFiles(nKind)) paths.push_back(strDriveRoot + strName);
+  for (const CString& strPath : paths) card.RemoveOnCommit(strPath);
+  return paths;
+}
+
+// The new files take their names: nInstalled, or FW_INSTALL_CONFIG_KEPT when the card kept a
+// configuration file, which the camera would start the new firmware with.
+int CommitResult(CCardInstall& card, const std::vector<CString>& configs, int nInstalled) {
+  if (!card.Commit()) return FW_INSTALL_VERIFY_FAILED;
+  for (const CString& strKept : card.Kept())
+    for (const CString& strConfig : configs)
+      if (strKept.CompareNoCase(strConfig) == 0) return FW_INSTALL_CONFIG_KEPT;
+  return nInstalled;
+}
+
 bool IsFolder(const CString& strPath) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   return sys::CardFiles().Attributes(strPath, &data) && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -159,7 +189,7 @@ int InstallSingleImage(const CMyFWLib& lib, const CString& strZipPath, const CSt
   for (const PackageItem& item : candidates) nLargest = std::max(nLargest, item.nSize);
   CCardInstall card(strDriveRoot, lib);
   if (!card.Fits({nLargest}, 0)) return FW_INSTALL_NO_SPACE;
-  card.RemoveOnCommit(strDriveRoot + L"SYSCFG.TXT");
+  const std::vector<CString> configs = RemoveConfigOnCommit(card, strDriveRoot, nKind);
   for (const PackageItem& item : candidates) {
     switch (card.Write(package.Handle(), item.nIndex, strTarget, item.nSize, item.dwCrc)) {
       case CCardInstall::kNoItem:
@@ -169,7 +199,7 @@ int InstallSingleImage(const CMyFWLib& lib, const CString& strZipPath, const CSt
       case CCardInstall::kCardFault:
         return FW_INSTALL_VERIFY_FAILED;
       case CCardInstall::kWritten:
-        return card.Commit() ? 1 : FW_INSTALL_VERIFY_FAILED;
+        return CommitResult(card, configs, 1);
     }
   }
   return 0;
@@ -214,7 +244,7 @@ int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDri
   CCardInstall card(strDriveRoot, *this);
   if (!card.Fits(Sizes(parts), 0)) return FW_INSTALL_NO_SPACE;
   // The camera's settings go, and so does a selected part the package lacks.
-  card.RemoveOnCommit(strDriveRoot + L"syscfg2.txt");
+  const std::vector<CString> configs = RemoveConfigOnCommit(card, strDriveRoot, 3);
   for (const CString& strTarget : targets) card.RemoveOnCommit(strTarget);
   for (const PackageItem& part : parts) {
     switch (card.Write(package.Handle(), part.nIndex, part.strCardPath, part.nSize, part.dwCrc)) {
@@ -227,7 +257,7 @@ int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDri
         return FW_INSTALL_VERIFY_FAILED;
     }
   }
-  return card.Commit() ? 1 : FW_INSTALL_VERIFY_FAILED;
+  return CommitResult(card, configs, 1);
 }
 
 int CMyFWLib::InstallFWPackage(const CString& strZipPath, const CString& strDriveRoot, int nKind) {
@@ -251,9 +281,7 @@ int CMyFWLib::InstallFWPackage(const CString& strZipPath, const CString& strDriv
   if (images.empty()) return 0;
   CCardInstall card(strDriveRoot, *this);
   if (!card.Fits(Sizes(images), MissingFolders(strDriveRoot, images))) return FW_INSTALL_NO_SPACE;
-  if (pKind)
-    for (const wchar_t* pszConfig : pKind->pszConfig)
-      if (pszConfig) card.RemoveOnCommit(strDriveRoot + pszConfig);
+  const std::vector<CString> configs = RemoveConfigOnCommit(card, strDriveRoot, nKind);
   for (const PackageItem& image : images) {
     switch (card.Write(package.Handle(), image.nIndex, image.strCardPath, image.nSize, image.dwCrc)) {
       case CCardInstall::kWritten:
@@ -266,5 +294,15 @@ int CMyFWLib::InstallFWPackage(const CString& strZipPath, const CString& strDriv
         return FW_INSTALL_VERIFY_FAILED;
     }
   }
-  return card.Commit() ? card.Files() : FW_INSTALL_VERIFY_FAILED;
+  return CommitResult(card, configs, card.Files());
+}
+
+CString CMyFWLib::ConfigFilesLeft(const CString& strDriveRoot, int nKind) {
+  CString strLeft;
+  for (const CString& strName : ConfigFiles(nKind)) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!sys::CardFiles().Attributes(strDriveRoot + strName, &data)) continue;
+    strLeft += (strLeft.IsEmpty() ? L"" : L", ") + strDriveRoot + strName;
+  }
+  return strLeft;
 }

@@ -7,6 +7,7 @@
 #include "platform/CFile.h"
 #include "platform/system/Clock.h"
 #include "updates/CMyFWLib.h"
+#include "updates/FWDownloadSteps.h"
 #include "updates/FWImageMarkers.h"
 #include "updates/FWPaths.h"
 
@@ -494,21 +495,24 @@ int CMyFWLib::CreateFWZipFile(CFWEntry* pEntry) {
       CString strItem = Upper(WithoutFolderPart(info.szName));
       bool bBoot = pNames->pszBootloader && Contains(strItem, pNames->pszBootloader);
       if (!bBoot && !Contains(strItem, pNames->pszFirmware)) continue;
-      CString strTarget = pEntry->m_strFolder + (bBoot ? pNames->pszBootloader : pNames->pszFirmware);
-      DeleteFileIfExists(strTarget);
+      // The image is read from a file of the run's own: a file of the image's name in the
+      // folder is the user's.
+      const CString strImage = bBoot ? pNames->pszBootloader : pNames->pszFirmware;
+      CRunFile image;
       Log(L"CreateFWZipFile - step1");
-      int nUnzip = UnzipZipItem(hZip, i, const_cast<wchar_t*>(strTarget.GetString()), 0, kZipFileName);
+      int nUnzip = image.Create(pEntry->m_strFolder, kImagePrefix)
+                       ? UnzipZipItem(hZip, i, image.Handle(), 0, kZipFileHandle)
+                       : kZipErrCreate;
+      image.Close();
       Log(L"CreateFWZipFile - step2");
       if (nUnzip != kZipOk) continue;
       Log(L"CreateFWZipFile - step3");
-      FileExists(strTarget);
       LogFormat(L"CreateFWZipFile - step4 {sFileName=%s}", info.szName);
-      if (EvalFWVersion(strTarget, strNewName) < 1 || strNewName.GetLength() < 5) {
+      if (EvalFWVersion(image.Path(), strNewName) < 1 || strNewName.GetLength() < 5) {
         Log(L"CreateFWZipFile [EvalFWVersion() FAILED!]- step4");
-        MakeFWZipName(info.ftCreation, strTarget, pEntry->m_strFileName, strNewName, pEntry->m_nKind);
+        MakeFWZipName(info.ftCreation, strImage, pEntry->m_strFileName, strNewName, pEntry->m_nKind);
       }
       Log(L"CreateFWZipFile - step5");
-      ::DeleteFileW(strTarget);
       Log(L"CreateFWZipFile - break");
       break;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/AfxParseURL.h"
+#include "platform/CFile.h"
 #include "updates/CMyFWLib.h"
 #include "updates/FWAddresses.h"
 #include "updates/FWDownloadSteps.h"
@@ -239,31 +240,30 @@ const DownloadTexts kForumTexts = {
 
 // -1 when the request or the file fails or a read or write fails, 0 when the transfer ended
 // short of its announced length (or without one when bAcceptNoLength is false),
-// FW_RESULT_TOO_LARGE for a package over its cap, 1 when it is complete. The download file
-// is removed unless the result is 1.
-int DownloadOverWinHttp(const CMyFWLib& lib, const CString& strURL, const CString& strFile, const CFWEntry& entry,
+// FW_RESULT_TOO_LARGE for a package over its cap, 1 when it is complete. The download goes
+// into a file of the run's own in the entry's folder, made once the server answered.
+int DownloadOverWinHttp(const CMyFWLib& lib, const CString& strURL, CRunFile& download, const CFWEntry& entry,
                         const DownloadTexts& texts, bool bAcceptNoLength) {
   WinHttpTransfer t;
   int nResult = lib.PrepareWinHTTP(strURL, t.hSession, t.hConnect, t.hRequest);
   if (nResult != 1) return -2;
   DWORD dwLength = CMyFWLib::QueryFileSize(t.hRequest);
   lib.LogFormat(dwLength == 0 ? texts.pszNoLength : texts.pszLength, static_cast<ULONGLONG>(dwLength));
-  lib.LogFormat(texts.pszFileName, strFile.GetString());
-  CFile file;
-  if (!file.Open(strFile, CFile::modeCreate | CFile::modeWrite)) {
-    lib.LogFormat(texts.pszOpenFailed, strFile.GetString());
+  if (!download.Create(entry.m_strFolder, kDownloadPrefix)) {
+    lib.LogFormat(texts.pszOpenFailed, entry.m_strFolder.GetString());
     return -1;
   }
+  lib.LogFormat(texts.pszFileName, download.Path().GetString());
+  CFile file(download.Handle());  // writes only; the download keeps the handle
   CDownloadProgress progress(entry.m_pProgressBar, entry.m_pProgressText);
   ULONGLONG nTotal = 0;
   Transfer transfer = ReadToFile(lib, t, file, dwLength, progress, nTotal, texts.pszWriteFailed);
   DWORD dwError = ::GetLastError();
-  file.Abort();
+  download.Close();
   t.Close();
   if (transfer == Transfer::ReadFailed) lib.LogFormat(texts.pszReadFailed, dwError);
   if (transfer == Transfer::TooLarge) lib.Log(TooLargeLogText(texts.pszOperation, kCapPackage));
   bool bComplete = transfer == Transfer::Done && ReachedLength(nTotal, dwLength, bAcceptNoLength);
-  if (!bComplete) ::DeleteFileW(strFile);
   if (transfer == Transfer::TooLarge) return FW_RESULT_TOO_LARGE;
   return transfer != Transfer::Done ? -1 : bComplete ? 1 : 0;
 }
@@ -273,20 +273,18 @@ int DownloadOverWinHttp(const CMyFWLib& lib, const CString& strURL, const CStrin
 int CMyFWLib::DownloadFirmwareFromMySite(int bUseWinInet, CFWEntryArray& arrFW, CFWEntry* pEntry) {
   if (bUseWinInet) return DownloadFirmwareFromMySite_WinInet(arrFW, pEntry);
   LogFormat(L"DownloadFirmwareFromMySite [%s]", pEntry->m_strFileName.GetString());
-  CString strTempName;
-  if (!MakerTempName(pEntry->m_strFileName, strTempName)) return -1;
-  CString strTemp = pEntry->m_strFolder + strTempName;
+  if (!IsMakerPackageName(pEntry->m_strFileName)) return -1;
   CString strFinal = pEntry->m_strFolder + pEntry->m_strFileName;
-  DeleteFileIfExists(strTemp);
+  CRunFile download;
   int nResult =
-      DownloadOverWinHttp(*this, MakerFileAddress(pEntry->m_strFileName), strTemp, *pEntry, kMakerTexts, false);
+      DownloadOverWinHttp(*this, MakerFileAddress(pEntry->m_strFileName), download, *pEntry, kMakerTexts, false);
   if (nResult == -2) {
     Log(L"CCMyFWLib::DownloadFirmwareFromMySite(): PrepareWinHTTP() returned error --> -1\n");
     return -1;
   }
   if (nResult == -1 || nResult == FW_RESULT_TOO_LARGE) return nResult;
   if (nResult == 1) Log(L"DownloadFirmwareFromMySite - Rename Zipfile");
-  if (nResult != 1 || !ReplaceWithDownload(strTemp, strFinal) || !FileExists(strFinal)) {
+  if (nResult != 1 || !download.PutInPlace(strFinal) || !FileExists(strFinal)) {
     LogFormat(L"CMyFWLib::DownloadFirmwareFromMySite(): Exit --> File %s does not exist\n", strFinal.GetString());
     return -2;
   }
@@ -298,12 +296,11 @@ int CMyFWLib::DownloadFirmwareFromMySite(int bUseWinInet, CFWEntryArray& arrFW, 
 int CMyFWLib::V2DownloadFirmware(CFWEntry* pEntry) {
   LogFormat(L"CMyFWLib::V2DownloadFirmware [%s]", pEntry->m_strFileName.GetString());
   if (!IsPlainFileName(pEntry->m_strFileName)) return -1;
-  // The package arrives beside its final name and replaces an older one only when complete.
-  CString strTarget = ForumTargetPath(*pEntry);
-  CString strPart = strTarget + L".tmp";
-  int nResult = DownloadOverWinHttp(*this, pEntry->m_strURL, strPart, *pEntry, kForumTexts, true);
+  // The package arrives in a file of its own and replaces an older one only when complete.
+  CRunFile download;
+  int nResult = DownloadOverWinHttp(*this, pEntry->m_strURL, download, *pEntry, kForumTexts, true);
   if (nResult == FW_RESULT_TOO_LARGE) return nResult;
-  if (nResult != 1 || !ReplaceWithDownload(strPart, strTarget)) return -1;
+  if (nResult != 1 || !download.PutInPlace(ForumTargetPath(*pEntry))) return -1;
   if (pEntry->m_nKind == 3)
     CreateFWZipFileOrvian2(pEntry);
   else

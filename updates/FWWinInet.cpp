@@ -138,17 +138,16 @@ int CMyFWLib::LoadDescriptionFromMySite_WinInet(const CString& strFileName, CStr
   return 1;
 }
 
-int CMyFWLib::DownloadZipFile(HINTERNET hUrl, const CString& strTarget, CProgressCtrl* pProgressBar,
+int CMyFWLib::DownloadZipFile(HINTERNET hUrl, const CString& strFolder, CRunFile& target, CProgressCtrl* pProgressBar,
                               CWnd* pProgressText) {
   DWORD dwLength = ContentLength(hUrl);
   DWORD dwPercentBase = dwLength == kNoLength ? 1 : dwLength;
-  HANDLE hFile = ::CreateFileW(strTarget, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hFile == INVALID_HANDLE_VALUE) {
-    LogFormat(L"CreateFile() Failed: [%s]", strTarget.GetString());
+  if (!target.Create(strFolder, kDownloadPrefix)) {
+    LogFormat(L"CreateFile() Failed: [%s]", strFolder.GetString());
     return 0;
   }
-  LogFormat(L"DownloadZipFile [%s]", strTarget.GetString());
+  const HANDLE hFile = target.Handle();
+  LogFormat(L"DownloadZipFile [%s]", target.Path().GetString());
   CDownloadProgress progress(pProgressBar, pProgressText);
   DWORD nTotal = 0;
   ULONGLONG nAllBytes = 0;
@@ -178,7 +177,7 @@ int CMyFWLib::DownloadZipFile(HINTERNET hUrl, const CString& strTarget, CProgres
     nAllBytes += nRead;
     return true;
   });
-  ::CloseHandle(hFile);
+  target.Close();
   int nResult = 0;
   if (result == ReplyRead::kDone) {
     Log(L"DownloadZipFile - break");
@@ -189,21 +188,19 @@ int CMyFWLib::DownloadZipFile(HINTERNET hUrl, const CString& strTarget, CProgres
     nResult = FW_RESULT_TOO_LARGE;
   }
   if (nResult == 1) Log(L"DownloadZipFile - exit");
-  if (nResult != 1) ::DeleteFileW(strTarget);
   return nResult;
 }
 
 int CMyFWLib::DownloadFirmwareFromMySite_WinInet(CFWEntryArray& arrFW, CFWEntry* pEntry) {
   LogFormat(L"DownloadFirmwareFromMySite_WinInet [%s]", pEntry->m_strFileName.GetString());
-  CString strTempName;
-  if (!MakerTempName(pEntry->m_strFileName, strTempName)) return -1;
+  if (!IsMakerPackageName(pEntry->m_strFileName)) return -1;
   CRawSession session(*this, L"DownloadFirmwareFromMySite_WinInet");
   int nResult = session.Open(MakerFileAddress(pEntry->m_strFileName));
   if (nResult != 1) return nResult;
-  CString strTemp = pEntry->m_strFolder + strTempName;
   CString strFinal = pEntry->m_strFolder + pEntry->m_strFileName;
-  DeleteFileIfExists(strTemp);
-  int nDone = DownloadZipFile(session.Url(), strTemp, pEntry->m_pProgressBar, pEntry->m_pProgressText);
+  CRunFile download;
+  int nDone =
+      DownloadZipFile(session.Url(), pEntry->m_strFolder, download, pEntry->m_pProgressBar, pEntry->m_pProgressText);
   session.CloseUrl();
   if (nDone != 1) {
     Log(L"DownloadFirmwareFromMySite_WinInet - Error -> !bTransferSuccess");
@@ -211,7 +208,7 @@ int CMyFWLib::DownloadFirmwareFromMySite_WinInet(CFWEntryArray& arrFW, CFWEntry*
     return nDone == FW_RESULT_TOO_LARGE ? nDone : -6;
   }
   Log(L"DownloadFirmwareFromMySite_WinInet - Rename Zipfile");
-  if (!ReplaceWithDownload(strTemp, strFinal) || !FileExists(strFinal)) {
+  if (!download.PutInPlace(strFinal) || !FileExists(strFinal)) {
     LogFormat(L"CMyFWLib::DownloadFirmwareFromMySite_WinInet(): Exit --> File %s does not exist\n",
               strFinal.GetString());
     return -2;
@@ -228,11 +225,11 @@ int CMyFWLib::DownloadFirmware(CFWEntry* pEntry) {
   CRawSession session(*this, L"DownloadFirmware");
   int nResult = session.Open(pEntry->m_strURL);
   if (nResult != 1) return nResult;
-  CString strTarget = ForumTargetPath(*pEntry);
-  CString strPart = strTarget + L".tmp";
-  int nDone = DownloadZipFile(session.Url(), strPart, pEntry->m_pProgressBar, pEntry->m_pProgressText);
+  CRunFile download;
+  int nDone =
+      DownloadZipFile(session.Url(), pEntry->m_strFolder, download, pEntry->m_pProgressBar, pEntry->m_pProgressText);
   session.CloseUrl();
-  if (nDone != 1 || !ReplaceWithDownload(strPart, strTarget)) {
+  if (nDone != 1 || !download.PutInPlace(ForumTargetPath(*pEntry))) {
     Log(L"DownloadFirmware - Error -> !bTransferSuccess");
     pEntry->m_nDownloadState = FW_DOWNLOAD_FAILED;
     return nDone == FW_RESULT_TOO_LARGE ? nDone : -6;

@@ -60,6 +60,14 @@ class Tools : public Harness {
       return true;
     };
   }
+  // The same, kept as a picture first, and OK pressed.
+  ModalDriver::Step PicturedBox(std::wstring* pText, const std::wstring& strPicture) {
+    return [this, pText, strPicture](HWND hBox) {
+      if (!hBox || hBox == m_hTools) return false;
+      testsupport::SaveWindowPng(hBox, strPicture);
+      return Box(pText, IDOK)(hBox);
+    };
+  }
   static ModalDriver::Step Post(int nId) {
     return [nId](HWND hBox) {
       if (!hBox) return false;
@@ -231,12 +239,8 @@ class ToolsInstall : public Tools {
     testsupport::WriteFileBytes(strClip, "a recording");
     testsupport::WriteFileBytes(m_card.Path() + L"\\O2SConfig.txt", "kept");
     std::wstring strText;
-    const auto refusal = [&](HWND hBox) {
-      if (!hBox || hBox == m_hTools) return false;
-      testsupport::SaveWindowPng(hBox, L"e2e_tools_fw_misplaced");
-      return Box(&strText, IDOK)(hBox);
-    };
-    ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), refusal, Exit(), ModalDriver::Closed()});
+    ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES),
+                                 PicturedBox(&strText, L"e2e_tools_fw_misplaced"), Exit(), ModalDriver::Closed()});
     EXPECT_NE(strText.find(L"would put files elsewhere on the camera's card"), std::wstring::npos) << strText.c_str();
     EXPECT_EQ(testsupport::ReadFileBytes(strClip), "a recording");
     EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
@@ -443,6 +447,48 @@ TEST_F(ToolsInstall, CardFailingOnTheWayKeepsTheOldImage) {
   EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\V5M_APP.BIN"), "old image");
   EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
   EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
+  m_velk->Detach();
+  DeviceChange();
+}
+
+// A card that keeps the camera's configuration file: the new firmware is on the card, the
+// user is told which file to delete, and the camera is not sent off to take the firmware.
+TEST_F(ToolsInstall, ConfigurationTheCardKeepsIsNamedToTheUser) {
+  SetUpVelk5M();
+  testsupport::WriteFileBytes(m_card.Path() + L"\\O2SConfig.txt", "kept");
+  sim::SimCardFiles card;
+  card.m_strCard = L"Y:\\";
+  card.m_held.push_back(L"O2SConfig.txt");
+  std::wstring strText;
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES),
+                               PicturedBox(&strText, L"e2e_tools_fw_config_kept"), Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strText.find(L"The firmware has been copied to your camera's card"), std::wstring::npos) << strText.c_str();
+  EXPECT_NE(strText.find(L"Y:\\O2SConfig.txt"), std::wstring::npos) << strText.c_str();
+  EXPECT_FALSE(testsupport::ReadFileBytes(m_card.Path() + L"\\V5M_APP.BIN").empty());
+  EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
+  EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));  // not removed
+  EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
+  m_velk->Detach();
+  DeviceChange();
+}
+
+// An install cut short by a power loss leaves its temporary files on the card; when the card
+// comes back they go, in the root and in the camera's folder, and files of other names stay.
+TEST_F(ToolsInstall, TemporaryFilesOfAnInstallCutShortGoWhenTheCardComesBack) {
+  Start();
+  ASSERT_TRUE(::CreateDirectoryW((m_card.Path() + L"\\syscfg").c_str(), nullptr));
+  const wchar_t* const kGone[] = {L"~KV3F07.TMP", L"syscfg\\~KVE1A0.TMP"};
+  const wchar_t* const kKept[] = {L"~KV3F071.TMP", L"~kv3f08.tmp"};
+  for (const wchar_t* pszName : kGone) testsupport::WriteFileBytes(m_card.Path() + L"\\" + pszName, "part");
+  for (const wchar_t* pszName : kKept) testsupport::WriteFileBytes(m_card.Path() + L"\\" + pszName, "mine");
+  m_velk = std::make_unique<sim::SimVelk5MCamera>(m_system, m_clock, L'Y', m_card.Path(), "1.0.2.1", 1000002001);
+  m_velk->WriteConfigFile();
+  DeviceChange();
+  ASSERT_EQ(Rows().size(), 1u);
+  for (const wchar_t* pszName : kGone)
+    EXPECT_EQ(::GetFileAttributesW((m_card.Path() + L"\\" + pszName).c_str()), INVALID_FILE_ATTRIBUTES) << pszName;
+  for (const wchar_t* pszName : kKept)
+    EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\" + pszName), "mine") << pszName;
   m_velk->Detach();
   DeviceChange();
 }

@@ -293,8 +293,14 @@ TEST(DriveList, RowsAreFoundByTheirKey) {
 
 TEST(DriveList, LeftoverFirmwareGoesOnlyFromListedDrives) {
   testsupport::TempFolder card;
-  for (const wchar_t* pszName : {L"FWTLCAM.BIN", L"VUZOVAV.BIN", L"KEEP.BIN"})
-    std::ofstream(card.File(pszName).c_str(), std::ios::binary) << "fw";
+  for (const wchar_t* pszFolder : {L"syscfg", L"DCIM"}) ::CreateDirectoryW(card.File(pszFolder).c_str(), nullptr);
+  // Images and an install's temporary files go from the root and the camera's folder; names
+  // the install does not make, and other folders, are the user's.
+  const wchar_t* const kGone[] = {L"FWTLCAM.BIN", L"VUZOVAV.BIN", L"~KV1A2B.TMP", L"syscfg\\~KV0000.TMP"};
+  const wchar_t* const kKept[] = {L"KEEP.BIN",    L"~KV12345.TMP",      L"~kv00ff.tmp",        L"~KV1G2B.TMP",
+                                  L"~KVABCD.TXT", L"DCIM\\~KV0001.TMP", L"syscfg\\FWTLCAM.BIN"};
+  for (const wchar_t* pszName : kGone) std::ofstream(card.File(pszName).c_str(), std::ios::binary) << "fw";
+  for (const wchar_t* pszName : kKept) std::ofstream(card.File(pszName).c_str(), std::ios::binary) << "fw";
   sim::DriveFolder drive(L'W', card.Path());
   ASSERT_TRUE(drive.Ok());
   auto exists = [&card](const wchar_t* pszName) {
@@ -308,14 +314,13 @@ TEST(DriveList, LeftoverFirmwareGoesOnlyFromListedDrives) {
     system.m_volumes.Add(L'W', disk);
     EXPECT_FALSE(IsListedDrive(L'W'));
     EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W'), 0);
-    EXPECT_TRUE(exists(L"FWTLCAM.BIN"));
+    for (const wchar_t* pszName : kGone) EXPECT_TRUE(exists(pszName)) << pszName;
   }
   sim::SimSystem system;  // W is a camera card
   system.AddUsbDrive(L'W', L"0603", L"8611", 1, Card(L"FAT32"));
   EXPECT_TRUE(IsListedDrive(L'W'));
-  EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W'), 2);
-  EXPECT_FALSE(exists(L"FWTLCAM.BIN"));
-  EXPECT_FALSE(exists(L"VUZOVAV.BIN"));
-  EXPECT_TRUE(exists(L"KEEP.BIN"));
+  EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W'), 4);
+  for (const wchar_t* pszName : kGone) EXPECT_FALSE(exists(pszName)) << pszName;
+  for (const wchar_t* pszName : kKept) EXPECT_TRUE(exists(pszName)) << pszName;
   EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W'), 0);  // nothing left, nothing fails
 }

@@ -17,8 +17,8 @@ using testsupport::WriteFileBytes;
 
 namespace {
 
-// The names of the folder's files, sorted, joined by "|".
-std::wstring FolderFiles(const std::wstring& folder) {
+// The names of the folder's files, sorted.
+std::set<std::wstring> FolderNames(const std::wstring& folder) {
   std::set<std::wstring> names;
   WIN32_FIND_DATAW data;
   HANDLE h = FindFirstFileW((folder + L"\\*").c_str(), &data);
@@ -28,8 +28,13 @@ std::wstring FolderFiles(const std::wstring& folder) {
     } while (FindNextFileW(h, &data));
     FindClose(h);
   }
+  return names;
+}
+
+// The same names joined by "|".
+std::wstring FolderFiles(const std::wstring& folder) {
   std::wstring joined;
-  for (const std::wstring& name : names) joined += (joined.empty() ? L"" : L"|") + name;
+  for (const std::wstring& name : FolderNames(folder)) joined += (joined.empty() ? L"" : L"|") + name;
   return joined;
 }
 
@@ -178,7 +183,110 @@ TEST_P(Downloads, RequestsCarryTheAgentOfTheirTransport) {
   EXPECT_EQ(WinInet(), request.find("User-Agent: AutoUpdateAgent") != std::string::npos) << request;
 }
 
+// An address where no server listens: every request is refused at once.
+class NoServerHosts : public sys::IWebHosts {
+ public:
+  NoServerHosts() : m_pPrevious(sys::SetWebHosts(this)) {}
+  ~NoServerHosts() override { sys::SetWebHosts(m_pPrevious); }
+  std::wstring MakerBase() override { return L"http://127.0.0.1:9/kavrin"; }
+  std::wstring ForumBase() override { return L"http://127.0.0.1:9/forums/"; }
+
+ private:
+  sys::IWebHosts* m_pPrevious;
+};
+
+// Files of the names a download, an unpacked image or a page copy once took for itself are
+// the user's: no run touches them, whether no server answers, the package is refused or all
+// goes well. What a run makes for itself it removes again, and only that.
+TEST_P(Downloads, FilesOfTheNamesARunUsesAreLeftAlone) {
+  const wchar_t* const kPlanted[] = {L"FWTLCAM_v1.0.tmp", L"attachment.zip.tmp", L"Kavrin.html", L"FWTLCAM.BIN"};
+  const struct {
+    const wchar_t* fault;  // null: no server
+    const wchar_t* made;   // the files the run leaves besides the planted ones
+  } kRuns[] = {
+      {nullptr, L""},
+      {L"cut", L""},
+      {L"claim", L""},  // every reply claims far more than any package
+      {L"ok", L"FWTLCAM_20120928_v1.10.zip|FWTLCAM_v1.0.zip|Kavrin-2.html"},
+  };
+  for (const auto& run : kRuns) {
+    SCOPED_TRACE(testing::Message() << (run.fault ? run.fault : L"no server"));
+    std::unique_ptr<sys::IWebHosts> hosts;
+    if (run.fault)
+      hosts = std::make_unique<updatestest::LoopbackHosts>(run.fault);
+    else
+      hosts = std::make_unique<NoServerHosts>();
+    testsupport::TempFolder data;
+    std::set<std::wstring> planted;
+    for (const wchar_t* pszName : kPlanted) {
+      ASSERT_TRUE(WriteFileBytes(data.File(pszName), "mine"));
+      planted.insert(pszName);
+    }
+    CMyFWLib lib;
+    lib.m_bDumpHtml = 1;
+    lib.SetLogFolder((data.Path() + L"\\").c_str());
+    auto pMaker = MakerEntry(L"FWTLCAM_v1.0.zip");
+    pMaker->m_strFolder = (data.Path() + L"\\").c_str();
+    lib.DownloadFirmwareFromMySite(GetParam(), m_list, pMaker.get());
+    auto pForum = MakerEntry(L"attachment.zip");
+    pForum->m_strFolder = pMaker->m_strFolder;
+    pForum->m_strURL = ForumBaseAddress() + L"showatt.php?attachmentid=123&d=1";
+    WinInet() ? lib.DownloadFirmware(pForum.get()) : lib.V2DownloadFirmware(pForum.get());
+    CFWEntryArray list;
+    lib.GetFWArrayFromMySite_WinHTTP(MakerListingAddress(), list, GetParam());
+    lib.GetFWArray(ForumBaseAddress() + L"showpost.php?p=1&postcount=1", pMaker->m_strFolder, list, GetParam(), 2);
+
+    for (const wchar_t* pszName : kPlanted) EXPECT_EQ("mine", ReadFileBytes(data.File(pszName))) << pszName;
+    std::wstring made;
+    for (const std::wstring& name : FolderNames(data.Path()))
+      if (!planted.count(name)) made += (made.empty() ? L"" : L"|") + name;
+    // A page cut short may still be kept in its copy.
+    if (made == L"Kavrin-2.html" && run.fault && std::wstring(run.fault) == L"cut") made.clear();
+    EXPECT_EQ(run.made, made);
+    if (std::wstring(run.made).find(L"Kavrin-2.html") != std::wstring::npos) {
+      EXPECT_NE(std::string::npos, ReadFileBytes(data.File(L"Kavrin-2.html")).find("attach_filename"));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, Downloads, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int>& info) { return info.param ? "WinInet" : "WinHttp"; });
+
+// The image a downloaded forum package is named after is read from a file of the run's own:
+// files of the images' card names in the data folder stay as they are.
+TEST(DownloadedPackageNames, ImagesAreReadWithoutTouchingFilesOfTheirNames) {
+  const wchar_t* const kImageNames[] = {L"FWMICDVR.BIN", L"RIVAZIVE.BIN", L"FWTLCAM.BIN",
+                                        L"VUZOVAV.BIN",  L"FWTPMN.BRN",   L"FWTP2C.BRN"};
+  const struct {
+    const wchar_t* fixture;
+    int nKind;
+    const wchar_t* result;
+  } kCases[] = {
+      {L"micdvr_nomarker.zip", 1, L"FWMICDVR_20130506_v1.05_mov.zip"},
+      {L"boot_and_fw.zip", 1, L"RIVAZIVE_20120928_V3__Bootloader V3__.zip"},
+      {L"tlcam_marker.zip", 2, L"FWTLCAM_20120928_v1.10.zip"},
+      {L"vuzovav_marker.zip", 2, L"VUZOVAV_v004.zip"},
+      {L"pirl_image.zip", 4, L"fw v1.05 mov.zip"},
+      {L"velk_image.zip", 5, L"fw v1.05 mov.zip"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << std::wstring(c.fixture).c_str());
+    testsupport::TempFolder data;
+    for (const wchar_t* pszName : kImageNames) ASSERT_TRUE(WriteFileBytes(data.File(pszName), "mine"));
+    const wchar_t* pszDownloaded = L"fw v1.05 mov.zip";
+    ASSERT_TRUE(updatestest::CopyPackage(c.fixture, data.Path(), pszDownloaded));
+    CFWEntry entry;
+    entry.m_nKind = c.nKind;
+    entry.m_strFolder = (data.Path() + L"\\").c_str();
+    entry.m_strFileName = pszDownloaded;
+    EXPECT_EQ(1, CMyFWLib().CreateFWZipFile(&entry));
+    std::wstring expected;
+    std::set<std::wstring> names(std::begin(kImageNames), std::end(kImageNames));
+    names.insert(c.result);
+    for (const std::wstring& name : names) expected += (expected.empty() ? L"" : L"|") + name;
+    EXPECT_EQ(expected, FolderFiles(data.Path()));
+    for (const wchar_t* pszName : kImageNames) EXPECT_EQ("mine", ReadFileBytes(data.File(pszName))) << pszName;
+  }
+}
 
 }  // namespace

@@ -14,6 +14,7 @@ using testsupport::WriteFileBytes;
 #include "sim/SimCardFiles.h"
 #include "sim/SimSystem.h"
 #include "support/TestSupport.h"
+#include "updates/CCardInstall.h"
 #include "updates/CMyFWLib.h"
 #include "updates/UpdatesTestSupport.h"
 
@@ -436,6 +437,76 @@ TEST_F(Install, OldFilesGoOnlyOnceTheNewOnesAreWritten) {
   ASSERT_FALSE(card.m_log.empty());
   EXPECT_EQ(L"delete ZXQ01Config.txt", card.m_log.back());
   EXPECT_EQ((Files{{L"FW_ZXQ1.bin", Item(L"zxq1.zip", 1)}, {L"FW_ZXQ1_2.bin", Item(L"zxq1.zip", 2)}}), Card());
+}
+
+// A configuration file the card keeps when the new firmware is in: the install says so with
+// a result of its own, the new images stay, and the file is named for the user.
+TEST_F(Install, AConfigurationFileTheCardKeepsIsReported) {
+  const struct {
+    const wchar_t* fixture;
+    int nKind;
+    const wchar_t* held;
+    const wchar_t* image;
+  } kCases[] = {
+      {L"single_tlcam.zip", 2, L"SYSCFG.TXT", L"FWTLCAM.BIN"},
+      {L"o2_parts.zip", 3, L"syscfg2.txt", L"kernel"},
+      {L"zxq1.zip", 14, L"ZXQ01Config.BAK.txt", L"FW_ZXQ1_2.bin"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << std::wstring(c.fixture).c_str());
+    for (const auto& entry : Card()) DeleteFileW(m_card.File(entry.first).c_str());
+    Put({{L"SYSCFG.TXT", "cfg"},
+         {L"syscfg2.txt", "cfg"},
+         {L"ZXQ01Config.txt", "cfg"},
+         {L"ZXQ01Config.BAK.txt", "cfg"}});
+    {
+      sim::SimCardFiles card;
+      card.m_strCard = L"S:\\";
+      card.m_held.push_back(c.held);
+      EXPECT_EQ(FW_INSTALL_CONFIG_KEPT, Run(c.fixture, c.nKind));
+    }
+    const Files after = Card();
+    EXPECT_EQ(1u, after.count(c.image));
+    EXPECT_EQ("cfg", after.count(c.held) ? after.at(c.held) : "(gone)");
+    EXPECT_EQ(L"S:\\" + std::wstring(c.held), CMyFWLib::ConfigFilesLeft(L"S:\\", c.nKind).str());
+    // Once the card lets it go, the same install is whole.
+    EXPECT_EQ(c.nKind == 14 ? 2 : 1, Run(c.fixture, c.nKind));
+    EXPECT_EQ(L"", CMyFWLib::ConfigFilesLeft(L"S:\\", c.nKind).str());
+  }
+}
+
+// The names an install gives its files for a while, and only those, are its leftovers.
+TEST(CardInstallNames, OnlyTheInstallsOwnNamesAreLeftovers) {
+  const struct {
+    const wchar_t* name;
+    bool bInstalls;
+  } kCases[] = {
+      {L"~KV0000.TMP", true},   {L"~KVA1F9.TMP", true},   {L"~kva1f9.tmp", false}, {L"~KVa1f9.TMP", false},
+      {L"~KVA1G9.TMP", false},  {L"~KV12345.TMP", false}, {L"~KV123.TMP", false},  {L"X~KV0000.TMP", false},
+      {L"~KV0000.TMPX", false}, {L"~KV0000.TXT", false},  {L"~KV00 0.TMP", false}, {L"", false},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(c.bInstalls, CCardInstall::IsTemporaryName(c.name)) << c.name;
+}
+
+// What an install leaves when it is cut short is what the clean-up takes: an old image that
+// the card kept under the install's temporary name goes, files of the user's stay.
+TEST_F(Install, LeftoversOfAnInstallAreRemovedAndNothingElse) {
+  Put({{L"FW_ZXQ1.bin", "old image"}, {L"~KV12345.TMP", "mine"}, {L"~kv00ff.tmp", "mine too"}});
+  {
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    card.m_strUndeletable = L"~KV";
+    EXPECT_EQ(2, Run(L"zxq1.zip", 14));
+  }
+  int nStranded = 0;
+  for (const auto& [name, bytes] : Card()) nStranded += CCardInstall::IsTemporaryName(name.c_str()) ? 1 : 0;
+  ASSERT_EQ(1, nStranded);
+  EXPECT_EQ(1, CCardInstall::RemoveLeftovers(L"S:\\"));
+  EXPECT_EQ((Files{{L"FW_ZXQ1.bin", Item(L"zxq1.zip", 1)},
+                   {L"FW_ZXQ1_2.bin", Item(L"zxq1.zip", 2)},
+                   {L"~KV12345.TMP", "mine"},
+                   {L"~kv00ff.tmp", "mine too"}}),
+            Card());
 }
 
 }  // namespace
