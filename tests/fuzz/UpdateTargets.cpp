@@ -9,6 +9,7 @@
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/AfxParseURL.h"
+#include "support/DeflatedZip.h"
 #include "updates/ElevatedUpdate.h"
 #include "updates/FWForumParser.h"
 #include "updates/FWImageMarkers.h"
@@ -139,14 +140,20 @@ std::vector<FuzzBytes> ImageMarkerSeeds() {
   return {image, Bytes(std::string("RIVAZIVE Bootloader v3\0\0\0\0", 26)), Bytes("O2 App FW v1.36")};
 }
 
-void FuzzPackageTexts(const FuzzBytes& input) { ReadPackageBytes(Data(input), input.size()); }
+void FuzzPackageTexts(const FuzzBytes& input) {
+  const size_t nText = ReadPackageBytes(Data(input), input.size());
+  if (nText > kCapDescription) FuzzFail("a description of %zu characters is over its cap", nText);
+}
 
-// The build's packages, else the zip fixtures of the source tree.
+// Texts that fill the description's cap twice over, deflated to a few hundred bytes; the
+// build's packages, else the zip fixtures of the source tree.
 std::vector<FuzzBytes> PackageSeeds() {
+  const std::string text = "notes\r\n" + std::string(kCapDescription * 2 / 3, '-');
   std::vector<FuzzBytes> seeds =
-      WithBuildFixtures({}, {L"packages/image_texts.zip", L"packages/newer_info.zip", L"packages/o2_parts.zip",
-                             L"packages/text_only.zip", L"packages/tlcam_marker.zip"});
-  if (seeds.empty())
+      WithBuildFixtures({Bytes(testsupport::DeflatedZip({"a.txt", "b/readme.txt", "c.TXT"}, text))},
+                        {L"packages/image_texts.zip", L"packages/newer_info.zip", L"packages/o2_parts.zip",
+                         L"packages/text_only.zip", L"packages/tlcam_marker.zip"});
+  if (seeds.size() == 1)
     for (const wchar_t* pszName : {L"tests/fixtures/zip/basic.zip", L"tests/fixtures/zip/empty.zip"})
       seeds.push_back(ReadFixture(pszName));
   return seeds;

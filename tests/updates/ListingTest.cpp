@@ -118,9 +118,8 @@ struct EntryRow {
 };
 
 std::ostream& operator<<(std::ostream& os, const EntryRow& r) {
-  return os << "{" << r.nKind << ", " << testing::PrintToString(r.version) << ", "
-            << testing::PrintToString(r.name) << ", " << r.nSource << ", " << testing::PrintToString(r.description)
-            << "}";
+  return os << "{" << r.nKind << ", " << testing::PrintToString(r.version) << ", " << testing::PrintToString(r.name)
+            << ", " << r.nSource << ", " << testing::PrintToString(r.description) << "}";
 }
 
 CFWEntryArray ListOf(const std::vector<EntryRow>& rows) {
@@ -140,8 +139,8 @@ CFWEntryArray ListOf(const std::vector<EntryRow>& rows) {
 std::vector<EntryRow> RowsOf(const CFWEntryArray& list) {
   std::vector<EntryRow> rows;
   for (const auto& p : list)
-    rows.push_back({p->m_nKind, p->m_strVersion.str(), p->m_strFileName.str(), p->m_nSource,
-                    p->m_strDescription.str()});
+    rows.push_back(
+        {p->m_nKind, p->m_strVersion.str(), p->m_strFileName.str(), p->m_nSource, p->m_strDescription.str()});
   return rows;
 }
 
