@@ -219,6 +219,35 @@ TEST(ListingMerge, ResultTable) {
   }
 }
 
+// A listing that names more files than are taken: the first ones of the reply are merged,
+// those after them are left out (a bootloader that would sort first, a description of a
+// package taken), and the log says so.
+TEST(ListingMerge, ListingBeyondTheCapKeepsItsFirstFiles) {
+  std::string reply;
+  for (size_t i = 0; i < kMaxListingItems; ++i)
+    reply += "<a>Ra32 FW v1." + std::to_string(i / 1000) + "." + std::to_string(i % 1000) + ".zip</a>";
+  CListingScanner scanner;
+  for (char c : reply) scanner.Feed(static_cast<BYTE>(c));
+  for (char c : std::string("<a>RIVAZIVE_20120928_v3.zip</a><a>Ra32 FW v1.0.0.txt</a><a>notes.htm</a><p>"))
+    scanner.Feed(static_cast<BYTE>(c));
+  EXPECT_EQ(2u, scanner.Dropped());
+
+  testsupport::TempFolder folder;
+  CMyFWLib lib;
+  lib.SetLogFolder((folder.Path() + L"\\").c_str());
+  lib.m_bWriteDebug = 1;
+  CFWEntryArray list;
+  int nFetches = 0;
+  MergeListing(lib, L"http://listing", scanner, list, [&](const CString&, CString&) { return ++nFetches; });
+  ASSERT_EQ(kMaxListingItems, list.size());
+  EXPECT_EQ(L"Ra32 FW v1.0.0.zip", list[0]->m_strFileName.str());
+  EXPECT_EQ(0, nFetches);
+  for (const auto& p : list) ASSERT_EQ(7, p->m_nKind) << p->m_strFileName.str();
+  EXPECT_NE(
+      std::string::npos,
+      ReadFileBytes(folder.File(L"Kavrin.dbg")).find("the listing names 20002 files; only the first 20000 are taken"));
+}
+
 TEST(ListingMerge, LineBreaks) {
   CString strText = L"\na\nb\r\n\n\nc\n";
   FixLineBreaks(strText, true);
