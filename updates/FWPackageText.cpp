@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/DigitGroups.h"
 #include "updates/FWPaths.h"
 #include "updates/ReplyReading.h"
 
