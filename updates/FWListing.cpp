@@ -182,6 +182,7 @@ void MergeSiteItems(const CString& strListingURL, const std::vector<SiteFileItem
 void MergeListing(const CMyFWLib& lib, const CString& strListingURL, CListingScanner& scanner, CFWEntryArray& arrFW,
                   const DescriptionFetch& fetch) {
   std::vector<SiteFileItem>& items = scanner.Items();
+  // A listing refused whole (too large) has no items left: nothing of it is taken.
   if (scanner.Dropped() && !items.empty())
     lib.LogFormat(L"CCMyFWLib::GetFWArrayFromMySite(): the listing names %u files; only the first %u are taken\n",
                   static_cast<unsigned>(items.size() + scanner.Dropped()), static_cast<unsigned>(items.size()));
