@@ -69,6 +69,6 @@ void CollapseBlankLines(CString& strText);
 // A description's bytes up to the first zero, through the ANSI code page, line breaks fixed.
 CString DescriptionFromBytes(const char* pBytes, size_t nSize);
 
-// The scanner, sort and merge over a reply in memory, without fetching descriptions (the
-// entry point for fuzzing listing replies). Returns the number of entries added.
+// The scanner, sort and merge over a reply in memory into an empty list, without fetching
+// descriptions. Returns the number of entries added.
 size_t ScanListingBytes(const unsigned char* pData, size_t nSize);
