@@ -5,6 +5,8 @@
 // These print what they did and, last, the throughput as "<number> MB/s" (MB = 10^6 bytes).
 // kavrin_bench startup [ROUNDS]      the main dialog until shown and idle, against a bare dialog;
 //                                    prints both times and, last, their ratio
+// kavrin_bench merge [ITEMS]         a maker's listing of ITEMS files scanned, sorted and merged;
+//                                    prints the times and, last, the whole time as read
 #include <windows.h>
 #include <shellapi.h>
 
@@ -117,6 +119,7 @@ int BenchPatch(const wchar_t* pszFile, const wchar_t* pszTimeScale, const wchar_
 }  // namespace
 
 int BenchStartup(int nRounds);
+int BenchMerge(size_t nItems);
 
 int main() {
   int argc = 0;
@@ -130,9 +133,12 @@ int main() {
     nResult = BenchStartup(argc == 3 ? std::max(1, _wtoi(argv[2])) : 20);
   else if ((argc == 4 || argc == 5) && CString(argv[1]) == L"patch")
     nResult = BenchPatch(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
+  else if ((argc == 2 || argc == 3) && CString(argv[1]) == L"merge")
+    nResult = BenchMerge(argc == 3 ? std::wcstoul(argv[2], nullptr, 10) : 300000);
   else
-    std::fprintf(
-        stderr, "usage: kavrin_bench crc32 FILE | unzip ZIPFILE OUTDIR | patch FILE TIMESCALE [DESTDIR] | startup [ROUNDS]\n");
+    std::fprintf(stderr,
+                 "usage: kavrin_bench crc32 FILE | unzip ZIPFILE OUTDIR | patch FILE TIMESCALE [DESTDIR] | startup "
+                 "[ROUNDS] | merge [ITEMS]\n");
   ::LocalFree(argv);
   return nResult;
 }

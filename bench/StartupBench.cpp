@@ -11,18 +11,12 @@
 #include <functional>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "maindlg_ids.h"
 #include "platform/CDialog.h"
 #include "shell/CKavrinDlg.h"
 
 namespace {
-
-double Now() {
-  LARGE_INTEGER freq, now;
-  ::QueryPerformanceFrequency(&freq);
-  ::QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 // Dispatches until no message waits: the window has painted and handled what it posted.
 void PumpUntilIdle() {

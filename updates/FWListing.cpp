@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "updates/CMyFWLib.h"
 #include "updates/FWPaths.h"
@@ -25,12 +28,16 @@ void CListingScanner::Judge() {
   const CString& strName = m_strText;
   if (strName.GetLength() <= 4 || strName[0] == L'.') return;
   CString strExtension = Lower(strName.Right(4));
+  if (m_items.size() >= m_nMaxItems) {
+    if (strExtension == L".txt" || strExtension == L".zip") ++m_nDropped;
+    return;
+  }
   SiteFileItem item;
   item.strFileName = strName;
   if (strExtension == L".txt") {
     item.nType = 1;
     item.strSortKey.Format(L"%02d %d %s", 2, 0, strName.GetString());
-    m_items.push_back(item);
+    m_items.push_back(std::move(item));
     return;
   }
   if (strExtension != L".zip") return;
@@ -45,7 +52,7 @@ void CListingScanner::Judge() {
   }
   item.bBootloader = item.nBootloaderDate > 0 && item.nKind == 1;
   item.strSortKey.Format(L"%02d %d %s", item.bBootloader ? 0 : 1, item.nKind, item.strVersion.GetString());
-  m_items.push_back(item);
+  m_items.push_back(std::move(item));
 }
 
 void SortSiteItems(std::vector<SiteFileItem>& items) {
@@ -78,40 +85,86 @@ void CollapseBlankLines(CString& strText) {
 
 namespace {
 
-bool SameBaseName(const CString& strEntry, const CString& strItem) {
-  if (strEntry.GetLength() <= 3 || strEntry.GetLength() != strItem.GetLength()) return false;
-  int n = strEntry.GetLength() - 4;
-  return Lower(strEntry.Left(n)) == Lower(strItem.Left(n));
+struct KindVersion {
+  int nKind;
+  std::wstring strVersion;  // lower case
+  bool operator==(const KindVersion& o) const { return nKind == o.nKind && strVersion == o.strVersion; }
+};
+
+struct KindVersionHash {
+  size_t operator()(const KindVersion& k) const { return std::hash<std::wstring>()(k.strVersion) * 31 + k.nKind; }
+};
+
+// A description file and a package match when their names agree, in any case, but for the
+// last four characters: the name without them, lower-cased, is the key of both.
+bool NameKey(const CString& strName, std::wstring& strKey) {
+  if (strName.GetLength() < 4) return false;
+  strKey = Lower(strName.Left(strName.GetLength() - 4)).str();
+  return true;
 }
 
-bool IsDuplicate(const SiteFileItem& item, const CFWEntry& entry) {
-  return entry.m_nKind == item.nKind && Lower(entry.m_strVersion) == Lower(item.strVersion);
+// The list's entries by kind and version, and its online entries by name; positions are
+// those in the list, in list order.
+class CMergeIndex {
+ public:
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+  explicit CMergeIndex(const CFWEntryArray& arrFW) {
+    for (size_t i = 0; i < arrFW.size(); ++i) Add(*arrFW[i], i);
+  }
+  void Add(const CFWEntry& entry, size_t nAt) {
+    m_versions.emplace(KindVersion{entry.m_nKind, Lower(entry.m_strVersion).str()}, nAt);
+    std::wstring strKey;
+    if (entry.m_nSource == FW_SOURCE_ONLINE && NameKey(entry.m_strFileName, strKey)) m_names[strKey].push_back(nAt);
+  }
+  // The first entry of the kind and version.
+  size_t FirstOf(int nKind, const CString& strVersion) const {
+    auto it = m_versions.find(KindVersion{nKind, Lower(strVersion).str()});
+    return it == m_versions.end() ? npos : it->second;
+  }
+  // The online entries that a description file of this name describes.
+  const std::vector<size_t>* NamedLike(const CString& strItemName) const {
+    std::wstring strKey;
+    if (!NameKey(strItemName, strKey)) return nullptr;
+    auto it = m_names.find(strKey);
+    return it == m_names.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::unordered_map<KindVersion, size_t, KindVersionHash> m_versions;
+  std::unordered_map<std::wstring, std::vector<size_t>> m_names;
+};
+
+// The entries of the description's name get its text, fetched once; those from nEnd on are
+// not reached.
+void Describe(const SiteFileItem& item, const std::vector<size_t>& named, size_t nEnd, CFWEntryArray& arrFW,
+              const DescriptionFetch& fetch) {
+  bool bFetched = false;
+  CString strText;
+  for (size_t nAt : named) {
+    if (nAt >= nEnd) break;
+    if (!bFetched) {
+      bFetched = true;
+      if (fetch(item.strFileName, strText) < 1) strText.Empty();
+      CollapseBlankLines(strText);
+    }
+    arrFW[nAt]->m_strDescription = strText;
+  }
 }
 
 }  // namespace
 
 void MergeSiteItems(const CString& strListingURL, const std::vector<SiteFileItem>& items, CFWEntryArray& arrFW,
                     const DescriptionFetch& fetch) {
+  CMergeIndex index(arrFW);
   for (const SiteFileItem& item : items) {
-    // The walk meets the entries in list order: a duplicate ends it, and a description goes
-    // to every online entry of the same name before that.
-    bool bDuplicate = false, bFetched = false;
-    CString strText;
-    for (const auto& p : arrFW) {
-      if (IsDuplicate(item, *p)) {
-        bDuplicate = true;
-        break;
-      }
-      if (item.nType != 1 || p->m_nSource != FW_SOURCE_ONLINE || !SameBaseName(p->m_strFileName, item.strFileName))
-        continue;
-      if (!bFetched) {
-        bFetched = true;
-        if (fetch(item.strFileName, strText) < 1) strText.Empty();
-        CollapseBlankLines(strText);
-      }
-      p->m_strDescription = strText;
-    }
-    if (bDuplicate || item.nType != 0) continue;
+    // The first entry of the item's kind and version makes it a duplicate; a description
+    // reaches only the entries of its name listed before that one.
+    const size_t nDuplicate = index.FirstOf(item.nKind, item.strVersion);
+    if (item.nType == 1)
+      if (const std::vector<size_t>* pNamed = index.NamedLike(item.strFileName))
+        Describe(item, *pNamed, nDuplicate, arrFW, fetch);
+    if (nDuplicate != CMergeIndex::npos || item.nType != 0) continue;
     auto pEntry = std::make_unique<CFWEntry>();
     CMyFWLib::ResetFWEntry(pEntry.get());
     pEntry->m_nKind = item.nKind;
@@ -121,8 +174,20 @@ void MergeSiteItems(const CString& strListingURL, const std::vector<SiteFileItem
     pEntry->m_nSource = FW_SOURCE_ONLINE;
     pEntry->m_bBootloader = item.bBootloader;
     pEntry->m_nBootloaderDate = item.nBootloaderDate;
+    index.Add(*pEntry, arrFW.size());
     arrFW.push_back(std::move(pEntry));
   }
+}
+
+void MergeListing(const CMyFWLib& lib, const CString& strListingURL, CListingScanner& scanner, CFWEntryArray& arrFW,
+                  const DescriptionFetch& fetch) {
+  std::vector<SiteFileItem>& items = scanner.Items();
+  // A listing refused whole (too large) has no items left: nothing of it is taken.
+  if (scanner.Dropped() && !items.empty())
+    lib.LogFormat(L"CCMyFWLib::GetFWArrayFromMySite(): the listing names %u files; only the first %u are taken\n",
+                  static_cast<unsigned>(items.size() + scanner.Dropped()), static_cast<unsigned>(items.size()));
+  SortSiteItems(items);
+  MergeSiteItems(strListingURL, items, arrFW, fetch);
 }
 
 size_t ScanListingBytes(const unsigned char* pData, size_t nSize) {

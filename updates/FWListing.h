@@ -20,15 +20,25 @@ struct SiteFileItem {
   CString strSortKey;
 };
 
+// The files taken from one listing. The maker's folder holds a package and a description
+// per release of each of fourteen models, a few thousand files at the most; a listing that
+// names more than this is no real listing, and its first files are all that is taken.
+constexpr size_t kMaxListingItems = 20000;
+
 // Fed one byte of the reply at a time; a text item is judged when the next "<" arrives.
 class CListingScanner {
  public:
+  explicit CListingScanner(size_t nMaxItems = kMaxListingItems) : m_nMaxItems(nMaxItems) {}
   // False once a text item is longer than kCapLine: no listing names such a file.
   bool Feed(BYTE b);
   std::vector<SiteFileItem>& Items() { return m_items; }
+  // The ".zip" and ".txt" names that came after the items were full, and were not taken.
+  size_t Dropped() const { return m_nDropped; }
 
  private:
   void Judge();
+  size_t m_nMaxItems;
+  size_t m_nDropped = 0;
   bool m_bInTag = false;
   CString m_strText;
   std::vector<SiteFileItem> m_items;
@@ -45,6 +55,12 @@ using DescriptionFetch = std::function<int(const CString& strFileName, CString& 
 void MergeSiteItems(const CString& strListingURL, const std::vector<SiteFileItem>& items, CFWEntryArray& arrFW,
                     const DescriptionFetch& fetch);
 
+class CMyFWLib;
+// What both transports do with a listing read: its items sorted and merged; a listing that
+// named more files than the scanner takes says so in the library's log.
+void MergeListing(const CMyFWLib& lib, const CString& strListingURL, CListingScanner& scanner, CFWEntryArray& arrFW,
+                  const DescriptionFetch& fetch);
+
 // Line breaks of a description: a bare line feed gets a carriage return in front (the last
 // character is not looked at when bSkipLast); blank lines are dropped by the collapse.
 void FixLineBreaks(CString& strText, bool bSkipLast);
@@ -53,6 +69,6 @@ void CollapseBlankLines(CString& strText);
 // A description's bytes up to the first zero, through the ANSI code page, line breaks fixed.
 CString DescriptionFromBytes(const char* pBytes, size_t nSize);
 
-// The scanner, sort and merge over a reply in memory, without fetching descriptions (the
-// entry point for fuzzing listing replies). Returns the number of entries added.
+// The scanner, sort and merge over a reply in memory into an empty list, without fetching
+// descriptions. Returns the number of entries added.
 size_t ScanListingBytes(const unsigned char* pData, size_t nSize);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/DigitGroups.h"
 #include "core/ZipArchive.h"
 #include "updates/CMyFWLib.h"
 #include "updates/FWPackageText.h"

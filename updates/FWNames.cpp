@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/DigitGroups.h"
 #include "core/ZipArchive.h"
 #include "platform/CFile.h"
 #include "platform/system/Clock.h"

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/DigitGroups.h"
 #include "updates/FWPaths.h"
+#include "updates/ReplyReading.h"
 
 namespace {
 
@@ -46,10 +48,14 @@ bool IsReadMe(const CString& strLower) {
 }  // namespace
 
 void ReadImagePackageText(ZipHandle* hZip, CString& strDescription) {
+  // A byte gives at most one character, so reading no more bytes than there is room for
+  // keeps the text within its cap, and no item is opened once it is full.
+  const long nCap = static_cast<long>(kCapDescription);
   ZipEntryInfo info = {};
-  for (int i = 0; GetZipItemInfo(hZip, i, &info) == kZipOk; ++i) {
-    if (info.nCompressedSize <= 0) continue;
-    if (Contains(Lower(info.szName), L".txt")) strDescription += ReadTextItem(hZip, i, info.nUncompressedSize);
+  for (int i = 0; strDescription.GetLength() < nCap && GetZipItemInfo(hZip, i, &info) == kZipOk; ++i) {
+    if (info.nCompressedSize <= 0 || !Contains(Lower(info.szName), L".txt")) continue;
+    const long nRoom = nCap - strDescription.GetLength();
+    strDescription += ReadTextItem(hZip, i, std::min(info.nUncompressedSize, nRoom));
   }
 }
 
@@ -71,12 +77,14 @@ void ReadNewerPackageInfo(ZipHandle* hZip, CString& strKernel, CString& strRootf
   }
 }
 
-void ReadPackageBytes(const unsigned char* pData, size_t nSize) {
+size_t ReadPackageBytes(const unsigned char* pData, size_t nSize) {
   ZipHandle* hZip = OpenZipHandle(pData, static_cast<unsigned>(std::min<size_t>(nSize, 0xFFFFFFFFu)), kZipMemory);
-  if (!hZip) return;
+  if (!hZip) return 0;
   CString strDescription, strKernel, strRootfs;
   ReadImagePackageText(hZip, strDescription);
+  const size_t nImageText = static_cast<size_t>(strDescription.GetLength());
   strDescription.Empty();
   ReadNewerPackageInfo(hZip, strKernel, strRootfs, strDescription);
   CloseZipHandle(hZip);
+  return nImageText;
 }

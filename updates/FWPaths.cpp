@@ -1,5 +1,7 @@
 #include "updates/FWPaths.h"
 
+#include "core/DigitGroups.h"
+
 namespace {
 
 // Longest name one folder entry of the card's file systems holds.

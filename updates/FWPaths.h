@@ -11,8 +11,6 @@ bool IsPlainFileName(const CString& strName);
 // A path below a root: relative, no ":" and no ".." step ("/" and "\" both separate).
 bool IsRelativePathBelow(const CString& strPath);
 
-inline bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
 // The lower-case copy of a text.
 CString Lower(const CString& str);
 CString Upper(const CString& str);

@@ -116,8 +116,7 @@ int CMyFWLib::GetFWArrayFromMySite_WinHTTP(const CString& strURL, CFWEntryArray&
     return -1;
   }
   t.Close();
-  SortSiteItems(scanner.Items());
-  MergeSiteItems(strURL, scanner.Items(), arrFW, [this](const CString& strName, CString& strText) {
+  MergeListing(*this, strURL, scanner, arrFW, [this](const CString& strName, CString& strText) {
     return LoadDescriptionFromMySite(strName, strText, 0);
   });
   return 1;

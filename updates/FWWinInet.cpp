@@ -301,8 +301,7 @@ int CMyFWLib::GetFWArrayFromMySite(const CString& strURL, CFWEntryArray& arrFW, 
   } catch (CInternetException& e) {
     LogFormat(L"GetFWArrayFromMySite -> Internet Error [%s]", GetInternetErrorText(e.m_dwError).GetString());
   }
-  SortSiteItems(scanner.Items());
-  MergeSiteItems(strURL, scanner.Items(), arrFW, [this, bUseWinInet](const CString& strName, CString& strText) {
+  MergeListing(*this, strURL, scanner, arrFW, [this, bUseWinInet](const CString& strName, CString& strText) {
     return LoadDescriptionFromMySite(strName, strText, bUseWinInet);
   });
   Log(L"CCMyFWLib::GetFWArrayFromMySite() Exit..");

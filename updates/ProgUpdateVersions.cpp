@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/DigitGroups.h"
 #include "platform/ResourceLibrary.h"
 #include "updates/CMyProgUpdate.h"
 #include "updates/FWPaths.h"

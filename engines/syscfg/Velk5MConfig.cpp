@@ -1,6 +1,7 @@
 #include "engines/syscfg/Velk5MConfig.h"
 
 #include "core/CardFileUtils.h"
+#include "core/DigitGroups.h"
 
 namespace velk5m {
 namespace {
@@ -43,8 +44,6 @@ const ConfigField kFields[] = {
 
 // A dot group longer than this keeps this value: the version number stays far from overflow.
 constexpr long long kMaxGroup = 999999999LL;
-
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // The digits and points of the text and the position of the last one taken. A zero byte
 // before anything is taken is skipped (the text may be preceded by zeros).

@@ -107,7 +107,7 @@ TEST_P(Pirl2Firmware, ReadChangeWriteAndReadBack) {
   TypeInPageControl(Page(2), IDC_P2_QUALITY_EDIT, L"7");
   ShowTab(4);
   Slide(Page(4), IDC_P2_WB_SLIDER, kCustom2, WM_VSCROLL);
-  Picture(L"e2e_pirl2_advanced_custom2");
+  Picture(nFirmware == 1000010 ? L"e2e_pirl2_v10_advanced_custom2" : L"e2e_pirl2_v18_advanced_custom2");
   TypeInto(Advanced()->m_editCustomGain[CPirl2WBFrame::CustomIndex(1, 2)].m_hWnd, L"150");
 
   WriteSucceeds();

@@ -274,10 +274,15 @@ class ToolsInstall : public Tools {
     return [this, pszImage, replug](HWND hBox) {
       if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
       EXPECT_NE(::GetFileAttributesW((m_card.Path() + L"\\" + pszImage).c_str()), INVALID_FILE_ATTRIBUTES) << pszImage;
-      testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_waiting");
+      testsupport::SaveWindowPng(hBox, PictureName(L"waiting"));
       replug();
       return true;
     };
+  }
+  // Each test keeps its own pictures of the update dialog.
+  static std::wstring PictureName(const std::wstring& strWhat) {
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return L"e2e_tools_fwupdate_" + std::wstring(test.begin(), test.end()) + L"_" + strWhat;
   }
   ModalDriver::Step ReadPageAndExit() {
     return [this](HWND hBox) {
@@ -286,7 +291,7 @@ class ToolsInstall : public Tools {
       CDialog* pPage = pDlg->m_pages.m_arrPages[pDlg->m_pages.m_nCurrent];
       m_nPage = pPage->m_nIdTemplate;
       m_strPage = ModalDriver::AllText(pPage->m_hWnd);
-      testsupport::SaveWindowPng(hBox, L"e2e_tools_fwupdate_" + std::to_wstring(m_nPage));
+      testsupport::SaveWindowPng(hBox, PictureName(std::to_wstring(m_nPage)));
       // After the countdown Exit works in any case.
       for (int i = 0; i < 30 && !::IsWindowEnabled(::GetDlgItem(hBox, IDOK)); ++i)
         pDlg->SendMessage(WM_TIMER, CDlgFWUpdate::kCountdownTimerId);

@@ -32,14 +32,7 @@ std::wstring TempRoot() {
 FuzzBytes ReadTreeFile(const std::wstring& strRoot, const wchar_t* pszRelative) {
   std::wstring path = strRoot + L"\\";
   for (const wchar_t* p = pszRelative; *p; ++p) path += *p == L'/' ? L'\\' : *p;
-  FuzzBytes bytes;
-  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return bytes;
-  BYTE buffer[16384];
-  DWORD n = 0;
-  while (::ReadFile(h, buffer, sizeof(buffer), &n, nullptr) && n > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-  ::CloseHandle(h);
-  return bytes;
+  return ReadFuzzFile(path);
 }
 
 // The build folder: from the environment, else where it was at build time.
@@ -67,6 +60,17 @@ const std::wstring& FuzzWorkFolder() {
     return path;
   }();
   return folder;
+}
+
+FuzzBytes ReadFuzzFile(const std::wstring& strPath) {
+  FuzzBytes bytes;
+  HANDLE h = ::CreateFileW(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return bytes;
+  BYTE buffer[16384];
+  DWORD n = 0;
+  while (::ReadFile(h, buffer, sizeof(buffer), &n, nullptr) && n > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+  ::CloseHandle(h);
+  return bytes;
 }
 
 bool WriteFuzzFile(const std::wstring& strPath, const FuzzBytes& bytes) {

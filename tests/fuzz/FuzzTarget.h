@@ -30,6 +30,8 @@ FuzzBytes ReadFixture(const wchar_t* pszRelative);
 FuzzBytes ReadBuildFixture(const wchar_t* pszRelative);
 // A folder of this run for the files the targets write (removed when the run ends).
 const std::wstring& FuzzWorkFolder();
+// The bytes of a file, empty when it cannot be read.
+FuzzBytes ReadFuzzFile(const std::wstring& strPath);
 // Writes bytes to a file (replacing it); false when that fails.
 bool WriteFuzzFile(const std::wstring& strPath, const FuzzBytes& bytes);
 // Removes a folder with everything in it, or only what is in it.

@@ -30,6 +30,8 @@ void FuzzReplyReader(const FuzzBytes& input);
 std::vector<FuzzBytes> ReplyReaderSeeds();
 void FuzzListing(const FuzzBytes& input);
 std::vector<FuzzBytes> ListingSeeds();
+void FuzzListingAtCap(const FuzzBytes& input);
+std::vector<FuzzBytes> ListingAtCapSeeds();
 void FuzzForumPage(const FuzzBytes& input);
 std::vector<FuzzBytes> ForumPageSeeds();
 void FuzzImageMarkers(const FuzzBytes& input);
@@ -92,7 +94,9 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"ra32s-record", "the #32S parameter record in each of its layouts", FuzzRa32SRecord, Ra32SRecordSeeds, 256},
       {"reply-reader", "web reply bodies against their caps, with any announced length", FuzzReplyReader,
        ReplyReaderSeeds, 512},
-      {"fw-listing", "the firmware library's listing reply", FuzzListing, ListingSeeds, 4096},
+      {"fw-listing", "the firmware library's listing reply, merged into a list", FuzzListing, ListingSeeds, 4096},
+      {"fw-listing-cap", "a listing reply that names more files than are taken", FuzzListingAtCap, ListingAtCapSeeds,
+       1024},
       {"forum-page", "forum pages of every kind", FuzzForumPage, ForumPageSeeds, 8192},
       {"image-markers", "package names in firmware and bootloader images", FuzzImageMarkers, ImageMarkerSeeds, 4096},
       {"package-texts", "descriptions and part versions inside firmware packages", FuzzPackageTexts, PackageSeeds,

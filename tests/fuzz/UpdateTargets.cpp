@@ -9,11 +9,14 @@
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/AfxParseURL.h"
+#include "support/DeflatedZip.h"
+#include "updates/CMyFWLib.h"
 #include "updates/ElevatedUpdate.h"
 #include "updates/FWForumParser.h"
 #include "updates/FWImageMarkers.h"
 #include "updates/FWListing.h"
 #include "updates/FWPackageText.h"
+#include "updates/FWPaths.h"
 #include "updates/PackageSignature.h"
 #include "updates/ProgUpdateFiles.h"
 #include "updates/ProgUpdateManifest.h"
@@ -90,14 +93,158 @@ std::vector<FuzzBytes> ReplyReaderSeeds() {
           Bytes(std::string("\x00\x00\x00\x60\x00\x01\x00", 7) + "announced 1.5 GB")};
 }
 
-void FuzzListing(const FuzzBytes& input) { ScanListingBytes(Data(input), input.size()); }
+namespace {
+
+// What a listing meets in a list: a local package, online ones of the fixtures' names (one of
+// another kind) and an entry of kind 0 without a version, which ends a description's walk.
+CFWEntryArray ListBeforeMerge() {
+  const struct {
+    int nKind;
+    const wchar_t* pszVersion;
+    const wchar_t* pszName;
+    int nSource;
+  } kRows[] = {{10, L"V1.0.12", L"Ra32S FW v1.0.12.zip", FW_SOURCE_LOCAL},
+               {2, L"v1.0", L"FWTLCAM_v1.0.zip", FW_SOURCE_ONLINE},
+               {0, L"", L"notes.zip", FW_SOURCE_ONLINE},
+               {5, L"v9", L"fwtlcam_v1.0.ZIP", FW_SOURCE_ONLINE}};
+  CFWEntryArray list;
+  for (const auto& r : kRows) {
+    auto p = std::make_unique<CFWEntry>();
+    p->m_nKind = r.nKind;
+    p->m_strVersion = r.pszVersion;
+    p->m_strFileName = r.pszName;
+    p->m_nSource = r.nSource;
+    list.push_back(std::move(p));
+  }
+  return list;
+}
+
+// The merge as a walk over the whole list for every item, as the rule reads: the first entry
+// of the item's kind and version ends the walk and makes the item a duplicate; before it,
+// every online entry of the description's name gets the text.
+void WalkMerge(const std::vector<SiteFileItem>& items, CFWEntryArray& arrFW, const DescriptionFetch& fetch) {
+  for (const SiteFileItem& item : items) {
+    bool bDuplicate = false;
+    for (const auto& p : arrFW) {
+      if (p->m_nKind == item.nKind && Lower(p->m_strVersion) == Lower(item.strVersion)) {
+        bDuplicate = true;
+        break;
+      }
+      const int n = p->m_strFileName.GetLength();
+      if (item.nType == 1 && p->m_nSource == FW_SOURCE_ONLINE && n > 3 && n == item.strFileName.GetLength() &&
+          Lower(p->m_strFileName.Left(n - 4)) == Lower(item.strFileName.Left(n - 4))) {
+        CString strText;
+        if (fetch(item.strFileName, strText) < 1) strText.Empty();
+        CollapseBlankLines(strText);
+        p->m_strDescription = strText;
+      }
+    }
+    if (bDuplicate || item.nType != 0) continue;
+    auto pEntry = std::make_unique<CFWEntry>();
+    pEntry->m_nKind = item.nKind;
+    pEntry->m_strFileName = item.strFileName;
+    pEntry->m_strVersion = item.strVersion;
+    pEntry->m_nSource = FW_SOURCE_ONLINE;
+    pEntry->m_bBootloader = item.bBootloader;
+    arrFW.push_back(std::move(pEntry));
+  }
+}
+
+bool SameEntry(const CFWEntry& a, const CFWEntry& b) {
+  return a.m_nKind == b.m_nKind && a.m_strVersion == b.m_strVersion && a.m_strFileName == b.m_strFileName &&
+         a.m_nSource == b.m_nSource && a.m_strDescription == b.m_strDescription && a.m_bBootloader == b.m_bBootloader;
+}
+
+// A description for some names, a failed fetch for the others.
+int FetchByName(const CString& strName, CString& strText) {
+  strText = strName + L"\r\n\r\ntext";
+  return strName.GetLength() % 3 ? 1 : -1;
+}
+
+// The bytes and a "<>" after them: the scanner ends outside markup with the last text judged.
+void FeedListing(CListingScanner& scanner, const FuzzBytes& input) {
+  for (BYTE b : input) scanner.Feed(b);
+  scanner.Feed('<');
+  scanner.Feed('>');
+}
+
+}  // namespace
+
+// A listing merged into a list as the firmware list does it, against the merge as a walk over
+// the whole list; a second merge of the same listing adds nothing.
+void FuzzListing(const FuzzBytes& input) {
+  CListingScanner scanner;
+  FeedListing(scanner, input);
+  std::vector<SiteFileItem>& items = scanner.Items();
+  SortSiteItems(items);
+  CFWEntryArray merged = ListBeforeMerge(), walked = ListBeforeMerge();
+  MergeSiteItems(L"listing", items, merged, FetchByName);
+  WalkMerge(items, walked, FetchByName);
+  if (merged.size() != walked.size())
+    FuzzFail("the merge made %zu entries, a walk over the list %zu", merged.size(), walked.size());
+  for (size_t i = 0; i < merged.size(); ++i)
+    if (!SameEntry(*merged[i], *walked[i]))
+      FuzzFail("entry %zu is \"%ls\" after the merge, \"%ls\" after a walk", i, merged[i]->m_strFileName.GetString(),
+               walked[i]->m_strFileName.GetString());
+  const size_t nEntries = merged.size();
+  MergeSiteItems(L"listing", items, merged, FetchByName);
+  if (merged.size() != nEntries) FuzzFail("a second merge added %zu entries", merged.size() - nEntries);
+}
 
 std::vector<FuzzBytes> ListingSeeds() {
   return WithBuildFixtures(
       {Bytes("<html><body><table>\n<tr><td><a href=\"fw/FWTLCAM_v1.0.zip\">FWTLCAM_v1.0.zip</a></td></tr>\n"
              "<tr><td>FWTLCAM_v1.0.txt</td></tr>\n<tr><td>O2 App FW v1.36.zip</td></tr>\n</table></body></html>\n"),
-       Bytes("<tr><td>.</td><td>..</td><td>a.zip</td></tr>\nafter.zip")},
+       Bytes("<tr><td>.</td><td>..</td><td>a.zip</td></tr>\nafter.zip"),
+       Bytes("<a>fwtlcam_V1.0.ZIP</a><a>FWTLCAM_v1.1.zip</a><a>FWTLCAM_v1.1.TXT</a><a>notes.txt</a>"
+             "<a>Ra32S FW v1.0.12.zip</a><a>Ra32S FW v1.0.12.txt</a><a>RIVAZIVE_20120928_v3.zip</a>")},
       {L"www/kavrin/listfiles.php"});
+}
+
+// A listing at a cap: the rest of the input, names enough to fill the scanner, and the rest
+// again. The first files are taken, every later one is counted as left out, the log says so,
+// and the merge ends in time. The first byte sets the cap to 1 to 256; a 0 followed by a
+// multiple of 16 bytes sets the program's own (one input in sixteen: a full scanner takes a
+// moment).
+void FuzzListingAtCap(const FuzzBytes& input) {
+  FuzzReader reader(input);
+  const BYTE bCap = reader.Byte();
+  const FuzzBytes rest = reader.Rest();
+  const bool bProgramCap = bCap == 0 && rest.size() % 16 == 0;
+  const size_t nCap = bProgramCap ? kMaxListingItems : bCap + size_t{1};
+  CListingScanner alone(static_cast<size_t>(-1)), names(0), scanner(nCap);
+  FeedListing(alone, rest);
+  FeedListing(names, rest);
+  const std::vector<SiteFileItem>& first = alone.Items();
+  if (first.size() >= nCap) return;  // the names after them would be left out too
+  for (BYTE b : rest) scanner.Feed(b);
+  for (size_t i = 0; i <= nCap; ++i)
+    for (char c : std::string("<a>n.txt</a>")) scanner.Feed(static_cast<BYTE>(c));
+  FeedListing(scanner, rest);
+  if (scanner.Items().size() != nCap) FuzzFail("%zu files taken at a cap of %zu", scanner.Items().size(), nCap);
+  const size_t nLeftOut = first.size() + 1 + names.Dropped();
+  if (scanner.Dropped() != nLeftOut) FuzzFail("%zu files counted as left out, not %zu", scanner.Dropped(), nLeftOut);
+  for (size_t i = 0; i < first.size(); ++i)
+    if (scanner.Items()[i].strFileName != first[i].strFileName) FuzzFail("file %zu of the listing was not taken", i);
+
+  CMyFWLib lib;
+  lib.SetLogFolder((FuzzWorkFolder() + L"\\").c_str());
+  lib.m_bWriteDebug = 1;
+  CFWEntryArray list = ListBeforeMerge();
+  MergeListing(lib, L"listing", scanner, list, FetchByName);
+  const std::wstring log = FuzzWorkFolder() + L"\\Kavrin.dbg";
+  const FuzzBytes text = ReadFuzzFile(log);
+  ::DeleteFileW(log.c_str());
+  const std::string line = "; only the first " + std::to_string(nCap) + " are taken";
+  if (std::search(text.begin(), text.end(), line.begin(), line.end()) == text.end())
+    FuzzFail("the log does not say that files were left out");
+}
+
+std::vector<FuzzBytes> ListingAtCapSeeds() {
+  return {
+      Bytes(std::string(1, '\0') + "<a>FWTLCAM_v1.0.zip</a><a>notes.zip</a><a>FWTLCAM_v1.0.txt</a><br />trailing.zip"),
+      Bytes("\x03<a>FWTLCAM_v1.0.zip</a><a>n.zip</a><a>FWTLCAM_v1.0.txt</a><a>Ra32 FW v1.2.zip</a>"),
+      Bytes("\x40<tr><td>Ra32 FW v1.2.zip</td></tr><td>Ra32 FW v1.2.TXT</td><p")};
 }
 
 // The first byte picks the page kind, the rest is the page.
@@ -139,14 +286,20 @@ std::vector<FuzzBytes> ImageMarkerSeeds() {
   return {image, Bytes(std::string("RIVAZIVE Bootloader v3\0\0\0\0", 26)), Bytes("O2 App FW v1.36")};
 }
 
-void FuzzPackageTexts(const FuzzBytes& input) { ReadPackageBytes(Data(input), input.size()); }
+void FuzzPackageTexts(const FuzzBytes& input) {
+  const size_t nText = ReadPackageBytes(Data(input), input.size());
+  if (nText > kCapDescription) FuzzFail("a description of %zu characters is over its cap", nText);
+}
 
-// The build's packages, else the zip fixtures of the source tree.
+// Texts that fill the description's cap twice over, deflated to a few hundred bytes; the
+// build's packages, else the zip fixtures of the source tree.
 std::vector<FuzzBytes> PackageSeeds() {
+  const std::string text = "notes\r\n" + std::string(kCapDescription * 2 / 3, '-');
   std::vector<FuzzBytes> seeds =
-      WithBuildFixtures({}, {L"packages/image_texts.zip", L"packages/newer_info.zip", L"packages/o2_parts.zip",
-                             L"packages/text_only.zip", L"packages/tlcam_marker.zip"});
-  if (seeds.empty())
+      WithBuildFixtures({Bytes(testsupport::DeflatedZip({"a.txt", "b/readme.txt", "c.TXT"}, text))},
+                        {L"packages/image_texts.zip", L"packages/newer_info.zip", L"packages/o2_parts.zip",
+                         L"packages/text_only.zip", L"packages/tlcam_marker.zip"});
+  if (seeds.size() == 1)
     for (const wchar_t* pszName : {L"tests/fixtures/zip/basic.zip", L"tests/fixtures/zip/empty.zip"})
       seeds.push_back(ReadFixture(pszName));
   return seeds;

@@ -104,6 +104,150 @@ TEST(ListingMerge, DuplicatesAndDescriptions) {
   EXPECT_EQ(2u, list.size());
 }
 
+// One entry of a list before or after a merge.
+struct EntryRow {
+  int nKind;
+  std::wstring version;
+  std::wstring name;
+  int nSource;
+  std::wstring description;
+  bool operator==(const EntryRow& o) const {
+    return nKind == o.nKind && version == o.version && name == o.name && nSource == o.nSource &&
+           description == o.description;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const EntryRow& r) {
+  return os << "{" << r.nKind << ", " << testing::PrintToString(r.version) << ", " << testing::PrintToString(r.name)
+            << ", " << r.nSource << ", " << testing::PrintToString(r.description) << "}";
+}
+
+CFWEntryArray ListOf(const std::vector<EntryRow>& rows) {
+  CFWEntryArray list;
+  for (const EntryRow& r : rows) {
+    auto p = std::make_unique<CFWEntry>();
+    p->m_nKind = r.nKind;
+    p->m_strVersion = r.version.c_str();
+    p->m_strFileName = r.name.c_str();
+    p->m_nSource = r.nSource;
+    p->m_strDescription = r.description.c_str();
+    list.push_back(std::move(p));
+  }
+  return list;
+}
+
+std::vector<EntryRow> RowsOf(const CFWEntryArray& list) {
+  std::vector<EntryRow> rows;
+  for (const auto& p : list)
+    rows.push_back(
+        {p->m_nKind, p->m_strVersion.str(), p->m_strFileName.str(), p->m_nSource, p->m_strDescription.str()});
+  return rows;
+}
+
+constexpr int kOnline = FW_SOURCE_ONLINE, kLocal = FW_SOURCE_LOCAL;
+
+// What a merge keeps, adds and describes: list order, the duplicate rule (kind and version
+// in any case, entries added by the same merge included), which entries a description
+// reaches, and which descriptions are fetched.
+TEST(ListingMerge, ResultTable) {
+  const struct {
+    const char* what;
+    std::vector<EntryRow> before;
+    std::string reply;
+    std::vector<EntryRow> after;
+    std::vector<std::wstring> fetched;
+  } kCases[] = {
+      {"packages in sort order, their text attached",
+       {},
+       "<a>FWTLCAM_v1.1.zip</a><a>FWTLCAM_v1.0.zip</a><a>FWTLCAM_v1.0.txt</a><a>Ra32S FW v1.0.12.zip</a>"
+       "<a>RIVAZIVE_20120928_v3.zip</a><a>Velk FW 2.0.zip</a>",
+       {{1, L"Bootloader V3", L"RIVAZIVE_20120928_v3.zip", kOnline, L""},
+        {10, L"v1.0.12", L"Ra32S FW v1.0.12.zip", kOnline, L""},
+        {2, L"v1.0", L"FWTLCAM_v1.0.zip", kOnline, L"about FWTLCAM_v1.0.txt\r\nend"},
+        {2, L"v1.1", L"FWTLCAM_v1.1.zip", kOnline, L""},
+        {5, L"v2.0", L"Velk FW 2.0.zip", kOnline, L""}},
+       {L"FWTLCAM_v1.0.txt"}},
+      {"a second name of the same kind and version is a duplicate: the first listed stays",
+       {},
+       "<a>FWTLCAM_v1.0.zip</a><a>fwtlcam_V1.0.ZIP</a><a>Ra32 FW v1.0.zip</a><a>RA32 FW V1.0.zip</a>",
+       {{2, L"v1.0", L"FWTLCAM_v1.0.zip", kOnline, L""}, {7, L"v1.0", L"Ra32 FW v1.0.zip", kOnline, L""}},
+       {}},
+      {"a local package of the same version blocks it; local entries get no text",
+       {{10, L"V1.0.12", L"Ra32S FW v1.0.12.zip", kLocal, L"local text"}},
+       "<a>Ra32S FW v1.0.12.txt</a><a>Ra32S FW v1.0.12.zip</a>",
+       {{10, L"V1.0.12", L"Ra32S FW v1.0.12.zip", kLocal, L"local text"}},
+       {}},
+      {"every online entry of the same base name gets the text, fetched once",
+       {{2, L"v1.0", L"FWTLCAM_v1.0.zip", kOnline, L"old"}, {5, L"x", L"fwtlcam_v1.0.ZIP", kOnline, L""}},
+       "<a>FWTLCAM_v1.0.txt</a><a>FWTLCAM_v1.0.zip</a>",
+       {{2, L"v1.0", L"FWTLCAM_v1.0.zip", kOnline, L"about FWTLCAM_v1.0.txt\r\nend"},
+        {5, L"x", L"fwtlcam_v1.0.ZIP", kOnline, L"about FWTLCAM_v1.0.txt\r\nend"}},
+       {L"FWTLCAM_v1.0.txt"}},
+      {"an entry of kind 0 without a version ends a description's walk",
+       {{2, L"v1.0", L"FWTLCAM_v1.0.zip", kOnline, L""},
+        {0, L"", L"unknown", kOnline, L""},
+        {5, L"v9", L"FWTLCAM_v1.0.zip", kOnline, L""}},
+       "<a>FWTLCAM_v1.0.txt</a>",
+       {{2, L"v1.0", L"FWTLCAM_v1.0.zip", kOnline, L"about FWTLCAM_v1.0.txt\r\nend"},
+        {0, L"", L"unknown", kOnline, L""},
+        {5, L"v9", L"FWTLCAM_v1.0.zip", kOnline, L""}},
+       {L"FWTLCAM_v1.0.txt"}},
+      {"a text that cannot be fetched empties the description",
+       {{2, L"v2.0", L"FWTLCAM_v2.0.zip", kOnline, L"old"}},
+       "<a>FWTLCAM_v2.0.txt</a>",
+       {{2, L"v2.0", L"FWTLCAM_v2.0.zip", kOnline, L""}},
+       {L"FWTLCAM_v2.0.txt"}},
+      {"only a name of the same length and base matches, in any case",
+       {{2, L"v1.0", L"FWTLCAM_v1.0.zip", kOnline, L""}, {2, L"v1.1", L"abc", kOnline, L""}},
+       "<a>FWTLCAM_v1.00.txt</a><a>fwtlcam_V1.0.TXT</a><a>abcd.txt</a>",
+       {{2, L"v1.0", L"FWTLCAM_v1.0.zip", kOnline, L"about fwtlcam_V1.0.TXT\r\nend"},
+        {2, L"v1.1", L"abc", kOnline, L""}},
+       {L"fwtlcam_V1.0.TXT"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::wstring> fetched;
+    DescriptionFetch fetch = [&](const CString& strName, CString& strText) {
+      fetched.push_back(strName.str());
+      strText = (L"about " + strName.str() + L"\r\n\r\n\r\nend").c_str();
+      return strName.Find(L"v2.") >= 0 ? -1 : 1;
+    };
+    CFWEntryArray list = ListOf(c.before);
+    MergeSiteItems(L"http://listing", Scan(c.reply), list, fetch);
+    EXPECT_EQ(c.after, RowsOf(list));
+    EXPECT_EQ(c.fetched, fetched);
+  }
+}
+
+// A listing that names more files than are taken: the first ones of the reply are merged,
+// those after them are left out (a bootloader that would sort first, a description of a
+// package taken), and the log says so.
+TEST(ListingMerge, ListingBeyondTheCapKeepsItsFirstFiles) {
+  std::string reply;
+  for (size_t i = 0; i < kMaxListingItems; ++i)
+    reply += "<a>Ra32 FW v1." + std::to_string(i / 1000) + "." + std::to_string(i % 1000) + ".zip</a>";
+  CListingScanner scanner;
+  for (char c : reply) scanner.Feed(static_cast<BYTE>(c));
+  for (char c : std::string("<a>RIVAZIVE_20120928_v3.zip</a><a>Ra32 FW v1.0.0.txt</a><a>notes.htm</a><p>"))
+    scanner.Feed(static_cast<BYTE>(c));
+  EXPECT_EQ(2u, scanner.Dropped());
+
+  testsupport::TempFolder folder;
+  CMyFWLib lib;
+  lib.SetLogFolder((folder.Path() + L"\\").c_str());
+  lib.m_bWriteDebug = 1;
+  CFWEntryArray list;
+  int nFetches = 0;
+  MergeListing(lib, L"http://listing", scanner, list, [&](const CString&, CString&) { return ++nFetches; });
+  ASSERT_EQ(kMaxListingItems, list.size());
+  EXPECT_EQ(L"Ra32 FW v1.0.0.zip", list[0]->m_strFileName.str());
+  EXPECT_EQ(0, nFetches);
+  for (const auto& p : list) ASSERT_EQ(7, p->m_nKind) << p->m_strFileName.str();
+  EXPECT_NE(
+      std::string::npos,
+      ReadFileBytes(folder.File(L"Kavrin.dbg")).find("the listing names 20002 files; only the first 20000 are taken"));
+}
+
 TEST(ListingMerge, LineBreaks) {
   CString strText = L"\na\nb\r\n\n\nc\n";
   FixLineBreaks(strText, true);

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "support/DeflatedZip.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 #include "updates/CMyFWLib.h"
+#include "updates/ReplyReading.h"
 #include "updates/UpdatesTestSupport.h"
 
 namespace {
@@ -100,6 +103,23 @@ TEST_F(LocalStore, RefreshKeepsOnlineEntriesAndDescriptions) {
   EXPECT_EQ(L"online 2", m_list[1]->m_strFileName.str());
   EXPECT_EQ(L"first notes\nsecond", Find(L"FWTLCAM_20120928_v1.10.zip")->m_strDescription.str());
   EXPECT_EQ(7, Find(L"FWTLCAM_20120928_v1.10.zip")->m_nListRow);
+}
+
+// A small package whose text items unpack to hundreds of megabytes: its description stops at
+// the cap and starts with the first item's text.
+TEST_F(LocalStore, DescriptionOfManyLargeTextsIsCapped) {
+  std::string text = "Release notes\r\n";
+  text.resize(1u << 20, '-');
+  std::vector<std::string> names;
+  for (int i = 0; i < 420; ++i) names.push_back("notes" + std::to_string(i) + ".txt");
+  const std::string zip = testsupport::DeflatedZip(names, text);
+  ASSERT_LT(zip.size(), 500u * 1024);
+  ASSERT_TRUE(testsupport::WriteFileBytes(m_folder.File(L"FWTLCAM_20120928_v1.10.zip"), zip));
+  List();
+  ASSERT_EQ(1u, m_list.size());
+  const CString& strDescription = m_list[0]->m_strDescription;
+  EXPECT_EQ(kCapDescription, static_cast<ULONGLONG>(strDescription.GetLength()));
+  EXPECT_EQ(0, strDescription.Find(L"Release notes\r\n---"));
 }
 
 TEST(GetFWKind, KindAndVersionNumber) {
