@@ -326,10 +326,11 @@ const HeldGroup kHeldGroups[GROUP_COUNT] = {
 
 // One run of the rules: the screen values they force, by the firmware.
 struct RulePass : FieldRulePass {
-  RulePass(ProfileRecord& values, INT64 nFirmware, const HeldValueGroup& autoRecord)
-      : l(values), f(nFirmware), heldAutoRecord(autoRecord) {}
+  RulePass(ProfileRecord& values, INT64 nFirmware, const HeldValueGroup& timeLapse, const HeldValueGroup& autoRecord)
+      : l(values), f(nFirmware), heldTimeLapse(timeLapse), heldAutoRecord(autoRecord) {}
   ProfileRecord& l;
   const INT64 f;
+  const HeldValueGroup& heldTimeLapse;
   const HeldValueGroup& heldAutoRecord;
 };
 using Rule = FieldRule<RulePass>;
@@ -348,6 +349,8 @@ void TimeLapseOff(RulePass& s) { s.l.TimeLapse = 0; }
 bool StandbyOn(const RulePass& s) { return s.l.PowerOff > 0; }
 void StandbyOff(RulePass& s) { s.l.PowerOff = 0; }
 bool OldTimeLapseOn(const RulePass& s) { return s.f < kOldStandbyFirmware && s.l.TimeLapse > 0; }
+bool FastTimeLapse(int nTimeLapse) { return nTimeLapse == 1 || nTimeLapse == 2; }
+bool FastTimeLapseBarred(const RulePass& s) { return ((s.f >= 27 && s.f <= 43) || s.f == 1001) && s.l.PhotoSize == 0; }
 
 // Frame rate, resolution and field of view of one video mode.
 std::vector<Rule> ModeRules(const ModeButtons& m) {
@@ -378,14 +381,20 @@ const std::vector<Rule>& Rules() {
         {[](const RulePass& s) { return s.f < kWdrFirmware; }, Ids(kWdr)},
         {[](const RulePass& s) { return s.f < kOldClipFirmware; }, {IDC_F1_CLIP_3MIN}},
         {[](const RulePass& s) { return s.f < kLowLightFirmware; }, {IDC_F1_WDR_LOW_LIGHT}},
-        // The fast time-lapse rates do not go with the largest photo on some firmware.
-        {[](const RulePass& s) { return ((s.f >= 27 && s.f <= 43) || s.f == 1001) && s.l.PhotoSize == 0; },
-         {IDC_F1_TL_0_25S, IDC_F1_TL_0_5S},
+        // The fast time-lapse rates do not go with the largest photo on some firmware. The
+        // rule keeps the time-lapse only while a fast rate is shown or held, so a slower rate
+        // that motion detection or automatic recording took off comes back with them.
+        {FastTimeLapseBarred, {IDC_F1_TL_0_25S, IDC_F1_TL_0_5S}},
+        {[](const RulePass& s) {
+           const HeldValueGroup& g = s.heldTimeLapse;
+           return FastTimeLapseBarred(s) && (FastTimeLapse(s.l.TimeLapse) || (g.bHeld && FastTimeLapse(g.nValue1)));
+         },
+         {},
          GROUP_TIME_LAPSE,
-         [](const RulePass& s) { return s.l.TimeLapse == 1 || s.l.TimeLapse == 2; },
+         [](const RulePass& s) { return FastTimeLapse(s.l.TimeLapse); },
          TimeLapseOff},
         // Motion detection excludes standby and time-lapse photos; before 1.00 there is none.
-        // A slower time-lapse the photo rule left running is taken off as well.
+        // A slower rate picked while the photo rule holds a fast one is taken off as well.
         {[](const RulePass& s) { return s.f < kFirstRelease; }, Ids(kMotion)},
         {[](const RulePass& s) { return !MotionOn(s); }, Ids(kMotionOptions)},
         {MotionOn, {}, GROUP_STANDBY, StandbyOn, StandbyOff},
@@ -438,7 +447,7 @@ void CMySettingsOrvianFW1::EnableDisableFields() {
   ProfileRecord l;
   l.FramerateFormat = 0;
   GetScreenDataFromProfile(&l);
-  RulePass pass(l, Firmware(), m_holdAutoRecord);
+  RulePass pass(l, Firmware(), m_holdTimeLapse, m_holdAutoRecord);
   RunFieldRules(Rules(), pass,
                 [this](int nGroup) { Hold(this->*kHeldGroups[nGroup].pGroup, kHeldGroups[nGroup].fields); });
 

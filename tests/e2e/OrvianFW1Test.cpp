@@ -52,7 +52,8 @@ TEST_F(OrvianFW1, ReadChangeWriteAndReadBack) {
 }
 
 // At 1.01 the largest photo size keeps only the fast time-lapse rates off; motion detection
-// turned on still takes a slower time-lapse off, and the camera gets it so.
+// turned on still takes a slower time-lapse off, and the camera gets it so. Turned off, it
+// gives the time-lapse back.
 TEST_F(OrvianFW1, MotionOnWithTheLargestPhotoWritesTimeLapseOff) {
   // Words of the 1.01 record.
   constexpr int kPhotoSizeWord = 5, kTimeLapseWord = 6, kAutoRecordWord = 16, kMotionWord = 21;
@@ -78,6 +79,18 @@ TEST_F(OrvianFW1, MotionOnWithTheLargestPhotoWritesTimeLapseOff) {
   WriteSucceeds();
   EXPECT_EQ(m_camera->Word(kMotionWord), 1);
   EXPECT_EQ(m_camera->Word(kTimeLapseWord), 0);
+
+  pRecording = BuiltPage<CDlgFrame2>(*m_dlg);
+  ASSERT_NE(pRecording, nullptr);
+  ClickPageControl(pRecording, IDC_F1_MOTION_OFF);
+  EXPECT_TRUE(Checked(pRecording, IDC_F1_TL_2S));
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(pRecording->m_hWnd, IDC_F1_TL_2S)));
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(pRecording->m_hWnd, IDC_F1_TL_0_25S)));
+  Picture(L"e2e_orvian_fw1_1001_motion_off");
+
+  WriteSucceeds();
+  EXPECT_EQ(m_camera->Word(kMotionWord), 0);
+  EXPECT_EQ(m_camera->Word(kTimeLapseWord), 4);
 }
 
 }  // namespace

@@ -25,6 +25,15 @@
 
 namespace {
 
+// Radio groups the rules tests click.
+const std::initializer_list<int> kMotion = {IDC_F1_MOTION_OFF, IDC_F1_MOTION_ON};
+const std::initializer_list<int> kPhotoSizes = {IDC_F1_PHOTOSIZE_LARGEST, IDC_F1_PHOTOSIZE_1080, IDC_F1_PHOTOSIZE_720};
+const std::initializer_list<int> kTimeLapseRates = {IDC_F1_TL_OFF, IDC_F1_TL_0_25S, IDC_F1_TL_0_5S,
+                                                    IDC_F1_TL_1S,  IDC_F1_TL_2S,    IDC_F1_TL_5S,
+                                                    IDC_F1_TL_10S, IDC_F1_TL_30S,   IDC_F1_TL_60S};
+const std::initializer_list<int> kAutoRecordButtons = {IDC_F1_AUTOREC_OFF, IDC_F1_AUTOREC_BUTTON,
+                                                       IDC_F1_AUTOREC_EXTERNAL, IDC_F1_AUTOREC_BOTH};
+
 class OrvianFW1Engine : public EnginePageFixture<CMySettingsOrvianFW1> {
  protected:
   void SetUp() override {
@@ -253,18 +262,19 @@ TEST_F(OrvianFW1Engine, OldFirmwareTimeLapseHoldsStandbyAndInitReleasesIt) {
 }
 
 // Motion detection and automatic recording take time-lapse photos off, also where the
-// largest photo size has already claimed the time-lapse choices for its fast rates; the
-// value comes back once neither rule holds.
+// largest photo size bars the fast rates; the value comes back once neither rule holds,
+// a fast rate only once the photo size allows it.
 TEST_F(OrvianFW1Engine, MotionAndAutoRecordTakeTimeLapseOffWhateverThePhotoSize) {
   struct Case {
     INT64 nFirmware;
     int nPhotoSize;
     int nTimeLapse;
-    bool bMotion;  // else automatic recording
+    bool bMotion;        // else automatic recording
+    int nBackSamePhoto;  // once the rule is off, before the photo size changes
   };
   const Case cases[] = {
-      {1001, 0, 4, true},  {1001, 0, 1, true}, {1001, 1, 4, true}, {1005, 0, 4, true},
-      {1001, 0, 4, false}, {40, 0, 5, false},  {28, 0, 3, false},
+      {1001, 0, 4, true, 4},  {1001, 0, 1, true, 0}, {1001, 1, 4, true, 4}, {1005, 0, 4, true, 4},
+      {1001, 0, 4, false, 4}, {40, 0, 5, false, 5},  {28, 0, 3, false, 3},
   };
   for (const Case& c : cases) {
     SetFirmware(c.nFirmware);
@@ -283,14 +293,55 @@ TEST_F(OrvianFW1Engine, MotionAndAutoRecordTakeTimeLapseOffWhateverThePhotoSize)
     EXPECT_EQ(shown.PowerOnRecordExt, c.bMotion ? 0 : 1) << strCase << ": automatic recording stays";
 
     if (c.bMotion)
-      Choose(m_recording, {IDC_F1_MOTION_OFF, IDC_F1_MOTION_ON}, IDC_F1_MOTION_OFF);
+      Choose(m_recording, kMotion, IDC_F1_MOTION_OFF);
     else
-      Choose(m_basic, {IDC_F1_AUTOREC_OFF, IDC_F1_AUTOREC_BUTTON, IDC_F1_AUTOREC_EXTERNAL, IDC_F1_AUTOREC_BOTH},
-             IDC_F1_AUTOREC_OFF);
-    Choose(m_recording, {IDC_F1_PHOTOSIZE_LARGEST, IDC_F1_PHOTOSIZE_1080, IDC_F1_PHOTOSIZE_720}, IDC_F1_PHOTOSIZE_1080);
-    EXPECT_EQ(Screen().TimeLapse, c.nTimeLapse) << strCase;
+      Choose(m_basic, kAutoRecordButtons, IDC_F1_AUTOREC_OFF);
+    EXPECT_EQ(Screen().TimeLapse, c.nBackSamePhoto) << strCase << ", same photo size";
+    EXPECT_TRUE(Enabled(m_recording, IDC_F1_TL_2S)) << strCase;
+    Choose(m_recording, kPhotoSizes, IDC_F1_PHOTOSIZE_1080);
+    EXPECT_EQ(Screen().TimeLapse, c.nTimeLapse) << strCase << ", smaller photo";
     EXPECT_TRUE(Enabled(m_recording, IDC_F1_TL_2S)) << strCase;
   }
+}
+
+// A value given back is the user's again: a rate picked afterwards stays when the photo
+// size changes.
+TEST_F(OrvianFW1Engine, TimeLapseGivenBackIsNotHeldAnyLonger) {
+  SetFirmware(1001);
+  ProfileRecord p = Distinct();
+  p.PhotoSize = 0, p.TimeLapse = 4, p.PowerOff = 0, p.PowerOnRecord = p.PowerOnRecordExt = 0;
+  Show(p);
+  Choose(m_recording, kMotion, IDC_F1_MOTION_ON);
+  Choose(m_recording, kMotion, IDC_F1_MOTION_OFF);
+  Choose(m_recording, kTimeLapseRates, IDC_F1_TL_5S);
+  Choose(m_recording, kPhotoSizes, IDC_F1_PHOTOSIZE_1080);
+  EXPECT_TRUE(Checked(m_recording, IDC_F1_TL_5S));
+  EXPECT_EQ(m_engine.m_holdTimeLapse.bHeld, 0);
+}
+
+// A fast rate the largest photo size took off stays off while motion detection comes and
+// goes, and a slower rate picked meanwhile still gives way to motion detection.
+TEST_F(OrvianFW1Engine, FastTimeLapseHeldForTheLargestPhotoOutlastsMotionDetection) {
+  SetFirmware(1001);
+  ProfileRecord p = Distinct();
+  p.PhotoSize = 0, p.TimeLapse = 1, p.PowerOff = 0, p.PowerOnRecord = p.PowerOnRecordExt = 0;
+  Show(p);
+  ASSERT_TRUE(Checked(m_recording, IDC_F1_TL_OFF));
+  Choose(m_recording, kMotion, IDC_F1_MOTION_ON);
+  EXPECT_TRUE(Checked(m_recording, IDC_F1_TL_OFF));
+  Choose(m_recording, kMotion, IDC_F1_MOTION_OFF);
+  EXPECT_TRUE(Checked(m_recording, IDC_F1_TL_OFF));
+  EXPECT_FALSE(Enabled(m_recording, IDC_F1_TL_0_25S));
+  Choose(m_recording, kPhotoSizes, IDC_F1_PHOTOSIZE_1080);
+  EXPECT_TRUE(Checked(m_recording, IDC_F1_TL_0_25S));
+
+  Choose(m_recording, kPhotoSizes, IDC_F1_PHOTOSIZE_LARGEST);
+  ASSERT_TRUE(Checked(m_recording, IDC_F1_TL_OFF));
+  Choose(m_recording, kTimeLapseRates, IDC_F1_TL_2S);
+  EXPECT_TRUE(Checked(m_recording, IDC_F1_TL_2S));
+  Choose(m_recording, kMotion, IDC_F1_MOTION_ON);
+  EXPECT_EQ(Screen().TimeLapse, 0) << "no time-lapse beside motion detection";
+  EXPECT_FALSE(Enabled(m_recording, IDC_F1_TL_2S));
 }
 
 // The gain table as a read leaves it: the custom sets of the profile in the enabled entries.
