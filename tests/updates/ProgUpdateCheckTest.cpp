@@ -5,6 +5,8 @@
 #include <commctrl.h>
 #include <wininet.h>
 
+#include <algorithm>
+
 #include "support/FileBytes.h"
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
@@ -227,6 +229,73 @@ TEST_P(UpdateRun, AnOlderListStaysUntilANewOneReplacesIt) {
   EXPECT_EQ(Run(1, L"kVers_prog.txt"), 1);
   EXPECT_EQ(Listed().size(), 1u);
   EXPECT_EQ(FolderContents(m_folders.m_data.Path()).size(), 3u) << "the list, the package and its signature";
+}
+
+// Runs whose packages are never installed (elevation declined, a list refused) do not pile
+// up packages: once a new list is in, the packages the old list named go, with their
+// signatures. A failed run leaves the old list and its packages as they were.
+TEST_P(UpdateRun, ANewListTakesAwayThePackagesOfTheOldOne) {
+  const std::wstring unlisted = L"kUpd0123456789abcdef.zip";  // of the run's form, named by no list
+  ASSERT_TRUE(WriteFileBytes(DataFile(L"Kavrin.dbg"), "the user's own log"));
+  ASSERT_TRUE(WriteFileBytes(DataFile(unlisted), "named by no list"));
+  ASSERT_EQ(Run(1, L"kVers_prog.txt"), 1);
+  const auto first = FolderContents(m_folders.m_data.Path());
+  ASSERT_EQ(first.size(), 5u) << "the two planted files, the list, the package and its signature";
+  const std::vector<CString> firstListed = Listed();
+  ASSERT_EQ(firstListed.size(), 1u);
+
+  EXPECT_EQ(Run(1, L"kVers_damaged.txt"), -8);
+  EXPECT_EQ(FolderContents(m_folders.m_data.Path()), first) << "a failed run";
+
+  ASSERT_EQ(Run(1, L"kVers_prog.txt"), 1);
+  const std::vector<CString> listed = Listed();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_STRNE(listed[0], firstListed[0]);
+  const std::wstring package = listed[0].str().substr(m_folders.Data().size());
+  const auto after = FolderContents(m_folders.m_data.Path());
+  std::vector<std::wstring> names;
+  for (const auto& file : after) names.push_back(file.first);
+  std::vector<std::wstring> expected = {L"Kavrin.dbg", kUpdateListName, unlisted, package, package + L".sig"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(after.at(L"Kavrin.dbg"), "the user's own log");
+  EXPECT_EQ(after.at(unlisted), "named by no list");
+  EXPECT_TRUE(after.at(package) == ReadFileBytes(updatestest::FixturePath(L"www/orvian/Kavrin_1.2.3.5.zip")));
+}
+
+// Of what an old list names, only a package of the run's own name in the data folder goes
+// (with its signature); every other path stays, whatever the list says.
+TEST_P(UpdateRun, OnlyTheRunsOwnPackagesOfTheOldListGo) {
+  const std::wstring data = m_folders.Data();
+  const std::wstring other = m_folders.Program();
+  const std::wstring own = L"kUpd00000000000000a1.zip";
+  struct Entry {
+    std::wstring path;
+    bool bGoes;
+  };
+  const Entry entries[] = {
+      {data + own, true},
+      {data + own + L".sig", true},  // as the signature of the package before it
+      {data + L"Kavrin.dbg", false},
+      {data + L"kUpd00000000000000a2.zip.bak", false},
+      {data + L"kUpd00000000000000a3", false},
+      {data + L"kUpd0000000000000a4.zip", false},    // 15 digits
+      {data + L"kUpd00000000000000g5.zip", false},   // not a hex digit
+      {other + L"kUpd00000000000000a6.zip", false},  // another folder
+      {data + L"..\\" + m_folders.m_program.Path().substr(m_folders.m_program.Path().rfind(L'\\') + 1) +
+           L"\\kUpd00000000000000a7.zip",
+       false},
+  };
+  std::string list;
+  for (const Entry& e : entries) {
+    ASSERT_TRUE(WriteFileBytes(e.path, "planted")) << e.path;
+    list += (list.empty() ? "" : "\r\n") + CString(e.path.c_str()).ToAnsi();
+  }
+  ASSERT_TRUE(WriteFileBytes(DataFile(kUpdateListName), list));
+  ASSERT_EQ(Run(1, L"kVers_prog.txt"), 1);
+  for (const Entry& e : entries)
+    EXPECT_EQ(::GetFileAttributesW(e.path.c_str()) == INVALID_FILE_ATTRIBUTES, e.bGoes) << e.path;
+  EXPECT_EQ(Listed().size(), 1u);
 }
 
 // Files the data folder holds under names a manifest may give its packages, or that the
