@@ -123,8 +123,7 @@ int FetchPackage(RunContext& run, const CString& strName, const CString& strRequ
   int nResult = run.transport.Download(run.Url(strName), strLocal, run.job.m_pProgressBar, run.job.m_pProgressText,
                                        run.nTotal, run.nDone);
   // Only a file the download created is the run's to remove.
-  if (nResult != 0 && nResult != PROGUPD_ACCESS_DENIED && nResult != IProgTransport::kRequestFailed)
-    run.files.AddMade(strLocal);
+  if (IProgTransport::CreatedFile(nResult)) run.files.AddMade(strLocal);
   if (nResult < 1) return nResult;
   HANDLE hPackage =
       ::CreateFileW(strLocal, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

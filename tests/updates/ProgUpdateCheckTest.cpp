@@ -6,6 +6,7 @@
 #include <wininet.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "support/FileBytes.h"
 using testsupport::ReadFileBytes;
@@ -13,6 +14,7 @@ using testsupport::WriteFileBytes;
 #include "platform/CProgressCtrl.h"
 #include "updates/CMyProgUpdate.h"
 #include "updates/ProgUpdateFiles.h"
+#include "updates/ProgUpdateRun.h"
 #include "updates/ProgUpdateTestSupport.h"
 #include "updates/UpdatesTestSupport.h"
 
@@ -347,6 +349,65 @@ TEST_P(UpdateRun, APackageNamedLikeALanguageLibraryLeavesTheLibraryAlone) {
   EXPECT_EQ(m_engine.InstallUpdates(m_job.m_strListFile, m_folders.Program().c_str()), 1);
   EXPECT_EQ(CMyProgUpdate::GetFileVersion(m_folders.ProgramFile().c_str()), L"1.2.3.5");
   EXPECT_EQ(ReadFileBytes(m_folders.m_program.File(L"Kavrin_fr.dll")), m_programBefore.at(L"Kavrin_fr.dll"));
+}
+
+// The engine's own transport, except that someone else creates a file at the package's
+// local name just before the download, whose request may also go where nothing listens.
+class TakenNameTransport : public IProgTransport {
+ public:
+  TakenNameTransport(std::unique_ptr<IProgTransport> real, bool bRefused)
+      : m_real(std::move(real)), m_bRefused(bRefused) {}
+  int Begin() override { return m_real->Begin(); }
+  void End() override { m_real->End(); }
+  int ReadManifest(const CString& strUrl, std::string& bytes) override { return m_real->ReadManifest(strUrl, bytes); }
+  bool QuerySize(const CString& strUrl, bool bProgram, ULONGLONG& nSize) override {
+    return m_real->QuerySize(strUrl, bProgram, nSize);
+  }
+  int Download(const CString& strUrl, const CString& strPath, CProgressCtrl* pBar, CWnd* pText, ULONGLONG nTotal,
+               ULONGLONG& nDone) override {
+    m_taken = strPath.str();
+    WriteFileBytes(m_taken, "someone else's file");
+    const CString strRefused = L"http://127.0.0.1:1/ok/orvian/Kavrin_1.2.3.5.zip";
+    m_nAnswer = m_real->Download(m_bRefused ? strRefused : strUrl, strPath, pBar, pText, nTotal, nDone);
+    return m_nAnswer;
+  }
+  int ProgramRequestFailed() const override { return m_real->ProgramRequestFailed(); }
+  int ReadBeside(const CString& strUrl, std::string& bytes) override { return m_real->ReadBeside(strUrl, bytes); }
+
+  std::wstring m_taken;
+  int m_nAnswer = 1;
+
+ private:
+  std::unique_ptr<IProgTransport> m_real;
+  bool m_bRefused;
+};
+
+// A download that created no file (its request failed, or its name was taken meanwhile)
+// says so, and the run leaves the file at that name alone.
+TEST_P(UpdateRun, AFileTakingThePackagesNameMeanwhileStays) {
+  const bool bWinInet = GetParam() == 1;
+  struct Case {
+    bool bRefused;
+    int nAnswer;
+    int nWinInet, nWinHttp;
+  };
+  const Case cases[] = {
+      {true, IProgTransport::kRequestFailed, -7, -8},
+      {false, 0, -8, -8},
+  };
+  for (const Case& c : cases) {
+    updatestest::ClearFolder(m_folders.m_data.Path());
+    TakenNameTransport transport(bWinInet ? NewWinInetTransport(m_engine) : NewWinHttpTransport(m_engine), c.bRefused);
+    m_folders.FillJob(m_job, 1, L"kVers_prog.txt");
+    EXPECT_EQ(RunUpdateCheck(m_engine, m_job, transport), bWinInet ? c.nWinInet : c.nWinHttp) << c.bRefused;
+    EXPECT_EQ(transport.m_nAnswer, c.nAnswer) << c.bRefused;
+    EXPECT_EQ(m_job.m_nResult, -1);
+    ASSERT_FALSE(transport.m_taken.empty());
+    EXPECT_EQ(FolderContents(m_folders.m_data.Path()),
+              (std::map<std::wstring, std::string>{
+                  {transport.m_taken.substr(m_folders.Data().size()), "someone else's file"}}))
+        << c.bRefused;
+  }
 }
 
 TEST_P(UpdateRun, ProgramWithoutVersionFails) {
