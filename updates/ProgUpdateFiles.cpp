@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DigitGroups.h"
 #include "core/ZipArchive.h"
 #include "updates/CMyProgUpdate.h"
 #include "updates/FWPaths.h"
@@ -35,6 +36,41 @@ bool Sha256Of(Reader read, Sha256Digest& digest) {
   ::BCryptCloseAlgorithmProvider(hAlg, 0);
   return bOk;
 }
+
+constexpr wchar_t kPackagePrefix[] = L"kUpd";
+constexpr wchar_t kPackageSuffix[] = L".zip";
+constexpr int kRandomDigits = 16;
+
+bool IsLowerHexDigit(wchar_t c) { return IsDigit(c) || (c >= L'a' && c <= L'f'); }
+
+// Exactly a name NewPackagePath makes: nothing else of the data folder is a run's package.
+bool IsRunPackageName(const CString& strName) {
+  const CString strPrefix(kPackagePrefix), strSuffix(kPackageSuffix);
+  const int nPrefix = strPrefix.GetLength();
+  if (strName.GetLength() != nPrefix + kRandomDigits + strSuffix.GetLength()) return false;
+  if (strName.Left(nPrefix) != strPrefix || strName.Right(strSuffix.GetLength()) != strSuffix) return false;
+  for (int i = nPrefix; i < nPrefix + kRandomDigits; ++i)
+    if (!IsLowerHexDigit(strName[i])) return false;
+  return true;
+}
+
+bool SamePath(const CString& strPath, const std::vector<CString>& arrPaths) {
+  for (const CString& str : arrPaths)
+    if (Lower(str) == Lower(strPath)) return true;
+  return false;
+}
+
+// A file opened for its removal, removed through that handle when asked.
+struct Removable {
+  HANDLE h;
+  explicit Removable(const CString& strPath) : h(OpenRemovable(strPath)) {}
+  ~Removable() {
+    if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+  }
+  void Remove() const {
+    if (h != INVALID_HANDLE_VALUE) RemoveThroughHandle(h);
+  }
+};
 
 // Closes a zip handle when it goes away.
 struct ZipCloser {
@@ -112,6 +148,24 @@ CString NewRandomName(const CString& strFolder, const wchar_t* pszPrefix, const 
     if (::GetFileAttributesW(strPath) == INVALID_FILE_ATTRIBUTES) return strPath;
   }
   return CString();
+}
+
+CString NewPackagePath(const CString& strFolder) { return NewRandomName(strFolder, kPackagePrefix, kPackageSuffix); }
+
+bool IsRunPackagePath(const CString& strPath, const CString& strFolder) {
+  const int nFolder = strFolder.GetLength();
+  if (strFolder.Right(1) != L"\\" || Lower(strPath.Left(nFolder)) != Lower(strFolder)) return false;
+  return IsRunPackageName(strPath.Mid(nFolder));
+}
+
+void RemoveRunPackages(const std::vector<CString>& arrPaths, const CString& strFolder,
+                       const std::vector<CString>& arrKeep) {
+  for (const CString& strPath : arrPaths) {
+    if (!IsRunPackagePath(strPath, strFolder) || SamePath(strPath, arrKeep)) continue;
+    const Removable package(strPath), signature(SignaturePath(strPath));
+    package.Remove();
+    signature.Remove();
+  }
 }
 
 CString NewWorkFolder(const CString& strParent) {

@@ -34,6 +34,18 @@ void RemoveFlatFolder(const CString& strFolder);
 // A path in strFolder, prefix, 16 random hex digits, suffix, that nothing has; empty when
 // none was found. Whoever uses it creates it new, so that a name taken meanwhile fails.
 CString NewRandomName(const CString& strFolder, const wchar_t* pszPrefix, const wchar_t* pszSuffix);
+// A new local name for a downloaded package in strFolder (ending with a backslash), of the
+// form only download runs make: "kUpd", 16 lower-case hex digits, ".zip". Empty when none
+// was found; the download creates it new, as with NewRandomName.
+CString NewPackagePath(const CString& strFolder);
+// Whether strPath is strFolder (in any letter case, ending with a backslash) followed by a
+// name of the form NewPackagePath makes.
+bool IsRunPackagePath(const CString& strPath, const CString& strFolder);
+// Removes those of arrPaths that a download run made in strFolder (IsRunPackagePath), each
+// with its signature beside it, through handles opened once. Any other path stays, and so
+// does every path of arrKeep.
+void RemoveRunPackages(const std::vector<CString>& arrPaths, const CString& strFolder,
+                       const std::vector<CString>& arrKeep);
 // A new, empty work folder in strParent (ending with a backslash); empty when none could
 // be made. An existing folder is never reused.
 CString NewWorkFolder(const CString& strParent);

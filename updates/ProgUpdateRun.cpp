@@ -49,12 +49,6 @@ struct RunContext {
 
 bool ProgramNewer(const CProgUpdateJob& job) { return job.m_nResult == 1; }
 
-// A local name for a package that no file has: the download creates it new, so that a name
-// taken meanwhile fails the step instead of replacing anything. The manifest's name is only
-// what the server calls the package, since the data folder holds the user's files under
-// names of every kind. Empty without a name.
-CString NewPackageName(const CString& strFolder) { return NewRandomName(strFolder, L"kUpd", L".zip"); }
-
 // A name from the manifest that may be requested: a plain file name and no other package's
 // name (in any letter case), since one package is installed once.
 bool UsableName(const CString& strName, std::vector<CString>& arrTaken) {
@@ -122,13 +116,14 @@ int KeepSignature(RunContext& run, const CString& strPackage, const std::string&
 // signature's result.
 int FetchPackage(RunContext& run, const CString& strName, const CString& strRequired, const CString& strVersion,
                  bool& bVerified) {
-  const CString strLocal = NewPackageName(run.job.m_strLocalFolder);
+  // The manifest's name is only what the server calls the package: the data folder holds
+  // the user's files under names of every kind.
+  const CString strLocal = NewPackagePath(run.job.m_strLocalFolder);
   if (strLocal.IsEmpty()) return 0;
   int nResult = run.transport.Download(run.Url(strName), strLocal, run.job.m_pProgressBar, run.job.m_pProgressText,
                                        run.nTotal, run.nDone);
   // Only a file the download created is the run's to remove.
-  if (nResult != 0 && nResult != PROGUPD_ACCESS_DENIED && nResult != IProgTransport::kRequestFailed)
-    run.files.AddMade(strLocal);
+  if (IProgTransport::CreatedFile(nResult)) run.files.AddMade(strLocal);
   if (nResult < 1) return nResult;
   HANDLE hPackage =
       ::CreateFileW(strLocal, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -185,9 +180,14 @@ int DownloadAndList(RunContext& run) {
   if ((nResult = DownloadLanguages(run)) != 1) return nResult;
   run.transport.End();
   const CString strListPath = run.LocalPath(kUpdateListName);
+  // The packages of an older list were never installed (the install removes what it
+  // took); once the new list is in nothing names them, and each run would add more.
+  std::vector<CString> older;
+  ReadUpdateListFile(strListPath, older);
   nResult = WriteUpdateList(strListPath, run.files.Listed());
   if (nResult != 1) return nResult;
   run.files.Keep();
+  RemoveRunPackages(older, run.job.m_strLocalFolder, run.files.Listed());
   run.job.m_strListFile = strListPath;
   run.job.m_arrPackageHashes = run.hashes;
   return 1;

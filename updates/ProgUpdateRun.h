@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/CString.h"
@@ -21,7 +22,8 @@ class IProgTransport {
   virtual int ReadManifest(const CString& strUrl, std::string& bytes) = 0;
   // False when the request failed; a length the server does not report counts as 0.
   virtual bool QuerySize(const CString& strUrl, bool bProgram, ULONGLONG& nSize) = 0;
-  // The download's result (Download* of CMyProgUpdate), or kRequestFailed.
+  // The download's result (Download* of CMyProgUpdate), or kRequestFailed when its request
+  // failed; CreatedFile tells from it whether the file at strPath is the download's own.
   virtual int Download(const CString& strUrl, const CString& strPath, CProgressCtrl* pBar, CWnd* pText,
                        ULONGLONG nTotal, ULONGLONG& nDone) = 0;
   // The run's result when the program package's download request fails.
@@ -31,12 +33,21 @@ class IProgTransport {
   // when the request or the read failed.
   virtual int ReadBeside(const CString& strUrl, std::string& bytes) = 0;
 
+  // A failed request, a taken name and refused access leave no file of the download's.
+  static bool CreatedFile(int nAnswer) {
+    return nAnswer != 0 && nAnswer != PROGUPD_ACCESS_DENIED && nAnswer != kRequestFailed;
+  }
+
   static constexpr int kRequestFailed = -1000;
   static constexpr int kNotThere = -1001;
   static constexpr int kFetchFailed = -2;
 };
 
 int RunUpdateCheck(CMyProgUpdate& engine, CProgUpdateJob& job, IProgTransport& transport);
+
+// The engine's two transports (UseWinInet on and off); the engine must outlive them.
+std::unique_ptr<IProgTransport> NewWinInetTransport(CMyProgUpdate& engine);
+std::unique_ptr<IProgTransport> NewWinHttpTransport(CMyProgUpdate& engine);
 
 constexpr DWORD kReadBlock = 4096;
 

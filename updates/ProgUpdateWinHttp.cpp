@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <winhttp.h>
 
+#include <memory>
 #include <vector>
 
 #include "updates/CMyFWLib.h"
@@ -45,7 +46,10 @@ class CWinHttpTransport : public IProgTransport {
 
   int Download(const CString& strUrl, const CString& strPath, CProgressCtrl* pBar, CWnd* pText, ULONGLONG nTotal,
                ULONGLONG& nDone) override {
-    return m_engine.DownloadFileWinHTTP(strUrl, strPath, pBar, pText, nTotal, nDone);
+    const int nResult = m_engine.DownloadFileWinHTTP(strUrl, strPath, pBar, pText, nTotal, nDone);
+    // Here -1 is only a request that failed before the file was created (a short write is
+    // -3): the run must not take whatever lies at that name for its own.
+    return nResult == -1 ? kRequestFailed : nResult;
   }
 
   int ProgramRequestFailed() const override { return PROGUPD_PROGRAM_FAILED; }
@@ -68,9 +72,12 @@ class CWinHttpTransport : public IProgTransport {
 
 }  // namespace
 
+std::unique_ptr<IProgTransport> NewWinHttpTransport(CMyProgUpdate& engine) {
+  return std::make_unique<CWinHttpTransport>(engine);
+}
+
 int CMyProgUpdate::CheckForUpdateWinHTTP(CProgUpdateJob* pJob) {
-  CWinHttpTransport transport(*this);
-  return RunUpdateCheck(*this, *pJob, transport);
+  return RunUpdateCheck(*this, *pJob, *NewWinHttpTransport(*this));
 }
 
 int CMyProgUpdate::PrepareWinHTTP(const CString& strUrl, HINTERNET& hSession, HINTERNET& hConnect,

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <memory>
 #include <vector>
 
 #include "updates/CMyProgUpdate.h"
@@ -118,10 +119,13 @@ class CWinInetTransport : public IProgTransport {
 
 }  // namespace
 
+std::unique_ptr<IProgTransport> NewWinInetTransport(CMyProgUpdate& engine) {
+  return std::make_unique<CWinInetTransport>(engine);
+}
+
 int CMyProgUpdate::CheckForUpdate(CProgUpdateJob* pJob, int bUseWinInet) {
   if (!bUseWinInet) return CheckForUpdateWinHTTP(pJob);
-  CWinInetTransport transport(*this);
-  return RunUpdateCheck(*this, *pJob, transport);
+  return RunUpdateCheck(*this, *pJob, *NewWinInetTransport(*this));
 }
 
 HINTERNET CMyProgUpdate::OpenUrl(CString& strUrl) {

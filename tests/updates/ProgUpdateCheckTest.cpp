@@ -5,12 +5,16 @@
 #include <commctrl.h>
 #include <wininet.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "support/FileBytes.h"
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 #include "platform/CProgressCtrl.h"
 #include "updates/CMyProgUpdate.h"
 #include "updates/ProgUpdateFiles.h"
+#include "updates/ProgUpdateRun.h"
 #include "updates/ProgUpdateTestSupport.h"
 #include "updates/UpdatesTestSupport.h"
 
@@ -229,6 +233,73 @@ TEST_P(UpdateRun, AnOlderListStaysUntilANewOneReplacesIt) {
   EXPECT_EQ(FolderContents(m_folders.m_data.Path()).size(), 3u) << "the list, the package and its signature";
 }
 
+// Runs whose packages are never installed (elevation declined, a list refused) do not pile
+// up packages: once a new list is in, the packages the old list named go, with their
+// signatures. A failed run leaves the old list and its packages as they were.
+TEST_P(UpdateRun, ANewListTakesAwayThePackagesOfTheOldOne) {
+  const std::wstring unlisted = L"kUpd0123456789abcdef.zip";  // of the run's form, named by no list
+  ASSERT_TRUE(WriteFileBytes(DataFile(L"Kavrin.dbg"), "the user's own log"));
+  ASSERT_TRUE(WriteFileBytes(DataFile(unlisted), "named by no list"));
+  ASSERT_EQ(Run(1, L"kVers_prog.txt"), 1);
+  const auto first = FolderContents(m_folders.m_data.Path());
+  ASSERT_EQ(first.size(), 5u) << "the two planted files, the list, the package and its signature";
+  const std::vector<CString> firstListed = Listed();
+  ASSERT_EQ(firstListed.size(), 1u);
+
+  EXPECT_EQ(Run(1, L"kVers_damaged.txt"), -8);
+  EXPECT_EQ(FolderContents(m_folders.m_data.Path()), first) << "a failed run";
+
+  ASSERT_EQ(Run(1, L"kVers_prog.txt"), 1);
+  const std::vector<CString> listed = Listed();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_STRNE(listed[0], firstListed[0]);
+  const std::wstring package = listed[0].str().substr(m_folders.Data().size());
+  const auto after = FolderContents(m_folders.m_data.Path());
+  std::vector<std::wstring> names;
+  for (const auto& file : after) names.push_back(file.first);
+  std::vector<std::wstring> expected = {L"Kavrin.dbg", kUpdateListName, unlisted, package, package + L".sig"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(after.at(L"Kavrin.dbg"), "the user's own log");
+  EXPECT_EQ(after.at(unlisted), "named by no list");
+  EXPECT_TRUE(after.at(package) == ReadFileBytes(updatestest::FixturePath(L"www/orvian/Kavrin_1.2.3.5.zip")));
+}
+
+// Of what an old list names, only a package of the run's own name in the data folder goes
+// (with its signature); every other path stays, whatever the list says.
+TEST_P(UpdateRun, OnlyTheRunsOwnPackagesOfTheOldListGo) {
+  const std::wstring data = m_folders.Data();
+  const std::wstring other = m_folders.Program();
+  const std::wstring own = L"kUpd00000000000000a1.zip";
+  struct Entry {
+    std::wstring path;
+    bool bGoes;
+  };
+  const Entry entries[] = {
+      {data + own, true},
+      {data + own + L".sig", true},  // as the signature of the package before it
+      {data + L"Kavrin.dbg", false},
+      {data + L"kUpd00000000000000a2.zip.bak", false},
+      {data + L"kUpd00000000000000a3", false},
+      {data + L"kUpd0000000000000a4.zip", false},    // 15 digits
+      {data + L"kUpd00000000000000g5.zip", false},   // not a hex digit
+      {other + L"kUpd00000000000000a6.zip", false},  // another folder
+      {data + L"..\\" + m_folders.m_program.Path().substr(m_folders.m_program.Path().rfind(L'\\') + 1) +
+           L"\\kUpd00000000000000a7.zip",
+       false},
+  };
+  std::string list;
+  for (const Entry& e : entries) {
+    ASSERT_TRUE(WriteFileBytes(e.path, "planted")) << e.path;
+    list += (list.empty() ? "" : "\r\n") + CString(e.path.c_str()).ToAnsi();
+  }
+  ASSERT_TRUE(WriteFileBytes(DataFile(kUpdateListName), list));
+  ASSERT_EQ(Run(1, L"kVers_prog.txt"), 1);
+  for (const Entry& e : entries)
+    EXPECT_EQ(::GetFileAttributesW(e.path.c_str()) == INVALID_FILE_ATTRIBUTES, e.bGoes) << e.path;
+  EXPECT_EQ(Listed().size(), 1u);
+}
+
 // Files the data folder holds under names a manifest may give its packages, or that the
 // program and the firmware store use: every run leaves them as they were, one that cannot
 // reach the server, one whose package is refused, and one that downloads and installs
@@ -278,6 +349,65 @@ TEST_P(UpdateRun, APackageNamedLikeALanguageLibraryLeavesTheLibraryAlone) {
   EXPECT_EQ(m_engine.InstallUpdates(m_job.m_strListFile, m_folders.Program().c_str()), 1);
   EXPECT_EQ(CMyProgUpdate::GetFileVersion(m_folders.ProgramFile().c_str()), L"1.2.3.5");
   EXPECT_EQ(ReadFileBytes(m_folders.m_program.File(L"Kavrin_fr.dll")), m_programBefore.at(L"Kavrin_fr.dll"));
+}
+
+// The engine's own transport, except that someone else creates a file at the package's
+// local name just before the download, whose request may also go where nothing listens.
+class TakenNameTransport : public IProgTransport {
+ public:
+  TakenNameTransport(std::unique_ptr<IProgTransport> real, bool bRefused)
+      : m_real(std::move(real)), m_bRefused(bRefused) {}
+  int Begin() override { return m_real->Begin(); }
+  void End() override { m_real->End(); }
+  int ReadManifest(const CString& strUrl, std::string& bytes) override { return m_real->ReadManifest(strUrl, bytes); }
+  bool QuerySize(const CString& strUrl, bool bProgram, ULONGLONG& nSize) override {
+    return m_real->QuerySize(strUrl, bProgram, nSize);
+  }
+  int Download(const CString& strUrl, const CString& strPath, CProgressCtrl* pBar, CWnd* pText, ULONGLONG nTotal,
+               ULONGLONG& nDone) override {
+    m_taken = strPath.str();
+    WriteFileBytes(m_taken, "someone else's file");
+    const CString strRefused = L"http://127.0.0.1:1/ok/orvian/Kavrin_1.2.3.5.zip";
+    m_nAnswer = m_real->Download(m_bRefused ? strRefused : strUrl, strPath, pBar, pText, nTotal, nDone);
+    return m_nAnswer;
+  }
+  int ProgramRequestFailed() const override { return m_real->ProgramRequestFailed(); }
+  int ReadBeside(const CString& strUrl, std::string& bytes) override { return m_real->ReadBeside(strUrl, bytes); }
+
+  std::wstring m_taken;
+  int m_nAnswer = 1;
+
+ private:
+  std::unique_ptr<IProgTransport> m_real;
+  bool m_bRefused;
+};
+
+// A download that created no file (its request failed, or its name was taken meanwhile)
+// says so, and the run leaves the file at that name alone.
+TEST_P(UpdateRun, AFileTakingThePackagesNameMeanwhileStays) {
+  const bool bWinInet = GetParam() == 1;
+  struct Case {
+    bool bRefused;
+    int nAnswer;
+    int nWinInet, nWinHttp;
+  };
+  const Case cases[] = {
+      {true, IProgTransport::kRequestFailed, -7, -8},
+      {false, 0, -8, -8},
+  };
+  for (const Case& c : cases) {
+    updatestest::ClearFolder(m_folders.m_data.Path());
+    TakenNameTransport transport(bWinInet ? NewWinInetTransport(m_engine) : NewWinHttpTransport(m_engine), c.bRefused);
+    m_folders.FillJob(m_job, 1, L"kVers_prog.txt");
+    EXPECT_EQ(RunUpdateCheck(m_engine, m_job, transport), bWinInet ? c.nWinInet : c.nWinHttp) << c.bRefused;
+    EXPECT_EQ(transport.m_nAnswer, c.nAnswer) << c.bRefused;
+    EXPECT_EQ(m_job.m_nResult, -1);
+    ASSERT_FALSE(transport.m_taken.empty());
+    EXPECT_EQ(FolderContents(m_folders.m_data.Path()),
+              (std::map<std::wstring, std::string>{
+                  {transport.m_taken.substr(m_folders.Data().size()), "someone else's file"}}))
+        << c.bRefused;
+  }
 }
 
 TEST_P(UpdateRun, ProgramWithoutVersionFails) {
