@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/GuardHeap.h"
@@ -42,42 +43,73 @@ Current g_current;
 HANDLE g_hMainThread = nullptr;
 volatile LONG g_bReporting = 0;
 
-// The folder of saved inputs: "fuzz" beside the driver, which sits in the build folder.
-std::wstring FaultFolder() {
-  wchar_t szExe[MAX_PATH] = {};
-  const DWORD n = ::GetModuleFileNameW(nullptr, szExe, MAX_PATH);
-  std::wstring folder(szExe, n);
-  folder.resize(folder.find_last_of(L"\\/") + 1);
-  return folder + L"fuzz";
+// The folder of saved inputs: "fuzz" beside the driver, which sits in the build folder. Set
+// before any input runs, since a report after a hang must not allocate: the thread the
+// watchdog suspended may hold the heap's lock.
+wchar_t g_szFaultFolder[MAX_PATH];
+
+void SetFaultFolder() {
+  const DWORD n = ::GetModuleFileNameW(nullptr, g_szFaultFolder, MAX_PATH);
+  DWORD nSlash = n;
+  for (DWORD i = 0; i < n && i < MAX_PATH; ++i)
+    if (g_szFaultFolder[i] == L'\\' || g_szFaultFolder[i] == L'/') nSlash = i;
+  if (n == 0 || n >= MAX_PATH || nSlash >= n || nSlash + 6 >= MAX_PATH) {
+    g_szFaultFolder[0] = 0;
+    return;
+  }
+  wcscpy(g_szFaultFolder + nSlash + 1, L"fuzz");
 }
 
-std::string Narrow(const std::wstring& str) {
-  char sz[MAX_PATH * 2] = {};
-  ::WideCharToMultiByte(CP_ACP, 0, str.c_str(), -1, sz, sizeof(sz) - 1, nullptr, nullptr);
-  return sz;
+// Appends wide or narrow text to a path without allocating; false when it does not fit.
+template <class Char>
+bool Append(wchar_t (&szPath)[MAX_PATH], size_t& nLen, const Char* psz) {
+  for (; *psz; ++psz) {
+    if (nLen + 1 >= MAX_PATH) return false;
+    szPath[nLen++] = static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(*psz));
+  }
+  szPath[nLen] = 0;
+  return true;
 }
 
-// "<target>-<n>.bin" with the first free n; empty when it could not be saved.
-std::wstring SaveInput() {
-  const std::wstring folder = FaultFolder();
-  ::CreateDirectoryW(folder.c_str(), nullptr);
-  std::wstring name =
-      std::wstring(g_current.pTarget->pszName, g_current.pTarget->pszName + strlen(g_current.pTarget->pszName));
+// "-<n>" without allocating.
+void NumberSuffix(int n, wchar_t (&sz)[12]) {
+  wchar_t digits[10];
+  int k = 0;
+  do {
+    digits[k++] = static_cast<wchar_t>(L'0' + n % 10);
+    n /= 10;
+  } while (n > 0 && k < 10);
+  int i = 0;
+  sz[i++] = L'-';
+  while (k > 0) sz[i++] = digits[--k];
+  sz[i] = 0;
+}
+
+// "<target>-<n>.bin" with the first free n, into szPath; false when it could not be saved.
+bool SaveInput(wchar_t (&szPath)[MAX_PATH]) {
+  if (!g_szFaultFolder[0] || !g_current.pTarget) return false;
+  ::CreateDirectoryW(g_szFaultFolder, nullptr);
   for (int n = 1; n < 100000; ++n) {
-    const std::wstring path = folder + L"\\" + name + L"-" + std::to_wstring(n) + L".bin";
-    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    wchar_t szNumber[12];
+    NumberSuffix(n, szNumber);
+    size_t nLen = 0;
+    if (!Append(szPath, nLen, g_szFaultFolder) || !Append(szPath, nLen, L"\\") ||
+        !Append(szPath, nLen, g_current.pTarget->pszName) || !Append(szPath, nLen, szNumber) ||
+        !Append(szPath, nLen, L".bin"))
+      return false;
+    HANDLE h = ::CreateFileW(szPath, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
       if (::GetLastError() == ERROR_FILE_EXISTS) continue;
-      return L"";
+      return false;
     }
     const FuzzBytes& input = *g_current.pInput;
     DWORD nWritten = 0;
     const bool bOk =
         input.empty() || ::WriteFile(h, input.data(), static_cast<DWORD>(input.size()), &nWritten, nullptr);
     ::CloseHandle(h);
-    return bOk ? path : L"";
+    return bOk;
   }
-  return L"";
+  return false;
 }
 
 [[noreturn]] void ReportFault(const char* pszKind, const char* pszDetail) {
@@ -89,10 +121,11 @@ std::wstring SaveInput() {
   if (g_current.pInput) {
     fprintf(stderr, "  seed %llu, iteration %llu, input of %zu bytes\n", g_current.nSeed, g_current.nIteration,
             g_current.pInput->size());
-    const std::wstring saved = g_current.bReplay ? L"" : SaveInput();
-    if (!saved.empty()) {
-      fprintf(stderr, "  input saved as %s\n  replay: kavrin_fuzz.exe %s --replay %s\n", Narrow(saved).c_str(),
-              pszTarget, Narrow(saved).c_str());
+    wchar_t szSaved[MAX_PATH] = {};
+    if (!g_current.bReplay && SaveInput(szSaved)) {
+      char szNarrow[MAX_PATH * 2] = {};
+      ::WideCharToMultiByte(CP_ACP, 0, szSaved, -1, szNarrow, sizeof(szNarrow) - 1, nullptr, nullptr);
+      fprintf(stderr, "  input saved as %s\n  replay: kavrin_fuzz.exe %s --replay %s\n", szNarrow, pszTarget, szNarrow);
     }
   }
   fflush(stdout);
@@ -293,6 +326,7 @@ void PrintUsage() {
 }
 
 void InstallFaultHandlers(bool bGuardHeap) {
+  SetFaultFolder();
   guardheap::Enable(bGuardHeap);
   guardheap::SetFaultHandler(OnGuardHeapFault);
   ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);

@@ -203,15 +203,13 @@ std::vector<FuzzBytes> ListingSeeds() {
 
 // A listing at a cap: the rest of the input, names enough to fill the scanner, and the rest
 // again. The first files are taken, every later one is counted as left out, the log says so,
-// and the merge ends in time. The first byte sets the cap to 1 to 256; a 0 followed by a
-// multiple of 16 bytes sets the program's own (one input in sixteen: a full scanner takes a
-// moment).
+// and the merge ends in time. The first byte sets the cap to 1 to 256: the scanner and the
+// merge take their cap as it comes, and the program's own (more files than one input fills
+// in the driver's time) is pinned by the listing tests.
 void FuzzListingAtCap(const FuzzBytes& input) {
   FuzzReader reader(input);
-  const BYTE bCap = reader.Byte();
+  const size_t nCap = reader.Byte() + size_t{1};
   const FuzzBytes rest = reader.Rest();
-  const bool bProgramCap = bCap == 0 && rest.size() % 16 == 0;
-  const size_t nCap = bProgramCap ? kMaxListingItems : bCap + size_t{1};
   CListingScanner alone(static_cast<size_t>(-1)), names(0), scanner(nCap);
   FeedListing(alone, rest);
   FeedListing(names, rest);
