@@ -469,6 +469,9 @@ TEST_F(ToolsInstall, ConfigurationTheCardKeepsIsNamedToTheUser) {
                                PicturedBox(&strText, L"e2e_tools_fw_config_kept"), Exit(), ModalDriver::Closed()});
   EXPECT_NE(strText.find(L"The firmware has been copied to your camera's card"), std::wstring::npos) << strText.c_str();
   EXPECT_NE(strText.find(L"Y:\\O2SConfig.txt"), std::wstring::npos) << strText.c_str();
+  // The user is told to do it before the camera goes: it must not start the new firmware first.
+  EXPECT_NE(strText.find(L"delete the file(s) named above"), std::wstring::npos) << strText.c_str();
+  EXPECT_NE(strText.find(L"before you disconnect the camera"), std::wstring::npos) << strText.c_str();
   EXPECT_FALSE(testsupport::ReadFileBytes(m_card.Path() + L"\\V5M_APP.BIN").empty());
   EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
   EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));  // not removed
