@@ -1,6 +1,7 @@
 #include "updates/FWDownloadSteps.h"
 
 #include <mutex>
+#include <string>
 
 #include "platform/system/CardFiles.h"
 #include "platform/system/TempNames.h"
@@ -18,6 +19,13 @@ CString ForumTargetPath(const CFWEntry& entry) {
   CString strPath;
   strPath.Format(bAddZip ? L"%s%s.zip" : L"%s%s", entry.m_strFolder.GetString(), entry.m_strFileName.GetString());
   return strPath;
+}
+
+CString O2DescriptionAddress(const CString& strLink) {
+  const size_t nAt = Lower(strLink).str().rfind(L".zip");
+  if (nAt == std::wstring::npos || nAt < 1) return CString();
+  const int n = static_cast<int>(nAt);
+  return strLink.Left(n) + L".txt" + strLink.Mid(n + 4);
 }
 
 bool ReachedLength(ULONGLONG nTotal, DWORD nLength, bool bAcceptNoLength) {

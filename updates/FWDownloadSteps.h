@@ -17,6 +17,10 @@ bool IsMakerPackageName(const CString& strFileName);
 // a plain ".zip" address (no "attachmentid") and the name lacks it.
 CString ForumTargetPath(const CFWEntry& entry);
 
+// The address of the text beside a direct Orvian2 package link: the link with its last
+// ".zip", in any case, made ".txt"; empty when no ".zip" stands after its first character.
+CString O2DescriptionAddress(const CString& strLink);
+
 // A transfer counts when it reached the announced length; without one only when the
 // caller accepts that (nLength 0xFFFFFFFF stands for "none").
 bool ReachedLength(ULONGLONG nTotal, DWORD nLength, bool bAcceptNoLength);
