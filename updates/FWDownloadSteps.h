@@ -63,7 +63,8 @@ void MarkListedAsLocal(CFWEntryArray& arrFW, const CString& strFileName);
 // The copy of a page in the log folder when the library dumps pages, made at its first
 // byte: "Kavrin.html", or "Kavrin-2.html" and on when a file of that name is there. The
 // program keeps one copy per folder for as long as it runs and writes each page over the one
-// before; a file it did not make is never written.
+// before; a file it did not make is never written. The library's log names the copy of each
+// page, or says that none was written.
 class CPageCopy {
  public:
   explicit CPageCopy(const CMyFWLib& lib);
@@ -73,6 +74,7 @@ class CPageCopy {
   void Write(const void* p, UINT n);
 
  private:
+  const CMyFWLib* m_pLib;  // borrowed: the library whose log names the copy
   bool m_bWanted;
   bool m_bTried = false;
   CString m_strFolder;

@@ -260,6 +260,37 @@ TEST(ListingMerge, ListingBeyondTheCapKeepsItsFirstFiles) {
   }
 }
 
+// A copy of the listing goes under the first free name of the folder, and the log names it,
+// or says that none was written when every name is taken.
+TEST(ListingCopy, TheLogNamesTheCopy) {
+  updatestest::LoopbackHosts hosts;
+  const struct {
+    int nTaken;
+    const wchar_t* copy;  // null: none
+  } kCases[] = {{0, L"Kavrin.html"}, {1, L"Kavrin-2.html"}, {100, nullptr}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.nTaken);
+    testsupport::TempFolder folder;
+    for (int n = 1; n <= c.nTaken; ++n)
+      ASSERT_TRUE(
+          WriteFileBytes(folder.File(n == 1 ? L"Kavrin.html" : L"Kavrin-" + std::to_wstring(n) + L".html"), "mine"));
+    CMyFWLib lib;
+    lib.SetLogFolder((folder.Path() + L"\\").c_str());
+    lib.m_bWriteDebug = 1;
+    lib.m_bDumpHtml = 1;
+    CFWEntryArray list;
+    EXPECT_EQ(1, lib.GetFWArrayFromMySite_WinHTTP(MakerListingAddress(), list, 0));
+    const std::string log = ReadFileBytes(folder.File(L"Kavrin.dbg"));
+    if (c.copy) {
+      const std::wstring path = folder.File(c.copy);
+      EXPECT_NE(std::string::npos, log.find("Page copy: " + std::string(path.begin(), path.end()))) << log;
+      EXPECT_NE(std::string::npos, ReadFileBytes(path).find("FWTLCAM_v1.0.zip"));
+    } else {
+      EXPECT_NE(std::string::npos, log.find("Page copy: none written")) << log;
+    }
+  }
+}
+
 TEST(ListingMerge, LineBreaks) {
   CString strText = L"\na\nb\r\n\n\nc\n";
   FixLineBreaks(strText, true);
