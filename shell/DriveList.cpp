@@ -10,6 +10,7 @@
 #include "camera/CMyCamLink.h"
 #include "camera/WebcamChannel.h"
 #include "core/DriveUtils.h"
+#include "platform/DebugLogHook.h"
 #include "platform/system/DeviceIo.h"
 #include "platform/system/Volumes.h"
 #include "res/camera_ids.h"
@@ -271,11 +272,19 @@ int DeleteLeftoverFirmwareFiles(wchar_t cLetter) {
     strPath.Format(L"%c:\\%s", cLetter, pszName);
     if (::DeleteFileW(strPath)) ++nDeleted;
   }
-  // An install cut short leaves its temporary files where it writes: the root and the
-  // camera's own folder.
+  // An install cut short leaves its new files where it writes: the root and the camera's own
+  // folder. The old files it had set aside are the camera's: they stay, named in the log.
   CString strRoot;
   strRoot.Format(L"%c:\\", cLetter);
-  for (const CString& strFolder : {strRoot, strRoot + L"syscfg\\"})
+  for (const CString& strFolder : {strRoot, strRoot + L"syscfg\\"}) {
     nDeleted += CCardInstall::RemoveLeftovers(strFolder);
+    for (const CString& strPath : CCardInstall::SetAsideFiles(strFolder)) {
+      CString strLine;
+      strLine.Format(
+          L"DeleteLeftoverFirmwareFiles() - %s was set aside by a firmware install that did not finish; kept",
+          strPath.GetString());
+      WriteToDebugLog(strLine);
+    }
+  }
   return nDeleted;
 }

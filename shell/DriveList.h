@@ -82,7 +82,8 @@ extern const wchar_t* const kLeftoverFirmwareFiles[4];
 bool IsListedDrive(wchar_t cLetter);
 
 // Deletes the leftover images from the root of a drive the list shows (never from other
-// drives: a fixed disk may hold files of these names for its own reasons), and the
-// temporary files of a firmware install in its root and "syscfg" folder. Files that are
-// missing or cannot be deleted are skipped. Returns how many went.
+// drives: a fixed disk may hold files of these names for its own reasons), and the new
+// files of a firmware install cut short in its root and "syscfg" folder; the old files that
+// install set aside stay and are named in the debug log. Files that are missing or cannot be
+// deleted are skipped. Returns how many went.
 int DeleteLeftoverFirmwareFiles(wchar_t cLetter);

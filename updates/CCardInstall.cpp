@@ -16,25 +16,52 @@ constexpr int kNameTries = 64;
 
 CString FolderOf(const CString& strPath) { return strPath.Left(strPath.ReverseFind(L'\\') + 1); }
 
-constexpr wchar_t kTemporaryStart[] = L"~KV";
+// A new file is written under a name of the first form; an old file steps aside under one
+// of the second, so that a clean-up after a cut-short install can tell the install's own
+// files from the camera's.
+constexpr wchar_t kNewFileStart[] = L"~KV";
+constexpr wchar_t kSetAsideStart[] = L"~KO";
 constexpr wchar_t kTemporaryEnd[] = L".TMP";
 constexpr int kTemporaryDigits = 4;
 
-CString TemporaryName(const CString& strFolder) {
+CString TemporaryName(const CString& strFolder, const wchar_t* pszStart) {
   static std::atomic<unsigned> s_nNext{::GetTickCount() ^ (::GetCurrentProcessId() << 8)};
   CString strName;
-  strName.Format(L"%s%s%04X%s", strFolder.GetString(), kTemporaryStart, s_nNext++ & 0xFFFF, kTemporaryEnd);
+  strName.Format(L"%s%s%04X%s", strFolder.GetString(), pszStart, s_nNext++ & 0xFFFF, kTemporaryEnd);
   return strName;
 }
 
 bool IsUpperHexDigit(wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F'); }
+
+bool IsNameOfForm(const CString& strName, const wchar_t* pszStart) {
+  const int nStart = static_cast<int>(wcslen(pszStart));
+  if (strName.GetLength() != nStart + kTemporaryDigits + static_cast<int>(wcslen(kTemporaryEnd))) return false;
+  if (strName.Left(nStart) != pszStart || strName.Mid(nStart + kTemporaryDigits) != kTemporaryEnd) return false;
+  for (int i = nStart; i < nStart + kTemporaryDigits; ++i)
+    if (!IsUpperHexDigit(strName[i])) return false;
+  return true;
+}
+
+// The files of a folder whose names have the form.
+std::vector<CString> FilesOfForm(const CString& strFolder, const wchar_t* pszStart) {
+  std::vector<CString> paths;
+  WIN32_FIND_DATAW data;
+  HANDLE hFind = sys::CardFiles().FindFirst(strFolder + pszStart + L"????" + kTemporaryEnd, &data);
+  if (hFind == INVALID_HANDLE_VALUE) return paths;
+  do {
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsNameOfForm(data.cFileName, pszStart))
+      paths.push_back(strFolder + data.cFileName);
+  } while (sys::CardFiles().FindNext(hFind, &data));
+  sys::CardFiles().FindClose(hFind);
+  return paths;
+}
 
 bool IsNameTaken(DWORD dwError) { return dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS; }
 
 // A new file of a name nobody had; empty when the card refuses.
 CString CreateTemporary(const CString& strFolder, HANDLE* phFile) {
   for (int i = 0; i < kNameTries; ++i) {
-    CString strName = TemporaryName(strFolder);
+    CString strName = TemporaryName(strFolder, kNewFileStart);
     HANDLE h = sys::CardFiles().Open(strName, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     if (h != INVALID_HANDLE_VALUE) {
       *phFile = h;
@@ -48,7 +75,7 @@ CString CreateTemporary(const CString& strFolder, HANDLE* phFile) {
 // The old file of a name moves to a name nobody had; empty when the card refuses.
 CString MoveAside(const CString& strPath) {
   for (int i = 0; i < kNameTries; ++i) {
-    CString strName = TemporaryName(FolderOf(strPath));
+    CString strName = TemporaryName(FolderOf(strPath), kSetAsideStart);
     if (sys::CardFiles().Move(strPath, strName, MOVEFILE_WRITE_THROUGH)) return strName;
     if (!IsNameTaken(::GetLastError())) break;
   }
@@ -183,30 +210,19 @@ bool CCardInstall::Commit() {
   return true;
 }
 
-bool CCardInstall::IsTemporaryName(const CString& strName) {
-  const int nStart = static_cast<int>(wcslen(kTemporaryStart));
-  if (strName.GetLength() != nStart + kTemporaryDigits + static_cast<int>(wcslen(kTemporaryEnd))) return false;
-  if (strName.Left(nStart) != kTemporaryStart || strName.Mid(nStart + kTemporaryDigits) != kTemporaryEnd) return false;
-  for (int i = nStart; i < nStart + kTemporaryDigits; ++i)
-    if (!IsUpperHexDigit(strName[i])) return false;
-  return true;
-}
+bool CCardInstall::IsTemporaryName(const CString& strName) { return IsNameOfForm(strName, kNewFileStart); }
+
+bool CCardInstall::IsSetAsideName(const CString& strName) { return IsNameOfForm(strName, kSetAsideStart); }
 
 int CCardInstall::RemoveLeftovers(const CString& strFolder) {
-  std::vector<CString> names;
-  WIN32_FIND_DATAW data;
-  const CString strPattern = strFolder + kTemporaryStart + L"????" + kTemporaryEnd;
-  HANDLE hFind = sys::CardFiles().FindFirst(strPattern, &data);
-  if (hFind == INVALID_HANDLE_VALUE) return 0;
-  do {
-    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsTemporaryName(data.cFileName))
-      names.push_back(data.cFileName);
-  } while (sys::CardFiles().FindNext(hFind, &data));
-  sys::CardFiles().FindClose(hFind);
   int nRemoved = 0;
-  for (const CString& strName : names)
-    if (sys::CardFiles().Delete(strFolder + strName)) ++nRemoved;
+  for (const CString& strPath : FilesOfForm(strFolder, kNewFileStart))
+    if (sys::CardFiles().Delete(strPath)) ++nRemoved;
   return nRemoved;
+}
+
+std::vector<CString> CCardInstall::SetAsideFiles(const CString& strFolder) {
+  return FilesOfForm(strFolder, kSetAsideStart);
 }
 
 void CCardInstall::Discard() {

@@ -47,12 +47,18 @@ class CCardInstall {
   // The files to remove on commit that the card kept.
   const std::vector<CString>& Kept() const { return m_kept; }
 
-  // Whether a file name (without folder) is one an install gives its files until they take
-  // their own names.
+  // Whether a file name (without folder) is one an install gives its new files until they
+  // take their own names.
   static bool IsTemporaryName(const CString& strName);
-  // Deletes the files of such names in a folder of a card (ending with a backslash), as an
-  // install cut short by a power loss leaves them; returns how many went.
+  // Whether a file name (without folder) is one an old file steps aside to while the new
+  // files take their names.
+  static bool IsSetAsideName(const CString& strName);
+  // Deletes the new files of an install cut short by a power loss or a pulled card in a
+  // folder of a card (ending with a backslash); returns how many went. Old files set aside
+  // stay: they are the camera's, and nothing else tells their names.
   static int RemoveLeftovers(const CString& strFolder);
+  // The old files set aside in such a folder, with their paths.
+  static std::vector<CString> SetAsideFiles(const CString& strFolder);
 
  private:
   struct File {

@@ -1,6 +1,7 @@
 #include "updates/FWDownloadSteps.h"
 
 #include <mutex>
+#include <string>
 
 #include "platform/system/CardFiles.h"
 #include "platform/system/TempNames.h"
@@ -18,6 +19,13 @@ CString ForumTargetPath(const CFWEntry& entry) {
   CString strPath;
   strPath.Format(bAddZip ? L"%s%s.zip" : L"%s%s", entry.m_strFolder.GetString(), entry.m_strFileName.GetString());
   return strPath;
+}
+
+CString O2DescriptionAddress(const CString& strLink) {
+  const size_t nAt = Lower(strLink).str().rfind(L".zip");
+  if (nAt == std::wstring::npos || nAt < 1) return CString();
+  const int n = static_cast<int>(nAt);
+  return strLink.Left(n) + L".txt" + strLink.Mid(n + 4);
 }
 
 bool ReachedLength(ULONGLONG nTotal, DWORD nLength, bool bAcceptNoLength) {
@@ -87,24 +95,27 @@ HANDLE OpenPageCopy(const CString& strPath, DWORD dwDisposition) {
   return sys::CardFiles().Open(strPath, GENERIC_WRITE, 0, dwDisposition, FILE_ATTRIBUTE_NORMAL);
 }
 
-// The copy of the folder, opened empty; INVALID_HANDLE_VALUE when there is none to write
-// (another page is being copied, or every name is taken).
-HANDLE OpenPageCopyOf(const CString& strFolder) {
+// The copy of the folder, opened empty, and its path; INVALID_HANDLE_VALUE when there is
+// none to write (another page is being copied, or every name is taken), with the last path
+// tried and its error.
+HANDLE OpenPageCopyOf(const CString& strFolder, CString& strPath, DWORD& dwError) {
   std::lock_guard<std::mutex> lock(g_pageCopyLock);
   if (g_strCopyFolder == strFolder && !g_strCopyPath.IsEmpty()) {
+    strPath = g_strCopyPath;
     HANDLE h = OpenPageCopy(g_strCopyPath, TRUNCATE_EXISTING);
-    if (h != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_NOT_FOUND) return h;
+    dwError = ::GetLastError();
+    if (h != INVALID_HANDLE_VALUE || dwError != ERROR_FILE_NOT_FOUND) return h;
   }
   g_strCopyFolder = strFolder;
   g_strCopyPath.Empty();
   for (int n = 1; n <= kPageCopyNames; ++n) {
-    const CString strPath = PageCopyName(strFolder, n);
+    strPath = PageCopyName(strFolder, n);
     HANDLE h = OpenPageCopy(strPath, CREATE_NEW);
     if (h != INVALID_HANDLE_VALUE) {
       g_strCopyPath = strPath;
       return h;
     }
-    const DWORD dwError = ::GetLastError();
+    dwError = ::GetLastError();
     if (dwError != ERROR_FILE_EXISTS && dwError != ERROR_ALREADY_EXISTS) break;
   }
   return INVALID_HANDLE_VALUE;
@@ -112,7 +123,8 @@ HANDLE OpenPageCopyOf(const CString& strFolder) {
 
 }  // namespace
 
-CPageCopy::CPageCopy(const CMyFWLib& lib) : m_bWanted(lib.m_bDumpHtml != 0), m_strFolder(lib.m_strLogFolder) {}
+CPageCopy::CPageCopy(const CMyFWLib& lib)
+    : m_pLib(&lib), m_bWanted(lib.m_bDumpHtml != 0), m_strFolder(lib.m_strLogFolder) {}
 
 CPageCopy::~CPageCopy() {
   if (m_hFile != INVALID_HANDLE_VALUE) sys::CardFiles().Close(m_hFile);
@@ -122,7 +134,15 @@ void CPageCopy::Write(const void* p, UINT n) {
   if (!m_bWanted) return;
   if (!m_bTried) {
     m_bTried = true;
-    m_hFile = OpenPageCopyOf(m_strFolder);
+    // The copy's name depends on what the folder held when the program first copied a
+    // page: the log tells the user which file holds this one.
+    CString strPath;
+    DWORD dwError = 0;
+    m_hFile = OpenPageCopyOf(m_strFolder, strPath, dwError);
+    if (m_hFile != INVALID_HANDLE_VALUE)
+      m_pLib->LogFormat(L"Page copy: %s", strPath.GetString());
+    else
+      m_pLib->LogFormat(L"Page copy: none written (%s: error %u)", strPath.GetString(), dwError);
   }
   DWORD nWritten = 0;
   // A failing copy does not stop the reading.

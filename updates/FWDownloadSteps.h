@@ -17,6 +17,10 @@ bool IsMakerPackageName(const CString& strFileName);
 // a plain ".zip" address (no "attachmentid") and the name lacks it.
 CString ForumTargetPath(const CFWEntry& entry);
 
+// The address of the text beside a direct Orvian2 package link: the link with its last
+// ".zip", in any case, made ".txt"; empty when no ".zip" stands after its first character.
+CString O2DescriptionAddress(const CString& strLink);
+
 // A transfer counts when it reached the announced length; without one only when the
 // caller accepts that (nLength 0xFFFFFFFF stands for "none").
 bool ReachedLength(ULONGLONG nTotal, DWORD nLength, bool bAcceptNoLength);
@@ -59,7 +63,8 @@ void MarkListedAsLocal(CFWEntryArray& arrFW, const CString& strFileName);
 // The copy of a page in the log folder when the library dumps pages, made at its first
 // byte: "Kavrin.html", or "Kavrin-2.html" and on when a file of that name is there. The
 // program keeps one copy per folder for as long as it runs and writes each page over the one
-// before; a file it did not make is never written.
+// before; a file it did not make is never written. The library's log names the copy of each
+// page, or says that none was written.
 class CPageCopy {
  public:
   explicit CPageCopy(const CMyFWLib& lib);
@@ -69,6 +74,7 @@ class CPageCopy {
   void Write(const void* p, UINT n);
 
  private:
+  const CMyFWLib* m_pLib;  // borrowed: the library whose log names the copy
   bool m_bWanted;
   bool m_bTried = false;
   CString m_strFolder;

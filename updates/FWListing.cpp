@@ -28,16 +28,12 @@ void CListingScanner::Judge() {
   const CString& strName = m_strText;
   if (strName.GetLength() <= 4 || strName[0] == L'.') return;
   CString strExtension = Lower(strName.Right(4));
-  if (m_items.size() >= m_nMaxItems) {
-    if (strExtension == L".txt" || strExtension == L".zip") ++m_nDropped;
-    return;
-  }
   SiteFileItem item;
   item.strFileName = strName;
   if (strExtension == L".txt") {
     item.nType = 1;
     item.strSortKey.Format(L"%02d %d %s", 2, 0, strName.GetString());
-    m_items.push_back(std::move(item));
+    Take(std::move(item));
     return;
   }
   if (strExtension != L".zip") return;
@@ -52,7 +48,14 @@ void CListingScanner::Judge() {
   }
   item.bBootloader = item.nBootloaderDate > 0 && item.nKind == 1;
   item.strSortKey.Format(L"%02d %d %s", item.bBootloader ? 0 : 1, item.nKind, item.strVersion.GetString());
-  m_items.push_back(std::move(item));
+  Take(std::move(item));
+}
+
+void CListingScanner::Take(SiteFileItem&& item) {
+  if (m_items.size() < m_nMaxItems)
+    m_items.push_back(std::move(item));
+  else
+    ++m_nDropped;
 }
 
 void SortSiteItems(std::vector<SiteFileItem>& items) {

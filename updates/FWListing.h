@@ -32,11 +32,13 @@ class CListingScanner {
   // False once a text item is longer than kCapLine: no listing names such a file.
   bool Feed(BYTE b);
   std::vector<SiteFileItem>& Items() { return m_items; }
-  // The ".zip" and ".txt" names that came after the items were full, and were not taken.
+  // The names that would have become items but came after the items were full.
   size_t Dropped() const { return m_nDropped; }
 
  private:
   void Judge();
+  // The item, unless the items are full.
+  void Take(SiteFileItem&& item);
   size_t m_nMaxItems;
   size_t m_nDropped = 0;
   bool m_bInTag = false;

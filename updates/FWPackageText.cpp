@@ -13,21 +13,15 @@ namespace {
 // A text item larger than this is read only this far: a package cannot make us hold more.
 constexpr long kMaxTextBytes = 1024 * 1024;
 
-// The item's bytes up to its first zero byte, through the ANSI code page.
+// The item's bytes up to its first zero byte (at most nSize), through the ANSI code page.
 CString ReadTextItem(ZipHandle* hZip, int nIndex, long nSize) {
   std::vector<char> buffer(static_cast<size_t>(std::clamp(nSize, 0L, kMaxTextBytes)) + 1, 0);
-  size_t nFilled = 0;
-  for (;;) {
-    // The reader delivers what it has; the buffer is zero-filled, so its end shows how far.
-    size_t nRoom = buffer.size() - 1 - nFilled;
-    if (nRoom == 0) break;
-    int nResult = UnzipZipItem(hZip, nIndex, buffer.data() + nFilled, static_cast<unsigned>(nRoom), kZipMemory);
-    if (nResult != kZipMoreData) break;
-    size_t nNow = strnlen(buffer.data() + nFilled, nRoom);
-    if (nNow == 0) break;
-    nFilled += nNow;
-  }
-  return AnsiToWide(buffer.data(), static_cast<int>(nFilled));
+  const size_t nRoom = buffer.size() - 1;
+  // One read fills the room unless the item ends first. The text ends at its first zero
+  // byte: what the item holds after it, in this read or further on, is no part of it.
+  if (nRoom == 0 || UnzipZipItem(hZip, nIndex, buffer.data(), static_cast<unsigned>(nRoom), kZipMemory) != kZipMoreData)
+    return CString();
+  return AnsiToWide(buffer.data(), static_cast<int>(strnlen(buffer.data(), nRoom)));
 }
 
 // Digits and points of a part folder's name, read backwards from the folder's end.

@@ -338,11 +338,10 @@ int CMyFWLib::V2GetFWArray(const CString& strURL, const CString& strDataFolder, 
 }
 
 int CMyFWLib::GetO2Description(const CString& strLink, CString& strDescription) {
-  if (Lower(strLink).Find(L".zip") < 1) return 0;
+  const CString strAddress = O2DescriptionAddress(strLink);
+  if (strAddress.IsEmpty()) return 0;
   Log(L"CCMyFWLib::GetO2Description() Begin..");
   strDescription.Empty();
-  CString strAddress(strLink);
-  strAddress.Replace(L".zip", L".txt");
   WinHttpTransfer t;
   if (PrepareWinHTTP(strAddress, t.hSession, t.hConnect, t.hRequest) != 1) return -1;
   const ReplyRead result =

@@ -469,6 +469,9 @@ TEST_F(ToolsInstall, ConfigurationTheCardKeepsIsNamedToTheUser) {
                                PicturedBox(&strText, L"e2e_tools_fw_config_kept"), Exit(), ModalDriver::Closed()});
   EXPECT_NE(strText.find(L"The firmware has been copied to your camera's card"), std::wstring::npos) << strText.c_str();
   EXPECT_NE(strText.find(L"Y:\\O2SConfig.txt"), std::wstring::npos) << strText.c_str();
+  // The user is told to do it before the camera goes: it must not start the new firmware first.
+  EXPECT_NE(strText.find(L"delete the file(s) named above"), std::wstring::npos) << strText.c_str();
+  EXPECT_NE(strText.find(L"before you disconnect the camera"), std::wstring::npos) << strText.c_str();
   EXPECT_FALSE(testsupport::ReadFileBytes(m_card.Path() + L"\\V5M_APP.BIN").empty());
   EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
   EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));  // not removed
@@ -478,12 +481,13 @@ TEST_F(ToolsInstall, ConfigurationTheCardKeepsIsNamedToTheUser) {
 }
 
 // An install cut short by a power loss leaves its temporary files on the card; when the card
-// comes back they go, in the root and in the camera's folder, and files of other names stay.
+// comes back its new files go, in the root and in the camera's folder. Old files it set aside
+// and files of other names stay.
 TEST_F(ToolsInstall, TemporaryFilesOfAnInstallCutShortGoWhenTheCardComesBack) {
   Start();
   ASSERT_TRUE(::CreateDirectoryW((m_card.Path() + L"\\syscfg").c_str(), nullptr));
   const wchar_t* const kGone[] = {L"~KV3F07.TMP", L"syscfg\\~KVE1A0.TMP"};
-  const wchar_t* const kKept[] = {L"~KV3F071.TMP", L"~kv3f08.tmp"};
+  const wchar_t* const kKept[] = {L"~KV3F071.TMP", L"~kv3f08.tmp", L"syscfg\\~KO3F07.TMP"};
   for (const wchar_t* pszName : kGone) testsupport::WriteFileBytes(m_card.Path() + L"\\" + pszName, "part");
   for (const wchar_t* pszName : kKept) testsupport::WriteFileBytes(m_card.Path() + L"\\" + pszName, "mine");
   m_velk = std::make_unique<sim::SimVelk5MCamera>(m_system, m_clock, L'Y', m_card.Path(), "1.0.2.1", 1000002001);

@@ -141,7 +141,8 @@ void FuzzFirmwareInstall(const FuzzBytes& input) {
   }
   for (const auto& [name, bytes] : after) {
     const std::wstring file = Upper(name.substr(name.find_last_of(L'\\') + 1));
-    if (ContainsNoCase(name, L"~KV") && !before.count(name) && !items.count(file))
+    // New files wait as ~KV####.TMP, old ones step aside as ~KO####.TMP; neither stays.
+    if ((ContainsNoCase(name, L"~KV") || ContainsNoCase(name, L"~KO")) && !before.count(name) && !items.count(file))
       FuzzFail("kind %d: a temporary file stayed: %ls", nKind, name.c_str());
     const auto old = before.find(name);
     if (old != before.end() && old->second == bytes) continue;

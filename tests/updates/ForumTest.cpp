@@ -10,6 +10,7 @@ using testsupport::WriteFileBytes;
 #include "support/TestSupport.h"
 #include "updates/CMyFWLib.h"
 #include "updates/FWAddresses.h"
+#include "updates/FWDownloadSteps.h"
 #include "updates/FWForumParser.h"
 #include "updates/UpdatesTestSupport.h"
 
@@ -188,6 +189,38 @@ TEST_P(ForumOverServer, Orvian2LinksWithDescriptionsOverWinHttp) {
   if (!GetParam()) {
     EXPECT_NE(std::string::npos, updatestest::ServerLog().find("GET /ok/kavrin/fw/O2%20App%20FW%20v1.36.txt"));
   }
+}
+
+// The text beside a direct Orvian2 link: the last ".zip" of the link, in any case, becomes
+// ".txt"; a link with no ".zip" after its first character has none.
+TEST(Orvian2Description, AddressBesideTheLink) {
+  const struct {
+    const wchar_t* link;
+    const wchar_t* address;
+  } kCases[] = {
+      {L"http://h/O2%20App%20FW%20v1.36.zip", L"http://h/O2%20App%20FW%20v1.36.txt"},
+      {L"http://h/O2%20App%20FW%20v1.36.ZIP", L"http://h/O2%20App%20FW%20v1.36.txt"},
+      {L"http://h/zips.Zip/O2%20FW%20v1.2.zIp", L"http://h/zips.Zip/O2%20FW%20v1.2.txt"},
+      {L"http://h/a.zip?d=1", L"http://h/a.txt?d=1"},
+      {L".zip", L""},
+      {L"http://h/O2%20FW%20v1.2.rar", L""},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(std::wstring(c.address), O2DescriptionAddress(c.link).str()) << c.link;
+}
+
+// Over WinHTTP the text is asked for under the link's name ending ".txt", whatever the case
+// of its ".zip".
+TEST(Orvian2Description, LinksOfAnyCaseAskForTheirText) {
+  updatestest::LoopbackHosts hosts;
+  for (const wchar_t* pszEnd : {L".zip", L".ZIP", L".Zip"}) {
+    SCOPED_TRACE(testing::Message() << pszEnd);
+    const std::wstring link = updatestest::ServerAddress(L"ok") + L"kavrin/fw/O2%20App%20FW%20v1.36" + pszEnd;
+    CString strDescription = L"stale";
+    EXPECT_EQ(1, CMyFWLib().GetO2Description(link.c_str(), strDescription));
+    EXPECT_EQ(L"app notes\r\nsecond line", strDescription.str());
+  }
+  EXPECT_EQ(std::string::npos, updatestest::ServerLog().find("v1.36.ZIP"));
+  EXPECT_EQ(std::string::npos, updatestest::ServerLog().find("v1.36.Zip"));
 }
 
 TEST_P(ForumOverServer, ErrorPagesAddNothing) {

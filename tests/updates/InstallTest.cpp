@@ -315,14 +315,15 @@ TEST_F(Install, TemporaryNamesPassOverUsersFiles) {
   }
 }
 
-// An old file that the card keeps under its temporary name, after a successful install (its
-// delete is refused) or a failed one (it cannot take its name again), is named in the log.
+// An old file that the card keeps under the name it stepped aside to, after a successful
+// install (its delete is refused) or a failed one (it cannot take its name again), is named
+// in the log.
 TEST_F(Install, AnOldFileLeftUnderATemporaryNameIsLogged) {
   const struct {
     const wchar_t* undeletable;
     int nMovesFailFrom;  // the old image steps aside, the first new one takes its name
     int nResult;
-  } kCases[] = {{L"~KV", 0, 2}, {L"", 3, FW_INSTALL_VERIFY_FAILED}};
+  } kCases[] = {{L"~KO", 0, 2}, {L"", 3, FW_INSTALL_VERIFY_FAILED}};
   for (const auto& c : kCases) {
     for (const auto& entry : Card()) DeleteFileW(m_card.File(entry.first).c_str());
     Put({{L"FW_ZXQ1.bin", "old image"}});
@@ -337,7 +338,7 @@ TEST_F(Install, AnOldFileLeftUnderATemporaryNameIsLogged) {
     std::wstring stranded;
     for (const auto& [name, bytes] : Card())
       if (bytes == "old image") stranded = name;
-    ASSERT_EQ(0u, stranded.rfind(L"~KV", 0)) << stranded;
+    ASSERT_TRUE(CCardInstall::IsSetAsideName(stranded.c_str())) << stranded;
     const std::string text = ReadFileBytes(log.File(L"Kavrin.dbg"));
     EXPECT_NE(std::string::npos, text.find(std::string(stranded.begin(), stranded.end()))) << text;
   }
@@ -475,38 +476,71 @@ TEST_F(Install, AConfigurationFileTheCardKeepsIsReported) {
   }
 }
 
-// The names an install gives its files for a while, and only those, are its leftovers.
-TEST(CardInstallNames, OnlyTheInstallsOwnNamesAreLeftovers) {
+// The names an install gives its files for a while, each form exactly: new files are
+// written as ~KV####.TMP, old files step aside as ~KO####.TMP.
+TEST(CardInstallNames, EachFormIsExact) {
   const struct {
     const wchar_t* name;
-    bool bInstalls;
+    bool bNewFile;
+    bool bSetAside;
   } kCases[] = {
-      {L"~KV0000.TMP", true},   {L"~KVA1F9.TMP", true},   {L"~kva1f9.tmp", false}, {L"~KVa1f9.TMP", false},
-      {L"~KVA1G9.TMP", false},  {L"~KV12345.TMP", false}, {L"~KV123.TMP", false},  {L"X~KV0000.TMP", false},
-      {L"~KV0000.TMPX", false}, {L"~KV0000.TXT", false},  {L"~KV00 0.TMP", false}, {L"", false},
+      {L"~KV0000.TMP", true, false},   {L"~KVA1F9.TMP", true, false},
+      {L"~KO0000.TMP", false, true},   {L"~KOA1F9.TMP", false, true},
+      {L"~kva1f9.tmp", false, false},  {L"~koa1f9.tmp", false, false},
+      {L"~KVa1f9.TMP", false, false},  {L"~KOa1f9.TMP", false, false},
+      {L"~KVA1G9.TMP", false, false},  {L"~KV12345.TMP", false, false},
+      {L"~KO12345.TMP", false, false}, {L"~KV123.TMP", false, false},
+      {L"X~KV0000.TMP", false, false}, {L"X~KO0000.TMP", false, false},
+      {L"~KV0000.TMPX", false, false}, {L"~KV0000.TXT", false, false},
+      {L"~KO0000.TXT", false, false},  {L"~KV00 0.TMP", false, false},
+      {L"~KX0000.TMP", false, false},  {L"", false, false},
   };
-  for (const auto& c : kCases) EXPECT_EQ(c.bInstalls, CCardInstall::IsTemporaryName(c.name)) << c.name;
+  for (const auto& c : kCases) {
+    EXPECT_EQ(c.bNewFile, CCardInstall::IsTemporaryName(c.name)) << c.name;
+    EXPECT_EQ(c.bSetAside, CCardInstall::IsSetAsideName(c.name)) << c.name;
+  }
 }
 
-// What an install leaves when it is cut short is what the clean-up takes: an old image that
-// the card kept under the install's temporary name goes, files of the user's stay.
-TEST_F(Install, LeftoversOfAnInstallAreRemovedAndNothingElse) {
-  Put({{L"FW_ZXQ1.bin", "old image"}, {L"~KV12345.TMP", "mine"}, {L"~kv00ff.tmp", "mine too"}});
-  {
-    sim::SimCardFiles card;
-    card.m_strCard = L"S:\\";
-    card.m_strUndeletable = L"~KV";
-    EXPECT_EQ(2, Run(L"zxq1.zip", 14));
+// A card pulled while the install gives its files their names: old files have stepped aside,
+// new ones still have their temporary names. The clean-up takes the new files only; the old
+// ones are the camera's (for the Velk 5M its own folder's files) and stay to be put back.
+TEST_F(Install, LeftoversOfAnInstallCutShortKeepTheOldFiles) {
+  const struct {
+    const wchar_t* fixture;
+    int nKind;
+    const wchar_t* folder;
+    const wchar_t* image;
+  } kCases[] = {
+      {L"zxq1.zip", 14, L"", L"FW_ZXQ1.bin"},
+      {L"pkg_folder.zip", 8, L"syscfg\\", L"syscfg\\IMG.bin"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << std::wstring(c.fixture).c_str());
+    for (const auto& entry : Card()) DeleteFileW(m_card.File(entry.first).c_str());
+    Put({{c.image, "old image"}, {std::wstring(c.folder) + L"~KV12345.TMP", "mine"}});
+    {
+      // The old image steps aside, the new one never takes its name, and nothing of the
+      // install's own goes or comes back: the card is gone.
+      sim::SimCardFiles card;
+      card.m_strCard = L"S:\\";
+      card.m_strUndeletable = L"~K";
+      card.m_nMovesFailFrom = 2;
+      EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(c.fixture, c.nKind));
+    }
+    int nNew = 0;
+    std::wstring setAside;
+    for (const auto& [name, bytes] : Card()) {
+      const std::wstring file = name.substr(name.find_last_of(L'\\') + 1);
+      nNew += CCardInstall::IsTemporaryName(file.c_str()) ? 1 : 0;
+      if (CCardInstall::IsSetAsideName(file.c_str())) setAside = name;
+    }
+    ASSERT_LE(1, nNew);
+    ASSERT_FALSE(setAside.empty());
+    const CString strFolder = CString(L"S:\\") + c.folder;
+    EXPECT_EQ(nNew, CCardInstall::RemoveLeftovers(strFolder));
+    EXPECT_EQ((Files{{setAside, "old image"}, {std::wstring(c.folder) + L"~KV12345.TMP", "mine"}}), Card());
+    EXPECT_EQ(std::vector<CString>{L"S:\\" + CString(setAside.c_str())}, CCardInstall::SetAsideFiles(strFolder));
   }
-  int nStranded = 0;
-  for (const auto& [name, bytes] : Card()) nStranded += CCardInstall::IsTemporaryName(name.c_str()) ? 1 : 0;
-  ASSERT_EQ(1, nStranded);
-  EXPECT_EQ(1, CCardInstall::RemoveLeftovers(L"S:\\"));
-  EXPECT_EQ((Files{{L"FW_ZXQ1.bin", Item(L"zxq1.zip", 1)},
-                   {L"FW_ZXQ1_2.bin", Item(L"zxq1.zip", 2)},
-                   {L"~KV12345.TMP", "mine"},
-                   {L"~kv00ff.tmp", "mine too"}}),
-            Card());
 }
 
 }  // namespace

@@ -221,31 +221,74 @@ TEST(ListingMerge, ResultTable) {
 
 // A listing that names more files than are taken: the first ones of the reply are merged,
 // those after them are left out (a bootloader that would sort first, a description of a
-// package taken), and the log says so.
+// package taken), and the log says so. Names that would never become items (a zip of no
+// known kind, other extensions) count as nothing left out, also when they are all that follows.
 TEST(ListingMerge, ListingBeyondTheCapKeepsItsFirstFiles) {
-  std::string reply;
+  std::string full;
   for (size_t i = 0; i < kMaxListingItems; ++i)
-    reply += "<a>Ra32 FW v1." + std::to_string(i / 1000) + "." + std::to_string(i % 1000) + ".zip</a>";
-  CListingScanner scanner;
-  for (char c : reply) scanner.Feed(static_cast<BYTE>(c));
-  for (char c : std::string("<a>RIVAZIVE_20120928_v3.zip</a><a>Ra32 FW v1.0.0.txt</a><a>notes.htm</a><p>"))
-    scanner.Feed(static_cast<BYTE>(c));
-  EXPECT_EQ(2u, scanner.Dropped());
+    full += "<a>Ra32 FW v1." + std::to_string(i / 1000) + "." + std::to_string(i % 1000) + ".zip</a>";
+  const std::string kUnused = "<a>holiday.zip</a><a>notes.htm</a><a>.hidden.zip</a><p>";
+  const struct {
+    std::string after;
+    size_t nDropped;
+  } kCases[] = {
+      {"<a>RIVAZIVE_20120928_v3.zip</a><a>Ra32 FW v1.0.0.txt</a>" + kUnused, 2},
+      {kUnused, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.after);
+    CListingScanner scanner;
+    for (char ch : full + c.after) scanner.Feed(static_cast<BYTE>(ch));
+    EXPECT_EQ(c.nDropped, scanner.Dropped());
 
-  testsupport::TempFolder folder;
-  CMyFWLib lib;
-  lib.SetLogFolder((folder.Path() + L"\\").c_str());
-  lib.m_bWriteDebug = 1;
-  CFWEntryArray list;
-  int nFetches = 0;
-  MergeListing(lib, L"http://listing", scanner, list, [&](const CString&, CString&) { return ++nFetches; });
-  ASSERT_EQ(kMaxListingItems, list.size());
-  EXPECT_EQ(L"Ra32 FW v1.0.0.zip", list[0]->m_strFileName.str());
-  EXPECT_EQ(0, nFetches);
-  for (const auto& p : list) ASSERT_EQ(7, p->m_nKind) << p->m_strFileName.str();
-  EXPECT_NE(
-      std::string::npos,
-      ReadFileBytes(folder.File(L"Kavrin.dbg")).find("the listing names 20002 files; only the first 20000 are taken"));
+    testsupport::TempFolder folder;
+    CMyFWLib lib;
+    lib.SetLogFolder((folder.Path() + L"\\").c_str());
+    lib.m_bWriteDebug = 1;
+    CFWEntryArray list;
+    int nFetches = 0;
+    MergeListing(lib, L"http://listing", scanner, list, [&](const CString&, CString&) { return ++nFetches; });
+    ASSERT_EQ(kMaxListingItems, list.size());
+    EXPECT_EQ(L"Ra32 FW v1.0.0.zip", list[0]->m_strFileName.str());
+    EXPECT_EQ(0, nFetches);
+    for (const auto& p : list) ASSERT_EQ(7, p->m_nKind) << p->m_strFileName.str();
+    const std::string log = ReadFileBytes(folder.File(L"Kavrin.dbg"));
+    EXPECT_EQ(c.nDropped != 0, log.find("only the first 20000 are taken") != std::string::npos) << log;
+    if (c.nDropped) {
+      EXPECT_NE(std::string::npos, log.find("the listing names 20002 files")) << log;
+    }
+  }
+}
+
+// A copy of the listing goes under the first free name of the folder, and the log names it,
+// or says that none was written when every name is taken.
+TEST(ListingCopy, TheLogNamesTheCopy) {
+  updatestest::LoopbackHosts hosts;
+  const struct {
+    int nTaken;
+    const wchar_t* copy;  // null: none
+  } kCases[] = {{0, L"Kavrin.html"}, {1, L"Kavrin-2.html"}, {100, nullptr}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.nTaken);
+    testsupport::TempFolder folder;
+    for (int n = 1; n <= c.nTaken; ++n)
+      ASSERT_TRUE(
+          WriteFileBytes(folder.File(n == 1 ? L"Kavrin.html" : L"Kavrin-" + std::to_wstring(n) + L".html"), "mine"));
+    CMyFWLib lib;
+    lib.SetLogFolder((folder.Path() + L"\\").c_str());
+    lib.m_bWriteDebug = 1;
+    lib.m_bDumpHtml = 1;
+    CFWEntryArray list;
+    EXPECT_EQ(1, lib.GetFWArrayFromMySite_WinHTTP(MakerListingAddress(), list, 0));
+    const std::string log = ReadFileBytes(folder.File(L"Kavrin.dbg"));
+    if (c.copy) {
+      const std::wstring path = folder.File(c.copy);
+      EXPECT_NE(std::string::npos, log.find("Page copy: " + std::string(path.begin(), path.end()))) << log;
+      EXPECT_NE(std::string::npos, ReadFileBytes(path).find("FWTLCAM_v1.0.zip"));
+    } else {
+      EXPECT_NE(std::string::npos, log.find("Page copy: none written")) << log;
+    }
+  }
 }
 
 TEST(ListingMerge, LineBreaks) {

@@ -122,6 +122,18 @@ TEST_F(LocalStore, DescriptionOfManyLargeTextsIsCapped) {
   EXPECT_EQ(0, strDescription.Find(L"Release notes\r\n---"));
 }
 
+// A text ends at its first zero byte, also when the item holds more than there is room left
+// for: nothing from further on in the item follows it.
+TEST_F(LocalStore, TextsEndAtTheirFirstZeroByte) {
+  std::string text("Release notes\0", 14);
+  text.resize(kCapDescription + 30000, 'X');
+  const std::string zip = testsupport::DeflatedZip({"a.txt", "b.txt"}, text);
+  ASSERT_TRUE(testsupport::WriteFileBytes(m_folder.File(L"FWTLCAM_20120928_v1.10.zip"), zip));
+  List();
+  ASSERT_EQ(1u, m_list.size());
+  EXPECT_EQ(L"Release notesRelease notes", m_list[0]->m_strDescription.str());
+}
+
 TEST(GetFWKind, KindAndVersionNumber) {
   const struct {
     const wchar_t* name;
