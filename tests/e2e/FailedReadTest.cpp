@@ -31,9 +31,11 @@ ProfileRecord Defaults(INT64 nFirmware) {
   return p;
 }
 
-// The first camera's values: on four pages, each unlike the defaults.
+// The first camera's values: on four pages, each unlike the defaults, and every value one
+// the pages can show.
 ProfileRecord FirstCameraValues() {
   ProfileRecord p = Defaults(kRead);
+  p.ImgExposure = 20;
   p.VideoQuality1 = 20;
   p.PhotoSize = 0;
   p.ImgSharpness = 80;
@@ -163,6 +165,8 @@ TEST_F(FailedRead, SelectionsEndingWithoutACameraShutSetParameters) {
 
   SelectRow(RowOf(L'F'));
   ASSERT_TRUE(Enabled(IDOK));
+  // Card cameras stand in for the card seam one at a time: the first goes before the next.
+  m_cardCamera.reset();
   auto pRa32 = std::make_unique<sim::SimRa32Camera>(m_system, m_clock, L'T', m_secondCard.Path(), "1.0.19", 1000019);
   ASSERT_TRUE(pRa32->Ok());
   pRa32->Detach();
