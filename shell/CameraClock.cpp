@@ -7,6 +7,7 @@
 #include "platform/system/Clock.h"
 #include "res/camera_ids.h"
 #include "res/maindlg_ids.h"
+#include "shell/CameraInfoLine.h"
 #include "shell/ModelRules.h"
 #include "shell/WebcamEntries.h"
 
@@ -88,8 +89,11 @@ void SetClockStatus(CameraClockState* pState, long long llOffset) {
 void ComputeClockOffset(CameraInfo* pInfo, bool bSync, CameraClockState* pState) {
   const long long llNow = LocalNowSeconds();
   if (bSync) {
-    pState->bOffsetValid = true;
-    pState->llOffset = llNow - DateTimeToSeconds(pInfo->nCameraDate, pInfo->nCameraTime);
+    // A clock that read no valid date gives no offset: from such a date the clock would
+    // seem centuries off, and a click on the line would set it unasked.
+    const bool bValid = IsValidClockDate(pInfo->nCameraDate);
+    pState->bOffsetValid = bValid;
+    pState->llOffset = bValid ? llNow - DateTimeToSeconds(pInfo->nCameraDate, pInfo->nCameraTime) : 0;
     SetClockStatus(pState, pState->llOffset);
   } else {
     SecondsToDateTime(llNow - pState->llOffset, &pInfo->nCameraDate, &pInfo->nCameraTime);

@@ -28,7 +28,8 @@ struct CameraClockState {
 // The status string and the "differs" flag that an offset gives.
 void SetClockStatus(CameraClockState* pState, long long llOffset);
 
-// Sync (bSync): the offset from the record's clock fields, read from the camera just now.
+// Sync (bSync): the offset from the record's clock fields, read from the camera just now;
+// a date that is not valid leaves no offset (0, not valid, not differing).
 // Otherwise the record's clock fields become the camera time extrapolated from the offset.
 void ComputeClockOffset(CameraInfo* pInfo, bool bSync, CameraClockState* pState);
 

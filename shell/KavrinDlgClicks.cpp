@@ -27,10 +27,12 @@ BOOL CKavrinDlg::OnLeftButtonUp(MSG* pMsg) {
   if (!GetStaticUnderCursor(&m_staticInfo, &pt, &rcText, FALSE)) return FALSE;
   if (HasSettableCameraClock(m_CameraInfo)) {
     if (m_pDlgHelp || m_pDlgTools || m_pDlgPrepare || m_bInDeviceChange) return FALSE;
-    // A clock within a few seconds is left alone unless the user insists with Alt.
+    // A clock within a few seconds, or one the selection could not read, is left alone
+    // unless the user insists with Alt.
     const bool bAlt = (::GetKeyState(VK_MENU) & 0x8000) != 0;
-    if (m_bClockDiffers || m_llClockOffset < -kClockClickToleranceSeconds ||
-        m_llClockOffset > kClockClickToleranceSeconds || bAlt)
+    const bool bClockRead = m_CameraInfo.bCameraClockValid == 1;
+    if (bAlt || (bClockRead && (m_bClockDiffers || m_llClockOffset < -kClockClickToleranceSeconds ||
+                                m_llClockOffset > kClockClickToleranceSeconds)))
       SetCameraClockFromInfoLine();
     return FALSE;
   }

@@ -163,6 +163,9 @@ BOOL CKavrinDlg::ItemSelected(int nRow, BOOL bKeepIdentity) {
     SelectionScope scope(this, &end);
     end = SelectionSteps(nRow, bKeepIdentity);
   }
+  // A selection that ends without a camera read leaves nothing to write: the button must
+  // not stay open from the camera selected before.
+  if (!end.bResult) m_btnSetParameters.EnableWindow(FALSE);
   if (end.bShowDrives) ShowDrives(FALSE);
   return end.bResult;
 }
@@ -292,7 +295,10 @@ void CKavrinDlg::ReadCameraValues(BOOL bCheckPages) {
     m_tabCtrl.SetCurSel(bSameCamera ? m_nLastTab : 0);
     SelectTab(bSameCamera ? m_nLastTab : 0);
   } else {
+    // Pages kept from the camera selected before still show its values: a write would put
+    // them into this camera. It gets the defaults instead.
     SelectTab(0);
+    SetScreenDataFromProfile(&m_profCamera, FALSE);
   }
   UpdateModifiedMarker();
   if (support == FirmwareReadSupport::NotSupported) SetStatusText(IDS_FIRMWARE_NOT_SUPPORTED);

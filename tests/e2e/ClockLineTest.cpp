@@ -1,6 +1,6 @@
 // The camera clock in the information line of a selected webcam-mode camera: it moves on
 // with the camera's own clock, however many reads the selection needed to get it and after
-// a click beside the drive rows.
+// a click beside the drive rows. A clock that never reads a valid date is set only on purpose.
 #include <cstdio>
 #include <utility>
 
@@ -35,6 +35,21 @@ class ClockLine : public Harness {
     wchar_t sz[16];
     swprintf(sz, 16, L"%02d:%02d:%02d", an[3], an[4], an[5]);
     return sz;
+  }
+  // The background the window gives the information line.
+  COLORREF InfoBackground() const {
+    HDC hDC = ::GetDC(m_dlg->m_staticInfo.m_hWnd);
+    m_dlg->SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDC),
+                       reinterpret_cast<LPARAM>(m_dlg->m_staticInfo.m_hWnd));
+    const COLORREF clr = ::GetBkColor(hDC);
+    ::ReleaseDC(m_dlg->m_staticInfo.m_hWnd, hDC);
+    return clr;
+  }
+  static void HoldAlt(bool bDown) {
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_MENU] = bDown ? 0x80 : 0;
+    ::SetKeyboardState(keys);
   }
   // A click on the line; the text of a box it brings, which is closed.
   std::wstring ClickLineForBox() {
@@ -73,6 +88,47 @@ TEST_F(ClockLine, AClockReadOnlyOnTheRetryShowsAndRuns) {
 
     EXPECT_EQ(ClickLineForBox(), L"");
     EXPECT_TRUE(pCamera->Requests(kClockSetSelector).empty());
+  }
+}
+
+// The camera's clock reads no valid date on any read: the line names the camera with its
+// retry note, without the warning colour, and offers no clock set; a plain click leaves the
+// camera alone, and only a click with Alt sets its clock.
+TEST_F(ClockLine, AClockNeverReadIsSetOnlyOnPurpose) {
+  Start();
+  struct Case {
+    sim::WebcamModel model;
+    const char* pszName;
+    const wchar_t* pszNote;  // the Pirl's line has none
+  };
+  const Case cases[] = {{sim::WebcamModel::kPirl, "Pirl", L"Retry"},
+                        {sim::WebcamModel::kVelk, "Velk", L"([...Retry=1] "},
+                        {sim::WebcamModel::kVelkPlus, "Velk Plus", L"([..Retry=1] "}};
+  for (const auto& [model, pszName, pszNote] : cases) {
+    SCOPED_TRACE(pszName);
+    std::shared_ptr<sim::SimWebcam> pCamera = PlugInOnPcTime(model);
+    pCamera->m_nBlankClockDates = 100;
+    SelectRow(0);
+    ASSERT_EQ(m_dlg->m_strDrive, CString(L"1"));
+    EXPECT_EQ(Info().find(pszNote) != std::wstring::npos, model != sim::WebcamModel::kPirl) << Info();
+    EXPECT_EQ(Info().find(L"date/time"), std::wstring::npos) << Info();
+    EXPECT_FALSE(m_dlg->m_bClockDiffers);
+    EXPECT_FALSE(m_dlg->m_bClockOffsetValid);
+    EXPECT_EQ(m_dlg->m_llClockOffset, 0);
+    EXPECT_NE(InfoBackground(), RGB(255, 255, 0));
+    HoverInfoLine();
+    EXPECT_FALSE(m_dlg->m_bHandCursor);
+    EXPECT_EQ(m_dlg->m_wndTip.m_strTip.Find(L"synchronize"), -1) << m_dlg->m_wndTip.m_strTip.ToAnsi();
+    if (model == sim::WebcamModel::kVelk) Picture(L"e2e_clock_line_never_read");
+
+    EXPECT_EQ(ClickLineForBox(), L"");
+    EXPECT_TRUE(pCamera->Requests(kClockSetSelector).empty());
+
+    HoldAlt(true);
+    const std::wstring strBox = ClickLineForBox();
+    HoldAlt(false);
+    EXPECT_NE(strBox.find(L"set successfully"), std::wstring::npos) << strBox;
+    EXPECT_EQ(pCamera->Requests(kClockSetSelector).size(), 2u);  // date and time
   }
 }
 

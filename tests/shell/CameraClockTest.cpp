@@ -83,6 +83,24 @@ TEST(CameraClock, OffsetAndItsTolerance) {
   EXPECT_EQ(state.llOffset, 600);
 }
 
+// A clock that read no valid date leaves no offset, whatever offset stood before.
+TEST(CameraClock, NoOffsetFromADateThatIsNotValid) {
+  sim::SimSystem system;
+  SetPcTime(system.m_clock, 20261210, 120000);
+  for (int nDate : {0, 18991231, 22010101}) {
+    SCOPED_TRACE(nDate);
+    CameraInfo info = Velk(nDate, 120000);
+    CameraClockState state;
+    state.llOffset = 600;
+    state.bOffsetValid = true;
+    state.bDiffers = true;
+    ComputeClockOffset(&info, true, &state);
+    EXPECT_FALSE(state.bOffsetValid);
+    EXPECT_EQ(state.llOffset, 0);
+    EXPECT_FALSE(state.bDiffers);
+  }
+}
+
 TEST(CameraClock, SummaryLine) {
   sim::SimSystem system;
   SetPcTime(system.m_clock, 20261210, 90503);
