@@ -125,7 +125,8 @@ void CKavrinDlg::OnMouseMove(UINT, CPoint) {
   }
   const bool bOnInfo = GetStaticUnderCursor(&m_staticInfo, &pt, &rcHit, FALSE) != FALSE;
   const bool bDrive = !m_strDrive.IsEmpty();
-  if (bOnInfo && bDrive && HasSettableCameraClock(m_CameraInfo)) {
+  // A clock the selection could not read is neither right nor wrong: the line has no tip.
+  if (bOnInfo && bDrive && HasSettableCameraClock(m_CameraInfo) && m_CameraInfo.bCameraClockValid == 1) {
     ShowClockHint(&rcHit);
     return;
   }

@@ -118,7 +118,7 @@ TEST_F(ClockLine, AClockNeverReadIsSetOnlyOnPurpose) {
     EXPECT_NE(InfoBackground(), RGB(255, 255, 0));
     HoverInfoLine();
     EXPECT_FALSE(m_dlg->m_bHandCursor);
-    EXPECT_EQ(m_dlg->m_wndTip.m_strTip.Find(L"synchronize"), -1) << m_dlg->m_wndTip.m_strTip.ToAnsi();
+    EXPECT_EQ(m_dlg->m_wndTip.m_strTip.Find(L"date and time"), -1) << m_dlg->m_wndTip.m_strTip.ToAnsi();
     if (model == sim::WebcamModel::kVelk) Picture(L"e2e_clock_line_never_read");
 
     EXPECT_EQ(ClickLineForBox(), L"");
