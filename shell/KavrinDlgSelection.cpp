@@ -247,8 +247,10 @@ CKavrinDlg::SelectionEnd CKavrinDlg::SelectionSteps(int nRow, BOOL bKeepIdentity
       m_staticBitmap2.ShowWindow(SW_HIDE);
       ShowUpdateHint(TRUE);
       RefreshCursor();
-      // A card prepared through the prepare dialog keeps the list as it is.
-      return {FALSE, L"-- ItemSelected() return 0 (2) --", !(pKind && pKind->bPreparedThroughDialog)};
+      // A card prepared through the prepare dialog keeps the list as it is; the others' lists
+      // are filled again, and their log line says so apart.
+      const bool bRefill = !(pKind && pKind->bPreparedThroughDialog);
+      return {FALSE, bRefill ? L"-- ItemSelected() return 0 (3) --" : L"-- ItemSelected() return 0 (2) --", bRefill};
     }
     // The list showed the card before its version was read: show what was read.
     const int nSelected = m_listDrives.GetNextItem(-1, LVNI_SELECTED);
