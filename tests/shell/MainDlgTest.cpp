@@ -758,6 +758,7 @@ TEST_F(MainDlgTest, ClockHintsOnTheSummaryLine) {
     d.m_bHandCursor = FALSE;
     d.m_CameraInfo.nCameraType = c.type;
     d.m_CameraInfo.nFirmwareVersion = c.firmware;
+    d.m_CameraInfo.bCameraClockValid = 1;
     d.m_llClockOffset = c.offset;
     d.m_bClockDiffers = c.differs;
     d.SendMessage(WM_MOUSEMOVE);
@@ -765,7 +766,15 @@ TEST_F(MainDlgTest, ClockHintsOnTheSummaryLine) {
     EXPECT_EQ(d.m_wndTip.m_strTip, c.text) << c.type;
     EXPECT_EQ(d.m_bHandCursor, c.hand) << c.type;
   }
+  // A clock the selection could not read is neither right nor wrong: no hint, no hand.
+  d.m_wndTip.HideTip();
+  d.m_bHandCursor = FALSE;
+  d.m_CameraInfo.bCameraClockValid = 0;
+  d.SendMessage(WM_MOUSEMOVE);
+  EXPECT_FALSE(d.m_wndTip.IsWindowVisible());
+  EXPECT_FALSE(d.m_bHandCursor);
   // A Pirl before firmware 47 has no settable clock: no hint, no hand.
+  d.m_CameraInfo.bCameraClockValid = 1;
   d.m_wndTip.HideTip();
   d.m_CameraInfo.nCameraType = 4;
   d.m_CameraInfo.nFirmwareVersion = 46;
