@@ -57,7 +57,9 @@ int BenchMerge(size_t nItems) {
   std::printf("listing of %zu files, %zu bytes (page cap %llu)\n", nItems, reply.size(), kCapPage);
   const double dUncapped = MergeOnce(reply, static_cast<size_t>(-1), "without a cap");
   const double dCapped = MergeOnce(reply, kMaxListingItems, "as read");
-  std::printf("all %zu files merged in %.3f s\n", nItems, dUncapped);
-  std::printf("listing of %zu files read and merged in %.3f s\n", nItems, dCapped);
+  std::printf("listing of %zu files read and merged as the program does (first %zu taken) in %.3f s\n", nItems,
+              kMaxListingItems, dCapped);
+  std::printf("for comparison, with no cap (the program never merges this many): all %zu files in %.3f s\n", nItems,
+              dUncapped);
   return 0;
 }
