@@ -8,6 +8,7 @@
 #include "res/camera_ids.h"
 #include "res/maindlg_ids.h"
 #include "shell/CameraInfoLine.h"
+#include "shell/CameraSelection.h"
 #include "shell/ModelRules.h"
 #include "shell/WebcamEntries.h"
 
@@ -105,6 +106,8 @@ bool IsWebcamCameraType(int nCameraType) { return IsWebcamModel(nCameraType); }
 bool HasSettableCameraClock(const CameraInfo& info) {
   const ModelRules* pRules = FindModelRules(info.nCameraType);
   if (!pRules || !pRules->bWebcam) return false;
+  // Firmware the program does not support is never written, its clock included.
+  if (GetFirmwareReadSupport(info.nCameraType, info.nFirmwareVersion) != FirmwareReadSupport::Read) return false;
   return pRules->nFirstFirmwareWithClock == 0 || info.nFirmwareVersion >= pRules->nFirstFirmwareWithClock;
 }
 

@@ -61,8 +61,8 @@ bool CanRefreshCameraClock(const ClockRefreshInputs& in);
 // The webcam-mode camera types, whose clock the main window shows.
 bool IsWebcamCameraType(int nCameraType);
 
-// The cameras whose clock a click on the summary line sets: the webcam-mode models, the
-// Pirl only from firmware 0.47 on.
+// The cameras whose clock a click on the summary line sets: the webcam-mode models on
+// firmware the program supports, the Pirl only from firmware 0.47 on.
 bool HasSettableCameraClock(const CameraInfo& info);
 
 // Beyond this many seconds either way a click on the summary line sets the clock; within

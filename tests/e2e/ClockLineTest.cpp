@@ -45,12 +45,6 @@ class ClockLine : public Harness {
     ::ReleaseDC(m_dlg->m_staticInfo.m_hWnd, hDC);
     return clr;
   }
-  static void HoldAlt(bool bDown) {
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_MENU] = bDown ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-  }
   // A click on the line; the text of a box it brings, which is closed.
   std::wstring ClickLineForBox() {
     std::wstring strBox;

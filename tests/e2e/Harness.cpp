@@ -362,14 +362,21 @@ void Harness::HoverInfoLine() {
   testsupport::PumpPending();
 }
 
-ModalDriver::Step Harness::AnswerEveryBox(std::wstring* pAll, int* pnBoxes) {
+void Harness::HoldAlt(bool bDown) {
+  BYTE keys[256] = {};
+  ::GetKeyboardState(keys);
+  keys[VK_MENU] = bDown ? 0x80 : 0;
+  ::SetKeyboardState(keys);
+}
+
+ModalDriver::Step Harness::AnswerEveryBox(std::wstring* pAll, int* pnBoxes, bool bNoneIsFine) {
   auto nIdle = std::make_shared<int>(0);
   auto nSeen = std::make_shared<int>(0);
   auto hLast = std::make_shared<HWND>(nullptr);
   return [=](HWND hBox) {
     if (!hBox) {
       *hLast = nullptr;
-      return ++*nIdle > 10 && *nSeen > 0;
+      return ++*nIdle > 10 && (*nSeen > 0 || bNoneIsFine);
     }
     *nIdle = 0;
     if (hBox == *hLast) return false;
@@ -417,6 +424,14 @@ std::vector<Harness::Row> Harness::Rows() const {
     rows.push_back(
         {list.GetItemText(i, 0).GetString(), list.GetItemText(i, 1).GetString(), list.GetItemText(i, 2).GetString()});
   return rows;
+}
+
+int Harness::RowOf(wchar_t cKey) const {
+  const std::vector<Row> rows = Rows();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (!rows[i].text.empty() && rows[i].text[0] == cKey) return static_cast<int>(i);
+  ADD_FAILURE() << "no row for " << static_cast<char>(cKey);
+  return -1;
 }
 
 int Harness::SelectedRow() const { return m_dlg->m_listDrives.GetNextItem(-1, LVNI_SELECTED); }

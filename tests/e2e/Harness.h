@@ -125,9 +125,11 @@ class Harness : public ::testing::Test {
   POINT InfoTextPoint() const;
   // The mouse comes to rest on the information line's text.
   void HoverInfoLine();
+  // The Alt key held down or let go, as the window reads it with GetKeyState.
+  static void HoldAlt(bool bDown);
   // Answers every box that comes with its first button, adding the texts of each, until
-  // none has come for half a second after the first.
-  static ModalDriver::Step AnswerEveryBox(std::wstring* pAll, int* pnBoxes = nullptr);
+  // none has come for half a second after the first (bNoneIsFine: or at all).
+  static ModalDriver::Step AnswerEveryBox(std::wstring* pAll, int* pnBoxes = nullptr, bool bNoneIsFine = false);
   // Set Parameters on a camera that refuses the record: the refusal's box and then the
   // main window's mismatch box, each read and closed.
   void SetParametersRefused(std::wstring* pRefused, std::wstring* pMismatch);
@@ -141,6 +143,8 @@ class Harness : public ::testing::Test {
     std::wstring text, model, firmware;
   };
   std::vector<Row> Rows() const;
+  // The row whose text starts with the drive's letter or key; a failure when there is none.
+  int RowOf(wchar_t cKey) const;
   int SelectedRow() const;
   std::wstring Info() const;
   std::vector<std::wstring> ComboTexts() const;

@@ -8,6 +8,7 @@
 #include "maindlg_ids.h"
 #include "sim/SimCardFiles.h"
 #include "sim/SimFirmwareImage.h"
+#include "sim/SimOrvian1S.h"
 #include "sim/SimOrvianFW2.h"
 #include "sim/SimSyscfgCamera.h"
 #include "sim/SimVelk5M.h"
@@ -218,6 +219,12 @@ class ToolsInstall : public Tools {
   std::wstring m_strBattery, m_strPage;
   UINT m_nPage = 0;
 
+  // A package of the test fixtures put in the data folder, where the Tools dialog lists it.
+  void OfferPackage(const std::wstring& strPackage) {
+    ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
+                            (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  }
+
   // A Velk 5M on Y: selected, a package (that of 1.0.3.0 unless named) in the data folder.
   void SetUpVelk5M(const std::wstring& strPackage = L"Velk5M FW 1.0.3.0.zip") {
     Start();
@@ -227,8 +234,7 @@ class ToolsInstall : public Tools {
     DeviceChange();
     SelectRow(0);
     ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_VELK5M);
-    ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
-                            (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+    OfferPackage(strPackage);
   }
   // Installs a package that the card must not take: its refusal, and the card as it was.
   void InstallIsRefused(const std::wstring& strPackage) {
@@ -343,8 +349,7 @@ TEST_F(ToolsInstall, Orvian2TakesItsPartsAndClosesAtTheSecondArrival) {
   SelectRow(0);
   ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN2);
   const std::wstring strPackage = L"O2 FW v2.0.7.zip";
-  ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
-                          (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  OfferPackage(strPackage);
   const auto replug = [&]() {
     camera->Detach();
     DeviceChange();
@@ -380,8 +385,7 @@ TEST_F(ToolsInstall, PirlInDriveModeKeepsToolsOpenThroughTheUpdate) {
   SelectRow(0);
   ASSERT_EQ(m_dlg->m_CameraInfo.nConfigKind, CONFIG_KIND_PIRL_DISK);
   const std::wstring strPackage = L"Pirl FW v0.91.zip";
-  ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
-                          (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  OfferPackage(strPackage);
   bool bToolsOpenWhileAway = false;
   std::string strTaken;
   const auto replug = [&]() {
@@ -513,8 +517,7 @@ TEST_F(ToolsInstall, OrvianTakesItsImageAndGetsItsSettingsBack) {
   SelectRow(0);
   ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN);
   const std::wstring strPackage = L"FWTLCAM_20260601_v2.44.zip";
-  ASSERT_TRUE(::CopyFileW(testsupport::SourcePath(L"tests/fixtures/tools/" + strPackage).c_str(),
-                          (std::wstring(m_dlg->m_strDataFolder.GetString()) + strPackage).c_str(), FALSE));
+  OfferPackage(strPackage);
   // The new firmware starts with a record of its own defaults.
   auto after = std::make_shared<sim::SimOrvianFW2Camera>(2044);
   std::string strTaken;
@@ -529,6 +532,31 @@ TEST_F(ToolsInstall, OrvianTakesItsImageAndGetsItsSettingsBack) {
   EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2A)) << m_strPage.c_str();
   EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 2044);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(after->Word(i), before->Word(i)) << "word " << i;
+  DetachDrive(L'Y');
+}
+
+// An Orvian 1S that comes back on firmware the program cannot read: the settings kept before
+// the update are not written into it, and Set Parameters stays shut.
+TEST_F(ToolsInstall, ACameraBackOnUnsupportedFirmwareDoesNotGetItsSettingsBack) {
+  Start();
+  sim::DriveFolder cardLetter(L'Y', m_card.Path());
+  ASSERT_TRUE(cardLetter.Ok());
+  AttachDrive(L'Y', sim::kOrvian1SVid, sim::kOrvian1SPid, Card(), std::make_shared<sim::SimOrvian1SCamera>(1022));
+  SelectRow(0);
+  ASSERT_EQ(m_dlg->m_CameraInfo.nCameraType, CAMERA_TYPE_ORVIAN1S);
+  const std::wstring strPackage = L"Orvian 1S FW 1.0.16.zip";
+  OfferPackage(strPackage);
+  auto after = std::make_shared<sim::SimOrvian1SCamera>(1016);
+  const auto replug = [&]() {
+    DetachDrive(L'Y');
+    AttachDrive(L'Y', sim::kOrvian1SVid, sim::kOrvian1SPid, Card(), after);
+  };
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), TakeFirmware(L"O1S_APP.BIN", replug),
+                               ReadPageAndExit(), ModalDriver::Closed()});
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2)) << m_strPage.c_str();
+  EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 1016);
+  EXPECT_EQ(after->m_nRecordWrites, 0);
+  EXPECT_FALSE(Enabled(IDOK));
   DetachDrive(L'Y');
 }
 

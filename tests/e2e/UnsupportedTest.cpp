@@ -2,7 +2,7 @@
 // Parameters stays shut whatever came before (a camera that could be written, the drive
 // list filled again), and a write that reaches the window anyway, pressed on the shut
 // button, sent as a command, or asked for by the restore after a firmware installation,
-// leaves the camera alone.
+// leaves the camera alone; a webcam's clock is not set from the information line either.
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -14,23 +14,6 @@
 
 namespace e2e {
 namespace {
-
-// Answers every box that comes within half a second with its first button, keeping its text.
-ModalDriver::Step AnswerBoxesForAWhile(std::wstring* pTexts) {
-  auto nIdle = std::make_shared<int>(0);
-  auto hLast = std::make_shared<HWND>(nullptr);
-  return [=](HWND hBox) {
-    if (!hBox) return ++*nIdle > 10;
-    *nIdle = 0;
-    if (hBox != *hLast) {
-      *hLast = hBox;
-      *pTexts += ModalDriver::AllText(hBox) + L"\n";
-      const std::vector<int> ids = ModalDriver::ButtonIds(hBox);
-      if (!ids.empty()) ::SendMessageW(::GetDlgItem(hBox, ids[0]), BM_CLICK, 0, 0);
-    }
-    return false;
-  };
-}
 
 // A model with firmware the program writes and firmware it must not write.
 struct ModelCase {
@@ -54,12 +37,12 @@ class Unsupported : public ModelFlow {
     m_dlg->m_settings.SafelyRemoveDevice = 0;
     std::wstring texts;
     {
-      ModalDriver driver({AnswerBoxesForAWhile(&texts)}, MainWindow());
+      ModalDriver driver({AnswerEveryBox(&texts, nullptr, true)}, MainWindow());
       ::SendMessageW(::GetDlgItem(m_dlg->m_hWnd, IDOK), BM_CLICK, 0, 0);
       testsupport::PumpPending();
       EXPECT_TRUE(driver.WaitFinished());
     }
-    ClickButton(IDOK, {AnswerBoxesForAWhile(&texts)});
+    ClickButton(IDOK, {AnswerEveryBox(&texts, nullptr, true)});
     return texts;
   }
   std::wstring StatusText() const { return m_dlg->m_staticStatus.GetWindowText().GetString(); }
@@ -122,6 +105,18 @@ TEST_F(Unsupported, VelkPlusStaysShutWhenTheDriveListIsFilledAgain) {
 
   const size_t nRequests = m_webcam->m_requests.size();
   EXPECT_EQ(PressSetParameters(), L"");
+  EXPECT_EQ(m_webcam->m_requests.size(), nRequests);
+
+  // Its clock is not set either, not even with Alt held: the line offers no set.
+  HoverInfoLine();
+  EXPECT_FALSE(m_dlg->m_bHandCursor);
+  for (bool bAlt : {false, true}) {
+    HoldAlt(bAlt);
+    std::wstring texts;
+    ClickInfoLine({AnswerEveryBox(&texts, nullptr, true)});
+    HoldAlt(false);
+    EXPECT_EQ(texts, L"") << bAlt;
+  }
   EXPECT_EQ(m_webcam->m_requests.size(), nRequests);
 }
 
