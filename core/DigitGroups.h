@@ -12,6 +12,17 @@ constexpr bool IsDigit(Ch c) {
   return c >= Ch('0') && c <= Ch('9');
 }
 
+// A hexadecimal digit of one letter case only: names we make use one case, and a name of
+// the other case is not ours.
+template <class Ch>
+constexpr bool IsUpperHexDigit(Ch c) {
+  return IsDigit(c) || (c >= Ch('A') && c <= Ch('F'));
+}
+template <class Ch>
+constexpr bool IsLowerHexDigit(Ch c) {
+  return IsDigit(c) || (c >= Ch('a') && c <= Ch('f'));
+}
+
 // What a character that is neither a digit nor a separator does to the groups.
 enum class OtherChar {
   kSkip,       // nothing: passed over

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cwchar>
 
+#include "core/DigitGroups.h"
 #include "core/ZipArchive.h"
 #include "platform/system/CardFiles.h"
 #include "platform/system/Volumes.h"
@@ -30,8 +31,6 @@ CString TemporaryName(const CString& strFolder, const wchar_t* pszStart) {
   strName.Format(L"%s%s%04X%s", strFolder.GetString(), pszStart, s_nNext++ & 0xFFFF, kTemporaryEnd);
   return strName;
 }
-
-bool IsUpperHexDigit(wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F'); }
 
 bool IsNameOfForm(const CString& strName, const wchar_t* pszStart) {
   const int nStart = static_cast<int>(wcslen(pszStart));

@@ -41,8 +41,6 @@ constexpr wchar_t kPackagePrefix[] = L"kUpd";
 constexpr wchar_t kPackageSuffix[] = L".zip";
 constexpr int kRandomDigits = 16;
 
-bool IsLowerHexDigit(wchar_t c) { return IsDigit(c) || (c >= L'a' && c <= L'f'); }
-
 // Exactly a name NewPackagePath makes: nothing else of the data folder is a run's package.
 bool IsRunPackageName(const CString& strName) {
   const CString strPrefix(kPackagePrefix), strSuffix(kPackageSuffix);

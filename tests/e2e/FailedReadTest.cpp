@@ -8,7 +8,6 @@
 
 #include "camera/CMyCamLink.h"
 #include "e2e/ModelFlow.h"
-#include "engines/vendorcmd/Orvian1SRecords.h"
 #include "maindlg_ids.h"
 #include "pages/pirl2/CDlgOrvian1SAdvanced.h"
 #include "pages/pirl2/CDlgOrvian1SFrame1.h"
@@ -43,14 +42,6 @@ ProfileRecord FirstCameraValues() {
   return p;
 }
 
-// The words of the camera's record after its magic word, as the camera holds the profile.
-std::vector<INT32> RecordValues(INT64 nFirmware, const ProfileRecord& p) {
-  const CamRecordVersion v = Orvian1SRecordVersion(nFirmware);
-  std::vector<INT32> words(Orvian1SWordCount(v), 0);
-  Orvian1SProfileToParams(v, p, words.data());
-  return std::vector<INT32>(words.begin() + 1, words.end());
-}
-
 class FailedRead : public CardFlow {
  protected:
   std::shared_ptr<sim::SimOrvian1SCamera> m_first;
@@ -63,19 +54,12 @@ class FailedRead : public CardFlow {
   }
   // The Orvian 1S at F, holding its own values, chosen and read.
   void SelectFirstCamera() {
-    m_first = std::make_shared<sim::SimOrvian1SCamera>(kRead, RecordValues(kRead, FirstCameraValues()));
+    m_first = std::make_shared<sim::SimOrvian1SCamera>(kRead, Orvian1SRecordWords(kRead, FirstCameraValues()));
     AttachDrive(L'F', sim::kOrvian1SVid, sim::kOrvian1SPid, Card(), m_first);
     SelectRow(RowOf(L'F'));
     ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, kRead);
     ASSERT_TRUE(Enabled(IDOK));
     ExpectFirstCameraValues(true);
-  }
-  int RowOf(wchar_t cLetter) const {
-    const std::vector<Row> rows = Rows();
-    for (size_t i = 0; i < rows.size(); ++i)
-      if (!rows[i].text.empty() && rows[i].text[0] == cLetter) return static_cast<int>(i);
-    ADD_FAILURE() << "no row for " << static_cast<char>(cLetter);
-    return -1;
   }
   // The pages show the first camera's values, or (bFirst false) the defaults.
   void ExpectFirstCameraValues(bool bFirst) {

@@ -19,6 +19,7 @@ TEST_F(Logo, APirlInDriveModeShowsTheFamilyLogo) {
   ASSERT_EQ(m_dlg->m_CameraInfo.nConfigKind, CONFIG_KIND_PIRL_DISK);
   EXPECT_TRUE(Shown(IDC_MAIN_LOGO));
   EXPECT_FALSE(Shown(IDC_MAIN_BADGE));
+  Picture(L"e2e_logo_pirl_drive_mode");
 }
 
 // Kinds the identification does not give today: the record is set as it would leave it and

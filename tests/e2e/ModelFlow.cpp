@@ -1,5 +1,6 @@
 #include "e2e/ModelFlow.h"
 
+#include "engines/vendorcmd/Orvian1SRecords.h"
 #include "pages_ids.h"
 #include "support/FileBytes.h"
 
@@ -210,6 +211,13 @@ std::wstring CardFlow::WriteMeetsCardFault(sim::SimCardCamera& camera, const Car
   EXPECT_EQ(CardFiles(), files);
   EXPECT_EQ(ComboSelection(), L"Camera values [Modified]");
   return strBox;
+}
+
+std::vector<INT32> Orvian1SRecordWords(INT64 nFirmware, const ProfileRecord& p) {
+  const CamRecordVersion v = Orvian1SRecordVersion(nFirmware);
+  std::vector<INT32> words(Orvian1SWordCount(v), 0);
+  Orvian1SProfileToParams(v, p, words.data());
+  return std::vector<INT32>(words.begin() + 1, words.end());
 }
 
 }  // namespace e2e

@@ -121,4 +121,8 @@ class CardModel : public CardFlow {
   void ReattachAndSelect() { CardFlow::ReattachAndSelect(*m_camera); }
 };
 
+// The words of an Orvian 1S record after its magic word, as the camera of that firmware holds
+// the profile.
+std::vector<INT32> Orvian1SRecordWords(INT64 nFirmware, const ProfileRecord& p);
+
 }  // namespace e2e

@@ -3,7 +3,6 @@
 // read back byte for byte, the firmware the program cannot read, a profile kept and one
 // made on a later firmware shown on an earlier one, and a refused write.
 #include "e2e/ModelFlow.h"
-#include "engines/vendorcmd/Orvian1SRecords.h"
 #include "maindlg_ids.h"
 #include "pages_ids.h"
 #include "sim/SimOrvian1S.h"
@@ -36,12 +35,7 @@ ProfileRecord StartProfile() {
   return p;
 }
 
-std::vector<INT32> StartValues(INT64 nFirmware) {
-  const CamRecordVersion v = Orvian1SRecordVersion(nFirmware);
-  std::vector<INT32> words(Orvian1SWordCount(v), 0);
-  Orvian1SProfileToParams(v, StartProfile(), words.data());
-  return std::vector<INT32>(words.begin() + 1, words.end());
-}
+std::vector<INT32> StartValues(INT64 nFirmware) { return Orvian1SRecordWords(nFirmware, StartProfile()); }
 
 constexpr int kWordQuality1 = 10;
 // Video 2's bit rate moves one word on when wide dynamic range joins (firmware 1.16).

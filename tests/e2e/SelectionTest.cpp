@@ -13,12 +13,6 @@ class Selection : public Harness {
   void AttachOrvian(wchar_t cLetter = L'E') {
     AttachDrive(cLetter, L"0603", L"8611", Card(), sim::SimCamera::EasyPic("Orvian 1080P 07/09/2012 V1.10"));
   }
-  int RowOf(wchar_t cKey) const {
-    const std::vector<Row> rows = Rows();
-    for (size_t i = 0; i < rows.size(); ++i)
-      if (!rows[i].text.empty() && rows[i].text[0] == cKey) return static_cast<int>(i);
-    return -1;
-  }
 };
 
 bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }

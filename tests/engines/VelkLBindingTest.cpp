@@ -99,9 +99,9 @@ std::vector<int> FirstSetFields(const ProfileRecord& p) {
 // Every group at another value than FirstSetValues gives it.
 ProfileRecord OtherFirstSetValues() {
   ProfileRecord p;
-  p.TimeSync = 1, p.RecordLED = 1, p.TimeStamp1 = 2, p.FlipVideo1 = 0, p.AutoFlip1 = 0, p.Frequency = 0;
+  p.TimeSync = 1, p.RecordLED = 1, p.TimeStamp1 = 2, p.FlipVideo1 = 0, p.AutoFlip1 = 1, p.Frequency = 0;
   p.VideoOut = 0, p.VideoOutFullScreen = 0, p.DateFormat = 1, p.PowerOff = 1, p.PowerOnRecordExt = 0;
-  p.PowerOffExtDelay = 1, p.PowerOffExtDelayTime = 2, p.OSDLanguage = 3;
+  p.PowerOffExtDelay = 2, p.PowerOffExtDelayTime = 0, p.OSDLanguage = 3;  // no time without the time-out
   p.MotionDetect = 0, p.MotionSensitivity = 0, p.MotionTimeout = 1, p.GSensor1 = 1, p.WiFiAuto1 = 0;
   p.WiFiKeepConnect1 = 0, p.Beeper = 0, p.ExternalMic = 0;
   p.AudioOnly1 = 1, p.ImageStabilizer = 0, p.LoopRecord1 = 0, p.VideoOSD = 0, p.VideoFormat1 = 1;

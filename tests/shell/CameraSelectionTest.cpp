@@ -80,7 +80,7 @@ TEST(CameraSelection, ClockIsReadOnceMoreWhenNotValid) {
     call.pCameraInfo = &info;
     system.m_clock.m_waits.clear();
     CString strNote = L"old";
-    bool bReadAgain = true;
+    bool bReadAgain = c.nSecondDate == 0;  // the opposite of what the check must say
     EXPECT_EQ(CheckSelectedCameraClock(&row, call, 25, &strNote, &bReadAgain), c.bValid);
     EXPECT_EQ(strNote, CString(c.note));
     EXPECT_EQ(info.bCameraClockValid, c.bValid ? 1 : 0);

@@ -45,6 +45,10 @@ class Install : public testing::Test {
       ASSERT_TRUE(WriteFileBytes(m_card.File(name), bytes));
     }
   }
+  // The card's files deleted (its folders stay).
+  void ClearCard() {
+    for (const auto& entry : Card()) DeleteFileW(m_card.File(entry.first).c_str());
+  }
   // Every file on the card (also in folders) with its bytes.
   Files Card(const std::wstring& sub = L"") const {
     Files files;
@@ -325,7 +329,7 @@ TEST_F(Install, AnOldFileLeftUnderATemporaryNameIsLogged) {
     int nResult;
   } kCases[] = {{L"~KO", 0, 2}, {L"", 3, FW_INSTALL_VERIFY_FAILED}};
   for (const auto& c : kCases) {
-    for (const auto& entry : Card()) DeleteFileW(m_card.File(entry.first).c_str());
+    ClearCard();
     Put({{L"FW_ZXQ1.bin", "old image"}});
     testsupport::TempFolder log;
     m_lib.m_bWriteDebug = 1;
@@ -455,7 +459,7 @@ TEST_F(Install, AConfigurationFileTheCardKeepsIsReported) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << std::wstring(c.fixture).c_str());
-    for (const auto& entry : Card()) DeleteFileW(m_card.File(entry.first).c_str());
+    ClearCard();
     Put({{L"SYSCFG.TXT", "cfg"},
          {L"syscfg2.txt", "cfg"},
          {L"ZXQ01Config.txt", "cfg"},
@@ -516,7 +520,7 @@ TEST_F(Install, LeftoversOfAnInstallCutShortKeepTheOldFiles) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << std::wstring(c.fixture).c_str());
-    for (const auto& entry : Card()) DeleteFileW(m_card.File(entry.first).c_str());
+    ClearCard();
     Put({{c.image, "old image"}, {std::wstring(c.folder) + L"~KV12345.TMP", "mine"}});
     {
       // The old image steps aside, the new one never takes its name, and nothing of the
