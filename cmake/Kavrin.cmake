@@ -34,6 +34,8 @@ endfunction()
 # the mouse and the clipboard belong to the display and the Wine server; so the programs run
 # side by side. A long program runs as SHARDS parts of its tests, each on its own seat;
 # test_<label>_names (set for the caller) lists the ctest names, to add properties to them all.
+# A test program with its seat keeps about one core busy (its X server and Wine server mostly
+# wait on it), so each counts as one processor and ctest -j fills every core.
 function(kavrin_test label)
   cmake_parse_arguments(ARG "" "SHARDS" "DEPS;SOURCES" ${ARGN})
   # Test-only resources (templates, strings) sit in a .rc beside the tests.
@@ -47,7 +49,7 @@ function(kavrin_test label)
   set(environment "KAVRIN_BUILD_DIR=${CMAKE_BINARY_DIR};KAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 900 PROCESSORS 2 ENVIRONMENT "${environment}")
+    set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 900 PROCESSORS 1 ENVIRONMENT "${environment}")
     set(${target}_names ${target} PARENT_SCOPE)
     return()
   endif()
@@ -57,7 +59,7 @@ function(kavrin_test label)
     math(EXPR n "${i} + 1")
     set(name ${target}_${n}of${ARG_SHARDS})
     add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 900 PROCESSORS 2
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 900 PROCESSORS 1
       ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
     list(APPEND names ${name})
   endforeach()
