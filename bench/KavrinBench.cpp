@@ -3,8 +3,10 @@
 // kavrin_bench patch FILE TIMESCALE [DESTDIR]  sets a media file's time scale (in place, or
 //                                    the patched copy into DESTDIR)
 // These print what they did and, last, the throughput as "<number> MB/s" (MB = 10^6 bytes).
-// kavrin_bench startup [ROUNDS]      the main dialog until shown and idle, against a bare dialog;
-//                                    prints both times and, last, their ratio
+// kavrin_bench startup [ROUNDS]      the main dialog until shown and idle, against a bare dialog
+//                                    and the floors; prints the times and, last, the ratios
+// kavrin_bench messages [COUNT]      a message to a control of our window layer against a plain
+//                                    control of its class; prints both and, last, the larger ratio
 // kavrin_bench merge [ITEMS]         a maker's listing of ITEMS files scanned, sorted and merged;
 //                                    prints the times and, last, the whole time as read
 #include <windows.h>
@@ -120,6 +122,7 @@ int BenchPatch(const wchar_t* pszFile, const wchar_t* pszTimeScale, const wchar_
 
 int BenchStartup(int nRounds);
 int BenchMerge(size_t nItems);
+int BenchMessages(int nCount);
 
 int main() {
   int argc = 0;
@@ -133,12 +136,14 @@ int main() {
     nResult = BenchStartup(argc == 3 ? std::max(1, _wtoi(argv[2])) : 20);
   else if ((argc == 4 || argc == 5) && CString(argv[1]) == L"patch")
     nResult = BenchPatch(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
+  else if ((argc == 2 || argc == 3) && CString(argv[1]) == L"messages")
+    nResult = BenchMessages(argc == 3 ? std::max(1, _wtoi(argv[2])) : 2000);
   else if ((argc == 2 || argc == 3) && CString(argv[1]) == L"merge")
     nResult = BenchMerge(argc == 3 ? std::wcstoul(argv[2], nullptr, 10) : 300000);
   else
     std::fprintf(stderr,
                  "usage: kavrin_bench crc32 FILE | unzip ZIPFILE OUTDIR | patch FILE TIMESCALE [DESTDIR] | startup "
-                 "[ROUNDS] | merge [ITEMS]\n");
+                 "[ROUNDS] | messages [COUNT] | merge [ITEMS]\n");
   ::LocalFree(argv);
   return nResult;
 }

@@ -1,6 +1,11 @@
 // kavrin_bench startup [ROUNDS]: the real main dialog from creation until it is shown and
 // idle, without a camera, in a temporary program and data folder, against a bare dialog
-// made from the same template (as many controls, no start-up work).
+// made from the same template (its own controls, no start-up work) and against the floor:
+// a dialog of the same frame holding as many plain controls (buttons, edits, statics and
+// drop lists in turn, all shown) as the main dialog holds windows once started, which is
+// what that many windows cost with no work of ours. Two stricter floors follow: plain
+// controls of the classes the main dialog's windows have, all shown, and the same shown
+// only where the main dialog shows its windows (hidden pages cost less to build and paint).
 //
 // The measure is offline: the folder's settings file turns the program-version check and
 // the firmware list off, since a check that fails shows a box that waits for a click.
@@ -12,6 +17,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "platform/DialogTemplate.h"
 #include "maindlg_ids.h"
 #include "platform/CDialog.h"
 #include "shell/CKavrinDlg.h"
@@ -30,22 +36,71 @@ void PumpUntilIdle() {
 constexpr double kNotMade = -1;
 constexpr double kWentOnline = -2;
 
-BOOL CALLBACK CountWindow(HWND, LPARAM lParam) {
-  ++*reinterpret_cast<int*>(lParam);
+// What the floor copies of each window below a dialog: its plain class and whether it shows.
+struct WindowShape {
+  DialogTemplateBuilder::Class nClass;
+  bool bShown;
+};
+
+BOOL CALLBACK AddShape(HWND hWnd, LPARAM lParam) {
+  wchar_t szClass[32] = {};
+  ::GetClassNameW(hWnd, szClass, 32);
+  DialogTemplateBuilder::Class nClass = DialogTemplateBuilder::kStatic;
+  if (!lstrcmpiW(szClass, L"Button"))
+    nClass = DialogTemplateBuilder::kButton;
+  else if (!lstrcmpiW(szClass, L"Edit"))
+    nClass = DialogTemplateBuilder::kEdit;
+  else if (!lstrcmpiW(szClass, L"ComboBox"))
+    nClass = DialogTemplateBuilder::kComboBox;
+  reinterpret_cast<std::vector<WindowShape>*>(lParam)->push_back({nClass, ::IsWindowVisible(hWnd) != FALSE});
   return TRUE;
 }
 
 // Every window below the dialog, at any depth: start-up time grows with their number.
-int CountWindows(HWND hWnd) {
-  int n = 0;
-  ::EnumChildWindows(hWnd, CountWindow, reinterpret_cast<LPARAM>(&n));
-  return n;
+std::vector<WindowShape> ShapeOf(HWND hWnd) {
+  std::vector<WindowShape> shape;
+  ::EnumChildWindows(hWnd, AddShape, reinterpret_cast<LPARAM>(&shape));
+  return shape;
 }
 
-// bWentOnline tells, before anything is dispatched, whether the dialog started network work.
-double TimeShown(CDialog* pDlg, int* pnWindows, const std::function<bool()>& bWentOnline = {}) {
+enum class FloorKind { kMixed, kSameClasses, kSameClassesAsShown };
+
+// A plain control for each window of the shape, in a grid over the dialog's area.
+bool MakeFloorTemplate(const std::vector<WindowShape>& shape, FloorKind nKind, DialogTemplateBuilder* pBuilder) {
+  HRSRC hRes = ::FindResourceW(nullptr, MAKEINTRESOURCEW(IDD_KAVRIN_DIALOG), MAKEINTRESOURCEW(5));  // RT_DIALOG
+  const void* pMain = hRes ? ::LockResource(::LoadResource(nullptr, hRes)) : nullptr;
+  if (!pMain || !pBuilder->CopyHeader(pMain)) return false;
+  constexpr int kColumns = 20;
+  static const DialogTemplateBuilder::Class kInTurn[] = {DialogTemplateBuilder::kButton, DialogTemplateBuilder::kEdit,
+                                                         DialogTemplateBuilder::kStatic,
+                                                         DialogTemplateBuilder::kComboBox};
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const short x = static_cast<short>(2 + (i % kColumns) * 20), y = static_cast<short>(2 + (i / kColumns) * 15);
+    const DWORD nId = 1000 + static_cast<DWORD>(i);
+    const DialogTemplateBuilder::Class nClass = nKind == FloorKind::kMixed ? kInTurn[i % 4] : shape[i].nClass;
+    const DWORD dwShown = nKind != FloorKind::kSameClassesAsShown || shape[i].bShown ? WS_VISIBLE : 0;
+    switch (nClass) {
+      case DialogTemplateBuilder::kButton:
+        pBuilder->AddItem(nClass, dwShown | BS_AUTOCHECKBOX | WS_TABSTOP, x, y, 18, 10, nId, L"B");
+        break;
+      case DialogTemplateBuilder::kEdit:
+        pBuilder->AddItem(nClass, dwShown | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, x, y, 18, 12, nId, L"1");
+        break;
+      case DialogTemplateBuilder::kComboBox:
+        pBuilder->AddItem(nClass, dwShown | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, x, y, 18, 60, nId, L"");
+        break;
+      default:
+        pBuilder->AddItem(DialogTemplateBuilder::kStatic, dwShown | SS_LEFT, x, y, 18, 8, nId, L"S");
+    }
+  }
+  return true;
+}
+
+// pTemplate: a template in memory in place of the main dialog's.
+double TimeShown(CDialog* pDlg, std::vector<WindowShape>* pShape, const std::function<bool()>& bWentOnline = {},
+                 const DLGTEMPLATE* pTemplate = nullptr) {
   const double t0 = Now();
-  if (!pDlg->Create(IDD_KAVRIN_DIALOG)) return kNotMade;
+  if (!(pTemplate ? pDlg->CreateIndirect(pTemplate) : pDlg->Create(IDD_KAVRIN_DIALOG))) return kNotMade;
   if (bWentOnline && bWentOnline()) {
     pDlg->DestroyWindow();
     return kWentOnline;
@@ -54,7 +109,7 @@ double TimeShown(CDialog* pDlg, int* pnWindows, const std::function<bool()>& bWe
   pDlg->ShowWindow(SW_SHOW);
   PumpUntilIdle();
   const double t = Now() - t0;
-  *pnWindows = CountWindows(pDlg->m_hWnd);
+  *pShape = ShapeOf(pDlg->m_hWnd);
   pDlg->DestroyWindow();
   PumpUntilIdle();
   return t;
@@ -102,16 +157,28 @@ int BenchStartup(int nRounds) {
     RemoveTempFolder(folder);
     return 1;
   }
-  std::vector<double> bare, real;
-  int nBareWindows = 0, nRealWindows = 0;
+  constexpr FloorKind kFloors[] = {FloorKind::kMixed, FloorKind::kSameClasses, FloorKind::kSameClassesAsShown};
+  constexpr size_t kFloorCount = sizeof(kFloors) / sizeof(kFloors[0]);
+  std::vector<double> bare, real, floors[kFloorCount];
+  std::vector<WindowShape> bareShape, realShape, floorShapes[kFloorCount];
+  DialogTemplateBuilder floorTemplates[kFloorCount];
   // One untimed round of each: the first window of a process pays for loading classes and fonts.
   for (int i = -1; i < nRounds; ++i) {
     CDialog dlgBare(IDD_KAVRIN_DIALOG);
-    const double tBare = TimeShown(&dlgBare, &nBareWindows);
+    const double tBare = TimeShown(&dlgBare, &bareShape);
     CKavrinDlg dlgMain;
     dlgMain.m_strModulePath = folder + L"\\Kavrin.exe";
-    const double tReal =
-        TimeShown(&dlgMain, &nRealWindows, [&] { return dlgMain.m_bVersionThreadBusy || dlgMain.m_bFwListThreadBusy; });
+    double tReal =
+        TimeShown(&dlgMain, &realShape, [&] { return dlgMain.m_bVersionThreadBusy || dlgMain.m_bFwListThreadBusy; });
+    // The floors copy the shape the main dialog had after the untimed round.
+    for (size_t k = 0; i < 0 && tReal >= 0 && k < kFloorCount; ++k)
+      if (!MakeFloorTemplate(realShape, kFloors[k], &floorTemplates[k])) tReal = kNotMade;
+    double tFloors[kFloorCount] = {};
+    for (size_t k = 0; k < kFloorCount; ++k) {
+      CDialog dlgFloor;
+      tFloors[k] = tReal < 0 ? kNotMade : TimeShown(&dlgFloor, &floorShapes[k], {}, floorTemplates[k].Get());
+      if (tFloors[k] < 0 && tReal >= 0) tReal = kNotMade;
+    }
     if (tBare < 0 || tReal < 0) {
       std::fprintf(stderr, tReal == kWentOnline ? "the main dialog started a network check\n"
                                                 : "the dialog could not be made\n");
@@ -121,12 +188,36 @@ int BenchStartup(int nRounds) {
     if (i < 0) continue;
     bare.push_back(tBare);
     real.push_back(tReal);
+    for (size_t k = 0; k < kFloorCount; ++k) floors[k].push_back(tFloors[k]);
   }
   RemoveTempFolder(folder);
+  auto nShown = [](const std::vector<WindowShape>& v) {
+    return static_cast<int>(std::count_if(v.begin(), v.end(), [](const WindowShape& w) { return w.bShown; }));
+  };
+  auto nOfClass = [](const std::vector<WindowShape>& v, DialogTemplateBuilder::Class n) {
+    return static_cast<int>(std::count_if(v.begin(), v.end(), [n](const WindowShape& w) { return w.nClass == n; }));
+  };
+  auto describe = [&](const std::vector<WindowShape>& v) {
+    std::printf("%d windows (%d buttons, %d edits, %d drop lists, %d others), %d shown\n", static_cast<int>(v.size()),
+                nOfClass(v, DialogTemplateBuilder::kButton), nOfClass(v, DialogTemplateBuilder::kEdit),
+                nOfClass(v, DialogTemplateBuilder::kComboBox), nOfClass(v, DialogTemplateBuilder::kStatic), nShown(v));
+  };
   const double mBare = Median(bare), mReal = Median(real);
+  double mFloors[kFloorCount];
+  for (size_t k = 0; k < kFloorCount; ++k) mFloors[k] = Median(floors[k]);
+  static const char* const kFloorNames[kFloorCount] = {"floor", "floor of the main dialog's classes",
+                                                       "floor of its classes, shown as it shows them"};
   std::printf("%d rounds, medians\n", nRounds);
-  std::printf("bare dialog: %.1f ms, %d windows\n", mBare * 1000.0, nBareWindows);
-  std::printf("main dialog: %.1f ms, %d windows\n", mReal * 1000.0, nRealWindows);
-  std::printf("ratio %.2f\n", mBare > 0 ? mReal / mBare : 0.0);
+  std::printf("bare dialog: %.1f ms, ", mBare * 1000.0);
+  describe(bareShape);
+  std::printf("main dialog: %.1f ms, ", mReal * 1000.0);
+  describe(realShape);
+  for (size_t k = kFloorCount; k-- > 0;) {
+    std::printf("%s: %.1f ms, ", kFloorNames[k], mFloors[k] * 1000.0);
+    describe(floorShapes[k]);
+  }
+  std::printf("ratio to the bare dialog %.2f\n", mBare > 0 ? mReal / mBare : 0.0);
+  for (size_t k = kFloorCount; k-- > 0;)
+    std::printf("ratio to the %s %.2f\n", kFloorNames[k], mFloors[k] > 0 ? mReal / mFloors[k] : 0.0);
   return 0;
 }

@@ -33,12 +33,15 @@ class CDialog : public CWnd {
   UINT m_nIDHelp = 0;
   UINT m_nIdTemplate = 0;
 
+  // The template of that id a dialog is made from: the current resource module's (a language
+  // library), else the program's.
+  const DLGTEMPLATE* LoadTemplate(UINT nId, HINSTANCE* phModule) const;
+
  protected:
   CWnd* m_pParentWnd = nullptr;
   const DLGTEMPLATE* m_pTemplate = nullptr;
 
  private:
-  const DLGTEMPLATE* LoadTemplate(UINT nId, HINSTANCE* phModule) const;
   BOOL CreateFromTemplate(const DLGTEMPLATE* pTemplate, HINSTANCE hModule, HWND hWndParent);
   void OnCommandOK() { OnOK(); }
   void OnCommandCancel() { OnCancel(); }

@@ -15,6 +15,9 @@ namespace {
 // Objects bound to windows, for every thread.
 std::mutex g_mapLock;
 std::unordered_map<HWND, CWnd*> g_permanent;
+// Windows whose object went first while another procedure sat above ours: their messages
+// still come through our procedure and go on to the one it replaced.
+std::unordered_map<HWND, WNDPROC> g_orphans;
 
 // Objects made for handles that no object owns; dropped when their window is gone.
 thread_local std::unordered_map<HWND, std::unique_ptr<CWnd>> t_temporary;
@@ -29,8 +32,6 @@ thread_local std::vector<CurrentMsg> t_current;
 // The object waiting for its window (set around CreateWindowEx / CreateDialog).
 thread_local CWnd* t_pWndInit = nullptr;
 thread_local HHOOK t_hCbtHook = nullptr;
-
-constexpr UINT_PTR kSubclassId = 0x4B56;  // one id for all our subclassing
 
 void PurgeTemporaries() {
   for (auto it = t_temporary.begin(); it != t_temporary.end();) {
@@ -56,8 +57,23 @@ bool IsCtlColorMessage(UINT message) { return message >= WM_CTLCOLORMSGBOX && me
 
 }  // namespace
 
-LRESULT CALLBACK KavrinSubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
-  CWnd* pWnd = reinterpret_cast<CWnd*>(ref);
+// The procedure of every window an object is bound to. The object comes from the handle map;
+// a window property per message would cost a trip to the window server under Wine.
+LRESULT CALLBACK KavrinWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+  if (!pWnd) {
+    WNDPROC pfnSuper = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(g_mapLock);
+      auto it = g_orphans.find(hWnd);
+      if (it != g_orphans.end()) {
+        pfnSuper = it->second;
+        if (message == WM_NCDESTROY) g_orphans.erase(it);
+      }
+    }
+    return pfnSuper ? ::CallWindowProcW(pfnSuper, hWnd, message, wParam, lParam)
+                    : ::DefWindowProcW(hWnd, message, wParam, lParam);
+  }
   t_current.push_back({pWnd, {hWnd, message, wParam, lParam, 0, {0, 0}}});
   LRESULT result = 0;
   // Nothing may leave a window procedure: what is caught is logged and the message answers 0.
@@ -70,9 +86,13 @@ LRESULT CALLBACK KavrinSubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPAR
   }
   t_current.pop_back();
   if (message == WM_NCDESTROY) {
-    ::RemoveWindowSubclass(hWnd, KavrinSubclassProc, kSubclassId);
-    pWnd->m_bSubclassed = false;
-    pWnd->Detach();
+    if (pWnd->m_hWnd == hWnd) {
+      // The window is gone after this: the procedure goes back when it can, nothing stays behind.
+      if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC)) == &KavrinWndProc)
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pWnd->m_pfnSuper));
+      pWnd->m_pfnSuper = nullptr;
+      pWnd->Detach();
+    }
     pWnd->PostNcDestroy();
   }
   return result;
@@ -82,11 +102,7 @@ LRESULT CALLBACK KavrinCbtProc(int nCode, WPARAM wParam, LPARAM lParam) {
   if (nCode == HCBT_CREATEWND && t_pWndInit) {
     CWnd* pWnd = t_pWndInit;
     t_pWndInit = nullptr;
-    HWND hWnd = reinterpret_cast<HWND>(wParam);
-    pWnd->Attach(hWnd);
-    pWnd->PreSubclassWindow();
-    ::SetWindowSubclass(hWnd, KavrinSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(pWnd));
-    pWnd->m_bSubclassed = true;
+    pWnd->SubclassWindow(reinterpret_cast<HWND>(wParam));
   }
   return ::CallNextHookEx(t_hCbtHook, nCode, wParam, lParam);
 }
@@ -113,12 +129,8 @@ const MsgEntry* MessageMap::Find(const MessageMap* pMap, UINT nMessage, UINT nCo
 }
 
 CWnd::~CWnd() {
-  if (m_hWnd) {
-    // An object going away before its window: the window keeps running on its own.
-    if (m_bSubclassed) ::RemoveWindowSubclass(m_hWnd, KavrinSubclassProc, kSubclassId);
-    m_bSubclassed = false;
-    Detach();
-  }
+  // An object going away before its window: the window keeps running on its own.
+  if (m_hWnd) UnsubclassWindow();
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
@@ -126,6 +138,15 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
   std::lock_guard<std::mutex> lock(g_mapLock);
   auto it = g_permanent.find(hWnd);
   return it == g_permanent.end() ? nullptr : it->second;
+}
+
+std::vector<HWND> CWnd::BoundChildren(HWND hParent) {
+  std::vector<HWND> children;
+  if (!hParent) return children;
+  std::lock_guard<std::mutex> lock(g_mapLock);
+  for (const auto& [hWnd, pWnd] : g_permanent)
+    if (::GetAncestor(hWnd, GA_PARENT) == hParent) children.push_back(hWnd);
+  return children;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
@@ -161,14 +182,30 @@ HWND CWnd::Detach() {
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
-  // A temporary object for the window stays: a caller may still hold it.
-  if (!hWnd || !Attach(hWnd)) return FALSE;
+  // A window has one object; a temporary object for it stays, as a caller may still hold it.
+  if (!hWnd || m_hWnd || FromHandlePermanent(hWnd)) return FALSE;
+  // A window whose earlier object left it orphaned still runs through our procedure.
+  WNDPROC pfnOrphanSuper = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(g_mapLock);
+    auto it = g_orphans.find(hWnd);
+    if (it != g_orphans.end()) {
+      pfnOrphanSuper = it->second;
+      g_orphans.erase(it);
+    }
+  }
+  Attach(hWnd);
   PreSubclassWindow();
-  if (!::SetWindowSubclass(hWnd, KavrinSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+  if (pfnOrphanSuper) {
+    m_pfnSuper = pfnOrphanSuper;
+    return TRUE;
+  }
+  m_pfnSuper =
+      reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KavrinWndProc)));
+  if (!m_pfnSuper) {
     Detach();
     return FALSE;
   }
-  m_bSubclassed = true;
   return TRUE;
 }
 
@@ -177,8 +214,16 @@ BOOL CWnd::SubclassDlgItem(UINT nId, CWnd* pParent) {
 }
 
 HWND CWnd::UnsubclassWindow() {
-  if (m_bSubclassed) ::RemoveWindowSubclass(m_hWnd, KavrinSubclassProc, kSubclassId);
-  m_bSubclassed = false;
+  if (m_pfnSuper && m_hWnd) {
+    // Our procedure goes when it is on top; under another one it stays and passes messages on.
+    if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC)) == &KavrinWndProc) {
+      ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    } else if (::IsWindow(m_hWnd)) {
+      std::lock_guard<std::mutex> lock(g_mapLock);
+      g_orphans[m_hWnd] = m_pfnSuper;
+    }
+  }
+  m_pfnSuper = nullptr;
   return Detach();
 }
 
@@ -251,8 +296,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message >= WM_REFLECT_BASE && message < WM_REFLECT_BASE + 0x400) return 0;
-  if (m_bSubclassed && !t_current.empty() && t_current.back().msg.hwnd == m_hWnd)
-    return ::DefSubclassProc(m_hWnd, message, wParam, lParam);
+  if (m_pfnSuper) return ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
   return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 
@@ -269,7 +313,10 @@ LRESULT CWnd::Default() {
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (message == WM_COMMAND) {
-    if (OnCommand(wParam, lParam)) { *pResult = 0; return TRUE; }
+    if (OnCommand(wParam, lParam)) {
+      *pResult = 0;
+      return TRUE;
+    }
     return FALSE;
   }
   if (message == WM_NOTIFY) return OnNotify(wParam, lParam, pResult);
@@ -284,10 +331,14 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     if (!MessageMap::Find(pMap, message, 0, 0)) {
       // Owner-drawn controls draw themselves; menus (id 0 for WM_DRAWITEM) stay with us.
       HWND hChild = nullptr;
-      if (message == WM_DRAWITEM) hChild = reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem;
-      else if (message == WM_COMPAREITEM) hChild = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem;
-      else if (message == WM_DELETEITEM) hChild = reinterpret_cast<DELETEITEMSTRUCT*>(lParam)->hwndItem;
-      else hChild = ::GetDlgItem(m_hWnd, static_cast<int>(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID));
+      if (message == WM_DRAWITEM)
+        hChild = reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem;
+      else if (message == WM_COMPAREITEM)
+        hChild = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem;
+      else if (message == WM_DELETEITEM)
+        hChild = reinterpret_cast<DELETEITEMSTRUCT*>(lParam)->hwndItem;
+      else
+        hChild = ::GetDlgItem(m_hWnd, static_cast<int>(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID));
       if (hChild && ReflectLastMsg(hChild, message, wParam, lParam, pResult)) {
         if (message != WM_COMPAREITEM) *pResult = TRUE;
         return TRUE;
@@ -351,7 +402,10 @@ BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult) {
   const MSG* p = nullptr;
   // The message the parent is handling now names this control.
   for (auto it = t_current.rbegin(); it != t_current.rend(); ++it) {
-    if (it->msg.hwnd != m_hWnd) { p = &it->msg; break; }
+    if (it->msg.hwnd != m_hWnd) {
+      p = &it->msg;
+      break;
+    }
   }
   return p && OnChildNotify(p->message, p->wParam, p->lParam, pResult);
 }
@@ -413,7 +467,8 @@ BOOL ModifyWindowLong(HWND hWnd, int nIndex, DWORD dwRemove, DWORD dwAdd, UINT n
   DWORD now = (old & ~dwRemove) | dwAdd;
   if (old == now) return FALSE;
   ::SetWindowLongPtrW(hWnd, nIndex, static_cast<LONG_PTR>(now));
-  if (nFlags) ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+  if (nFlags)
+    ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
   return TRUE;
 }
 }  // namespace
@@ -430,9 +485,7 @@ void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
   SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->GetSafeHandle() : nullptr), bRedraw);
 }
 
-CFont* CWnd::GetFont() const {
-  return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
-}
+CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))); }
 
 CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
 

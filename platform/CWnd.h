@@ -1,12 +1,15 @@
 #pragma once
 // A window object over an HWND. The object binds to its handle before the first message
 // of the window (a CBT hook picks up the object being created), so WM_SETFONT,
-// WM_MEASUREITEM and friends sent during creation reach it. Messages run through the
-// static tables of MessageMap.h; what no table handles goes to the window's own procedure.
+// WM_MEASUREITEM and friends sent during creation reach it. A bound window's procedure is
+// ours, which finds the object in the handle map; messages run through the static tables
+// of MessageMap.h, and what no table handles goes to the procedure ours replaced.
 #include "platform/Afx.h"
 #include "platform/CRect.h"
 #include "platform/CString.h"
 #include "platform/MessageMap.h"
+
+#include <vector>
 
 class CDC;
 class CFont;
@@ -25,6 +28,9 @@ class CWnd {
   operator HWND() const { return GetSafeHwnd(); }
   static CWnd* FromHandle(HWND hWnd);           // permanent object, else a temporary one
   static CWnd* FromHandlePermanent(HWND hWnd);  // only objects bound to a window
+  // The direct children of hParent that are bound to objects, in no set order. Read from the
+  // handle map: walking the children asks the window server once per child.
+  static std::vector<HWND> BoundChildren(HWND hParent);
   BOOL Attach(HWND hWnd);
   HWND Detach();
   // Routes an existing window (a template control) through this object.
@@ -33,8 +39,8 @@ class CWnd {
   HWND UnsubclassWindow();
 
   // Creation
-  BOOL CreateEx(DWORD dwExStyle, const wchar_t* pszClassName, const wchar_t* pszWindowName, DWORD dwStyle,
-                int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIdOrMenu, LPVOID lpParam = nullptr);
+  BOOL CreateEx(DWORD dwExStyle, const wchar_t* pszClassName, const wchar_t* pszWindowName, DWORD dwStyle, int x, int y,
+                int nWidth, int nHeight, HWND hWndParent, HMENU nIdOrMenu, LPVOID lpParam = nullptr);
   BOOL Create(const wchar_t* pszClassName, const wchar_t* pszWindowName, DWORD dwStyle, const RECT& rect,
               CWnd* pParentWnd, UINT nId);
   virtual BOOL DestroyWindow();
@@ -165,7 +171,7 @@ class CWnd {
   BOOL SendChildNotifyLastMsg(LRESULT* pResult = nullptr);
 
  private:
-  friend LRESULT CALLBACK KavrinSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-  friend LRESULT CALLBACK KavrinCbtProc(int, WPARAM, LPARAM);
-  bool m_bSubclassed = false;
+  friend LRESULT CALLBACK KavrinWndProc(HWND, UINT, WPARAM, LPARAM);
+  // The procedure ours replaced: what no handler takes goes there.
+  WNDPROC m_pfnSuper = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "platform/CDialogEx.h"
 #include "platform/CWinApp.h"
 #include "platform/DebugLogHook.h"
+#include "platform/DialogTemplate.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -277,4 +278,78 @@ TEST(Window, AnExceptionInAHandlerIsLoggedAndTheWindowGoesOn) {
   EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_THROW, 0, 0), 0);
   EXPECT_EQ(lines.size(), 2u);
   ::DestroyWindow(hWnd);
+}
+
+namespace {
+// A procedure set above ours by someone else, as a test or a tool may do.
+LRESULT CALLBACK CountingSubclass(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
+  ++*reinterpret_cast<int*>(ref);
+  return ::DefSubclassProc(h, m, w, l);
+}
+}  // namespace
+
+TEST(Window, AWindowHasOneObjectAndGetsItsOwnProcedureBack) {
+  HWND hWnd = ::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  const LONG_PTR own = ::GetWindowLongPtrW(hWnd, GWLP_WNDPROC);
+  CThrowingStatic first, second;
+  ASSERT_TRUE(first.SubclassWindow(hWnd));
+  EXPECT_FALSE(second.SubclassWindow(hWnd)) << "a second object would take the first one's messages";
+  EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &first);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_ALIVE, 0, 0), 7);
+  EXPECT_EQ(first.UnsubclassWindow(), hWnd);
+  EXPECT_EQ(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC), own);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_ALIVE, 0, 0), 0);
+  ASSERT_TRUE(second.SubclassWindow(hWnd));
+  EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_ALIVE, 0, 0), 7);
+  ::DestroyWindow(hWnd);
+  EXPECT_EQ(second.m_hWnd, nullptr) << "detached when the window went";
+}
+
+TEST(Window, AnObjectGoingFirstUnderAnotherProcedureLeavesTheWindowWorking) {
+  HWND hWnd = ::CreateWindowW(L"STATIC", L"text", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  int nAbove = 0;
+  {
+    CThrowingStatic gone;
+    ASSERT_TRUE(gone.SubclassWindow(hWnd));
+    ASSERT_TRUE(::SetWindowSubclass(hWnd, CountingSubclass, 1, reinterpret_cast<DWORD_PTR>(&nAbove)));
+    EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_ALIVE, 0, 0), 7);
+  }
+  // The messages still reach the static's own procedure, through ours, under the other one.
+  EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_ALIVE, 0, 0), 0);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0), 4);
+  // A new object takes the window over where it is, without a loop through the procedure above.
+  CThrowingStatic next;
+  ASSERT_TRUE(next.SubclassWindow(hWnd));
+  EXPECT_EQ(::SendMessageW(hWnd, WM_TEST_ALIVE, 0, 0), 7);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0), 4);
+  EXPECT_EQ(nAbove, 5);
+  ::RemoveWindowSubclass(hWnd, CountingSubclass, 1);
+  ::DestroyWindow(hWnd);
+  EXPECT_EQ(next.m_hWnd, nullptr);
+}
+
+TEST(Window, TheFrameOfATemplateMakesADialogOfItsSizeWithoutItsControls) {
+  CTestDlg full;
+  ASSERT_TRUE(full.Create(IDD_TEST_POPUP));
+  HINSTANCE hModule = nullptr;
+  DialogTemplateBuilder frame;
+  ASSERT_TRUE(frame.CopyHeader(full.LoadTemplate(IDD_TEST_POPUP, &hModule)));
+  CDialog empty;
+  ASSERT_TRUE(empty.CreateIndirect(frame.Get()));
+  CRect rcFull, rcEmpty;
+  full.GetWindowRect(&rcFull);
+  empty.GetWindowRect(&rcEmpty);
+  EXPECT_EQ(rcEmpty.Width(), rcFull.Width());
+  EXPECT_EQ(rcEmpty.Height(), rcFull.Height());
+  EXPECT_EQ(empty.GetWindowText(), full.GetWindowText());
+  EXPECT_EQ(::GetWindow(empty.m_hWnd, GW_CHILD), nullptr);
+  EXPECT_NE(::GetWindow(full.m_hWnd, GW_CHILD), nullptr);
+  // An item added to the frame is made with it.
+  frame.AddItem(DialogTemplateBuilder::kButton, WS_VISIBLE | BS_AUTOCHECKBOX, 4, 4, 60, 10, 321, L"Added");
+  CDialog withItem;
+  ASSERT_TRUE(withItem.CreateIndirect(frame.Get()));
+  EXPECT_EQ(withItem.GetDlgItem(321)->GetWindowText(), CString(L"Added"));
+  withItem.DestroyWindow();
+  empty.DestroyWindow();
+  full.DestroyWindow();
 }
