@@ -18,6 +18,19 @@ BOOL CSubDlgCollection::AddPage(CDialog* pPage, UINT nIdTemplate, CWnd* pParent,
   if (!pPage) return FALSE;
   m_arrPages.push_back(pPage);
   if (!pPage->Create(nIdTemplate, pParent)) return FALSE;
+  PlacePage(pPage);
+  return TRUE;
+}
+
+BOOL CSubDlgCollection::AddPageIndirect(CDialog* pPage, const DLGTEMPLATE* pTemplate, CWnd* pParent) {
+  if (!pPage) return FALSE;
+  m_arrPages.push_back(pPage);
+  if (!pPage->CreateIndirect(pTemplate, pParent)) return FALSE;
+  PlacePage(pPage);
+  return TRUE;
+}
+
+void CSubDlgCollection::PlacePage(CDialog* pPage) const {
   // A page starts at its parent's client origin: its screen corner gives the offset.
   RECT rcPage;
   pPage->GetWindowRect(&rcPage);
@@ -28,7 +41,6 @@ BOOL CSubDlgCollection::AddPage(CDialog* pPage, UINT nIdTemplate, CWnd* pParent,
     y += ((m_rcDisplay.bottom - m_rcDisplay.top) - (rcPage.bottom - rcPage.top)) / 2;
   }
   pPage->SetWindowPos(static_cast<HWND>(nullptr), x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  return TRUE;
 }
 
 BOOL CSubDlgCollection::ShowPage(int nIndex) {

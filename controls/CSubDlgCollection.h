@@ -19,6 +19,8 @@ class CSubDlgCollection {
 
   // The page stays in the list even when its window cannot be made.
   BOOL AddPage(CDialog* pPage, UINT nIdTemplate, CWnd* pParent, void* pUnused = nullptr);
+  // The same from a template in memory.
+  BOOL AddPageIndirect(CDialog* pPage, const DLGTEMPLATE* pTemplate, CWnd* pParent);
   BOOL ShowPage(int nIndex);
   void MoveAllPages(const RECT& rect);
   // Takes the page out and hands it to the caller, window and all.
@@ -27,4 +29,5 @@ class CSubDlgCollection {
 
  private:
   CDialog* PageAt(int nIndex) const;
+  void PlacePage(CDialog* pPage) const;
 };

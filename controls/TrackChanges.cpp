@@ -1,5 +1,8 @@
 #include "controls/TrackChanges.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "controls/CMyButton.h"
 #include "controls/CMyEdit.h"
 #include "controls/CMyStatic.h"
@@ -14,8 +17,10 @@ LRESULT SendTrackChanges(HWND hWnd, WPARAM nCode, LPARAM lParam) {
   return ::SendMessageW(hWnd, WM_TRACK_CHANGES, nCode, lParam);
 }
 
+// Tracking controls are bound objects: the handle map names them, so the passes need not walk
+// every child. Each control answers for itself alone, so the order does not matter.
 void TrackAllChildren(HWND hParent, WPARAM nCode, LPARAM lParam) {
-  for (HWND h = ::GetWindow(hParent, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) SendTrackChanges(h, nCode, lParam);
+  for (HWND h : CWnd::BoundChildren(hParent)) SendTrackChanges(h, nCode, lParam);
 }
 
 void RememberAllChildren(HWND hParent) {
@@ -25,7 +30,12 @@ void RememberAllChildren(HWND hParent) {
 }
 
 HWND FindModifiedChild(HWND hParent) {
+  std::vector<HWND> modified;
+  for (HWND h : CWnd::BoundChildren(hParent))
+    if (SendTrackChanges(h, TRACK_IS_MODIFIED) == 1) modified.push_back(h);
+  if (modified.size() <= 1) return modified.empty() ? nullptr : modified.front();
+  // Of several, the first in the window order.
   for (HWND h = ::GetWindow(hParent, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
-    if (SendTrackChanges(h, TRACK_IS_MODIFIED) == 1) return h;
-  return nullptr;
+    if (std::find(modified.begin(), modified.end(), h) != modified.end()) return h;
+  return modified.front();
 }

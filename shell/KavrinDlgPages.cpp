@@ -2,6 +2,7 @@
 // showing its pages, having the models hand their pages to their engines, and the model
 // colour they are drawn in.
 #include "pages_ids.h"
+#include "platform/DialogTemplate.h"
 #include "platform/CWaitCursor.h"
 #include "controls/CSettingsPage.h"
 #include "shell/CKavrinDlg.h"
@@ -138,11 +139,22 @@ BOOL CKavrinDlg::CreateSubDialogs(BOOL bForce) {
 
   if (!m_bMeasurePageMade) {
     // The page that every page scales from: made once, measured, and dropped with the first set.
+    // Only its frame is measured, and a frame comes from the template's header alone, so the
+    // page is made without the controls nobody sees.
     WriteLog(L"-- CreateSubDialogs() -> Create dummy subform --");
     m_bMeasurePageMade = true;
-    m_pMeasurePage = std::make_unique<CDlg1Frame1>(MakePageContext());
+    auto pFrame = std::make_unique<CDialog>();
+    HINSTANCE hModule = nullptr;
+    const DLGTEMPLATE* pTemplate = pFrame->LoadTemplate(IDD_ORVIAN_FW2_BASIC, &hModule);
+    DialogTemplateBuilder frame;
+    if (pTemplate && frame.CopyHeader(pTemplate)) {
+      m_pMeasurePage = std::move(pFrame);
+      m_subDlgs.AddPageIndirect(m_pMeasurePage.get(), frame.Get(), this);
+    } else {
+      m_pMeasurePage = std::make_unique<CDlg1Frame1>(MakePageContext());
+      m_subDlgs.AddPage(m_pMeasurePage.get(), IDD_ORVIAN_FW2_BASIC, this, &m_bShowToolTips);
+    }
     CDialog* pPage = m_pMeasurePage.get();
-    m_subDlgs.AddPage(pPage, IDD_ORVIAN_FW2_BASIC, this, &m_bShowToolTips);
     if (m_pLayout && pPage->m_hWnd) {
       m_pLayout->AddControl(pPage);
       m_pLayout->GetControlLayout(pPage, m_pageLayout);

@@ -73,6 +73,12 @@ TEST_F(Tracking, RadioGroupShowsTheChangeOnTheButtonThatWasChecked) {
   EXPECT_EQ(Track(m_page.m_radioC, TRACK_IS_MODIFIED), 0);
   EXPECT_EQ(Track(m_page.m_radioA, TRACK_IS_MODIFIED), 0);
   EXPECT_EQ(Track(m_page.m_radioB, TRACK_GET_SAVED), 1);
+  EXPECT_EQ(FindModifiedChild(m_page.m_hWnd), m_page.m_radioB.m_hWnd);
+  // Of several changed controls, the first in the window order is named.
+  m_page.m_check.SetCheck(BST_CHECKED);
+  EXPECT_EQ(FindModifiedChild(m_page.m_hWnd), m_page.m_check.m_hWnd);
+  m_page.m_check.SetWindowPos(HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(FindModifiedChild(m_page.m_hWnd), m_page.m_radioB.m_hWnd);
 }
 
 TEST_F(Tracking, ThemedCaptionIsDrawnInTheChangedColourAndMeasured) {
