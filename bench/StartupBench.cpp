@@ -1,11 +1,11 @@
 // kavrin_bench startup [ROUNDS]: the real main dialog from creation until it is shown and
 // idle, without a camera, in a temporary program and data folder, against a bare dialog
 // made from the same template (its own controls, no start-up work) and against the floor:
-// a dialog of the same frame holding as many plain controls (buttons, edits, statics and
-// drop lists in turn, all shown) as the main dialog holds windows once started, which is
-// what that many windows cost with no work of ours. Two stricter floors follow: plain
-// controls of the classes the main dialog's windows have, all shown, and the same shown
-// only where the main dialog shows its windows (hidden pages cost less to build and paint).
+// a dialog of the same frame holding a plain control of the same class (button, edit, drop
+// list, or a static for any other class) for every window the main dialog holds once
+// started, all shown, which is what that many windows cost with no work of ours. Two other
+// floors follow: the same shown only where the main dialog shows its windows (hidden pages
+// cost less to build and paint), and buttons, edits, statics and drop lists in turn.
 //
 // The measure is offline: the folder's settings file turns the program-version check and
 // the firmware list off, since a check that fails shows a box that waits for a click.
@@ -205,19 +205,21 @@ int BenchStartup(int nRounds) {
   const double mBare = Median(bare), mReal = Median(real);
   double mFloors[kFloorCount];
   for (size_t k = 0; k < kFloorCount; ++k) mFloors[k] = Median(floors[k]);
-  static const char* const kFloorNames[kFloorCount] = {"floor", "floor of the main dialog's classes",
-                                                       "floor of its classes, shown as it shows them"};
+  static const char* const kFloorNames[kFloorCount] = {"floor of the four classes in turn", "floor",
+                                                       "floor shown as the main dialog shows its windows"};
   std::printf("%d rounds, medians\n", nRounds);
   std::printf("bare dialog: %.1f ms, ", mBare * 1000.0);
   describe(bareShape);
   std::printf("main dialog: %.1f ms, ", mReal * 1000.0);
   describe(realShape);
-  for (size_t k = kFloorCount; k-- > 0;) {
+  // The floor itself last.
+  constexpr size_t kPrintOrder[kFloorCount] = {0, 2, 1};
+  for (size_t k : kPrintOrder) {
     std::printf("%s: %.1f ms, ", kFloorNames[k], mFloors[k] * 1000.0);
     describe(floorShapes[k]);
   }
   std::printf("ratio to the bare dialog %.2f\n", mBare > 0 ? mReal / mBare : 0.0);
-  for (size_t k = kFloorCount; k-- > 0;)
+  for (size_t k : kPrintOrder)
     std::printf("ratio to the %s %.2f\n", kFloorNames[k], mFloors[k] > 0 ? mReal / mFloors[k] : 0.0);
   return 0;
 }
