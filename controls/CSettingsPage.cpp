@@ -1,6 +1,7 @@
 #include "controls/CSettingsPage.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/CDC.h"
 
@@ -135,19 +136,30 @@ void CSettingsPage::FitCaption(HWND hCaption, bool bSmall) {
 
 void CSettingsPage::SetFonts() {
   if (!m_hWnd) return;
-  // A null font pointer sends a null font: the system font.
-  auto sendFont = [](HWND h, CFont* pFont) {
-    ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->GetSafeHandle() : nullptr), TRUE);
+  // A control of a page nobody sees is drawn anyway when the page shows, so it need not
+  // redraw itself now. A null font pointer sends a null font: the system font.
+  const BOOL bRedraw = IsWindowVisible();
+  auto sendFont = [bRedraw](HWND h, CFont* pFont) {
+    ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->GetSafeHandle() : nullptr), bRedraw);
   };
   const bool bSmall = HasSmallFont();
-  for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h && ::IsWindow(h); h = ::GetWindow(h, GW_HWNDNEXT))
+  // The walk over the children also notes the first child of each id, as looking one up by
+  // its id walks them all again.
+  std::map<LONG_PTR, HWND> firstOfId;
+  for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h && ::IsWindow(h); h = ::GetWindow(h, GW_HWNDNEXT)) {
     sendFont(h, m_pFont);
+    firstOfId.emplace(::GetWindowLongPtrW(h, GWLP_ID), h);
+  }
+  auto item = [&firstOfId](int nId) {
+    auto it = firstOfId.find(static_cast<LONG_PTR>(nId));
+    return it == firstOfId.end() ? nullptr : it->second;
+  };
   for (int nId : m_config.arrCaptions)
-    if (HWND h = ::GetDlgItem(m_hWnd, nId)) sendFont(h, m_pFontTitle);
+    if (HWND h = item(nId)) sendFont(h, m_pFontTitle);
   for (const auto& [nId, nFont] : m_config.arrFonts)
-    if (HWND h = ::GetDlgItem(m_hWnd, nId)) sendFont(h, FontOfKind(nFont));
+    if (HWND h = item(nId)) sendFont(h, FontOfKind(nFont));
   for (int nId : m_config.arrCaptions)
-    if (HWND h = ::GetDlgItem(m_hWnd, nId)) FitCaption(h, bSmall);
+    if (HWND h = item(nId)) FitCaption(h, bSmall);
   Invalidate(TRUE);
   OnFontsSet();
 }
