@@ -55,6 +55,32 @@ void ReportCaughtException(HWND hWnd, UINT message, const CString& strWhat) {
 
 bool IsCtlColorMessage(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
 
+DWORD StyleOf(HWND h) { return static_cast<DWORD>(::GetWindowLongPtrW(h, GWL_STYLE)); }
+
+// Whether checking the automatic radio button would leave the rest of its group as it is.
+// Checking one makes the system visit the group and uncheck every other automatic radio
+// button it finds shown and enabled, and that visit walks all the parent's children through
+// the window server, twice. Here the group runs from the nearest WS_GROUP at or above the
+// button to the next one below it; a group reaching past either end of the list, or holding
+// a control that holds controls, is left to the system.
+bool GroupStaysAsItIs(HWND hButton) {
+  auto staysAsItIs = [](HWND h) {
+    if (::GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) return false;
+    const DWORD dwStyle = StyleOf(h);
+    if ((dwStyle & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE) return true;  // the visit passes it over
+    if ((dwStyle & BS_TYPEMASK) != BS_AUTORADIOBUTTON) return true;         // and leaves it alone
+    return !(dwStyle & WS_TABSTOP) && ::SendMessageW(h, BM_GETCHECK, 0, 0) == BST_UNCHECKED;
+  };
+  HWND h = hButton;
+  while (!(StyleOf(h) & WS_GROUP)) {
+    h = ::GetWindow(h, GW_HWNDPREV);
+    if (!h || !staysAsItIs(h)) return false;
+  }
+  for (h = ::GetWindow(hButton, GW_HWNDNEXT); !h || !(StyleOf(h) & WS_GROUP); h = ::GetWindow(h, GW_HWNDNEXT))
+    if (!h || !staysAsItIs(h)) return false;
+  return true;
+}
+
 }  // namespace
 
 // The procedure of every window an object is bound to. The object comes from the handle map;
@@ -428,6 +454,23 @@ void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar) {
 }
 
 void CWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) { OnHScroll(nSBCode, nPos, pScrollBar); }
+
+void CWnd::CheckDlgButton(int nId, UINT nCheck) {
+  HWND hButton = ::GetDlgItem(m_hWnd, nId);
+  if (!hButton) return;
+  const DWORD dwStyle = StyleOf(hButton);
+  if ((dwStyle & BS_TYPEMASK) != BS_AUTORADIOBUTTON || nCheck != BST_CHECKED || !(dwStyle & WS_CHILD) ||
+      !GroupStaysAsItIs(hButton)) {
+    ::SendMessageW(hButton, BM_SETCHECK, nCheck, 0);
+    return;
+  }
+  // Checked as a plain radio button, which gives it the same state and tab stop without the
+  // visit; then its own kind again.
+  ::SetWindowLongPtrW(hButton, GWL_STYLE, static_cast<LONG_PTR>((dwStyle & ~BS_TYPEMASK) | BS_RADIOBUTTON));
+  ::SendMessageW(hButton, BM_SETCHECK, nCheck, 0);
+  ::SetWindowLongPtrW(hButton, GWL_STYLE,
+                      static_cast<LONG_PTR>((StyleOf(hButton) & ~BS_TYPEMASK) | BS_AUTORADIOBUTTON));
+}
 
 void CWnd::GetWindowText(CString& str) const { str = GetWindowText(); }
 

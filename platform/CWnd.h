@@ -98,7 +98,8 @@ class CWnd {
     return ::GetDlgItemInt(m_hWnd, nId, pTrans, bSigned);
   }
   void SetDlgItemInt(int nId, UINT nValue, BOOL bSigned = TRUE) { ::SetDlgItemInt(m_hWnd, nId, nValue, bSigned); }
-  void CheckDlgButton(int nId, UINT nCheck) { ::CheckDlgButton(m_hWnd, nId, nCheck); }
+  // As the system's, without its visit of a radio group that could change nothing.
+  void CheckDlgButton(int nId, UINT nCheck);
   UINT IsDlgButtonChecked(int nId) const { return ::IsDlgButtonChecked(m_hWnd, nId); }
   void CheckRadioButton(int nFirst, int nLast, int nCheck) { ::CheckRadioButton(m_hWnd, nFirst, nLast, nCheck); }
   BOOL ShowWindow(int nCmdShow) { return ::ShowWindow(m_hWnd, nCmdShow); }

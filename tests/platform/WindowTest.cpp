@@ -353,3 +353,64 @@ TEST(Window, TheFrameOfATemplateMakesADialogOfItsSizeWithoutItsControls) {
   empty.DestroyWindow();
   full.DestroyWindow();
 }
+
+namespace {
+// Two groups of automatic radio buttons; the second runs to the end of the list.
+constexpr int kA1 = 401, kA2 = 402, kA3 = 403, kGroupEnd = 404, kB1 = 405, kB2 = 406, kB3 = 407;
+const int kRadios[] = {kA1, kA2, kA3, kB1, kB2, kB3};
+
+void AddRadioGroups(DialogTemplateBuilder* pFrame) {
+  constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+  pFrame->AddItem(DialogTemplateBuilder::kButton, kRadio | WS_GROUP | WS_TABSTOP, 4, 4, 40, 10, kA1, L"A1");
+  pFrame->AddItem(DialogTemplateBuilder::kButton, kRadio, 4, 16, 40, 10, kA2, L"A2");
+  pFrame->AddItem(DialogTemplateBuilder::kButton, kRadio, 4, 28, 40, 10, kA3, L"A3");
+  pFrame->AddItem(DialogTemplateBuilder::kStatic, WS_VISIBLE | WS_GROUP, 4, 40, 40, 8, kGroupEnd, L"");
+  pFrame->AddItem(DialogTemplateBuilder::kButton, kRadio | WS_GROUP | WS_TABSTOP, 60, 4, 40, 10, kB1, L"B1");
+  pFrame->AddItem(DialogTemplateBuilder::kButton, kRadio, 60, 16, 40, 10, kB2, L"B2");
+  pFrame->AddItem(DialogTemplateBuilder::kButton, kRadio, 60, 28, 40, 10, kB3, L"B3");
+}
+}  // namespace
+
+// Checking a button leaves every button of both groups as the system's own call leaves it,
+// whether the group visit is needed (another shown and enabled button is checked), passed
+// over (that button is disabled or hidden) or left to the system (a group at the list's end).
+TEST(Window, CheckingAButtonEndsAsTheSystemsCallEnds) {
+  CTestDlg full;
+  ASSERT_TRUE(full.Create(IDD_TEST_POPUP));
+  HINSTANCE hModule = nullptr;
+  DialogTemplateBuilder frame;
+  ASSERT_TRUE(frame.CopyHeader(full.LoadTemplate(IDD_TEST_POPUP, &hModule)));
+  full.DestroyWindow();
+  AddRadioGroups(&frame);
+  struct Step {
+    int nId;
+    UINT nCheck;
+    int nDisable;  // a button disabled before the step, 0 for none
+    int nHide;     // a button hidden before the step, 0 for none
+  };
+  const Step kSteps[] = {
+      {kA2, BST_CHECKED, 0, 0},   {kA3, BST_CHECKED, 0, 0},   {kA3, BST_CHECKED, 0, 0},
+      {kA1, BST_CHECKED, kA3, 0}, {kA2, BST_CHECKED, 0, kA1}, {kA2, BST_UNCHECKED, 0, 0},
+      {kB2, BST_CHECKED, 0, 0},   {kB3, BST_CHECKED, 0, 0},   {kA1, BST_CHECKED, 0, 0},
+  };
+  CDialog ours, system;
+  ASSERT_TRUE(ours.CreateIndirect(frame.Get()));
+  ASSERT_TRUE(system.CreateIndirect(frame.Get()));
+  for (const Step& step : kSteps) {
+    for (CDialog* p : {&ours, &system}) {
+      if (step.nDisable) ::EnableWindow(::GetDlgItem(p->m_hWnd, step.nDisable), FALSE);
+      if (step.nHide) ::ShowWindow(::GetDlgItem(p->m_hWnd, step.nHide), SW_HIDE);
+    }
+    ours.CheckDlgButton(step.nId, step.nCheck);
+    ::CheckDlgButton(system.m_hWnd, step.nId, step.nCheck);
+    for (int nId : kRadios) {
+      HWND hOurs = ::GetDlgItem(ours.m_hWnd, nId), hSystem = ::GetDlgItem(system.m_hWnd, nId);
+      EXPECT_EQ(::SendMessageW(hOurs, BM_GETCHECK, 0, 0), ::SendMessageW(hSystem, BM_GETCHECK, 0, 0))
+          << "button " << nId << " after checking " << step.nId;
+      EXPECT_EQ(::GetWindowLongPtrW(hOurs, GWL_STYLE), ::GetWindowLongPtrW(hSystem, GWL_STYLE))
+          << "button " << nId << " after checking " << step.nId;
+    }
+  }
+  ours.DestroyWindow();
+  system.DestroyWindow();
+}
