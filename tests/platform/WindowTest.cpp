@@ -328,12 +328,19 @@ TEST(Window, AnObjectGoingFirstUnderAnotherProcedureLeavesTheWindowWorking) {
   EXPECT_EQ(next.m_hWnd, nullptr);
 }
 
+namespace {
+// The frame of the test popup's template, without its controls.
+bool FrameOfTestPopup(DialogTemplateBuilder* pFrame) {
+  HINSTANCE hModule = nullptr;
+  return pFrame->CopyHeader(CDialog().LoadTemplate(IDD_TEST_POPUP, &hModule));
+}
+}  // namespace
+
 TEST(Window, TheFrameOfATemplateMakesADialogOfItsSizeWithoutItsControls) {
   CTestDlg full;
   ASSERT_TRUE(full.Create(IDD_TEST_POPUP));
-  HINSTANCE hModule = nullptr;
   DialogTemplateBuilder frame;
-  ASSERT_TRUE(frame.CopyHeader(full.LoadTemplate(IDD_TEST_POPUP, &hModule)));
+  ASSERT_TRUE(FrameOfTestPopup(&frame));
   CDialog empty;
   ASSERT_TRUE(empty.CreateIndirect(frame.Get()));
   CRect rcFull, rcEmpty;
@@ -375,12 +382,8 @@ void AddRadioGroups(DialogTemplateBuilder* pFrame) {
 // whether the group visit is needed (another shown and enabled button is checked), passed
 // over (that button is disabled or hidden) or left to the system (a group at the list's end).
 TEST(Window, CheckingAButtonEndsAsTheSystemsCallEnds) {
-  CTestDlg full;
-  ASSERT_TRUE(full.Create(IDD_TEST_POPUP));
-  HINSTANCE hModule = nullptr;
   DialogTemplateBuilder frame;
-  ASSERT_TRUE(frame.CopyHeader(full.LoadTemplate(IDD_TEST_POPUP, &hModule)));
-  full.DestroyWindow();
+  ASSERT_TRUE(FrameOfTestPopup(&frame));
   AddRadioGroups(&frame);
   struct Step {
     int nId;
