@@ -1,7 +1,7 @@
 // kavrin_bench startup [ROUNDS]: the real main dialog from creation until it is shown and
 // idle, without a camera, in a temporary program and data folder, against a bare dialog
 // made from the same template (its own controls, no start-up work) and against the floor:
-// a dialog of the same frame holding a plain control of the same class (button, edit, drop
+// a plain dialog of the same frame holding a plain control of the same class (button, edit, drop
 // list, or a static for any other class) for every window the main dialog holds once
 // started, all shown, which is what that many windows cost with no work of ours. Two other
 // floors follow: the same shown only where the main dialog shows its windows (hidden pages
@@ -96,11 +96,9 @@ bool MakeFloorTemplate(const std::vector<WindowShape>& shape, FloorKind nKind, D
   return true;
 }
 
-// pTemplate: a template in memory in place of the main dialog's.
-double TimeShown(CDialog* pDlg, std::vector<WindowShape>* pShape, const std::function<bool()>& bWentOnline = {},
-                 const DLGTEMPLATE* pTemplate = nullptr) {
+double TimeShown(CDialog* pDlg, std::vector<WindowShape>* pShape, const std::function<bool()>& bWentOnline = {}) {
   const double t0 = Now();
-  if (!(pTemplate ? pDlg->CreateIndirect(pTemplate) : pDlg->Create(IDD_KAVRIN_DIALOG))) return kNotMade;
+  if (!pDlg->Create(IDD_KAVRIN_DIALOG)) return kNotMade;
   if (bWentOnline && bWentOnline()) {
     pDlg->DestroyWindow();
     return kWentOnline;
@@ -111,6 +109,23 @@ double TimeShown(CDialog* pDlg, std::vector<WindowShape>* pShape, const std::fun
   const double t = Now() - t0;
   *pShape = ShapeOf(pDlg->m_hWnd);
   pDlg->DestroyWindow();
+  PumpUntilIdle();
+  return t;
+}
+
+INT_PTR CALLBACK PlainDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+// A floor is a plain dialog: no object of ours, and so no work of ours, stands behind it or
+// its controls.
+double TimePlainShown(const DLGTEMPLATE* pTemplate, std::vector<WindowShape>* pShape) {
+  const double t0 = Now();
+  HWND hDlg = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), pTemplate, nullptr, PlainDialogProc, 0);
+  if (!hDlg) return kNotMade;
+  ::ShowWindow(hDlg, SW_SHOW);
+  PumpUntilIdle();
+  const double t = Now() - t0;
+  *pShape = ShapeOf(hDlg);
+  ::DestroyWindow(hDlg);
   PumpUntilIdle();
   return t;
 }
@@ -175,8 +190,7 @@ int BenchStartup(int nRounds) {
       if (!MakeFloorTemplate(realShape, kFloors[k], &floorTemplates[k])) tReal = kNotMade;
     double tFloors[kFloorCount] = {};
     for (size_t k = 0; k < kFloorCount; ++k) {
-      CDialog dlgFloor;
-      tFloors[k] = tReal < 0 ? kNotMade : TimeShown(&dlgFloor, &floorShapes[k], {}, floorTemplates[k].Get());
+      tFloors[k] = tReal < 0 ? kNotMade : TimePlainShown(floorTemplates[k].Get(), &floorShapes[k]);
       if (tFloors[k] < 0 && tReal >= 0) tReal = kNotMade;
     }
     if (tBare < 0 || tReal < 0) {
