@@ -27,11 +27,6 @@ double MicrosPerCall(int nCount, F&& call) {
   return (Now() - t0) * 1e6 / nCount;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // Microseconds per call of each side, medians of kRounds rounds that alternate the sides,
 // so a slow spell of the machine hits both; prints them and returns their ratio.
 template <typename F, typename G>
@@ -50,9 +45,7 @@ double ComparePair(const char* pszWhat, int nCount, F&& ours, G&& plain) {
 
 int BenchMessages(int nCount) {
   DialogTemplateBuilder builder;
-  HRSRC hRes = ::FindResourceW(nullptr, MAKEINTRESOURCEW(IDD_KAVRIN_DIALOG), MAKEINTRESOURCEW(5));  // RT_DIALOG
-  const void* pMain = hRes ? ::LockResource(::LoadResource(nullptr, hRes)) : nullptr;
-  if (!pMain || !builder.CopyHeader(pMain)) {
+  if (!builder.CopyFrameOf(IDD_KAVRIN_DIALOG)) {
     std::fprintf(stderr, "the dialog template could not be read\n");
     return 1;
   }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "bench/BenchClock.h"
@@ -42,16 +43,33 @@ struct WindowShape {
   bool bShown;
 };
 
+// The plain control that stands for a window of each class, and its style and height.
+struct PlainControl {
+  const wchar_t* pszClassName;
+  DialogTemplateBuilder::Class nClass;
+  DWORD dwStyle;
+  short cy;
+  const wchar_t* pszText;
+};
+const PlainControl kPlainControls[] = {
+    {L"Button", DialogTemplateBuilder::kButton, BS_AUTOCHECKBOX | WS_TABSTOP, 10, L"B"},
+    {L"Edit", DialogTemplateBuilder::kEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 12, L"1"},
+    {L"ComboBox", DialogTemplateBuilder::kComboBox, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 60, L""},
+    {L"Static", DialogTemplateBuilder::kStatic, SS_LEFT, 8, L"S"},  // last: it stands for every other class
+};
+
+const PlainControl& PlainControlOf(DialogTemplateBuilder::Class nClass) {
+  for (const PlainControl& c : kPlainControls)
+    if (c.nClass == nClass) return c;
+  return kPlainControls[std::size(kPlainControls) - 1];
+}
+
 BOOL CALLBACK AddShape(HWND hWnd, LPARAM lParam) {
   wchar_t szClass[32] = {};
   ::GetClassNameW(hWnd, szClass, 32);
   DialogTemplateBuilder::Class nClass = DialogTemplateBuilder::kStatic;
-  if (!lstrcmpiW(szClass, L"Button"))
-    nClass = DialogTemplateBuilder::kButton;
-  else if (!lstrcmpiW(szClass, L"Edit"))
-    nClass = DialogTemplateBuilder::kEdit;
-  else if (!lstrcmpiW(szClass, L"ComboBox"))
-    nClass = DialogTemplateBuilder::kComboBox;
+  for (const PlainControl& c : kPlainControls)
+    if (!lstrcmpiW(szClass, c.pszClassName)) nClass = c.nClass;
   reinterpret_cast<std::vector<WindowShape>*>(lParam)->push_back({nClass, ::IsWindowVisible(hWnd) != FALSE});
   return TRUE;
 }
@@ -67,31 +85,16 @@ enum class FloorKind { kMixed, kSameClasses, kSameClassesAsShown };
 
 // A plain control for each window of the shape, in a grid over the dialog's area.
 bool MakeFloorTemplate(const std::vector<WindowShape>& shape, FloorKind nKind, DialogTemplateBuilder* pBuilder) {
-  HRSRC hRes = ::FindResourceW(nullptr, MAKEINTRESOURCEW(IDD_KAVRIN_DIALOG), MAKEINTRESOURCEW(5));  // RT_DIALOG
-  const void* pMain = hRes ? ::LockResource(::LoadResource(nullptr, hRes)) : nullptr;
-  if (!pMain || !pBuilder->CopyHeader(pMain)) return false;
+  if (!pBuilder->CopyFrameOf(IDD_KAVRIN_DIALOG)) return false;
   constexpr int kColumns = 20;
-  static const DialogTemplateBuilder::Class kInTurn[] = {DialogTemplateBuilder::kButton, DialogTemplateBuilder::kEdit,
-                                                         DialogTemplateBuilder::kStatic,
-                                                         DialogTemplateBuilder::kComboBox};
   for (size_t i = 0; i < shape.size(); ++i) {
     const short x = static_cast<short>(2 + (i % kColumns) * 20), y = static_cast<short>(2 + (i / kColumns) * 15);
     const DWORD nId = 1000 + static_cast<DWORD>(i);
-    const DialogTemplateBuilder::Class nClass = nKind == FloorKind::kMixed ? kInTurn[i % 4] : shape[i].nClass;
+    const DialogTemplateBuilder::Class nClass =
+        nKind == FloorKind::kMixed ? kPlainControls[i % 4].nClass : shape[i].nClass;
     const DWORD dwShown = nKind != FloorKind::kSameClassesAsShown || shape[i].bShown ? WS_VISIBLE : 0;
-    switch (nClass) {
-      case DialogTemplateBuilder::kButton:
-        pBuilder->AddItem(nClass, dwShown | BS_AUTOCHECKBOX | WS_TABSTOP, x, y, 18, 10, nId, L"B");
-        break;
-      case DialogTemplateBuilder::kEdit:
-        pBuilder->AddItem(nClass, dwShown | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, x, y, 18, 12, nId, L"1");
-        break;
-      case DialogTemplateBuilder::kComboBox:
-        pBuilder->AddItem(nClass, dwShown | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, x, y, 18, 60, nId, L"");
-        break;
-      default:
-        pBuilder->AddItem(DialogTemplateBuilder::kStatic, dwShown | SS_LEFT, x, y, 18, 8, nId, L"S");
-    }
+    const PlainControl& c = PlainControlOf(nClass);
+    pBuilder->AddItem(c.nClass, dwShown | c.dwStyle, x, y, 18, c.cy, nId, c.pszText);
   }
   return true;
 }
@@ -135,14 +138,14 @@ CString MakeTempFolder() {
   ::GetTempPathW(MAX_PATH, base);
   CString folder;
   folder.Format(L"%skavrin_bench_%lu", base, ::GetCurrentProcessId());
-  ::CreateDirectoryW(folder, nullptr);
-  return folder;
+  // A folder of that name that is already there is not ours to fill and empty.
+  return ::CreateDirectoryW(folder, nullptr) ? folder : CString();
 }
 
 bool WriteOfflineSettings(const CString& folder) {
   static const char kSettings[] = "AutoProgUpdate=0\r\nAutoFWUpdate=0\r\n";
   HANDLE h =
-      ::CreateFileW(folder + L"\\Kavrin.cfg", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+      ::CreateFileW(folder + L"\\Kavrin.cfg", GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   DWORD nWritten = 0;
   const bool bOk =
@@ -156,17 +159,14 @@ void RemoveTempFolder(const CString& folder) {
   ::RemoveDirectoryW(folder);
 }
 
-// The median: a round that another process slowed down does not move it.
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int BenchStartup(int nRounds) {
   const CString folder = MakeTempFolder();
+  if (folder.IsEmpty()) {
+    std::fprintf(stderr, "no folder of its own could be made for the program\n");
+    return 1;
+  }
   if (!WriteOfflineSettings(folder)) {
     std::fprintf(stderr, "the settings file could not be written\n");
     RemoveTempFolder(folder);

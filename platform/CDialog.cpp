@@ -26,7 +26,7 @@ const MessageMap* CDialog::GetMessageMap() const {
   return &kMap;
 }
 
-const DLGTEMPLATE* CDialog::LoadTemplate(UINT nId, HINSTANCE* phModule) const {
+const DLGTEMPLATE* CDialog::LoadTemplate(UINT nId, HINSTANCE* phModule) {
   // The current resource module first (a language library), then the program itself.
   HINSTANCE modules[2] = {AfxGetResourceHandle(), AfxGetInstanceHandle()};
   for (HINSTANCE h : modules) {

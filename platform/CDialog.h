@@ -35,7 +35,7 @@ class CDialog : public CWnd {
 
   // The template of that id a dialog is made from: the current resource module's (a language
   // library), else the program's.
-  const DLGTEMPLATE* LoadTemplate(UINT nId, HINSTANCE* phModule) const;
+  static const DLGTEMPLATE* LoadTemplate(UINT nId, HINSTANCE* phModule);
 
  protected:
   CWnd* m_pParentWnd = nullptr;

@@ -55,6 +55,17 @@ void ReportCaughtException(HWND hWnd, UINT message, const CString& strWhat) {
 
 bool IsCtlColorMessage(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
 
+// The procedure an orphaned window's messages go on to; null for a window that is not one.
+// bTake ends its orphan state (a new object takes it, or the window goes).
+WNDPROC OrphanSuper(HWND hWnd, bool bTake) {
+  std::lock_guard<std::mutex> lock(g_mapLock);
+  auto it = g_orphans.find(hWnd);
+  if (it == g_orphans.end()) return nullptr;
+  const WNDPROC pfnSuper = it->second;
+  if (bTake) g_orphans.erase(it);
+  return pfnSuper;
+}
+
 DWORD StyleOf(HWND h) { return static_cast<DWORD>(::GetWindowLongPtrW(h, GWL_STYLE)); }
 
 // Whether checking the automatic radio button would leave the rest of its group as it is.
@@ -88,15 +99,7 @@ bool GroupStaysAsItIs(HWND hButton) {
 LRESULT CALLBACK KavrinWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
   if (!pWnd) {
-    WNDPROC pfnSuper = nullptr;
-    {
-      std::lock_guard<std::mutex> lock(g_mapLock);
-      auto it = g_orphans.find(hWnd);
-      if (it != g_orphans.end()) {
-        pfnSuper = it->second;
-        if (message == WM_NCDESTROY) g_orphans.erase(it);
-      }
-    }
+    const WNDPROC pfnSuper = OrphanSuper(hWnd, message == WM_NCDESTROY);
     return pfnSuper ? ::CallWindowProcW(pfnSuper, hWnd, message, wParam, lParam)
                     : ::DefWindowProcW(hWnd, message, wParam, lParam);
   }
@@ -211,15 +214,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
   // A window has one object; a temporary object for it stays, as a caller may still hold it.
   if (!hWnd || m_hWnd || FromHandlePermanent(hWnd)) return FALSE;
   // A window whose earlier object left it orphaned still runs through our procedure.
-  WNDPROC pfnOrphanSuper = nullptr;
-  {
-    std::lock_guard<std::mutex> lock(g_mapLock);
-    auto it = g_orphans.find(hWnd);
-    if (it != g_orphans.end()) {
-      pfnOrphanSuper = it->second;
-      g_orphans.erase(it);
-    }
-  }
+  const WNDPROC pfnOrphanSuper = OrphanSuper(hWnd, true);
   Attach(hWnd);
   PreSubclassWindow();
   if (pfnOrphanSuper) {

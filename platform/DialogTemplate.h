@@ -3,7 +3,6 @@
 // size, caption, font) with none of its controls, and controls of the system classes added.
 #include <windows.h>
 
-#include <cstring>
 #include <vector>
 
 class DialogTemplateBuilder {
@@ -11,46 +10,13 @@ class DialogTemplateBuilder {
   // System class atoms of an item's class field.
   enum Class : WORD { kButton = 0x80, kEdit = 0x81, kStatic = 0x82, kComboBox = 0x85 };
 
-  // Copies the header of pTemplate (an extended template) up to its first item; false when
-  // the template is not an extended one.
-  bool CopyHeader(const void* pTemplate) {
-    const WORD* p = static_cast<const WORD*>(pTemplate);
-    if (p[0] != 1 || p[1] != 0xFFFF) return false;
-    DWORD dwStyle;
-    std::memcpy(&dwStyle, p + 6, sizeof dwStyle);
-    const WORD* q = p + 13;  // menu, after version, signature, help id, ex style, style, count, x, y, cx, cy
-    q = SkipSzOrOrd(q);      // menu
-    q = SkipSzOrOrd(q);      // class
-    q = SkipSz(q);           // caption
-    if (dwStyle & (DS_SETFONT | DS_SHELLFONT)) q = SkipSz(q + 3);  // size, weight, italic + charset, face
-    m_words.assign(p, q);
-    m_words[8] = 0;  // cDlgItems: the items come from AddItem
-    return true;
-  }
-
-  void AddItem(Class nClass, DWORD dwStyle, short x, short y, short cx, short cy, DWORD nId, const wchar_t* pszText) {
-    if (m_words.size() % 2) m_words.push_back(0);  // items start on a DWORD
-    PutDword(0);                                   // help id
-    PutDword(0);                                   // ex style
-    PutDword(dwStyle | WS_CHILD);
-    for (short v : {x, y, cx, cy}) m_words.push_back(static_cast<WORD>(v));
-    PutDword(nId);
-    m_words.push_back(0xFFFF);
-    m_words.push_back(nClass);
-    for (const wchar_t* s = pszText; *s; ++s) m_words.push_back(static_cast<WORD>(*s));
-    m_words.push_back(0);
-    m_words.push_back(0);  // no creation data
-    ++m_words[8];          // cDlgItems
-  }
-
+  // The frame of the template of that id that a dialog is made from (the current resource
+  // module's, else the program's); false when there is none or it is not an extended one.
+  bool CopyFrameOf(UINT nIdTemplate);
+  void AddItem(Class nClass, DWORD dwStyle, short x, short y, short cx, short cy, DWORD nId, const wchar_t* pszText);
   const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(m_words.data()); }
 
  private:
-  static const WORD* SkipSz(const WORD* q) {
-    while (*q) ++q;
-    return q + 1;
-  }
-  static const WORD* SkipSzOrOrd(const WORD* q) { return *q == 0xFFFF ? q + 2 : SkipSz(q); }
   void PutDword(DWORD v) {
     m_words.push_back(LOWORD(v));
     m_words.push_back(HIWORD(v));

@@ -143,12 +143,9 @@ BOOL CKavrinDlg::CreateSubDialogs(BOOL bForce) {
     // page is made without the controls nobody sees.
     WriteLog(L"-- CreateSubDialogs() -> Create dummy subform --");
     m_bMeasurePageMade = true;
-    auto pFrame = std::make_unique<CDialog>();
-    HINSTANCE hModule = nullptr;
-    const DLGTEMPLATE* pTemplate = pFrame->LoadTemplate(IDD_ORVIAN_FW2_BASIC, &hModule);
     DialogTemplateBuilder frame;
-    if (pTemplate && frame.CopyHeader(pTemplate)) {
-      m_pMeasurePage = std::move(pFrame);
+    if (frame.CopyFrameOf(IDD_ORVIAN_FW2_BASIC)) {
+      m_pMeasurePage = std::make_unique<CDialog>();
       m_subDlgs.AddPageIndirect(m_pMeasurePage.get(), frame.Get(), this);
     } else {
       m_pMeasurePage = std::make_unique<CDlg1Frame1>(MakePageContext());

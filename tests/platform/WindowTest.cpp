@@ -328,19 +328,11 @@ TEST(Window, AnObjectGoingFirstUnderAnotherProcedureLeavesTheWindowWorking) {
   EXPECT_EQ(next.m_hWnd, nullptr);
 }
 
-namespace {
-// The frame of the test popup's template, without its controls.
-bool FrameOfTestPopup(DialogTemplateBuilder* pFrame) {
-  HINSTANCE hModule = nullptr;
-  return pFrame->CopyHeader(CDialog().LoadTemplate(IDD_TEST_POPUP, &hModule));
-}
-}  // namespace
-
 TEST(Window, TheFrameOfATemplateMakesADialogOfItsSizeWithoutItsControls) {
   CTestDlg full;
   ASSERT_TRUE(full.Create(IDD_TEST_POPUP));
   DialogTemplateBuilder frame;
-  ASSERT_TRUE(FrameOfTestPopup(&frame));
+  ASSERT_TRUE(frame.CopyFrameOf(IDD_TEST_POPUP));
   CDialog empty;
   ASSERT_TRUE(empty.CreateIndirect(frame.Get()));
   CRect rcFull, rcEmpty;
@@ -383,7 +375,7 @@ void AddRadioGroups(DialogTemplateBuilder* pFrame) {
 // over (that button is disabled or hidden) or left to the system (a group at the list's end).
 TEST(Window, CheckingAButtonEndsAsTheSystemsCallEnds) {
   DialogTemplateBuilder frame;
-  ASSERT_TRUE(FrameOfTestPopup(&frame));
+  ASSERT_TRUE(frame.CopyFrameOf(IDD_TEST_POPUP));
   AddRadioGroups(&frame);
   struct Step {
     int nId;
