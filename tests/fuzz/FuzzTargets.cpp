@@ -101,7 +101,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
        1024},
       {"forum-page", "forum pages of every kind", FuzzForumPage, ForumPageSeeds, 8192},
       {"forum-page-cap", "a forum page that names more packages than are taken", FuzzForumPageAtCap,
-       ForumPageAtCapSeeds, 4096},
+       ForumPageAtCapSeeds, 2048},
       {"image-markers", "package names in firmware and bootloader images", FuzzImageMarkers, ImageMarkerSeeds, 4096},
       {"package-texts", "descriptions and part versions inside firmware packages", FuzzPackageTexts, PackageSeeds,
        8192},

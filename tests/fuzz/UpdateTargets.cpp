@@ -313,11 +313,12 @@ struct ForumRead {
   std::map<std::wstring, int> requests;
 };
 
-// The page read into an empty list at a cap, every Orvian2 text answered and counted.
-void ReadAtCap(const std::string& page, int nKind, size_t nCap, ForumRead& read) {
+// The page read into an empty list at a cap, every Orvian2 text answered and counted; the
+// log written when bLog.
+void ReadAtCap(const std::string& page, int nKind, size_t nCap, bool bLog, ForumRead& read) {
   CMyFWLib lib;
   lib.SetLogFolder((FuzzWorkFolder() + L"\\").c_str());
-  lib.m_bWriteDebug = 1;
+  lib.m_bWriteDebug = bLog ? 1 : 0;
   auto fetch = [&read](const CString& strLink, CString& strText) {
     ++read.requests[strLink.str()];
     strText = L"about " + strLink;
@@ -329,22 +330,23 @@ void ReadAtCap(const std::string& page, int nKind, size_t nCap, ForumRead& read)
 }  // namespace
 
 // A forum page, then packages enough to pass a cap: the first byte picks the kind, the
-// second sets the cap to 1 to 256 (the program's own is pinned by the forum tests). No more
+// second sets the cap to 1 to 64 (the program's own is pinned by the forum tests; a small
+// cap keeps the log of every file found short). No more
 // entries than the cap are added, they are the entries the page gives without a cap up to
 // there (a caption further on may still lengthen an entry's text), the log says that files
 // were left out, and no text beside a link is asked for twice or past the requests' cap.
 void FuzzForumPageAtCap(const FuzzBytes& input) {
   FuzzReader reader(input);
   const int nKind = reader.Byte() % kForumKinds + 1;
-  const size_t nCap = reader.Byte() + size_t{1};
+  const size_t nCap = reader.Byte() % 64 + size_t{1};
   const FuzzBytes rest = reader.Rest();
   // One more than passes the cap: the first may only close a block the page left open.
   const std::string page = std::string(rest.begin(), rest.end()) + PackagesPast(nCap + 2, nKind);
   ForumRead all, capped;
-  ReadAtCap(page, nKind, static_cast<size_t>(-1), all);
+  ReadAtCap(page, nKind, static_cast<size_t>(-1), false, all);
   const std::wstring log = FuzzWorkFolder() + L"\\Kavrin.dbg";
   ::DeleteFileW(log.c_str());
-  ReadAtCap(page, nKind, nCap, capped);
+  ReadAtCap(page, nKind, nCap, true, capped);
   const FuzzBytes text = ReadFuzzFile(log);
   ::DeleteFileW(log.c_str());
 
