@@ -9,6 +9,10 @@
 //                                    control of its class; prints both and, last, the larger ratio
 // kavrin_bench merge [ITEMS]         a maker's listing of ITEMS files scanned, sorted and merged;
 //                                    prints the times and, last, the whole time as read
+// kavrin_bench forum [LINKS]         an Orvian2 forum page of LINKS direct links read and merged,
+//                                    at a quarter, half and all of them; prints, last, the whole time
+// kavrin_bench pkgtext [ITEMS]       a package of ITEMS text items led by a zero byte read in memory
+//                                    and listed by the local store; prints, last, the list's time
 #include <windows.h>
 #include <shellapi.h>
 
@@ -123,6 +127,8 @@ int BenchPatch(const wchar_t* pszFile, const wchar_t* pszTimeScale, const wchar_
 int BenchStartup(int nRounds);
 int BenchMerge(size_t nItems);
 int BenchMessages(int nCount);
+int BenchForum(size_t nLinks);
+int BenchPackageText(size_t nItems);
 
 int main() {
   int argc = 0;
@@ -140,10 +146,14 @@ int main() {
     nResult = BenchMessages(argc == 3 ? std::max(1, _wtoi(argv[2])) : 2000);
   else if ((argc == 2 || argc == 3) && CString(argv[1]) == L"merge")
     nResult = BenchMerge(argc == 3 ? std::wcstoul(argv[2], nullptr, 10) : 300000);
+  else if ((argc == 2 || argc == 3) && CString(argv[1]) == L"forum")
+    nResult = BenchForum(argc == 3 ? std::wcstoul(argv[2], nullptr, 10) : 80000);
+  else if ((argc == 2 || argc == 3) && CString(argv[1]) == L"pkgtext")
+    nResult = BenchPackageText(argc == 3 ? std::wcstoul(argv[2], nullptr, 10) : 20000);
   else
     std::fprintf(stderr,
                  "usage: kavrin_bench crc32 FILE | unzip ZIPFILE OUTDIR | patch FILE TIMESCALE [DESTDIR] | startup "
-                 "[ROUNDS] | messages [COUNT] | merge [ITEMS]\n");
+                 "[ROUNDS] | messages [COUNT] | merge [ITEMS] | forum [LINKS] | pkgtext [ITEMS]\n");
   ::LocalFree(argv);
   return nResult;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/BenchFolder.h"
 #include "platform/DialogTemplate.h"
 #include "maindlg_ids.h"
 #include "platform/CDialog.h"
@@ -133,15 +134,6 @@ double TimePlainShown(const DLGTEMPLATE* pTemplate, std::vector<WindowShape>* pS
   return t;
 }
 
-CString MakeTempFolder() {
-  wchar_t base[MAX_PATH] = {};
-  ::GetTempPathW(MAX_PATH, base);
-  CString folder;
-  folder.Format(L"%skavrin_bench_%lu", base, ::GetCurrentProcessId());
-  // A folder of that name that is already there is not ours to fill and empty.
-  return ::CreateDirectoryW(folder, nullptr) ? folder : CString();
-}
-
 bool WriteOfflineSettings(const CString& folder) {
   static const char kSettings[] = "AutoProgUpdate=0\r\nAutoFWUpdate=0\r\n";
   HANDLE h =
@@ -162,7 +154,7 @@ void RemoveTempFolder(const CString& folder) {
 }  // namespace
 
 int BenchStartup(int nRounds) {
-  const CString folder = MakeTempFolder();
+  const CString folder = MakeBenchFolder(L"startup");
   if (folder.IsEmpty()) {
     std::fprintf(stderr, "no folder of its own could be made for the program\n");
     return 1;

@@ -22,13 +22,13 @@ CString Collapsed(CString strText) {
   return strText;
 }
 
-CFWEntry* FindVersion(CFWEntryArray& arrFW, const CString& strVersion, int nKind) {
-  for (const auto& p : arrFW)
-    if (p->m_strVersion == strVersion && p->m_nKind == nKind) return p.get();
-  return nullptr;
+}  // namespace
+
+DescriptionFetch Orvian2Descriptions(CMyFWLib& lib) {
+  return [&lib](const CString& strLink, CString& strText) { return lib.GetO2Description(strLink, strText); };
 }
 
-struct FoundAttachment {
+struct CForumMerge::Found {
   CString strURL;
   CString strFileName;
   CString strVersion;
@@ -37,11 +37,51 @@ struct FoundAttachment {
   int bBootloader = 0;
 };
 
+CForumMerge::CForumMerge(CMyFWLib& lib, CFWEntryArray& arrFW, int nKind, DescriptionFetch fetch, size_t nMaxItems,
+                         size_t nMaxRequests)
+    : m_lib(lib),
+      m_arrFW(arrFW),
+      m_nKind(nKind),
+      m_bFetch(static_cast<bool>(fetch)),
+      m_nMaxItems(nMaxItems),
+      m_requests(std::move(fetch), nMaxRequests) {
+  // The first entry of a kind and version is the one a version is found as.
+  for (size_t i = 0; i < arrFW.size(); ++i)
+    m_listed.emplace(KindVersion{arrFW[i]->m_nKind, arrFW[i]->m_strVersion.str()}, i);
+}
+
+CFWEntry* CForumMerge::Listed(const CString& strVersion, int nKind) const {
+  auto it = m_listed.find(KindVersion{nKind, strVersion.str()});
+  return it == m_listed.end() ? nullptr : m_arrFW[it->second].get();
+}
+
+// A page that names more files than a list takes is no real post: its first files are taken,
+// as a listing's are, and those after them are counted, not merged.
+bool CForumMerge::Take() {
+  if (m_nTaken >= m_nMaxItems) {
+    ++m_nDropped;
+    return false;
+  }
+  ++m_nTaken;
+  return true;
+}
+
+void CForumMerge::Append(std::unique_ptr<CFWEntry> pEntry) {
+  m_listed.emplace(KindVersion{pEntry->m_nKind, pEntry->m_strVersion.str()}, m_arrFW.size());
+  m_arrFW.push_back(std::move(pEntry));
+}
+
+void CForumMerge::LogLeftOut(const wchar_t* pszOperation) const {
+  if (m_nDropped)
+    m_lib.LogFormat(L"%s: the page names %u files; only the first %u are taken\n", pszOperation,
+                    static_cast<unsigned>(m_nTaken + m_nDropped), static_cast<unsigned>(m_nMaxItems));
+  LogUnfetched(m_lib, pszOperation, m_requests);
+}
+
 // A found version only takes a longer caption; a new one becomes an entry when it is a zip.
-void MergeAttachment(CMyFWLib& lib, CFWEntryArray& arrFW, int nKind, const FoundAttachment& found,
-                     const wchar_t* pszView) {
-  if (found.strVersion.IsEmpty()) return;
-  if (CFWEntry* pFound = FindVersion(arrFW, found.strVersion, nKind)) {
+void CForumMerge::Merge(const Found& found, const wchar_t* pszView) {
+  if (found.strVersion.IsEmpty() || !Take()) return;
+  if (CFWEntry* pFound = Listed(found.strVersion, m_nKind)) {
     bool bLonger = found.strDescription.GetLength() > pFound->m_strDescription.GetLength();
     if (Contains(found.strVersion, L"Bootloader")) {
       const CString& strOld = pFound->m_strFileName;
@@ -51,12 +91,12 @@ void MergeAttachment(CMyFWLib& lib, CFWEntryArray& arrFW, int nKind, const Found
     if (bLonger) pFound->m_strDescription = Collapsed(found.strDescription);
     return;
   }
-  lib.LogFormat(L"%s. Found [%s] in '%s' View", pszView[0] == L'F' ? L"ExtractFileNames()" : L"ExtractFileNames2()",
-                found.strFileName.GetString(), pszView);
+  m_lib.LogFormat(L"%s. Found [%s] in '%s' View", pszView[0] == L'F' ? L"ExtractFileNames()" : L"ExtractFileNames2()",
+                  found.strFileName.GetString(), pszView);
   if (!Contains(Lower(found.strFileName), L".zip")) return;
   auto pEntry = std::make_unique<CFWEntry>();
   CMyFWLib::ResetFWEntry(pEntry.get());
-  pEntry->m_nKind = nKind;
+  pEntry->m_nKind = m_nKind;
   pEntry->m_strURL = found.strURL;
   pEntry->m_strFileName = found.strFileName;
   pEntry->m_strVersion = found.strVersion;
@@ -64,42 +104,43 @@ void MergeAttachment(CMyFWLib& lib, CFWEntryArray& arrFW, int nKind, const Found
   pEntry->m_bBootloader = found.bBootloader;
   pEntry->m_nBootloaderDate = found.nBootloaderDate;
   pEntry->m_nSource = FW_SOURCE_ONLINE;
-  arrFW.push_back(std::move(pEntry));
+  Append(std::move(pEntry));
 }
 
-}  // namespace
+void CForumMerge::Orvian2Links(const LineBlock& lines) {
+  for (const CString& strLine : lines) {
+    CString strPartLink = LinkOfLine(strLine);
+    CString strPlain = Lower(strPartLink);
+    strPlain.Replace(L"%20", L" ");
+    if (strPartLink.IsEmpty() || strPlain.Find(L".zip") < 1) continue;
+    CString strFileName;
+    int n1 = 0, n2 = 0;
+    CString strVersion = CMyFWLib::GetO2VersionFromName(strPartLink, strFileName, n1, n2);
+    // A link that names no Orvian2 part has no version and is no package of ours.
+    if (strVersion.IsEmpty() || !Take() || Listed(strVersion, 3)) continue;
+    auto pEntry = std::make_unique<CFWEntry>();
+    CMyFWLib::ResetFWEntry(pEntry.get());
+    pEntry->m_nKind = 3;
+    pEntry->m_strURL = strPartLink;
+    pEntry->m_strURL.Replace(L"%20", L" ");
+    pEntry->m_strFileName.Format(L"%s.zip", strVersion.GetString());
+    pEntry->m_strVersion = strVersion;
+    pEntry->m_nSource = FW_SOURCE_ONLINE;
+    if (m_bFetch) m_requests.Get(pEntry->m_strURL, pEntry->m_strDescription);
+    Append(std::move(pEntry));
+  }
+}
 
-void CMyFWLib::ExtractFileNames(const std::vector<CString>& lines, CFWEntryArray& arrFW, int bUseWinInet, int nKind) {
-  if (lines.size() < (nKind == 3 ? 1u : 5u)) return;
+void CForumMerge::Attachment(const LineBlock& lines) {
+  if (lines.size() < (m_nKind == 3 ? 1u : 5u)) return;
   CString strLink = LinkOfLine(lines[0]);
   if (strLink.IsEmpty()) return;
-
-  if (nKind == 3 && !Contains(strLink, L"attachmentid")) {
-    for (const CString& strLine : lines) {
-      CString strPartLink = LinkOfLine(strLine);
-      CString strPlain = Lower(strPartLink);
-      strPlain.Replace(L"%20", L" ");
-      if (strPartLink.IsEmpty() || strPlain.Find(L".zip") < 1) continue;
-      CString strFileName;
-      int n1 = 0, n2 = 0;
-      CString strVersion = GetO2VersionFromName(strPartLink, strFileName, n1, n2);
-      // A link that names no Orvian2 part has no version and is no package of ours.
-      if (strVersion.IsEmpty() || FindVersion(arrFW, strVersion, 3)) continue;
-      auto pEntry = std::make_unique<CFWEntry>();
-      ResetFWEntry(pEntry.get());
-      pEntry->m_nKind = 3;
-      pEntry->m_strURL = strPartLink;
-      pEntry->m_strURL.Replace(L"%20", L" ");
-      pEntry->m_strFileName.Format(L"%s.zip", strVersion.GetString());
-      pEntry->m_strVersion = strVersion;
-      pEntry->m_nSource = FW_SOURCE_ONLINE;
-      if (!bUseWinInet) GetO2Description(pEntry->m_strURL, pEntry->m_strDescription);
-      arrFW.push_back(std::move(pEntry));
-    }
+  if (m_nKind == 3 && !Contains(strLink, L"attachmentid")) {
+    Orvian2Links(lines);
     return;
   }
 
-  FoundAttachment found;
+  Found found;
   found.strURL = ForumBaseAddress() + strLink;
   bool bInDivision = false, bName = false, bCaption = false;
   for (size_t i = 1; i + 1 < lines.size(); ++i) {
@@ -124,9 +165,9 @@ void CMyFWLib::ExtractFileNames(const std::vector<CString>& lines, CFWEntryArray
       CString strName = CleanFileNameLine(strLine);
       int nBuildKind = 0, n1 = 0, n2 = 0;
       found.nBootloaderDate = 0;
-      found.strVersion = nKind == 3
-                             ? GetO2VersionFromName(strName, found.strFileName, n1, n2)
-                             : GetVersionFromFileName(strName, found.strFileName, &found.nBootloaderDate, nBuildKind);
+      found.strVersion = m_nKind == 3 ? CMyFWLib::GetO2VersionFromName(strName, found.strFileName, n1, n2)
+                                      : CMyFWLib::GetVersionFromFileName(strName, found.strFileName,
+                                                                         &found.nBootloaderDate, nBuildKind);
     }
     if (bCaption) {
       if (!found.strDescription.IsEmpty()) found.strDescription += L' ';
@@ -134,14 +175,14 @@ void CMyFWLib::ExtractFileNames(const std::vector<CString>& lines, CFWEntryArray
     }
   }
   found.bBootloader = Contains(found.strVersion, L"Bootloader") ? 1 : 0;
-  MergeAttachment(*this, arrFW, nKind, found, L"Fluid/Default");
+  Merge(found, L"Fluid/Default");
 }
 
-void CMyFWLib::ExtractFileNames2(const std::vector<CString>& lines, CFWEntryArray& arrFW, int nKind) {
+void CForumMerge::Paragraph(const LineBlock& lines) {
   if (lines.empty()) return;
   CString strLink = LinkOfLine(lines[0]);
   if (strLink.IsEmpty()) return;
-  FoundAttachment found;
+  Found found;
   found.strURL = ForumBaseAddress() + strLink;
 
   CString strFirst = lines[0];
@@ -153,7 +194,7 @@ void CMyFWLib::ExtractFileNames2(const std::vector<CString>& lines, CFWEntryArra
     if (nEnd >= 0) {
       int nBuildKind = 0;
       found.strVersion =
-          GetVersionFromFileName(strFirst.Left(nEnd), found.strFileName, &found.nBootloaderDate, nBuildKind);
+          CMyFWLib::GetVersionFromFileName(strFirst.Left(nEnd), found.strFileName, &found.nBootloaderDate, nBuildKind);
     }
   }
   if (lines.size() > 1) {
@@ -165,5 +206,13 @@ void CMyFWLib::ExtractFileNames2(const std::vector<CString>& lines, CFWEntryArra
       if (nEnd >= 0) found.strDescription = strSecond.Left(nEnd);
     }
   }
-  MergeAttachment(*this, arrFW, nKind, found, L"Classic");
+  Merge(found, L"Classic");
+}
+
+void CMyFWLib::ExtractFileNames(const std::vector<CString>& lines, CFWEntryArray& arrFW, int bUseWinInet, int nKind) {
+  CForumMerge(*this, arrFW, nKind, bUseWinInet ? DescriptionFetch() : Orvian2Descriptions(*this)).Attachment(lines);
+}
+
+void CMyFWLib::ExtractFileNames2(const std::vector<CString>& lines, CFWEntryArray& arrFW, int nKind) {
+  CForumMerge(*this, arrFW, nKind, DescriptionFetch()).Paragraph(lines);
 }

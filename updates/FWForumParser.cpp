@@ -145,17 +145,24 @@ void CForumParagraphParser::ParseLine(const CString& strRawLine) {
   if (m_bAttachment) m_lines.push_back(strLine);
 }
 
-size_t ParseForumPageBytes(const unsigned char* pData, size_t nSize, int nKind) {
-  CMyFWLib lib;
-  CFWEntryArray arrFW;
-  // The class-library reader (UseWinInet 1) fetches no description.
+size_t ReadForumPage(CMyFWLib& lib, const unsigned char* pData, size_t nSize, int nKind, CFWEntryArray& arrFW,
+                     const DescriptionFetch& fetch, size_t nMaxItems) {
+  const size_t nBefore = arrFW.size();
+  CForumMerge merge(lib, arrFW, nKind, fetch, nMaxItems);
   CForumLineParser lineParser(
-      true, [&](const LineBlock& lines) { lib.ExtractFileNames(lines, arrFW, 1, nKind); }, [](const CString&) {});
-  CForumParagraphParser paragraphParser([&](const LineBlock& lines) { lib.ExtractFileNames2(lines, arrFW, nKind); });
+      true, [&](const LineBlock& lines) { merge.Attachment(lines); }, [](const CString&) {});
+  CForumParagraphParser paragraphParser([&](const LineBlock& lines) { merge.Paragraph(lines); });
   CPageLines pageLines([&](const CString& strLine) {
     lineParser.ParseLine(strLine);
     paragraphParser.ParseLine(strLine);
   });
   for (size_t i = 0; i < nSize; ++i) pageLines.Feed(pData[i]);
-  return arrFW.size();
+  merge.LogLeftOut(L"ReadForumPage()");
+  return arrFW.size() - nBefore;
+}
+
+size_t ParseForumPageBytes(const unsigned char* pData, size_t nSize, int nKind) {
+  CMyFWLib lib;
+  CFWEntryArray arrFW;
+  return ReadForumPage(lib, pData, nSize, nKind, arrFW, DescriptionFetch());
 }

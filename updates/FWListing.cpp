@@ -88,16 +88,6 @@ void CollapseBlankLines(CString& strText) {
 
 namespace {
 
-struct KindVersion {
-  int nKind;
-  std::wstring strVersion;  // lower case
-  bool operator==(const KindVersion& o) const { return nKind == o.nKind && strVersion == o.strVersion; }
-};
-
-struct KindVersionHash {
-  size_t operator()(const KindVersion& k) const { return std::hash<std::wstring>()(k.strVersion) * 31 + k.nKind; }
-};
-
 // A description file and a package match when their names agree, in any case, but for the
 // last four characters: the name without them, lower-cased, is the key of both.
 bool NameKey(const CString& strName, std::wstring& strKey) {
@@ -138,17 +128,17 @@ class CMergeIndex {
   std::unordered_map<std::wstring, std::vector<size_t>> m_names;
 };
 
-// The entries of the description's name get its text, fetched once; those from nEnd on are
-// not reached.
+// The entries of the description's name get its text, asked for only when one is reached;
+// those from nEnd on are not reached.
 void Describe(const SiteFileItem& item, const std::vector<size_t>& named, size_t nEnd, CFWEntryArray& arrFW,
-              const DescriptionFetch& fetch) {
+              CDescriptionRequests& requests) {
   bool bFetched = false;
   CString strText;
   for (size_t nAt : named) {
     if (nAt >= nEnd) break;
     if (!bFetched) {
       bFetched = true;
-      if (fetch(item.strFileName, strText) < 1) strText.Empty();
+      requests.Get(item.strFileName, strText);
       CollapseBlankLines(strText);
     }
     arrFW[nAt]->m_strDescription = strText;
@@ -157,8 +147,37 @@ void Describe(const SiteFileItem& item, const std::vector<size_t>& named, size_t
 
 }  // namespace
 
+bool CDescriptionRequests::Get(const CString& strName, CString& strText) {
+  const std::wstring strKey = strName.str();
+  auto it = m_texts.find(strKey);
+  if (it != m_texts.end()) {
+    strText = it->second;
+    return true;
+  }
+  strText.Empty();
+  if (m_texts.size() >= m_nMaxRequests) {
+    m_unfetched.insert(strKey);
+    return false;
+  }
+  if (m_fetch(strName, strText) < 1) strText.Empty();
+  m_texts.emplace(strKey, strText);
+  return true;
+}
+
+void LogUnfetched(const CMyFWLib& lib, const wchar_t* pszOperation, const CDescriptionRequests& requests) {
+  if (requests.Unfetched())
+    lib.LogFormat(L"%s: %u descriptions are left without their text; only the first %u are fetched\n", pszOperation,
+                  static_cast<unsigned>(requests.Unfetched()), static_cast<unsigned>(requests.MaxRequests()));
+}
+
 void MergeSiteItems(const CString& strListingURL, const std::vector<SiteFileItem>& items, CFWEntryArray& arrFW,
                     const DescriptionFetch& fetch) {
+  CDescriptionRequests requests(fetch);
+  MergeSiteItems(strListingURL, items, arrFW, requests);
+}
+
+void MergeSiteItems(const CString& strListingURL, const std::vector<SiteFileItem>& items, CFWEntryArray& arrFW,
+                    CDescriptionRequests& requests) {
   CMergeIndex index(arrFW);
   for (const SiteFileItem& item : items) {
     // The first entry of the item's kind and version makes it a duplicate; a description
@@ -166,7 +185,7 @@ void MergeSiteItems(const CString& strListingURL, const std::vector<SiteFileItem
     const size_t nDuplicate = index.FirstOf(item.nKind, item.strVersion);
     if (item.nType == 1)
       if (const std::vector<size_t>* pNamed = index.NamedLike(item.strFileName))
-        Describe(item, *pNamed, nDuplicate, arrFW, fetch);
+        Describe(item, *pNamed, nDuplicate, arrFW, requests);
     if (nDuplicate != CMergeIndex::npos || item.nType != 0) continue;
     auto pEntry = std::make_unique<CFWEntry>();
     CMyFWLib::ResetFWEntry(pEntry.get());
@@ -190,7 +209,9 @@ void MergeListing(const CMyFWLib& lib, const CString& strListingURL, CListingSca
     lib.LogFormat(L"CCMyFWLib::GetFWArrayFromMySite(): the listing names %u files; only the first %u are taken\n",
                   static_cast<unsigned>(items.size() + scanner.Dropped()), static_cast<unsigned>(items.size()));
   SortSiteItems(items);
-  MergeSiteItems(strListingURL, items, arrFW, fetch);
+  CDescriptionRequests requests(fetch);
+  MergeSiteItems(strListingURL, items, arrFW, requests);
+  LogUnfetched(lib, L"CCMyFWLib::GetFWArrayFromMySite()", requests);
 }
 
 size_t ScanListingBytes(const unsigned char* pData, size_t nSize) {

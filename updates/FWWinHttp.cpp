@@ -333,7 +333,9 @@ int CMyFWLib::V2GetFWArray(const CString& strURL, const CString& strDataFolder, 
     Log(PageTooLargeText(L"V2GetFWArray", result));
     return -1;
   }
-  for (const LineBlock& lines : blocks) ExtractFileNames(lines, arrFW, bUseWinInet, nKind);
+  CForumMerge merge(*this, arrFW, nKind, bUseWinInet ? DescriptionFetch() : Orvian2Descriptions(*this));
+  for (const LineBlock& lines : blocks) merge.Attachment(lines);
+  merge.LogLeftOut(L"CCMyFWLib::V2GetFWArray()");
   return 1;
 }
 

@@ -286,6 +286,25 @@ ReplyRead FetchWithSession(const CString& strURL, CPageCopy* pCopy, const std::f
   return ReadPage(read, ContentLength(*pFile), kBlock, pCopy, onByte);
 }
 
+// The paragraph pass of GetFWArray2 over the page, into the merge.
+int ReadParagraphs(const CMyFWLib& lib, const CString& strURL, CForumMerge& merge) {
+  std::vector<LineBlock> blocks;
+  CForumParagraphParser parser([&blocks](const LineBlock& lines) { blocks.push_back(lines); });
+  CPageLines pageLines([&](const CString& strLine) { parser.ParseLine(strLine); });
+  try {
+    const ReplyRead result = FetchWithSession(strURL, nullptr, [&pageLines](BYTE b) { return pageLines.Feed(b); });
+    if (result != ReplyRead::kDone) {
+      lib.Log(PageTooLargeText(L"GetFWArray2", result));
+      return -1;
+    }
+  } catch (CInternetException& e) {
+    lib.LogFormat(L"GetFWArray2 -> Internet Error [%s]", CMyFWLib::GetInternetErrorText(e.m_dwError).GetString());
+    return -1;
+  }
+  for (const LineBlock& lines : blocks) merge.Paragraph(lines);
+  return 1;
+}
+
 }  // namespace
 
 int CMyFWLib::GetFWArrayFromMySite(const CString& strURL, CFWEntryArray& arrFW, int bUseWinInet) {
@@ -332,24 +351,17 @@ int CMyFWLib::GetFWArray(const CString& strURL, const CString& strDataFolder, CF
     LogFormat(L"GetFWArray -> Internet Error [%s]", GetInternetErrorText(e.m_dwError).GetString());
     return -1;
   }
-  for (const LineBlock& lines : blocks) ExtractFileNames(lines, arrFW, bUseWinInet, nKind);
-  return GetFWArray2(strURL, arrFW, nKind);
+  // The class-library reader fetches no descriptions; both passes over the page share one cap.
+  CForumMerge merge(*this, arrFW, nKind, DescriptionFetch());
+  for (const LineBlock& lines : blocks) merge.Attachment(lines);
+  const int nResult = ReadParagraphs(*this, strURL, merge);
+  merge.LogLeftOut(L"GetFWArray()");
+  return nResult;
 }
 
 int CMyFWLib::GetFWArray2(const CString& strURL, CFWEntryArray& arrFW, int nKind) {
-  std::vector<LineBlock> blocks;
-  CForumParagraphParser parser([&blocks](const LineBlock& lines) { blocks.push_back(lines); });
-  CPageLines pageLines([&](const CString& strLine) { parser.ParseLine(strLine); });
-  try {
-    const ReplyRead result = FetchWithSession(strURL, nullptr, [&pageLines](BYTE b) { return pageLines.Feed(b); });
-    if (result != ReplyRead::kDone) {
-      Log(PageTooLargeText(L"GetFWArray2", result));
-      return -1;
-    }
-  } catch (CInternetException& e) {
-    LogFormat(L"GetFWArray2 -> Internet Error [%s]", GetInternetErrorText(e.m_dwError).GetString());
-    return -1;
-  }
-  for (const LineBlock& lines : blocks) ExtractFileNames2(lines, arrFW, nKind);
-  return 1;
+  CForumMerge merge(*this, arrFW, nKind, DescriptionFetch());
+  const int nResult = ReadParagraphs(*this, strURL, merge);
+  merge.LogLeftOut(L"GetFWArray2()");
+  return nResult;
 }

@@ -34,6 +34,8 @@ void FuzzListingAtCap(const FuzzBytes& input);
 std::vector<FuzzBytes> ListingAtCapSeeds();
 void FuzzForumPage(const FuzzBytes& input);
 std::vector<FuzzBytes> ForumPageSeeds();
+void FuzzForumPageAtCap(const FuzzBytes& input);
+std::vector<FuzzBytes> ForumPageAtCapSeeds();
 void FuzzImageMarkers(const FuzzBytes& input);
 std::vector<FuzzBytes> ImageMarkerSeeds();
 void FuzzPackageTexts(const FuzzBytes& input);
@@ -98,6 +100,8 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"fw-listing-cap", "a listing reply that names more files than are taken", FuzzListingAtCap, ListingAtCapSeeds,
        1024},
       {"forum-page", "forum pages of every kind", FuzzForumPage, ForumPageSeeds, 8192},
+      {"forum-page-cap", "a forum page that names more packages than are taken", FuzzForumPageAtCap,
+       ForumPageAtCapSeeds, 2048},
       {"image-markers", "package names in firmware and bootloader images", FuzzImageMarkers, ImageMarkerSeeds, 4096},
       {"package-texts", "descriptions and part versions inside firmware packages", FuzzPackageTexts, PackageSeeds,
        8192},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cwctype>
+#include <map>
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
@@ -121,8 +122,18 @@ CFWEntryArray ListBeforeMerge() {
 
 // The merge as a walk over the whole list for every item, as the rule reads: the first entry
 // of the item's kind and version ends the walk and makes the item a duplicate; before it,
-// every online entry of the description's name gets the text.
+// every online entry of the description's name gets the text, fetched for the first of its
+// name while fewer names than the requests' cap were fetched, empty for the others.
 void WalkMerge(const std::vector<SiteFileItem>& items, CFWEntryArray& arrFW, const DescriptionFetch& fetch) {
+  std::map<std::wstring, CString> fetched;
+  auto textOf = [&](const CString& strName) {
+    auto it = fetched.find(strName.str());
+    if (it != fetched.end()) return it->second;
+    CString strText;
+    if (fetched.size() >= kMaxDescriptionRequests) return strText;
+    if (fetch(strName, strText) < 1) strText.Empty();
+    return fetched[strName.str()] = strText;
+  };
   for (const SiteFileItem& item : items) {
     bool bDuplicate = false;
     for (const auto& p : arrFW) {
@@ -133,8 +144,7 @@ void WalkMerge(const std::vector<SiteFileItem>& items, CFWEntryArray& arrFW, con
       const int n = p->m_strFileName.GetLength();
       if (item.nType == 1 && p->m_nSource == FW_SOURCE_ONLINE && n > 3 && n == item.strFileName.GetLength() &&
           Lower(p->m_strFileName.Left(n - 4)) == Lower(item.strFileName.Left(n - 4))) {
-        CString strText;
-        if (fetch(item.strFileName, strText) < 1) strText.Empty();
+        CString strText = textOf(item.strFileName);
         CollapseBlankLines(strText);
         p->m_strDescription = strText;
       }
@@ -178,8 +188,16 @@ void FuzzListing(const FuzzBytes& input) {
   std::vector<SiteFileItem>& items = scanner.Items();
   SortSiteItems(items);
   CFWEntryArray merged = ListBeforeMerge(), walked = ListBeforeMerge();
-  MergeSiteItems(L"listing", items, merged, FetchByName);
+  std::map<std::wstring, int> requests;
+  MergeSiteItems(L"listing", items, merged, [&requests](const CString& strName, CString& strText) {
+    ++requests[strName.str()];
+    return FetchByName(strName, strText);
+  });
   WalkMerge(items, walked, FetchByName);
+  if (requests.size() > kMaxDescriptionRequests)
+    FuzzFail("%zu descriptions were asked for, more than %zu", requests.size(), kMaxDescriptionRequests);
+  for (const auto& r : requests)
+    if (r.second > 1) FuzzFail("the description \"%ls\" was asked for %d times", r.first.c_str(), r.second);
   if (merged.size() != walked.size())
     FuzzFail("the merge made %zu entries, a walk over the list %zu", merged.size(), walked.size());
   for (size_t i = 0; i < merged.size(); ++i)
@@ -265,6 +283,97 @@ std::vector<FuzzBytes> ForumPageSeeds() {
   for (size_t i = 0; i < pages.size(); ++i) {
     FuzzBytes seed = {static_cast<BYTE>(i)};
     seed.insert(seed.end(), pages[i].begin(), pages[i].end());
+    seeds.push_back(seed);
+  }
+  return seeds;
+}
+
+namespace {
+
+// Packages of versions of their own past the cap, in the form that gives entries of the kind:
+// direct links for Orvian2 posts, attachment blocks for the others.
+std::string PackagesPast(size_t nCount, int nKind) {
+  std::string lines = "\n";
+  for (size_t i = 0; i < nCount; ++i) {
+    const std::string number = std::to_string(977000 + i);
+    if (nKind == 3) {
+      lines += "<p><a href=\"http://h/O2%20App%20FW%20v9." + number + ".zip\">x</a></p>\n";
+    } else {
+      lines += "<a href=\"showatt.php?attachmentid=" + number +
+               "\">\n<div class=\"attach\">\n"
+               "<div class=\"attach_filename\">\nFWTLCAM_20120928_v9." +
+               number + ".zip\n</div>\n</a>\n";
+    }
+  }
+  return lines;
+}
+
+struct ForumRead {
+  CFWEntryArray list;
+  std::map<std::wstring, int> requests;
+};
+
+// The page read into an empty list at a cap, every Orvian2 text answered and counted; the
+// log written when bLog.
+void ReadAtCap(const std::string& page, int nKind, size_t nCap, bool bLog, ForumRead& read) {
+  CMyFWLib lib;
+  lib.SetLogFolder((FuzzWorkFolder() + L"\\").c_str());
+  lib.m_bWriteDebug = bLog ? 1 : 0;
+  auto fetch = [&read](const CString& strLink, CString& strText) {
+    ++read.requests[strLink.str()];
+    strText = L"about " + strLink;
+    return 1;
+  };
+  ReadForumPage(lib, reinterpret_cast<const unsigned char*>(page.data()), page.size(), nKind, read.list, fetch, nCap);
+}
+
+}  // namespace
+
+// A forum page, then packages enough to pass a cap: the first byte picks the kind, the
+// second sets the cap to 1 to 64 (the program's own is pinned by the forum tests; a small
+// cap keeps the log of every file found short). No more
+// entries than the cap are added, they are the entries the page gives without a cap up to
+// there (a caption further on may still lengthen an entry's text), the log says that files
+// were left out, and no text beside a link is asked for twice or past the requests' cap.
+void FuzzForumPageAtCap(const FuzzBytes& input) {
+  FuzzReader reader(input);
+  const int nKind = reader.Byte() % kForumKinds + 1;
+  const size_t nCap = reader.Byte() % 64 + size_t{1};
+  const FuzzBytes rest = reader.Rest();
+  // One more than passes the cap: the first may only close a block the page left open.
+  const std::string page = std::string(rest.begin(), rest.end()) + PackagesPast(nCap + 2, nKind);
+  ForumRead all, capped;
+  ReadAtCap(page, nKind, static_cast<size_t>(-1), false, all);
+  const std::wstring log = FuzzWorkFolder() + L"\\Kavrin.dbg";
+  ::DeleteFileW(log.c_str());
+  ReadAtCap(page, nKind, nCap, true, capped);
+  const FuzzBytes text = ReadFuzzFile(log);
+  ::DeleteFileW(log.c_str());
+
+  if (capped.list.size() > nCap) FuzzFail("%zu entries added at a cap of %zu", capped.list.size(), nCap);
+  for (size_t i = 0; i < capped.list.size(); ++i) {
+    const CFWEntry &a = *capped.list[i], &b = *all.list[i];
+    if (a.m_nKind != b.m_nKind || a.m_strVersion != b.m_strVersion || a.m_strFileName != b.m_strFileName ||
+        a.m_strURL != b.m_strURL || a.m_bBootloader != b.m_bBootloader)
+      FuzzFail("entry %zu is \"%ls\" at the cap, \"%ls\" without one", i, a.m_strFileName.GetString(),
+               b.m_strFileName.GetString());
+  }
+  const std::string line = "; only the first " + std::to_string(nCap) + " are taken";
+  if (std::search(text.begin(), text.end(), line.begin(), line.end()) == text.end())
+    FuzzFail("the log does not say that files were left out");
+  for (const ForumRead* p : {&all, &capped}) {
+    if (p->requests.size() > kMaxDescriptionRequests)
+      FuzzFail("%zu texts were asked for, more than %zu", p->requests.size(), kMaxDescriptionRequests);
+    for (const auto& r : p->requests)
+      if (r.second > 1) FuzzFail("the text of \"%ls\" was asked for %d times", r.first.c_str(), r.second);
+  }
+}
+
+std::vector<FuzzBytes> ForumPageAtCapSeeds() {
+  std::vector<FuzzBytes> seeds;
+  for (const FuzzBytes& page : ForumPageSeeds()) {
+    FuzzBytes seed = page;
+    seed.insert(seed.begin() + (seed.empty() ? 0 : 1), static_cast<BYTE>(seed.size() % 7));
     seeds.push_back(seed);
   }
   return seeds;

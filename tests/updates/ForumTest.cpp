@@ -2,6 +2,7 @@
 // view and direct Orvian2 links, from fixture pages and over the loopback server.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "support/FileBytes.h"
@@ -12,6 +13,7 @@ using testsupport::WriteFileBytes;
 #include "updates/FWAddresses.h"
 #include "updates/FWDownloadSteps.h"
 #include "updates/FWForumParser.h"
+#include "updates/FWListing.h"
 #include "updates/UpdatesTestSupport.h"
 
 namespace {
@@ -138,6 +140,65 @@ TEST(ForumLines, ALongLineOfDirectLinks) {
   EXPECT_EQ(expected, found);
 }
 
+// A page of more package links than a list takes: its first files become entries, found by
+// their version whatever the list's length, and the log says what was left out; reading the
+// page again adds nothing.
+TEST(ForumLines, APageOfMoreLinksThanAListTakes) {
+  std::string page;
+  for (int i = 0; i < 80000; ++i)
+    page += "<p><a href=\"http://h/O2%20App%20FW%20v1." + std::to_string(i / 1000) + "." + std::to_string(i % 1000) +
+            ".zip\">part</a></p>\n";
+  testsupport::TempFolder folder;
+  CMyFWLib lib;
+  lib.SetLogFolder((folder.Path() + L"\\").c_str());
+  lib.m_bWriteDebug = 1;
+  CFWEntryArray list;
+  const auto* pPage = reinterpret_cast<const unsigned char*>(page.data());
+  EXPECT_EQ(kMaxListingItems, ReadForumPage(lib, pPage, page.size(), 3, list, DescriptionFetch()));
+  ASSERT_EQ(kMaxListingItems, list.size());
+  EXPECT_EQ(L"O2 App FW v1.0.0", list.front()->m_strVersion.str());
+  EXPECT_EQ(L"O2 App FW v1.19.999", list.back()->m_strVersion.str());
+  const std::string log = ReadFileBytes(folder.File(L"Kavrin.dbg"));
+  EXPECT_NE(std::string::npos, log.find("ReadForumPage(): the page names 80000 files; only the first 20000 are taken"))
+      << log.substr(0, 2000);
+  EXPECT_EQ(0u, ReadForumPage(lib, pPage, page.size(), 3, list, DescriptionFetch()));
+  EXPECT_EQ(kMaxListingItems, list.size());
+}
+
+// The texts beside Orvian2 links: each link's is asked for once, no more than a list read
+// may ask for, and the entries past that have none.
+TEST(ForumLines, TextsBesideLinksAreBounded) {
+  std::string page;
+  for (int i = 0; i < 100; ++i)
+    for (int nCopy = 0; nCopy < 3; ++nCopy)
+      page += "<a href=\"http://h/O2%20App%20FW%20v1." + std::to_string(i) + ".zip\">part</a>\n";
+  testsupport::TempFolder folder;
+  CMyFWLib lib;
+  lib.SetLogFolder((folder.Path() + L"\\").c_str());
+  lib.m_bWriteDebug = 1;
+  CFWEntryArray list;
+  std::map<std::wstring, int> requests;
+  ReadForumPage(lib, reinterpret_cast<const unsigned char*>(page.data()), page.size(), 3, list,
+                [&](const CString& strLink, CString& strText) {
+                  ++requests[strLink.str()];
+                  strText = L"about " + strLink;
+                  return 1;
+                });
+  ASSERT_EQ(100u, list.size());
+  EXPECT_EQ(kMaxDescriptionRequests, requests.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    const CFWEntry& entry = *list[i];
+    EXPECT_EQ(i < kMaxDescriptionRequests ? L"about " + entry.m_strURL.str() : L"", entry.m_strDescription.str()) << i;
+    if (i < kMaxDescriptionRequests) {
+      EXPECT_EQ(1, requests[entry.m_strURL.str()]) << i;
+    }
+  }
+  const std::string log = ReadFileBytes(folder.File(L"Kavrin.dbg"));
+  EXPECT_NE(std::string::npos,
+            log.find("ReadForumPage(): 68 descriptions are left without their text; only the first 32 are fetched"))
+      << log;
+}
+
 TEST(ForumPosts, SeventeenPostsInTheirOrder) {
   updatestest::LoopbackHosts hosts;
   std::vector<ForumPost> posts = ForumPostAddresses();
@@ -221,6 +282,24 @@ TEST(Orvian2Description, LinksOfAnyCaseAskForTheirText) {
   }
   EXPECT_EQ(std::string::npos, updatestest::ServerLog().find("v1.36.ZIP"));
   EXPECT_EQ(std::string::npos, updatestest::ServerLog().find("v1.36.Zip"));
+}
+
+// Over WinHTTP, a post of 120 Orvian2 parts asks the server for no more texts than the cap;
+// the class-library reader asks for none.
+TEST_P(ForumOverServer, TextsBesideLinksAreBoundedOverTheServer) {
+  auto texts = [] {
+    const std::string log = updatestest::ServerLog();
+    size_t n = 0;
+    for (size_t at = log.find(".txt HTTP/1.1"); at != std::string::npos; at = log.find(".txt HTTP/1.1", at + 1)) ++n;
+    return n;
+  };
+  const size_t nBefore = texts();
+  CString strData = (m_data.Path() + L"\\").c_str();
+  EXPECT_EQ(1, m_lib.GetFWArray(Post(4), strData, m_list, GetParam(), 3));
+  ASSERT_EQ(120u, m_list.size());
+  EXPECT_EQ(GetParam() ? 0u : kMaxDescriptionRequests, texts() - nBefore);
+  EXPECT_EQ(GetParam() ? L"" : L"app notes\r\nsecond line",
+            FindVersion(m_list, L"O2 App FW v1.36")->m_strDescription.str());
 }
 
 TEST_P(ForumOverServer, ErrorPagesAddNothing) {

@@ -2,6 +2,7 @@
 // the two transports against the loopback server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -260,6 +261,59 @@ TEST(ListingMerge, ListingBeyondTheCapKeepsItsFirstFiles) {
   }
 }
 
+// A listing asks for each description once, and for no more descriptions than a list read
+// may: the entries past that have none, and the log says so.
+TEST(ListingMerge, DescriptionRequestsAreBounded) {
+  std::string described;
+  for (int i = 0; i < 10000; ++i) {
+    const std::string name = "Ra32 FW v1." + std::to_string(i / 1000) + "." + std::to_string(i % 1000);
+    described += "<a>" + name + ".zip</a><a>" + name + ".txt</a>";
+  }
+  std::string copies = "<a>FWTLCAM_v1.0.zip</a>";
+  for (int i = 0; i < 30000; ++i) copies += "<a>FWTLCAM_v1.0.txt</a>";
+  const struct {
+    const char* what;
+    std::string reply;
+    size_t nEntries, nDescribed;
+    const char* log;  // null: no line about descriptions
+  } kCases[] = {
+      {"one package and 30,000 copies of its description's name", copies + "<p>", 1, 1, nullptr},
+      {"10,000 described packages", described + "<p>", 10000, kMaxDescriptionRequests,
+       "GetFWArrayFromMySite(): 9968 descriptions are left without their text; only the first 32 are fetched"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempFolder folder;
+    CMyFWLib lib;
+    lib.SetLogFolder((folder.Path() + L"\\").c_str());
+    lib.m_bWriteDebug = 1;
+    CListingScanner scanner;
+    for (char ch : c.reply) scanner.Feed(static_cast<BYTE>(ch));
+    std::map<std::wstring, int> requests;
+    CFWEntryArray list;
+    MergeListing(lib, L"http://listing", scanner, list, [&](const CString& strName, CString& strText) {
+      ++requests[strName.str()];
+      strText = L"about " + strName;
+      return 1;
+    });
+    ASSERT_EQ(c.nEntries, list.size());
+    EXPECT_EQ(std::min(c.nEntries, kMaxDescriptionRequests), requests.size());
+    for (const auto& r : requests) EXPECT_EQ(1, r.second) << r.first;
+    size_t nDescribed = 0;
+    for (const auto& p : list) {
+      if (p->m_strDescription.IsEmpty()) continue;
+      ++nDescribed;
+      EXPECT_EQ(1u, requests.count((p->m_strFileName.Left(p->m_strFileName.GetLength() - 4) + L".txt").str()));
+    }
+    EXPECT_EQ(c.nDescribed, nDescribed);
+    const std::string log = ReadFileBytes(folder.File(L"Kavrin.dbg"));
+    EXPECT_EQ(c.log != nullptr, log.find("descriptions are left without their text") != std::string::npos) << log;
+    if (c.log) {
+      EXPECT_NE(std::string::npos, log.find(c.log)) << log;
+    }
+  }
+}
+
 // A copy of the listing goes under the first free name of the folder, and the log names it,
 // or says that none was written when every name is taken.
 TEST(ListingCopy, TheLogNamesTheCopy) {
@@ -352,6 +406,36 @@ TEST_P(ListingOverServer, DescriptionInEveryFault) {
     int nResult = CMyFWLib().LoadDescriptionFromMySite(L"FWTLCAM_v1.0.txt", strText, GetParam());
     EXPECT_EQ(GetParam() ? c.nWinInet : c.nWinHttp, nResult) << c.fault;
     EXPECT_EQ(nResult == 1 ? L"line one\r\n\r\n\r\nline two\r\nline three" : L"", strText.str()) << c.fault;
+  }
+}
+
+// Over the server: a listing naming one description 30,000 times asks for it once; one of
+// 10,000 described packages asks for no more than the cap.
+TEST_P(ListingOverServer, DescriptionRequestsAreBounded) {
+  updatestest::LoopbackHosts hosts;
+  const struct {
+    const wchar_t* listing;
+    size_t nEntries, nRequests;
+  } kCases[] = {{L"kavrin/copies.php", 1, 1}, {L"kavrin/described.php", 10000, kMaxDescriptionRequests}};
+  auto requests = [] {
+    const std::string log = updatestest::ServerLog();
+    size_t n = 0;
+    for (size_t at = log.find("GET /ok/kavrin/fw/"); at != std::string::npos;
+         at = log.find("GET /ok/kavrin/fw/", at + 1))
+      ++n;
+    return n;
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.listing);
+    const size_t nBefore = requests();
+    CFWEntryArray list;
+    EXPECT_EQ(1, CMyFWLib().GetFWArrayFromMySite_WinHTTP((updatestest::ServerAddress(L"ok") + c.listing).c_str(), list,
+                                                         GetParam()));
+    ASSERT_EQ(c.nEntries, list.size());
+    EXPECT_EQ(c.nRequests, requests() - nBefore);
+    if (c.nEntries == 1) {
+      EXPECT_EQ(L"line one\r\nline two\r\nline three", list[0]->m_strDescription.str());
+    }
   }
 }
 

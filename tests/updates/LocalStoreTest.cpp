@@ -134,6 +134,42 @@ TEST_F(LocalStore, TextsEndAtTheirFirstZeroByte) {
   EXPECT_EQ(L"Release notesRelease notes", m_list[0]->m_strDescription.str());
 }
 
+// Text items that begin with a zero byte give no text, however many a package holds: only a
+// package's first text items are opened, so the text of one further on is not read, in an
+// image package or a newer one; its part folders are still read.
+TEST_F(LocalStore, OnlyTheFirstTextItemsOfAPackageAreRead) {
+  const std::vector<std::string> contents = {std::string(1, '\0') + std::string(64 * 1024, 'x'), "Release notes"};
+  const struct {
+    int nEmpty;  // zero-led text items before the real one
+    const wchar_t* description;
+  } kCases[] = {{0, L"Release notes"}, {63, L"Release notes"}, {64, L""}, {20000, L""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.nEmpty);
+    std::vector<testsupport::ZipItemOf> items;
+    for (int i = 0; i < c.nEmpty; ++i) items.push_back({"empty" + std::to_string(i) + ".txt", 0});
+    items.push_back({"notes.txt", 1});
+    const std::string zip = testsupport::DeflatedZip(items, contents);
+    for (const wchar_t* pszName : {L"FWTLCAM_20120928_v1.10.zip", L"Ra32 FW v1.1.zip"})
+      ASSERT_TRUE(testsupport::WriteFileBytes(m_folder.File(pszName), zip));
+    m_list.clear();
+    List();
+    ASSERT_EQ(2u, m_list.size());
+    EXPECT_EQ(c.description, Find(L"FWTLCAM_20120928_v1.10.zip")->m_strDescription.str());
+    EXPECT_EQ(c.description, Find(L"Ra32 FW v1.1.zip")->m_strDescription.str());
+  }
+  // A newer package's part folders behind a hundred empty read-mes.
+  std::vector<testsupport::ZipItemOf> items;
+  for (int i = 0; i < 100; ++i) items.push_back({"readme" + std::to_string(i) + ".txt", 0});
+  items.push_back({"O2 kernel v3.2.1/", 0});
+  ASSERT_TRUE(testsupport::WriteFileBytes(m_folder.File(L"O2 App FW v2.0.2.zip"),
+                                          testsupport::DeflatedZip(items, {std::string(1, '\0') + "x"})));
+  CString strKernel, strRootfs, strDescription;
+  long long nVersion = 0;
+  m_lib.GetO2PackageInfo(Folder() + L"O2 App FW v2.0.2.zip", strKernel, strRootfs, nVersion, strDescription);
+  EXPECT_EQ(L"3.2.1", strKernel.str());
+  EXPECT_TRUE(strDescription.IsEmpty());
+}
+
 TEST(GetFWKind, KindAndVersionNumber) {
   const struct {
     const wchar_t* name;
