@@ -412,12 +412,14 @@ const std::vector<Rule>& Rules() {
         {OldTimeLapseOn, Ids(kAutoRecord), GROUP_AUTO_RECORD,
          [](const RulePass& s) { return s.l.PowerOnRecordExt > 0 || s.l.PowerOnRecord > 0; },
          [](RulePass& s) { s.l.PowerOnRecordExt = s.l.PowerOnRecord = 0; }},
-        // Loop recording allows short clips only; the length is kept even when it is short.
-        {[](const RulePass& s) { return s.l.LoopRecord1 == 1; }, Ids(kLongClips), GROUP_CLIP_LENGTH, nullptr,
-         [](RulePass& s) {
+        // Loop recording allows short clips only. Only a length it changes is kept, so that a
+        // short one picked meanwhile stays when loop recording goes off.
+        {[](const RulePass& s) { return s.l.LoopRecord1 == 1; }, Ids(kLongClips), GROUP_CLIP_LENGTH,
+         [](const RulePass& s) {
            const int v = s.l.VideoLength1;
-           if ((s.f > 26 && v > 1) || (s.f <= 26 && v != 1)) s.l.VideoLength1 = s.l.VideoLength2 = 1;
-         }},
+           return (s.f > 26 && v > 1) || (s.f <= 26 && v != 1);
+         },
+         [](RulePass& s) { s.l.VideoLength1 = s.l.VideoLength2 = 1; }},
         // Without their own words the second mode follows the first, the button the power.
         {NoSplit,
          {},

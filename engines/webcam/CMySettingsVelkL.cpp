@@ -88,7 +88,7 @@ const VelkModelRules& Rules() {
       -1,     // the WiFi start is always free
       false,  // the rules run without the basic page
       INT_MIN,
-      true,  // sliders keep the values they cannot show
+      true,  // the second set's sliders keep the values they cannot show
       velkmodes::Groups(kModeOwnGroups),
       Rates(kModeRates),
       true,  // the custom page last

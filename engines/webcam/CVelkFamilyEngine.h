@@ -82,8 +82,8 @@ struct VelkModelRules {
   bool bRulesNeedBasicPage;
   // Resolution indexes below this one are too large for the stabilizer.
   int nFirstStabilizedResolution;
-  // A slider value outside the slider's range is read back as it came while the slider
-  // stays at its fallback.
+  // A second-set slider value outside the slider's range is read back as it came while the
+  // slider stays at its fallback. The first set's sliders read back what they show.
   bool bKeepUnshownSliders;
 
   // The second set: the model's own groups and frame rates.
@@ -204,14 +204,14 @@ class CVelkFamilyEngine : public CWebcamEngine {
   void EnableSecondSetVideoMode(int nMode, const ProfileRecord& p, const bool (&bLocked)[2]);
   void SetSecondSetWarnings(int nMode, const ProfileRecord& before, const ProfileRecord& p);
 
-  // A slider at the value, or at the fallback for a value outside its range.
+  // A second-set slider at the value, or at the fallback for a value outside its range.
   void ShowSlider(CWnd* pPage, int nId, int nValue, int nMin, int nMax, int nFallback);
   int ReadSlider(const CWnd* pPage, int nId, int nMin, int nMax, int nFallback) const;
 
   const VelkModelRules& m_rules;
   FamilyPages m_pages;
   velkmodes::PageSet m_modes = {};  // the second set's pages by page and mode
-  // Slider values the pages cannot show, by page and slider, so that a read-back gives the
-  // camera its own value while the slider stays where the value put it.
+  // Second-set slider values the pages cannot show, by page and slider, so that a read-back
+  // gives the camera its own value while the slider stays where the value put it.
   std::map<std::pair<const CWnd*, int>, int> m_unshown;
 };

@@ -19,7 +19,8 @@ namespace {
 
 using R = ProfileRecord;
 
-// A slider shows its value as its position; values outside its range show the fallback.
+// A slider shows its value as its position; values outside its range show the fallback,
+// and the page reads back the position it shows.
 struct SliderBinding {
   int nId;
   int R::*pField;
@@ -168,7 +169,10 @@ void CVelkFamilyEngine::ShowSliders(const ProfileRecord& p) {
   CDlgVelk1Adv* pPage = m_pages.pAdvanced;
   if (!IsPage(pPage)) return;
   if (::SendMessageW(Ctrl(pPage, IDC_V1_SHARP_SLIDER), TBM_GETRANGEMAX, 0, 0) != 4) pPage->SetSharpnessScale();
-  for (const SliderBinding& s : kSliders) ShowSlider(pPage, s.nId, p.*s.pField, 0, s.nMax, s.nFallback);
+  for (const SliderBinding& s : kSliders) {
+    const int nValue = p.*s.pField;
+    SetSlider(pPage, s.nId, nValue >= 0 && nValue <= s.nMax ? nValue : s.nFallback);
+  }
   ShowLocks(pPage, IDC_V1_LOCK_EXPOSURE, IDC_V1_LOCK_WB, p.AEAWBLock);
   pPage->ShowScrollValues(nullptr);
 }
@@ -176,7 +180,10 @@ void CVelkFamilyEngine::ShowSliders(const ProfileRecord& p) {
 void CVelkFamilyEngine::ReadSliders(ProfileRecord& p) const {
   CWnd* pPage = FirstSetPage(ADV);
   if (!pPage) return;
-  for (const SliderBinding& s : kSliders) p.*s.pField = ReadSlider(pPage, s.nId, 0, s.nReadMax, s.nFallback);
+  for (const SliderBinding& s : kSliders) {
+    const int nPos = SliderPos(pPage, s.nId);
+    p.*s.pField = nPos >= 0 && nPos <= s.nReadMax ? nPos : s.nFallback;
+  }
   p.AEAWBLock = ReadLocks(pPage, IDC_V1_LOCK_EXPOSURE, IDC_V1_LOCK_WB);
 }
 

@@ -16,9 +16,17 @@ class OrvianFW1 : public ModelFlow {
  protected:
   std::shared_ptr<sim::SimOrvianFW1Camera> m_camera;
 
-  void AttachAndSelect(INT64 nFirmware) {
+  void AttachAndSelect(INT64 nFirmware, const std::vector<std::pair<int, INT32>>& words = {}) {
     m_camera = std::make_shared<sim::SimOrvianFW1Camera>(nFirmware);
+    for (const auto& [nWord, nValue] : words) m_camera->SetWord(nWord, nValue);
     SelectCamera(L'E', sim::kOrvianVid, sim::kOrvianPid, m_camera);
+  }
+  // The camera of the firmware holding the words, chosen; its recording page shown.
+  CDialog* ShowRecordingPage(INT64 nFirmware, const std::vector<std::pair<int, INT32>>& words) {
+    AttachAndSelect(nFirmware, words);
+    EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, nFirmware);
+    ShowTab(1);
+    return BuiltPage<CDlgFrame2>(*m_dlg);
   }
 };
 
@@ -58,15 +66,8 @@ TEST_F(OrvianFW1, MotionOnWithTheLargestPhotoWritesTimeLapseOff) {
   // Words of the 1.01 record.
   constexpr int kPhotoSizeWord = 5, kTimeLapseWord = 6, kAutoRecordWord = 16, kMotionWord = 21;
   Start();
-  m_camera = std::make_shared<sim::SimOrvianFW1Camera>(1001);
-  m_camera->SetWord(kPhotoSizeWord, 0);
-  m_camera->SetWord(kTimeLapseWord, 4);  // 2s
-  m_camera->SetWord(kAutoRecordWord, 0);
-  m_camera->SetWord(kMotionWord, 0);
-  SelectCamera(L'E', sim::kOrvianVid, sim::kOrvianPid, m_camera);
-  ASSERT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 1001);
-  ShowTab(1);
-  CDialog* pRecording = BuiltPage<CDlgFrame2>(*m_dlg);
+  CDialog* pRecording =
+      ShowRecordingPage(1001, {{kPhotoSizeWord, 0}, {kTimeLapseWord, 4}, {kAutoRecordWord, 0}, {kMotionWord, 0}});
   ASSERT_NE(pRecording, nullptr);
   EXPECT_TRUE(Checked(pRecording, IDC_F1_TL_2S));
   EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(pRecording->m_hWnd, IDC_F1_TL_0_25S)));
@@ -91,6 +92,28 @@ TEST_F(OrvianFW1, MotionOnWithTheLargestPhotoWritesTimeLapseOff) {
   WriteSucceeds();
   EXPECT_EQ(m_camera->Word(kMotionWord), 0);
   EXPECT_EQ(m_camera->Word(kTimeLapseWord), 4);
+}
+
+// At 1.11 with loop recording on, "3 Mins." is a length loop recording allows: the user picks
+// "5 Mins." and turns loop recording off, and "5 Mins." stays and goes to the camera.
+TEST_F(OrvianFW1, AClipLengthPickedDuringLoopRecordingStaysWhenItIsOff) {
+  // Words of the 1.11 record.
+  constexpr int kClipLengthWord = 8, kLoopWord = 9;
+  Start();
+  CDialog* pRecording = ShowRecordingPage(1011, {{kClipLengthWord, 0}, {kLoopWord, 1}});  // 3 Mins.
+  ASSERT_NE(pRecording, nullptr);
+  EXPECT_TRUE(Checked(pRecording, IDC_F1_CLIP_3MIN));
+  EXPECT_TRUE(Checked(pRecording, IDC_F1_LOOP_ON));
+
+  ClickPageControl(pRecording, IDC_F1_CLIP_5MIN);
+  ClickPageControl(pRecording, IDC_F1_LOOP_OFF);
+  EXPECT_TRUE(Checked(pRecording, IDC_F1_CLIP_5MIN));
+  EXPECT_FALSE(Checked(pRecording, IDC_F1_CLIP_3MIN));
+
+  WriteSucceeds();
+  EXPECT_EQ(m_camera->Word(kClipLengthWord), 1);
+  EXPECT_EQ(m_camera->Word(kLoopWord), 0);
+  EXPECT_TRUE(Checked(BuiltPage<CDlgFrame2>(*m_dlg), IDC_F1_CLIP_5MIN));  // read again from the camera
 }
 
 }  // namespace

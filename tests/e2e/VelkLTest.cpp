@@ -19,6 +19,7 @@
 #include "pages/velk/CDlgVelkL2Vid1.h"
 #include "support/BuiltPages.h"
 #include "support/PlainRadios.h"
+#include "support/VelkPlusImageValues.h"
 
 namespace e2e {
 namespace {
@@ -150,6 +151,30 @@ TEST_F(VelkL, LaterSetChangedWrittenAndReadBack) {
   EXPECT_EQ(m_camera->m_params[170], 1);    // mode 2 wide dynamic range
   EXPECT_EQ(m_camera->m_params[179], 120);  // custom 1 red gain
   EXPECT_EQ(PageText(BuiltPage<CDlgVelkL2CustomWB>(*m_dlg), IDC_V2_CWB1_RED_EDIT), L"120");
+  EXPECT_EQ(ComboSelection(), L"Camera values");
+}
+
+// A camera holding image values beyond the first set's slider scales: the advanced page
+// shows the sliders at the stops they fall back to, and Set Parameters on the unchanged page
+// gives the camera those stops, as the read-back after the write confirms.
+TEST_F(VelkL, FirstSetSlidersWriteWhatThePageShows) {
+  const auto& sliders = testsupport::VelkPlusUnshownSliderValues();
+  Start();
+  AttachVelkPlus("S2011", [&sliders](sim::SimWebcam& cam) {
+    for (const auto& s : sliders) cam.m_params[s.nParam] = s.nHeld;
+  });
+  ShowTab(4);
+  CDialog* pAdvanced = BuiltPage<CDlgVelkL1Adv>(*m_dlg);
+  ASSERT_NE(pAdvanced, nullptr);
+  for (const auto& s : sliders) EXPECT_EQ(SliderPos(pAdvanced, s.nSlider), s.nShown) << s.nParam;
+  EXPECT_EQ(ComboSelection(), L"Camera values");
+
+  const std::wstring strBox = SetParameters();
+  EXPECT_NE(strBox.find(L"successfully"), std::wstring::npos) << strBox;
+  for (const auto& s : sliders) {
+    EXPECT_EQ(m_camera->m_params[s.nParam], s.nShown) << s.nParam;
+    EXPECT_EQ(SliderPos(BuiltPage<CDlgVelkL1Adv>(*m_dlg), s.nSlider), s.nShown) << s.nParam;
+  }
   EXPECT_EQ(ComboSelection(), L"Camera values");
 }
 

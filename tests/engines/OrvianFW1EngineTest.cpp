@@ -170,6 +170,24 @@ TEST_F(OrvianFW1Engine, LoopRecordingKeepsTheClipLengthUntilItIsOff) {
   EXPECT_TRUE(Enabled(m_recording, IDC_F1_CLIP_15MIN));
 }
 
+// A short clip that loop recording allows is not held: the length the user picks while loop
+// recording is on is the one that stays when it goes off.
+TEST_F(OrvianFW1Engine, AClipLengthPickedDuringLoopRecordingStaysWhenItIsOff) {
+  const std::initializer_list<int> kShortClips = {IDC_F1_CLIP_3MIN, IDC_F1_CLIP_5MIN};
+  const struct { int nLength, nPicked; } cases[] = {{0, IDC_F1_CLIP_5MIN}, {1, IDC_F1_CLIP_3MIN}};
+  for (const auto& c : cases) {
+    m_engine.Init(nullptr, nullptr, nullptr);
+    ProfileRecord p = Distinct();
+    p.LoopRecord1 = p.LoopRecord2 = 1;
+    p.VideoLength1 = p.VideoLength2 = c.nLength;
+    Show(p);
+    Choose(m_recording, kShortClips, c.nPicked);
+    Choose(m_recording, {IDC_F1_LOOP_OFF, IDC_F1_LOOP_ON}, IDC_F1_LOOP_OFF);
+    EXPECT_TRUE(Checked(m_recording, c.nPicked)) << c.nLength;
+    EXPECT_EQ(Screen().VideoLength1, c.nPicked == IDC_F1_CLIP_3MIN ? 0 : 1) << c.nLength;
+  }
+}
+
 TEST_F(OrvianFW1Engine, MotionDetectionHoldsStandbyAndTimeLapse) {
   SetFirmware(1005);
   ProfileRecord p = Distinct();

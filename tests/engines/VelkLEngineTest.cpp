@@ -6,14 +6,14 @@
 #include <set>
 #include <string>
 
+#include "VelkLPageHost.h"
 #include "WebcamBoxes.h"
 #include "camera/WebcamChannel.h"
 #include "engines/webcam/CMySettingsVelkL.h"
 #include "engines/webcam/VelkLayouts.h"
 #include "sim/SimSystem.h"
 #include "sim/SimWebcam.h"
-#include "pages/velk/CDlgVelkL1Photo.h"
-#include "pages/velk/CDlgVelkL2Frame1.h"
+#include "support/VelkPlusImageValues.h"
 
 namespace {
 
@@ -242,6 +242,30 @@ TEST_F(VelkLEngine, APageSetWiredDecidesTheLayoutOverTheFirmware) {
   pages.pModeFrame1 = nullptr;
   m_engine.SetPages(pages);
   EXPECT_EQ(m_engine.GetParamLayout(), 1);
+}
+
+// The first set's sliders show a value beyond their scale at the stop they fall back to, and
+// the page reads back that stop: the camera gets what the user saw, and the write's read-back
+// agrees.
+TEST_F(VelkLEngine, FirstSetSlidersGiveTheCameraWhatTheyShow) {
+  Attach("S2011");
+  const auto& sliders = testsupport::VelkPlusUnshownSliderValues();
+  for (const auto& s : sliders) m_pCamera->m_params[s.nParam] = s.nHeld;
+  VelkL1PageSet set(2011);
+  ProfileRecord read;
+  ASSERT_EQ(set.m_engine.ReadFromCamera(L"1", &read, m_devices, 0), 1);
+  set.m_engine.SetScreenDataFromProfile(&read);
+  set.m_engine.EnableAllFields(TRUE, TRUE);
+
+  ProfileRecord asked;
+  asked.TimeSync = 0;
+  set.m_engine.GetScreenDataFromProfile(&asked);
+  CString strDiff;
+  ASSERT_EQ(set.m_engine.WriteToCamera(L"1", &asked, m_devices, 0, &strDiff), 1) << strDiff.GetString();
+  for (const auto& s : sliders) {
+    EXPECT_EQ(set.SliderPos(set.m_adv, s.nSlider), s.nShown) << s.nParam;
+    EXPECT_EQ(m_pCamera->m_params[s.nParam], s.nShown) << s.nParam;
+  }
 }
 
 }  // namespace
