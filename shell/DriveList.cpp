@@ -266,25 +266,18 @@ const wchar_t* const kLeftoverFirmwareFiles[4] = {L"FWMICDVR.BIN", L"FWTLCAM.BIN
 
 int DeleteLeftoverFirmwareFiles(wchar_t cLetter) {
   if (!IsListedDrive(cLetter)) return 0;
-  int nDeleted = 0;
+  // A firmware install cut short is finished or undone first, by the record it keeps in the
+  // card root; it writes into the root and the camera's own folder. Files no record names are
+  // left where they are, named in the log. Then the images go, whichever install left them.
+  CString strRoot;
+  strRoot.Format(L"%c:\\", cLetter);
+  int nDeleted = CCardInstall::SettleAfterArrival(
+      strRoot, {strRoot, strRoot + L"syscfg\\"},
+      [](const CString& strLine) { WriteToDebugLog(L"DeleteLeftoverFirmwareFiles() - " + strLine); });
   for (const wchar_t* pszName : kLeftoverFirmwareFiles) {
     CString strPath;
     strPath.Format(L"%c:\\%s", cLetter, pszName);
     if (::DeleteFileW(strPath)) ++nDeleted;
-  }
-  // An install cut short leaves its new files where it writes: the root and the camera's own
-  // folder. The old files it had set aside are the camera's: they stay, named in the log.
-  CString strRoot;
-  strRoot.Format(L"%c:\\", cLetter);
-  for (const CString& strFolder : {strRoot, strRoot + L"syscfg\\"}) {
-    nDeleted += CCardInstall::RemoveLeftovers(strFolder);
-    for (const CString& strPath : CCardInstall::SetAsideFiles(strFolder)) {
-      CString strLine;
-      strLine.Format(
-          L"DeleteLeftoverFirmwareFiles() - %s was set aside by a firmware install that did not finish; kept",
-          strPath.GetString());
-      WriteToDebugLog(strLine);
-    }
   }
   return nDeleted;
 }

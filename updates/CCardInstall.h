@@ -4,8 +4,17 @@
 // and CRC-32 its package records; only when all of them are there do the old files step
 // aside and the new ones take their names. Anything that fails on the way removes only what
 // this install wrote and puts the old files back, so the camera keeps its firmware.
+//
+// A card can be pulled at any moment, so before its first file the install makes a record
+// in the card root (~KR####.TMP, created new) and writes each step into it before taking it:
+// the folders it makes, each temporary with its final name and size, and, when every new
+// file is checked, the old files' set-aside names and the files to remove, then a commit
+// mark. An install that gives up marks the record as undone first. When the card arrives
+// again, a record without the commit mark (or marked undone) is undone, one with it is
+// finished, and then the record goes.
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/CString.h"
@@ -24,7 +33,10 @@ class CCardInstall {
   };
 
   CCardInstall(const CString& strDriveRoot, const CMyFWLib& log) : m_strDriveRoot(strDriveRoot), m_pLog(&log) {}
-  ~CCardInstall() { Discard(); }
+  ~CCardInstall() {
+    Discard();
+    CloseRecord();
+  }
   CCardInstall(const CCardInstall&) = delete;
   CCardInstall& operator=(const CCardInstall&) = delete;
 
@@ -53,21 +65,65 @@ class CCardInstall {
   // Whether a file name (without folder) is one an old file steps aside to while the new
   // files take their names.
   static bool IsSetAsideName(const CString& strName);
-  // Deletes the new files of an install cut short by a power loss or a pulled card in a
-  // folder of a card (ending with a backslash); returns how many went. Old files set aside
-  // stay: they are the camera's, and nothing else tells their names.
-  static int RemoveLeftovers(const CString& strFolder);
-  // The old files set aside in such a folder, with their paths.
-  static std::vector<CString> SetAsideFiles(const CString& strFolder);
+  // Whether a file name (without folder) is one an install gives its record.
+  static bool IsRecordName(const CString& strName);
+
+  // What an install record says, its paths below the card root ("name" or "folder\name").
+  struct Record {
+    struct Temporary {
+      CString strFinal;
+      CString strName;  // in the final name's folder
+      ULONGLONG nSize = 0;
+      bool bNotOurs = false;  // the name was taken when the install came to create it
+    };
+    struct SetAside {
+      CString strFinal;
+      CString strName;  // in the final name's folder; a later line for the same file wins
+      ULONGLONG nSize = 0;
+      ULONGLONG nWritten = 0;  // last-write time: the file is the old one only while both match
+    };
+    struct Removal {
+      CString strPath;
+      ULONGLONG nSize = 0;
+      ULONGLONG nWritten = 0;
+    };
+    std::vector<CString> folders;  // made by the install, in order
+    std::vector<Temporary> temporaries;
+    std::vector<SetAside> setAside;
+    std::vector<Removal> removals;
+    bool bCommitted = false;  // every new file was complete
+    bool bUndone = false;     // the install gave up
+  };
+  // Reads a record's bytes; false when they are no record, or when it names a path outside
+  // the folders (relative to the card root, "" for the root itself) or a file of another
+  // form than the install gives it.
+  static bool ReadRecord(const BYTE* pBytes, size_t nBytes, const std::vector<CString>& folders, Record* pRecord);
+
+  // After a card arrived: every install record in its root is finished or undone, deleting
+  // only what the record names, and then goes; a record that cannot be read is kept. Files of
+  // the install's forms in the folders (each ending with a backslash, the root first) that no
+  // record names stay and are named in the log. Returns how many files were deleted.
+  using LogLine = std::function<void(const CString&)>;
+  static int SettleAfterArrival(const CString& strRoot, const std::vector<CString>& folders, const LogLine& log);
 
  private:
   struct File {
     CString strTemp;
     CString strFinal;
-    CString strOld;  // where the old file of the final name stepped aside; empty: none
+    CString strAside;  // where the old file of the final name steps aside; empty: none
+    ULONGLONG nOldSize = 0;
+    ULONGLONG nOldWritten = 0;
+    bool bAside = false;  // the old file is there
     bool bInPlace = false;
   };
   bool MakeFolderFor(const CString& strPath);
+  CString CreateTemporary(const CString& strFinal, ULONGLONG nSize, HANDLE* phFile);
+  bool StepAside(File& file);
+  // The record: made on the first file, each line written through before its step.
+  bool OpenRecord();
+  bool Note(const CString& strLines);
+  void CloseRecord();
+  CString BelowRoot(const CString& strPath) const;
   // Notes in the log an old file that stays on the card under its temporary name.
   void LogStranded(const File& file) const;
 
@@ -78,4 +134,7 @@ class CCardInstall {
   std::vector<CString> m_kept;
   std::vector<CString> m_folders;  // made by this install, deepest last
   bool m_bCommitted = false;
+  HANDLE m_hRecord = INVALID_HANDLE_VALUE;
+  CString m_strRecord;
+  bool m_bLeftovers = false;  // the card kept a file this install meant to delete
 };

@@ -60,6 +60,9 @@ std::vector<FuzzBytes> Ra32SRecordSeeds();
 void FuzzFirmwareInstall(const FuzzBytes& input);
 std::vector<FuzzBytes> FirmwareInstallSeeds();
 
+void FuzzCardRecord(const FuzzBytes& input);
+std::vector<FuzzBytes> CardRecordSeeds();
+
 void FuzzToolsEntry(const FuzzBytes& input);
 std::vector<FuzzBytes> ToolsEntrySeeds();
 
@@ -107,6 +110,8 @@ const std::vector<FuzzTarget>& FuzzTargets() {
        8192},
       {"fw-install", "firmware packages of every kind installed onto a card folder", FuzzFirmwareInstall,
        FirmwareInstallSeeds, 8192},
+      {"card-record", "install records on an arriving card: read, then the card settled by them", FuzzCardRecord,
+       CardRecordSeeds, 2048},
       {"url", "web addresses split into service, server, object and port", FuzzUrl, UrlSeeds, 512},
       {"manifest", "the program update manifest kVers.txt", FuzzManifest, ManifestSeeds, 2048},
       {"update-list", "the update list kUpdates.tmp, as bytes and as its file", FuzzUpdateList, UpdateListSeeds, 2048},

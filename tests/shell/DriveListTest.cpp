@@ -295,17 +295,17 @@ TEST(DriveList, RowsAreFoundByTheirKey) {
 TEST(DriveList, LeftoverFirmwareGoesOnlyFromListedDrives) {
   testsupport::TempFolder card;
   for (const wchar_t* pszFolder : {L"syscfg", L"DCIM"}) ::CreateDirectoryW(card.File(pszFolder).c_str(), nullptr);
-  // Images and an install's new files go from the root and the camera's folder; old files an
-  // install set aside, names the install does not make, and other folders, are the user's.
-  const wchar_t* const kGone[] = {L"FWTLCAM.BIN", L"VUZOVAV.BIN", L"~KV1A2B.TMP", L"syscfg\\~KV0000.TMP"};
-  const wchar_t* const kSetAside[] = {L"~KO1A2B.TMP", L"syscfg\\~KOFFFF.TMP"};
+  // Images go from the root; files of an install's forms that no install record names, names
+  // the install does not make, and other folders, are the user's.
+  const wchar_t* const kGone[] = {L"FWTLCAM.BIN", L"VUZOVAV.BIN"};
+  const wchar_t* const kLogged[] = {L"~KV1A2B.TMP", L"~KO1A2B.TMP", L"syscfg\\~KV0000.TMP", L"syscfg\\~KOFFFF.TMP"};
   const wchar_t* const kKept[] = {L"KEEP.BIN",    L"~KV12345.TMP",      L"~kv00ff.tmp",         L"~KV1G2B.TMP",
                                   L"~KVABCD.TXT", L"DCIM\\~KV0001.TMP", L"syscfg\\FWTLCAM.BIN", L"~KO12345.TMP"};
   auto plant = [&card](const auto& names) {
     for (const wchar_t* pszName : names) std::ofstream(card.File(pszName).c_str(), std::ios::binary) << "fw";
   };
   plant(kGone);
-  plant(kSetAside);
+  plant(kLogged);
   plant(kKept);
   sim::DriveFolder drive(L'W', card.Path());
   ASSERT_TRUE(drive.Ok());
@@ -328,15 +328,15 @@ TEST(DriveList, LeftoverFirmwareGoesOnlyFromListedDrives) {
   sim::SimSystem system;  // W is a camera card
   system.AddUsbDrive(L'W', L"0603", L"8611", 1, Card(L"FAT32"));
   EXPECT_TRUE(IsListedDrive(L'W'));
-  EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W'), 4);
+  EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W'), 2);
   SetDebugLogWriter(previous);
   for (const wchar_t* pszName : kGone) EXPECT_FALSE(exists(pszName)) << pszName;
   for (const wchar_t* pszName : kKept) EXPECT_TRUE(exists(pszName)) << pszName;
-  // The old files stay and the log names each, for the user who looks for them.
-  ASSERT_EQ(log.size(), std::size(kSetAside));
+  // They stay and the log names each, for the user who looks for them.
+  ASSERT_EQ(log.size(), std::size(kLogged));
   for (size_t i = 0; i < log.size(); ++i) {
-    EXPECT_TRUE(exists(kSetAside[i])) << kSetAside[i];
-    EXPECT_GE(log[i].Find(CString(L"W:\\") + kSetAside[i]), 0) << log[i];
+    EXPECT_TRUE(exists(kLogged[i])) << kLogged[i];
+    EXPECT_GE(log[i].Find(CString(L"W:\\") + kLogged[i]), 0) << log[i];
   }
   EXPECT_EQ(DeleteLeftoverFirmwareFiles(L'W'), 0);  // nothing left, nothing fails
 }

@@ -40,6 +40,7 @@ HANDLE SimCardFiles::Open(const wchar_t* pszPath, DWORD dwAccess, DWORD dwShare,
     DWORD dwError = 0;
     if (m_bWriteProtected) dwError = ERROR_WRITE_PROTECT;
     if (m_nFullFromCreate > 0 && m_nCreates >= m_nFullFromCreate) dwError = ERROR_DISK_FULL;
+    if (const DWORD dwStep = Step()) dwError = dwStep;
     m_log.push_back(L"create " + FileNameOf(strPath) + (dwError ? L" refused" : L""));
     if (dwError) {
       ::SetLastError(dwError);
@@ -85,6 +86,7 @@ BOOL SimCardFiles::Delete(const wchar_t* pszPath) {
   if (IsHeld(strName)) dwError = ERROR_SHARING_VIOLATION;
   if (!m_strUndeletable.empty() && _wcsnicmp(strName.c_str(), m_strUndeletable.c_str(), m_strUndeletable.size()) == 0)
     dwError = ERROR_ACCESS_DENIED;
+  if (const DWORD dwStep = Step()) dwError = dwStep;
   if (!dwError && !m_pReal->Delete(pszPath)) dwError = ::GetLastError();
   m_log.push_back(L"delete " + strName + (dwError ? L" refused" : L""));
   if (dwError) ::SetLastError(dwError);
@@ -99,6 +101,7 @@ BOOL SimCardFiles::Move(const wchar_t* pszFrom, const wchar_t* pszTo, DWORD dwFl
   if (IsHeld(FileNameOf(strFrom)) || IsHeld(FileNameOf(strTo))) dwError = ERROR_SHARING_VIOLATION;
   ++m_nMoves;
   if (m_nMovesFailFrom > 0 && m_nMoves >= m_nMovesFailFrom) dwError = ERROR_ACCESS_DENIED;
+  if (const DWORD dwStep = Step()) dwError = dwStep;
   if (!dwError && !m_pReal->Move(pszFrom, pszTo, dwFlags)) dwError = ::GetLastError();
   m_log.push_back(L"move " + FileNameOf(strFrom) + L" " + FileNameOf(strTo) + (dwError ? L" refused" : L""));
   if (dwError) ::SetLastError(dwError);
@@ -128,10 +131,33 @@ BOOL SimCardFiles::Logged(const wchar_t* pszWhat, const wchar_t* pszPath, const 
   const std::wstring strPath = pszPath ? pszPath : L"";
   if (!OnCard(strPath)) return real();
   DWORD dwError = m_bWriteProtected ? ERROR_WRITE_PROTECT : 0;
+  if (const DWORD dwStep = Step()) dwError = dwStep;
   if (!dwError && !real()) dwError = ::GetLastError();
   m_log.push_back(pszWhat + FileNameOf(strPath) + (dwError ? L" refused" : L""));
   if (dwError) ::SetLastError(dwError);
   return dwError ? FALSE : TRUE;
+}
+
+DWORD SimCardFiles::Step() {
+  ++m_nSteps;
+  if (m_nStopAtStep > 0 && m_nSteps == m_nStopAtStep) ::ExitThread(0);
+  if (m_nGoneFromStep > 0 && m_nSteps >= m_nGoneFromStep) return ERROR_DEVICE_REMOVED;
+  return m_nSteps == m_nRefusedStep ? ERROR_ACCESS_DENIED : 0;
+}
+
+void SimCardFiles::RunStopping(const std::function<void()>& work) {
+  HANDLE h = ::CreateThread(
+      nullptr, 0,
+      [](void* p) -> DWORD {
+        (*static_cast<const std::function<void()>*>(p))();
+        return 0;
+      },
+      const_cast<std::function<void()>*>(&work), 0, nullptr);
+  if (!h) return;
+  ::WaitForSingleObject(h, INFINITE);
+  ::CloseHandle(h);
+  for (const auto& [hFile, name] : m_open) m_pReal->Close(hFile);
+  m_open.clear();
 }
 
 bool SimCardFiles::IsHeld(const std::wstring& strName) const {

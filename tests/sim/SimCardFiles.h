@@ -33,6 +33,16 @@ class SimCardFiles : public sys::ICardFiles {
   int m_nCreateClashes = 0;
   int m_nMoveClashes = 0;
   static constexpr const char* kUserFile = "a user's file";
+  // Steps are the calls that change the card: creations, deletions, renames and folders.
+  int m_nRefusedStep = 0;   // the Nth step (counted from 1) is refused; 0: none
+  int m_nGoneFromStep = 0;  // the Nth step and every later one fail, as on a card pulled out; 0: never
+  // At the Nth step the thread ends there and then, as at a power cut: nothing after it runs,
+  // no clean-up either (see RunStopping); 0: never.
+  int m_nStopAtStep = 0;
+  int m_nSteps = 0;
+  // Runs the work on a thread of its own and waits for it; a stop ends that thread, and the
+  // card's handles it left open are closed afterwards.
+  void RunStopping(const std::function<void()>& work);
 
   // What happened on the card, in order: "create NAME", "delete NAME", "move FROM TO",
   // "make folder NAME", "remove folder NAME" (names without folder; refused ones end with
@@ -60,6 +70,8 @@ class SimCardFiles : public sys::ICardFiles {
   std::wstring NameOf(HANDLE hFile) const;
   bool IsHeld(const std::wstring& strName) const;
   void Clash(const std::wstring& strPath, int& nClashes);
+  // Counts a step on the card; the error of a refused or failed step, else 0.
+  DWORD Step();
   // A folder call passed on unless the card is write-protected, and logged.
   BOOL Logged(const wchar_t* pszWhat, const wchar_t* pszPath, const std::function<BOOL()>& real);
   sys::ICardFiles* m_pReal;

@@ -2,6 +2,7 @@
 // Whole files and byte patterns for tests of every folder.
 #include <windows.h>
 
+#include <map>
 #include <string>
 
 #include "platform/system/TempNames.h"
@@ -49,6 +50,23 @@ inline int UniqueTempFiles(const std::wstring& folder, const wchar_t* pszPrefix)
   while (::FindNextFileW(h, &data));
   ::FindClose(h);
   return n;
+}
+
+// Every file below a folder, also in its folders, by its path below it, with its bytes.
+inline std::map<std::wstring, std::string> FolderFiles(const std::wstring& folder, const std::wstring& below = L"") {
+  std::map<std::wstring, std::string> files;
+  WIN32_FIND_DATAW data;
+  HANDLE h = ::FindFirstFileW((folder + L"\\" + below + L"*").c_str(), &data);
+  if (h == INVALID_HANDLE_VALUE) return files;
+  do {
+    const std::wstring name = below + data.cFileName;
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+      files[name] = ReadFileBytes(folder + L"\\" + name);
+    else if (data.cFileName[0] != L'.')
+      files.merge(FolderFiles(folder, name + L"\\"));
+  } while (::FindNextFileW(h, &data));
+  ::FindClose(h);
+  return files;
 }
 
 }  // namespace testsupport

@@ -50,22 +50,7 @@ class Install : public testing::Test {
     for (const auto& entry : Card()) DeleteFileW(m_card.File(entry.first).c_str());
   }
   // Every file on the card (also in folders) with its bytes.
-  Files Card(const std::wstring& sub = L"") const {
-    Files files;
-    WIN32_FIND_DATAW data;
-    HANDLE h = FindFirstFileW((m_card.Path() + L"\\" + sub + L"*").c_str(), &data);
-    if (h == INVALID_HANDLE_VALUE) return files;
-    do {
-      std::wstring name = sub + data.cFileName;
-      if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        if (data.cFileName[0] != L'.') files.merge(Card(name + L"\\"));
-      } else {
-        files[name] = ReadFileBytes(m_card.File(name));
-      }
-    } while (FindNextFileW(h, &data));
-    FindClose(h);
-    return files;
-  }
+  Files Card() const { return testsupport::FolderFiles(m_card.Path()); }
   // The bytes of a package item, as the zip layer extracts them.
   std::string Item(const std::wstring& fixture, int nIndex) const {
     testsupport::TempFolder folder;
@@ -390,10 +375,10 @@ TEST_F(Install, ACardFailingHalfWayKeepsTheOldFirmware) {
     const wchar_t* held;
     bool bWriteProtected;
   } kCases[] = {
-      {L"zxq1.zip", 14, 2, L"", false},               // the second image finds the card full
+      {L"zxq1.zip", 14, 3, L"", false},               // the second image finds the card full
       {L"zxq1.zip", 14, 0, L"FW_ZXQ1_2.bin", false},  // the second image cannot take its name
       {L"zxq1.zip", 14, 0, L"FW_ZXQ1.bin", false},    // the old image cannot step aside
-      {L"o2_parts.zip", 3, 3, L"", false},            // the third part finds the card full
+      {L"o2_parts.zip", 3, 4, L"", false},            // the third part finds the card full
       {L"o2_parts.zip", 3, 0, L"rootfs", false},      // the old rootfs cannot step aside
       {L"single_tlcam.zip", 2, 0, L"", true},         // a write-protected card
   };
@@ -407,21 +392,20 @@ TEST_F(Install, ACardFailingHalfWayKeepsTheOldFirmware) {
     EXPECT_EQ(before, Card()) << c.fixture << L" " << c.held;
   }
   // A folder the install made for its file goes again with it; a write-protected card
-  // refuses the folder itself.
+  // refuses the install's record, before any folder.
   for (const bool bWriteProtected : {false, true}) {
     sim::SimCardFiles card;
     card.m_strCard = L"S:\\";
-    card.m_nFullFromCreate = 1;
+    card.m_nFullFromCreate = 2;
     card.m_bWriteProtected = bWriteProtected;
     EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(L"pkg_folder.zip", 8));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(m_card.File(L"syscfg").c_str()));
-    ASSERT_FALSE(card.m_log.empty());
-    if (bWriteProtected) {
-      EXPECT_EQ(std::vector<std::wstring>{L"make folder syscfg refused"}, card.m_log);
-    } else {
-      EXPECT_EQ(L"make folder syscfg", card.m_log.front());
-      EXPECT_EQ(L"remove folder syscfg", card.m_log.back());
-    }
+    EXPECT_EQ(before, Card());
+    std::vector<std::wstring> folderSteps;
+    for (const std::wstring& entry : card.m_log)
+      if (entry.find(L" folder ") != std::wstring::npos) folderSteps.push_back(entry);
+    const std::vector<std::wstring> made = {L"make folder syscfg", L"remove folder syscfg"};
+    EXPECT_EQ(bWriteProtected ? std::vector<std::wstring>() : made, folderSteps);
   }
 }
 
@@ -436,11 +420,13 @@ TEST_F(Install, OldFilesGoOnlyOnceTheNewOnesAreWritten) {
     if (card.m_log[i].rfind(L"create ", 0) == 0) nLastCreate = i;
     if (card.m_log[i].rfind(L"create ", 0) != 0 && nFirstChange == card.m_log.size()) nFirstChange = i;
   }
-  EXPECT_EQ(2u, nLastCreate + 1);
-  EXPECT_EQ(2u, nFirstChange);
-  // The old image stepped aside and went; the configuration went last.
-  ASSERT_FALSE(card.m_log.empty());
-  EXPECT_EQ(L"delete ZXQ01Config.txt", card.m_log.back());
+  // The install's record and its two new files.
+  EXPECT_EQ(3u, nLastCreate + 1);
+  EXPECT_EQ(3u, nFirstChange);
+  // The old image stepped aside and went; the configuration went last, then the record.
+  ASSERT_LE(2u, card.m_log.size());
+  EXPECT_EQ(L"delete ZXQ01Config.txt", card.m_log[card.m_log.size() - 2]);
+  EXPECT_EQ(L"delete ~KR", card.m_log.back().substr(0, 10));
   EXPECT_EQ((Files{{L"FW_ZXQ1.bin", Item(L"zxq1.zip", 1)}, {L"FW_ZXQ1_2.bin", Item(L"zxq1.zip", 2)}}), Card());
 }
 
@@ -506,8 +492,9 @@ TEST(CardInstallNames, EachFormIsExact) {
 }
 
 // A card pulled while the install gives its files their names: old files have stepped aside,
-// new ones still have their temporary names. The clean-up takes the new files only; the old
-// ones are the camera's (for the Velk 5M its own folder's files) and stay to be put back.
+// new ones still have their temporary names. When the card arrives again the install's
+// record puts the old files back (for the Velk 5M in its own folder); a user's file of a
+// name like the install's stays.
 TEST_F(Install, LeftoversOfAnInstallCutShortKeepTheOldFiles) {
   const struct {
     const wchar_t* fixture;
@@ -521,7 +508,8 @@ TEST_F(Install, LeftoversOfAnInstallCutShortKeepTheOldFiles) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << std::wstring(c.fixture).c_str());
     ClearCard();
-    Put({{c.image, "old image"}, {std::wstring(c.folder) + L"~KV12345.TMP", "mine"}});
+    const Files before = {{c.image, "old image"}, {std::wstring(c.folder) + L"~KV12345.TMP", "mine"}};
+    Put(before);
     {
       // The old image steps aside, the new one never takes its name, and nothing of the
       // install's own goes or comes back: the card is gone.
@@ -532,18 +520,15 @@ TEST_F(Install, LeftoversOfAnInstallCutShortKeepTheOldFiles) {
       EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Run(c.fixture, c.nKind));
     }
     int nNew = 0;
-    std::wstring setAside;
-    for (const auto& [name, bytes] : Card()) {
-      const std::wstring file = name.substr(name.find_last_of(L'\\') + 1);
-      nNew += CCardInstall::IsTemporaryName(file.c_str()) ? 1 : 0;
-      if (CCardInstall::IsSetAsideName(file.c_str())) setAside = name;
-    }
+    for (const auto& [name, bytes] : Card())
+      nNew += CCardInstall::IsTemporaryName(name.substr(name.find_last_of(L'\\') + 1).c_str()) ? 1 : 0;
     ASSERT_LE(1, nNew);
-    ASSERT_FALSE(setAside.empty());
-    const CString strFolder = CString(L"S:\\") + c.folder;
-    EXPECT_EQ(nNew, CCardInstall::RemoveLeftovers(strFolder));
-    EXPECT_EQ((Files{{setAside, "old image"}, {std::wstring(c.folder) + L"~KV12345.TMP", "mine"}}), Card());
-    EXPECT_EQ(std::vector<CString>{L"S:\\" + CString(setAside.c_str())}, CCardInstall::SetAsideFiles(strFolder));
+    std::vector<std::wstring> log;
+    CCardInstall::SettleAfterArrival(L"S:\\", {L"S:\\", L"S:\\syscfg\\"},
+                                     [&log](const CString& s) { log.push_back(s.str()); });
+    EXPECT_EQ(before, Card());
+    ASSERT_EQ(1u, log.size());
+    EXPECT_NE(std::wstring::npos, log[0].find(L"was undone")) << log[0];
   }
 }
 
