@@ -356,7 +356,7 @@ class CKavrinDlg : public CDialogEx, public LayoutOwner {
   // What every page is made with: the fonts, the model colour, the firmware, the tip setting.
   PageContext MakePageContext();
   TabOperationTable m_tabOps = MakeTabOperations();  // log lines and colours of the operations
-  SettingsModel* m_pBuiltModel = nullptr;               // the model whose pages stand
+  SettingsModel* m_pBuiltModel = nullptr;            // the model whose pages stand
   int m_nTabOffset = 0;
   // The camera the current set was built for; -1 before the first build.
   int m_nBuiltCameraType = -1;
@@ -470,6 +470,9 @@ class CKavrinDlg : public CDialogEx, public LayoutOwner {
   void StartPollTimer();
   BOOL IsBusyClosing() const { return m_bVersionThreadBusy || m_bFwListThreadBusy; }
   void ApplyLanguageLayout();
+  // The page the notebook shows, by the page's own style: while the main window's redrawing
+  // is off, no child of it counts as visible on the screen.
+  CDialog* ShownPage() const;
   CDialog* VisiblePage() const;
   void SendToVisiblePage(UINT nMessage, WPARAM wParam, LPARAM lParam);
   // The page's first tab stop takes the focus and the page remembers it; null when none.

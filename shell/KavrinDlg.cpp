@@ -119,11 +119,16 @@ void CKavrinDlg::OnDestroy() {
   }
 }
 
-CDialog* CKavrinDlg::VisiblePage() const {
+CDialog* CKavrinDlg::ShownPage() const {
   const int n = m_subDlgs.m_nCurrent;
   if (n < 0 || n >= m_subDlgs.GetPageCount()) return nullptr;
   CDialog* p = m_subDlgs.m_arrPages[static_cast<size_t>(n)];
-  return p && p->m_hWnd && p->IsWindowVisible() ? p : nullptr;
+  return p && p->m_hWnd && (p->GetStyle() & WS_VISIBLE) ? p : nullptr;
+}
+
+CDialog* CKavrinDlg::VisiblePage() const {
+  CDialog* p = ShownPage();
+  return p && p->IsWindowVisible() ? p : nullptr;
 }
 
 void CKavrinDlg::SendToVisiblePage(UINT nMessage, WPARAM wParam, LPARAM lParam) {

@@ -250,14 +250,11 @@ BOOL CKavrinDlg::SetStatusText(UINT nStringId) {
     }
     FitStatusText(strText);
   }
-  // Over the visible page, else over everything.
-  CDialog* pPage = VisiblePage();
-  HWND hAfter = HWND_TOP;
-  if (pPage) {
-    HWND hAbove = ::GetWindow(pPage->m_hWnd, GW_HWNDPREV);
-    if (hAbove && hAbove != m_staticStatus.m_hWnd) hAfter = hAbove;
-  }
-  m_staticStatus.SetWindowPos(hAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  // Directly after the shown page: siblings paint from the top down, so the page paints
+  // first and the overlay's text lands on it. With no page shown, at the top.
+  CDialog* pPage = ShownPage();
+  m_staticStatus.SetWindowPos(pPage ? pPage->m_hWnd : HWND_TOP, 0, 0, 0, 0,
+                              SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   SetRedraw(TRUE);
   m_staticStatus.Invalidate();
   return TRUE;

@@ -3,14 +3,17 @@
 // list filled again), and a write that reaches the window anyway, pressed on the shut
 // button, sent as a command, or asked for by the restore after a firmware installation,
 // leaves the camera alone; a webcam's clock is not set from the information line either.
+// The status text that says why stays readable over the page after the window is redrawn.
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "e2e/ModelFlow.h"
 #include "maindlg_ids.h"
 #include "sim/SimOrvian1S.h"
 #include "sim/SimZXQ1.h"
+#include "support/Gallery.h"
 
 namespace e2e {
 namespace {
@@ -46,6 +49,43 @@ class Unsupported : public ModelFlow {
     return texts;
   }
   std::wstring StatusText() const { return m_dlg->m_staticStatus.GetWindowText().GetString(); }
+
+  // Pixels of the overlay's red where the overlay lies over the shown page, in a capture of
+  // the window taken after all of it was redrawn (erased, every child painted): what the
+  // user reads, whatever the sibling order says.
+  int StatusPixelsOverPage(HWND hPage) const {
+    testsupport::PumpPending();
+    int w = 0, h = 0;
+    std::vector<BYTE> pixels;
+    if (!testsupport::CaptureWindow(m_dlg->m_hWnd, {}, w, h, pixels)) return -1;
+    CRect rcWindow, rcStatus, rcPage, rc;
+    m_dlg->GetWindowRect(&rcWindow);
+    m_dlg->m_staticStatus.GetWindowRect(&rcStatus);
+    ::GetWindowRect(hPage, &rcPage);
+    rc.IntersectRect(rcStatus, rcPage);
+    rc.OffsetRect(-rcWindow.left, -rcWindow.top);
+    rc.IntersectRect(rc, CRect(0, 0, w, h));
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = rc.left; x < rc.right; ++x) {
+        const BYTE* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];  // BGRX
+        if (p[2] == 255 && p[1] == 0 && p[0] == 0) ++n;
+      }
+    return n;
+  }
+
+  // The overlay comes directly after the shown page in the sibling order and its text is on
+  // the screen over the page.
+  void ExpectStatusOverPage() {
+    const int n = m_dlg->m_subDlgs.m_nCurrent;
+    ASSERT_GE(n, 0);
+    const HWND hPage = m_dlg->m_subDlgs.m_arrPages[static_cast<size_t>(n)]->m_hWnd;
+    ASSERT_TRUE(::IsWindowVisible(hPage));
+    ASSERT_TRUE(m_dlg->m_staticStatus.IsWindowVisible());
+    EXPECT_EQ(::GetWindow(hPage, GW_HWNDNEXT), m_dlg->m_staticStatus.m_hWnd);
+    // The text's strokes, not a stray pixel: a short text at the smallest size has hundreds.
+    EXPECT_GT(StatusPixelsOverPage(hPage), 100) << StatusText();
+  }
 };
 
 class UnsupportedAfterSupported : public Unsupported, public ::testing::WithParamInterface<ModelCase> {};
@@ -68,6 +108,7 @@ TEST_P(UnsupportedAfterSupported, IsNeverWritten) {
   EXPECT_NE(StatusText().find(c.pszStatus), std::wstring::npos) << StatusText();
   EXPECT_FALSE(Enabled(IDOK));
   EXPECT_FALSE(Shown(IDC_MAIN_COVER));
+  ExpectStatusOverPage();
   Picture(std::wstring(L"e2e_unsupported_") + std::wstring(c.name, c.name + strlen(c.name)) + L"_after_supported");
 
   const size_t nCommands = pNotWritten->m_commands.size();
@@ -101,6 +142,7 @@ TEST_F(Unsupported, VelkPlusStaysShutWhenTheDriveListIsFilledAgain) {
   ASSERT_EQ(Rows().size(), 2u);
   ASSERT_EQ(m_dlg->m_strDrive, CString(L"1"));
   EXPECT_FALSE(Enabled(IDOK));
+  ExpectStatusOverPage();
   Picture(L"e2e_unsupported_velkl_after_refill");
 
   const size_t nRequests = m_webcam->m_requests.size();
@@ -133,6 +175,26 @@ TEST_F(Unsupported, RestoreAfterInstallingUnsupportedFirmwareWritesNothing) {
   EXPECT_EQ(m_dlg->m_CameraInfo.nFirmwareVersion, 1016);
   EXPECT_EQ(pAfter->m_nRecordWrites, 0);
   EXPECT_FALSE(Enabled(IDOK));
+}
+
+// The user turns to another tab while the status text shows: the text stays over the page
+// now shown. With no page shown the text is at the top of the sibling order.
+TEST_F(Unsupported, StatusTextStaysOverThePageOfAnotherTab) {
+  Start();
+  SelectCamera(L'F', sim::kOrvian1SVid, sim::kOrvian1SPid, std::make_shared<sim::SimOrvian1SCamera>(1016));
+  ASSERT_NE(StatusText().find(L"not supported"), std::wstring::npos) << StatusText();
+  ASSERT_GT(m_dlg->m_tabCtrl.GetItemCount(), 1);
+  m_dlg->m_tabCtrl.SendMessage(TCM_SETCURFOCUS, 1);
+  NMHDR nm = {m_dlg->m_tabCtrl.m_hWnd, IDC_MAIN_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+  m_dlg->SendMessage(WM_NOTIFY, IDC_MAIN_TABS, reinterpret_cast<LPARAM>(&nm));
+  testsupport::PumpPending();
+  ASSERT_EQ(m_dlg->m_nLastTab, 1);
+  ExpectStatusOverPage();
+
+  m_dlg->m_subDlgs.m_arrPages[static_cast<size_t>(m_dlg->m_subDlgs.m_nCurrent)]->ShowWindow(SW_HIDE);
+  EXPECT_TRUE(msg::ShowStatusText(m_dlg->m_hWnd, 1));
+  EXPECT_EQ(::GetWindow(m_dlg->m_hWnd, GW_CHILD), m_dlg->m_staticStatus.m_hWnd);
+  EXPECT_TRUE(m_dlg->m_staticStatus.IsWindowVisible());
 }
 
 }  // namespace

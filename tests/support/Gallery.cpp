@@ -26,7 +26,8 @@ bool Fail(const std::wstring& path, const char* pszStep, unsigned long nCode) {
   return false;
 }
 
-// Top-down 32-bit pixels of the window and the windows over it.
+}  // namespace
+
 bool CaptureWindow(HWND hWnd, std::initializer_list<HWND> over, int& w, int& h, std::vector<BYTE>& pixels) {
   // The pixels are read off the screen: a window shown a moment ago has not painted yet.
   ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -72,6 +73,8 @@ bool CaptureWindow(HWND hWnd, std::initializer_list<HWND> over, int& w, int& h, 
   ::DeleteDC(hMem);
   return true;
 }
+
+namespace {
 
 // Encodes the pixels into a PNG file at path; a failed step is reported by name.
 bool WritePng(const std::wstring& path, int w, int h, std::vector<BYTE>& pixels) {

@@ -4,11 +4,16 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
 // The gallery folder under the build folder, as Wine sees it (created when missing).
 std::wstring GalleryFolder();
+
+// The window and the windows over it as the screen shows them after a full redraw of each:
+// top-down rows of w 32-bit BGRX pixels. False when the window has no area.
+bool CaptureWindow(HWND hWnd, std::initializer_list<HWND> over, int& w, int& h, std::vector<BYTE>& pixels);
 
 // Saves the window with the windows over it (tips, drop-downs) as a 24-bit PNG. Each window
 // is read from its own pixels, so other programs' windows on the display do not get in.
