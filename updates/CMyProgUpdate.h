@@ -58,7 +58,8 @@ class CMyProgUpdate {
   CMyProgUpdate(const CMyProgUpdate&) = delete;
   CMyProgUpdate& operator=(const CMyProgUpdate&) = delete;
 
-  // The program file whose version the run compares; its folder holds the language libraries.
+  // The program file that runs, under whatever name: the check and the installation compare
+  // its version; its folder holds the language libraries.
   CString m_strProgramFile;
   HINTERNET m_hInternet = nullptr;  // the WinINet session of the run in progress
   std::vector<std::unique_ptr<LanguageDllInfo>> m_arrLangDlls;

@@ -69,6 +69,8 @@ bool ParseElevatedUpdateCommand(const CString& strCommandText, ElevatedUpdateReq
 ElevatedUpdateOutcome RunElevatedUpdate(const ElevatedUpdateRequest& request, const CString& strProgramFolder,
                                         const CString& strOwnModule, HWND hWndOwner, const MsgBoxParams* pParams) {
   CMyProgUpdate engine;
+  // The packages were offered for the file that started this instance, the one it restarts.
+  if (!strOwnModule.IsEmpty()) engine.m_strProgramFile = strOwnModule;
   // The list is read once; every package must match a hash and its signature before any goes in.
   if (engine.InstallUpdates(request.strListFile, strProgramFolder, &request.arrHashes) < 0) {
     ShowUpdateMessage(hWndOwner, LoadFilled(IDS_UPDATE_DECOMPRESS_ERROR, request.strListFile), pParams, nullptr);

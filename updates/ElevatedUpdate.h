@@ -35,7 +35,8 @@ enum ElevatedUpdateOutcome {
 };
 
 // Installs and restarts (the caller has waited for the previous instance); the instance
-// ends after every outcome. The program started is Kavrin.exe in the program folder, or
+// ends after every outcome. strOwnModule is the program file that runs, whose version the
+// packages must fit. The program started is Kavrin.exe in the program folder, or
 // strOwnModule for a language-only update.
 ElevatedUpdateOutcome RunElevatedUpdate(const ElevatedUpdateRequest& request, const CString& strProgramFolder,
                                         const CString& strOwnModule, HWND hWndOwner, const MsgBoxParams* pParams);

@@ -77,10 +77,14 @@ namespace {
 
 constexpr int kPageCopyNames = 100;
 
-// The copy this program made, and in which folder: later pages go over it. Pages of the
-// list thread and of the window's thread come here alike.
+// The copy this program made, in which folder, and the handle it was made with, held for
+// as long as the program runs: later pages go through that handle while the copy still
+// bears its name, never into a file that took the name since. Pages of the list thread and
+// of the window's thread come here alike; one page at a time is copied.
 std::mutex g_pageCopyLock;
 CString g_strCopyFolder, g_strCopyPath;
+HANDLE g_hCopy = INVALID_HANDLE_VALUE;
+bool g_bCopyBusy = false;
 
 CString PageCopyName(const CString& strFolder, int n) {
   CString strPath;
@@ -91,28 +95,68 @@ CString PageCopyName(const CString& strFolder, int n) {
   return strPath;
 }
 
-HANDLE OpenPageCopy(const CString& strPath, DWORD dwDisposition) {
-  return sys::CardFiles().Open(strPath, GENERIC_WRITE, 0, dwDisposition, FILE_ATTRIBUTE_NORMAL);
+// Whether the path names the file open on hFile. While the handle is held its file keeps
+// its identity, so no other file can show the same one.
+bool NamesHeldFile(const CString& strPath, HANDLE hFile) {
+  BY_HANDLE_FILE_INFORMATION held = {}, named = {};
+  if (!::GetFileInformationByHandle(hFile, &held)) return false;
+  HANDLE hNamed =
+      sys::CardFiles().Open(strPath, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  if (hNamed == INVALID_HANDLE_VALUE) return false;
+  const BOOL bKnown = ::GetFileInformationByHandle(hNamed, &named);
+  sys::CardFiles().Close(hNamed);
+  return bKnown && held.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
+         held.nFileIndexHigh == named.nFileIndexHigh && held.nFileIndexLow == named.nFileIndexLow;
 }
 
-// The copy of the folder, opened empty, and its path; INVALID_HANDLE_VALUE when there is
-// none to write (another page is being copied, or every name is taken), with the last path
-// tried and its error.
-HANDLE OpenPageCopyOf(const CString& strFolder, CString& strPath, DWORD& dwError) {
+// Empties the held copy for the next page, through its handle.
+bool EmptyHeldCopy(HANDLE hFile) {
+  LARGE_INTEGER nStart = {};
+  return sys::CardFiles().Seek(hFile, nStart, nullptr, FILE_BEGIN) && ::SetEndOfFile(hFile);
+}
+
+// Lets go of the held copy; one a page is being written into is closed by that page.
+void DropHeldCopy() {
+  if (g_hCopy != INVALID_HANDLE_VALUE && !g_bCopyBusy) sys::CardFiles().Close(g_hCopy);
+  g_hCopy = INVALID_HANDLE_VALUE;
+  g_bCopyBusy = false;
+  g_strCopyPath.Empty();
+}
+
+// The copy of the folder, emptied for a new page, and its path; INVALID_HANDLE_VALUE when
+// there is none to write (another page is being copied, or every name is taken), with the
+// last path tried and its error. The copy is made new under the first free name; others
+// may read, rename or remove it, but not write it. Once it no longer bears its name the
+// next page makes a new one.
+HANDLE TakePageCopy(const CString& strFolder, CString& strPath, DWORD& dwError) {
   std::lock_guard<std::mutex> lock(g_pageCopyLock);
-  if (g_strCopyFolder == strFolder && !g_strCopyPath.IsEmpty()) {
+  if (g_hCopy != INVALID_HANDLE_VALUE &&
+      (g_strCopyFolder != strFolder || (!g_bCopyBusy && !NamesHeldFile(g_strCopyPath, g_hCopy))))
+    DropHeldCopy();
+  if (g_hCopy != INVALID_HANDLE_VALUE) {
     strPath = g_strCopyPath;
-    HANDLE h = OpenPageCopy(g_strCopyPath, TRUNCATE_EXISTING);
-    dwError = ::GetLastError();
-    if (h != INVALID_HANDLE_VALUE || dwError != ERROR_FILE_NOT_FOUND) return h;
+    if (g_bCopyBusy) {
+      dwError = ERROR_SHARING_VIOLATION;
+      return INVALID_HANDLE_VALUE;
+    }
+    if (!EmptyHeldCopy(g_hCopy)) {
+      dwError = ::GetLastError();
+      return INVALID_HANDLE_VALUE;
+    }
+    g_bCopyBusy = true;
+    return g_hCopy;
   }
   g_strCopyFolder = strFolder;
-  g_strCopyPath.Empty();
   for (int n = 1; n <= kPageCopyNames; ++n) {
     strPath = PageCopyName(strFolder, n);
-    HANDLE h = OpenPageCopy(strPath, CREATE_NEW);
+    // Read access to its attributes tells the file by its identity later.
+    HANDLE h = sys::CardFiles().Open(strPath, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     if (h != INVALID_HANDLE_VALUE) {
       g_strCopyPath = strPath;
+      g_hCopy = h;
+      g_bCopyBusy = true;
       return h;
     }
     dwError = ::GetLastError();
@@ -121,24 +165,34 @@ HANDLE OpenPageCopyOf(const CString& strFolder, CString& strPath, DWORD& dwError
   return INVALID_HANDLE_VALUE;
 }
 
+// The page is written: the copy stays held for the next one, or is closed when the
+// program has let go of it meanwhile.
+void ReturnPageCopy(HANDLE hFile) {
+  std::lock_guard<std::mutex> lock(g_pageCopyLock);
+  if (hFile == g_hCopy)
+    g_bCopyBusy = false;
+  else
+    sys::CardFiles().Close(hFile);
+}
+
 }  // namespace
 
 CPageCopy::CPageCopy(const CMyFWLib& lib)
     : m_pLib(&lib), m_bWanted(lib.m_bDumpHtml != 0), m_strFolder(lib.m_strLogFolder) {}
 
 CPageCopy::~CPageCopy() {
-  if (m_hFile != INVALID_HANDLE_VALUE) sys::CardFiles().Close(m_hFile);
+  if (m_hFile != INVALID_HANDLE_VALUE) ReturnPageCopy(m_hFile);
 }
 
 void CPageCopy::Write(const void* p, UINT n) {
   if (!m_bWanted) return;
   if (!m_bTried) {
     m_bTried = true;
-    // The copy's name depends on what the folder held when the program first copied a
-    // page: the log tells the user which file holds this one.
+    // The copy's name depends on what the folder held when the program made it: the log
+    // tells the user which file holds this page.
     CString strPath;
     DWORD dwError = 0;
-    m_hFile = OpenPageCopyOf(m_strFolder, strPath, dwError);
+    m_hFile = TakePageCopy(m_strFolder, strPath, dwError);
     if (m_hFile != INVALID_HANDLE_VALUE)
       m_pLib->LogFormat(L"Page copy: %s", strPath.GetString());
     else

@@ -62,9 +62,10 @@ void MarkListedAsLocal(CFWEntryArray& arrFW, const CString& strFileName);
 
 // The copy of a page in the log folder when the library dumps pages, made at its first
 // byte: "Kavrin.html", or "Kavrin-2.html" and on when a file of that name is there. The
-// program keeps one copy per folder for as long as it runs and writes each page over the one
-// before; a file it did not make is never written. The library's log names the copy of each
-// page, or says that none was written.
+// program holds the copy it made open for as long as it runs and writes each page over the
+// one before, through that handle, while the copy bears its name; once it was renamed or
+// removed, the next page makes a new copy. A file the program did not make is never
+// written. The library's log names the copy of each page, or says that none was written.
 class CPageCopy {
  public:
   explicit CPageCopy(const CMyFWLib& lib);

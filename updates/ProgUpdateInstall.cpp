@@ -202,11 +202,6 @@ class CListedPackage {
   int m_nCheck = UNZIP_NO_PACKAGE;
 };
 
-// The version of the program installed in a folder, read before anything is installed.
-CString InstalledProgramVersion(const CString& strFolder) {
-  return CMyProgUpdate::GetFileVersion(strFolder + kProgramFileName);
-}
-
 // The folder of a path, made full, up to and including its last backslash; empty when the
 // path cannot be made full.
 CString FullFolderOf(const CString& strPath) {
@@ -223,7 +218,7 @@ int CMyProgUpdate::UnzipPackage(const CString& strPackage, const CString& strPro
                                 const std::vector<CString>* pHashes) {
   CListedPackage package(strPackage);
   package.Check(pHashes);
-  const int nResult = package.Install(strProgramFolder, InstalledProgramVersion(strProgramFolder));
+  const int nResult = package.Install(strProgramFolder, GetFileVersion(m_strProgramFile));
   package.Remove();
   return nResult;
 }
@@ -265,7 +260,9 @@ int CMyProgUpdate::InstallUpdates(const CString& strListFile, const CString& str
   // Named hashes come with the elevated step: a list that names any package nobody
   // verified installs nothing at all, and leaves every file where it is.
   if (pHashes && !bAllMatched) return INSTALL_PACKAGE_FAILED;
-  const CString strProgramVersion = InstalledProgramVersion(strProgramFolder);
+  // The program that runs, whatever its file is named: the check offered the packages for
+  // its version, and the restart starts it again. Read before anything is installed.
+  const CString strProgramVersion = GetFileVersion(m_strProgramFile);
   int nHandled = 0, nFailed = 0;
   for (const auto& pPackage : packages) {
     if (pPackage->Install(strProgramFolder, strProgramVersion) < 0) ++nFailed;

@@ -252,6 +252,63 @@ TEST_P(Downloads, FilesOfTheNamesARunUsesAreLeftAlone) {
 INSTANTIATE_TEST_SUITE_P(Transports, Downloads, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int>& info) { return info.param ? "WinInet" : "WinHttp"; });
 
+// The listing's copy and then a forum page's, with the first copy renamed, removed or left
+// as it was in between. The second page goes over the first only while that copy still bears
+// its name; a file that took the name since, and the renamed copy, stay as they are.
+enum class Between { kLeft, kRenamedAndTaken, kRemoved };
+
+class PageCopy : public testing::TestWithParam<Between> {
+ protected:
+  PageCopy() {
+    m_lib.SetLogFolder((m_data.Path() + L"\\").c_str());
+    m_lib.m_bWriteDebug = 1;
+    m_lib.m_bDumpHtml = 1;
+  }
+  // The log names the file as the copy of a page.
+  bool LogNamesCopy(const std::wstring& name) const {
+    const std::wstring path = m_data.File(name);
+    return ReadFileBytes(m_data.File(L"Kavrin.dbg")).find("Page copy: " + std::string(path.begin(), path.end())) !=
+           std::string::npos;
+  }
+
+  testsupport::TempFolder m_data;
+  CMyFWLib m_lib;
+};
+
+TEST_P(PageCopy, ALaterPageWritesOnlyTheCopyTheProgramMade) {
+  updatestest::LoopbackHosts hosts;
+  CFWEntryArray list;
+  ASSERT_EQ(1, m_lib.GetFWArrayFromMySite_WinHTTP(MakerListingAddress(), list, 0));
+  const std::string listing = ReadFileBytes(m_data.File(L"Kavrin.html"));
+  ASSERT_NE(std::string::npos, listing.find("FWTLCAM_v1.0.zip"));
+  if (GetParam() == Between::kRenamedAndTaken) {
+    ASSERT_TRUE(::MoveFileW(m_data.File(L"Kavrin.html").c_str(), m_data.File(L"listing.html").c_str()));
+    ASSERT_TRUE(WriteFileBytes(m_data.File(L"Kavrin.html"), "mine"));
+  } else if (GetParam() == Between::kRemoved) {
+    ASSERT_TRUE(::DeleteFileW(m_data.File(L"Kavrin.html").c_str()));
+  }
+  m_lib.GetFWArray(ForumBaseAddress() + L"showpost.php?p=1&postcount=1", m_lib.m_strLogFolder, list, 0, 2);
+
+  const wchar_t* pszCopy = GetParam() == Between::kRenamedAndTaken ? L"Kavrin-2.html" : L"Kavrin.html";
+  EXPECT_NE(std::string::npos, ReadFileBytes(m_data.File(pszCopy)).find("attach_filename"));
+  EXPECT_TRUE(LogNamesCopy(pszCopy));
+  if (GetParam() == Between::kRenamedAndTaken) {
+    EXPECT_EQ(L"Kavrin-2.html|Kavrin.dbg|Kavrin.html|listing.html", FolderFiles(m_data.Path()));
+    EXPECT_EQ("mine", ReadFileBytes(m_data.File(L"Kavrin.html")));
+    EXPECT_EQ(listing, ReadFileBytes(m_data.File(L"listing.html")));
+  } else {
+    EXPECT_EQ(L"Kavrin.dbg|Kavrin.html", FolderFiles(m_data.Path()));
+  }
+}
+
+std::string BetweenName(const testing::TestParamInfo<Between>& info) {
+  const char* const kNames[] = {"Left", "RenamedAndTaken", "Removed"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, PageCopy,
+                         testing::Values(Between::kLeft, Between::kRenamedAndTaken, Between::kRemoved), BetweenName);
+
 // The image a downloaded forum package is named after is read from a file of the run's own:
 // files of the images' card names in the data folder stay as they are.
 TEST(DownloadedPackageNames, ImagesAreReadWithoutTouchingFilesOfTheirNames) {

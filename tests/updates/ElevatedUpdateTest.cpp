@@ -99,16 +99,18 @@ class ElevatedBranch : public testing::Test {
   std::wstring Data(const std::wstring& name) const { return m_folders.Data() + name; }
   std::wstring Hash(const std::wstring& package) const { return FileSha256(Data(package).c_str()).GetString(); }
 
-  // Starts the program folder's Kavrin.exe with update= and the hashes; answers the one box
-  // it shows and returns the box's texts; the exit code goes to nExitCode.
-  std::wstring RunElevated(const std::vector<std::wstring>& hashes, DWORD& nExitCode, size_t& nWindows) {
-    std::wstring commandLine = L"\"" + m_folders.ProgramFile() + L"\" update=\"" + Data(kUpdateListName) + L"\"";
+  // Starts the program (the program folder's Kavrin.exe unless the test renamed it) with
+  // update=, the hashes and the tail; answers the one box it shows and returns the box's
+  // texts; the exit code goes to nExitCode.
+  std::wstring RunElevated(const std::vector<std::wstring>& hashes, DWORD& nExitCode, size_t& nWindows,
+                           const std::wstring& tail = L"") {
+    std::wstring commandLine = L"\"" + m_program + L"\" update=\"" + Data(kUpdateListName) + L"\"";
     for (const std::wstring& hash : hashes) commandLine += L" " + hash;
+    commandLine += tail;
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
-    if (!::CreateProcessW(m_folders.ProgramFile().c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &si, &pi))
+    if (!::CreateProcessW(m_program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
       return L"not started";
     ProcessWindows found{pi.dwProcessId, {}};
     for (int i = 0; i < 400 && found.windows.empty(); ++i) {
@@ -135,6 +137,7 @@ class ElevatedBranch : public testing::Test {
   }
 
   updatestest::UpdateFolders m_folders;
+  std::wstring m_program = m_folders.ProgramFile();
 };
 
 TEST_F(ElevatedBranch, InstallsHashedPackagesAndReportsTheFailedRestart) {
@@ -152,6 +155,21 @@ TEST_F(ElevatedBranch, InstallsHashedPackagesAndReportsTheFailedRestart) {
   EXPECT_TRUE(files[L"Kavrin.exe"] == ReadFileBytes(updatestest::FixturePath(L"../standin/new/Kavrin.exe")));
   EXPECT_TRUE(files[L"Kavrin.exe.bak"] == before.at(L"Kavrin.exe"));
   EXPECT_TRUE(files[L"Kavrin_de.dll.bak"] == before.at(L"Kavrin_de.dll"));
+  EXPECT_TRUE(updatestest::FolderContents(m_folders.m_data.Path()).empty());
+}
+
+// Started from the program under another name, for language libraries only: the package
+// made for that file's version goes in, and only the restart fails (under Wine).
+TEST_F(ElevatedBranch, ALanguagePackageGoesInWithTheProgramRenamed) {
+  m_program = m_folders.m_program.File(L"Camera Setup.exe");
+  ASSERT_TRUE(::MoveFileW(m_folders.ProgramFile().c_str(), m_program.c_str()));
+  ListPackages({L"Kavrin_de_1.2.3.5.zip"});
+  DWORD nExit = 0;
+  size_t nWindows = 0;
+  const std::wstring texts = RunElevated({Hash(L"Kavrin_de_1.2.3.5.zip")}, nExit, nWindows, L" /DLLOnly");
+  EXPECT_EQ(nExit, 10u + ELEVATED_RESTART_FAILED);
+  EXPECT_NE(texts.find(Text(IDS_UPDATE_RESTART)), std::wstring::npos) << texts;
+  EXPECT_EQ(CMyProgUpdate::GetFileVersion(m_folders.m_program.File(L"Kavrin_de.dll").c_str()), L"1.2.3.5");
   EXPECT_TRUE(updatestest::FolderContents(m_folders.m_data.Path()).empty());
 }
 

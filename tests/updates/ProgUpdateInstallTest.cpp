@@ -24,7 +24,11 @@ std::string NewProgram() { return ReadFileBytes(updatestest::FixturePath(L"../st
 
 class Installation : public testing::Test {
  protected:
-  void SetUp() override { m_before = FolderContents(m_folders.m_program.Path()); }
+  // The program that runs is the folder's Kavrin.exe.
+  void SetUp() override {
+    m_engine.m_strProgramFile = m_folders.ProgramFile().c_str();
+    m_before = FolderContents(m_folders.m_program.Path());
+  }
 
   // Copies packages of the update folder, with their signatures, into the data folder and
   // lists them.
@@ -114,6 +118,30 @@ TEST_F(Installation, FailedPackagesChangeNothing) {
     EXPECT_EQ(left, c.left) << c.pszWhy;
     EXPECT_TRUE(NoWorkFolders());
     updatestest::ClearFolder(m_folders.m_data.Path());
+  }
+}
+
+// The program runs under another name: the language package made for its version goes in,
+// whether no Kavrin.exe is left or one of another version stands beside it.
+TEST_F(Installation, ALanguagePackageGoesInWithTheProgramRenamed) {
+  const std::wstring renamed = m_folders.m_program.File(L"Camera Setup.exe");
+  ASSERT_TRUE(::MoveFileW(m_folders.ProgramFile().c_str(), renamed.c_str()));
+  m_engine.m_strProgramFile = renamed.c_str();
+  for (const bool bOtherKavrin : {false, true}) {
+    SCOPED_TRACE(bOtherKavrin ? "a Kavrin.exe of 1.1.0.0 beside it" : "no Kavrin.exe");
+    for (const wchar_t* pszName : {L"Kavrin_de.dll", L"Kavrin_de.dll.bak", L"Kavrin.exe"})
+      ::DeleteFileW(m_folders.m_program.File(pszName).c_str());
+    ASSERT_TRUE(::CopyFileW(updatestest::FixturePath(L"installed/Kavrin_de.dll").c_str(),
+                            m_folders.m_program.File(L"Kavrin_de.dll").c_str(), FALSE));
+    if (bOtherKavrin) {
+      ASSERT_TRUE(::CopyFileW(updatestest::FixturePath(L"libraries/Kavrin_it.dll").c_str(),
+                              m_folders.ProgramFile().c_str(), FALSE));
+    }
+
+    EXPECT_EQ(m_engine.InstallUpdates(List({L"Kavrin_de_1.2.3.5.zip"}), Program()), 1);
+    EXPECT_EQ(CMyProgUpdate::GetFileVersion(m_folders.m_program.File(L"Kavrin_de.dll").c_str()), L"1.2.3.5");
+    EXPECT_EQ(ReadFileBytes(renamed), m_before[L"Kavrin.exe"]);
+    EXPECT_TRUE(FolderContents(m_folders.m_data.Path()).empty());
   }
 }
 
