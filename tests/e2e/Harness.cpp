@@ -298,8 +298,12 @@ void Harness::ClickLabel(CWnd* pPage, int nId) {
 }
 
 void Harness::ShowTab(int nTab) {
+  // As a click on the tab: the notification, not only the page, so that what the dialog
+  // does after the page changes (the status text's place) happens too.
   m_dlg->m_tabCtrl.SetCurSel(nTab);
-  m_dlg->SelectTab(nTab);
+  NMHDR nm = {m_dlg->m_tabCtrl.m_hWnd, static_cast<UINT_PTR>(m_dlg->m_tabCtrl.GetDlgCtrlID()),
+              static_cast<UINT>(TCN_SELCHANGE)};
+  m_dlg->SendMessage(WM_NOTIFY, nm.idFrom, reinterpret_cast<LPARAM>(&nm));
 }
 
 void Harness::PressKey(UINT nKey) {

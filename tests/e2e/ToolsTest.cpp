@@ -484,23 +484,20 @@ TEST_F(ToolsInstall, ConfigurationTheCardKeepsIsNamedToTheUser) {
   DeviceChange();
 }
 
-// An install cut short by a power loss leaves its temporary files on the card; when the card
-// comes back its new files go, in the root and in the camera's folder. Old files it set aside
-// and files of other names stay.
-TEST_F(ToolsInstall, TemporaryFilesOfAnInstallCutShortGoWhenTheCardComesBack) {
+// Files named like an install's temporaries, in the root and in the camera's folder, that no
+// install record names: they may be anybody's, so they stay when the card comes back.
+TEST_F(ToolsInstall, FilesOfAnInstallsFormsThatNoRecordNamesStayWhenTheCardComesBack) {
   Start();
   ASSERT_TRUE(::CreateDirectoryW((m_card.Path() + L"\\syscfg").c_str(), nullptr));
-  const wchar_t* const kGone[] = {L"~KV3F07.TMP", L"syscfg\\~KVE1A0.TMP"};
-  const wchar_t* const kKept[] = {L"~KV3F071.TMP", L"~kv3f08.tmp", L"syscfg\\~KO3F07.TMP"};
-  for (const wchar_t* pszName : kGone) testsupport::WriteFileBytes(m_card.Path() + L"\\" + pszName, "part");
-  for (const wchar_t* pszName : kKept) testsupport::WriteFileBytes(m_card.Path() + L"\\" + pszName, "mine");
+  // Named as an install names its temporaries, but no record says an install made them.
+  const wchar_t* const kNames[] = {L"~KV3F07.TMP", L"syscfg\\~KVE1A0.TMP", L"~KV3F071.TMP", L"~kv3f08.tmp",
+                                   L"syscfg\\~KO3F07.TMP"};
+  for (const wchar_t* pszName : kNames) testsupport::WriteFileBytes(m_card.Path() + L"\\" + pszName, "mine");
   m_velk = std::make_unique<sim::SimVelk5MCamera>(m_system, m_clock, L'Y', m_card.Path(), "1.0.2.1", 1000002001);
   m_velk->WriteConfigFile();
   DeviceChange();
   ASSERT_EQ(Rows().size(), 1u);
-  for (const wchar_t* pszName : kGone)
-    EXPECT_EQ(::GetFileAttributesW((m_card.Path() + L"\\" + pszName).c_str()), INVALID_FILE_ATTRIBUTES) << pszName;
-  for (const wchar_t* pszName : kKept)
+  for (const wchar_t* pszName : kNames)
     EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\" + pszName), "mine") << pszName;
   m_velk->Detach();
   DeviceChange();
