@@ -30,6 +30,8 @@ constexpr wchar_t kRecordStart[] = L"~KR";
 constexpr wchar_t kRecordHeader[] = L"Kavrin card install 1";
 // A record names a few files per image; no card install comes near this.
 constexpr ULONGLONG kMaxRecordBytes = 1 << 20;
+// Records settled when a card arrives; the rest wait for a later arrival.
+constexpr int kMaxRecordsPerArrival = 8;
 constexpr wchar_t kTemporaryEnd[] = L".TMP";
 constexpr int kTemporaryDigits = 4;
 
@@ -180,10 +182,19 @@ bool ReadCardFile(const CString& strPath, std::vector<BYTE>* pBytes) {
   return bOk;
 }
 
+// A card keeps local times: read under another time-zone offset (a daylight-saving change,
+// another PC) the same stored time moves by whole quarter hours, by 26 hours at most.
+bool IsSameWriteTime(ULONGLONG nA, ULONGLONG nB) {
+  constexpr ULONGLONG kQuarterHour = 15ull * 60 * 10000000;
+  constexpr ULONGLONG kDay = 24ull * 60 * 60 * 10000000;
+  const ULONGLONG nDiff = nA > nB ? nA - nB : nB - nA;
+  return nDiff <= kDay + kQuarterHour * 8 && nDiff % kQuarterHour == 0;
+}
+
 // Whether a file is still the one a record saw: same size, same last-write time.
 bool IsSameFile(const CString& strPath, ULONGLONG nSize, ULONGLONG nWritten) {
   ULONGLONG nNowSize = 0, nNowWritten = 0;
-  return FileFacts(strPath, &nNowSize, &nNowWritten) && nNowSize == nSize && nNowWritten == nWritten;
+  return FileFacts(strPath, &nNowSize, &nNowWritten) && nNowSize == nSize && IsSameWriteTime(nNowWritten, nWritten);
 }
 
 }  // namespace
@@ -193,7 +204,8 @@ bool CCardInstall::Fits(const std::vector<ULONGLONG>& sizes, int nFolders) const
   ULARGE_INTEGER available = {}, total = {}, totalFree = {};
   if (!sys::Volumes().DiskFreeSpace(strRoot, &available, &total, &totalFree)) return true;
   const ULONGLONG nCluster = ClusterBytes(strRoot);
-  ULONGLONG nNeeded = nCluster * static_cast<ULONGLONG>(nFolders);
+  // The folders to make and the install's record take a cluster each.
+  ULONGLONG nNeeded = nCluster * static_cast<ULONGLONG>(nFolders + 1);
   for (ULONGLONG nSize : sizes) nNeeded += (nSize + nCluster - 1) / nCluster * nCluster;
   return nNeeded < available.QuadPart;
 }
@@ -450,13 +462,12 @@ bool ReadLine(const std::vector<std::wstring>& f, const std::vector<CString>& fo
     return ReadNumber(f[3], &pRecord->temporaries.back().nSize);
   }
   if (kind == L"X" && f.size() == 3) {
-    for (auto it = pRecord->temporaries.rbegin(); it != pRecord->temporaries.rend(); ++it) {
-      if (it->strFinal == f[1].c_str() && it->strName == f[2].c_str()) {
-        it->bNotOurs = true;
-        return true;
-      }
-    }
-    return false;
+    // The install writes it right after the temporary whose name was taken.
+    if (pRecord->temporaries.empty()) return false;
+    Record::Temporary& last = pRecord->temporaries.back();
+    if (last.bNotOurs || last.strFinal != f[1].c_str() || last.strName != f[2].c_str()) return false;
+    last.bNotOurs = true;
+    return true;
   }
   if (kind == L"O" && f.size() == 5) {
     Record::SetAside aside;
@@ -509,6 +520,13 @@ class CSettling {
   bool IsOldFileAside(const Record::SetAside* pAside) const {
     return pAside && IsSameFile(Beside(pAside->strFinal, pAside->strName), pAside->nSize, pAside->nWritten);
   }
+  // False when a set-aside name holds a file other than the old one the record saw: the card
+  // changed since, and neither finishing nor undoing may then take a camera's file away.
+  bool AsideNamesHoldTheOldFiles() const {
+    for (const auto& [key, pAside] : m_aside)
+      if (IsFile(Beside(pAside->strFinal, pAside->strName)) && !IsOldFileAside(pAside)) return false;
+    return true;
+  }
   bool Delete(const CString& strPath) {
     if (!sys::CardFiles().Delete(strPath)) return false;
     ++m_nDeleted;
@@ -528,10 +546,15 @@ class CSettling {
 };
 
 bool CSettling::Finish() {
+  if (!AsideNamesHoldTheOldFiles()) return false;
   // A new file still under its temporary name was complete when the mark was written; one
-  // of another size is not the install's to put in place.
-  for (const Record::Temporary* pNew : NewFiles())
-    if (IsFile(TempPath(*pNew)) && FileSize(TempPath(*pNew)) != pNew->nSize) return false;
+  // of another size is not the install's to put in place. One whose temporary is gone must
+  // have its name already, or the old file is all the camera has.
+  for (const Record::Temporary* pNew : NewFiles()) {
+    const CString strTemp = TempPath(*pNew), strFinal = Path(pNew->strFinal);
+    if (IsFile(strTemp) ? FileSize(strTemp) != pNew->nSize : !IsFile(strFinal) || FileSize(strFinal) != pNew->nSize)
+      return false;
+  }
   for (const Record::Temporary* pNew : NewFiles()) {
     const CString strTemp = TempPath(*pNew), strFinal = Path(pNew->strFinal);
     if (!IsFile(strTemp)) continue;  // it has its name already
@@ -559,6 +582,7 @@ bool CSettling::Finish() {
 }
 
 bool CSettling::Undo() {
+  if (m_record.bCommitted && !AsideNamesHoldTheOldFiles()) return false;
   bool bWhole = true;
   if (m_record.bCommitted) {
     // A new file that has its name goes first, while its temporary's absence still tells it
@@ -614,8 +638,15 @@ int CCardInstall::SettleAfterArrival(const CString& strRoot, const std::vector<C
   }
   int nDeleted = 0;
   std::set<std::wstring> named;
+  int nRecords = 0;
   for (const CString& strPath : FilesOfForm(strRoot, kRecordStart)) {
     named.insert(Upper(strPath).str());
+    // One install leaves one record; a card of many is not the program's, and an arrival
+    // must not read them all.
+    if (++nRecords > kMaxRecordsPerArrival) {
+      log(strPath + L" is one install record too many for one arrival; kept");
+      continue;
+    }
     std::vector<BYTE> bytes;
     Record record;
     if (!ReadCardFile(strPath, &bytes) || !ReadRecord(bytes.data(), bytes.size(), below, &record)) {

@@ -129,6 +129,84 @@ TEST_F(CardRecord, AnInstallCutAtAnyStepIsFinishedOrUndoneOnArrival) {
   }
 }
 
+// The power failed with the old image set aside and both new files complete; before the card
+// came back it changed. What the record says of the old image must still hold, whatever the
+// PC's clock offset now, or nothing is taken away: the camera keeps a whole image.
+TEST_F(CardRecord, ACardThatChangedSinceTheCutKeepsTheCamerasImage) {
+  const Files before = {{L"FW_ZXQ1.bin", "old image"}};
+  SetCard(before);
+  {
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    ASSERT_GE(Install(L"zxq1.zip", 9), 1);
+  }
+  const Files after = Card();
+  enum Change { kNone, kAsideReplaced, kTemporariesGone, kClockMoved, kClockMovedAndUndone };
+  for (const Change change : {kNone, kAsideReplaced, kTemporariesGone, kClockMoved, kClockMovedAndUndone}) {
+    SCOPED_TRACE(testing::Message() << "change " << change);
+    SetCard(before);
+    {
+      sim::SimCardFiles card;
+      card.m_strCard = L"S:\\";
+      card.m_nStopAtStep = 5;  // the record, two new files, the old image aside, then the cut
+      card.RunStopping([&] { Install(L"zxq1.zip", 9); });
+    }
+    std::wstring aside, record;
+    std::vector<std::wstring> temporaries;
+    for (const auto& [name, bytes] : Card()) {
+      if (name.rfind(L"~KO", 0) == 0) aside = name;
+      if (name.rfind(L"~KR", 0) == 0) record = name;
+      if (name.rfind(L"~KV", 0) == 0) temporaries.push_back(name);
+    }
+    ASSERT_FALSE(aside.empty());
+    ASSERT_FALSE(record.empty());
+    ASSERT_EQ(2u, temporaries.size());
+    ASSERT_EQ("old image", Card()[aside]);
+    if (change == kAsideReplaced) {
+      ASSERT_TRUE(WriteFileBytes(m_card.File(aside), "a user's file"));
+    }
+    if (change == kTemporariesGone) {
+      for (const std::wstring& name : temporaries) ASSERT_TRUE(::DeleteFileW(m_card.File(name).c_str()));
+    }
+    if (change == kClockMoved || change == kClockMovedAndUndone) {
+      // The same stored time read an hour later, as after a daylight-saving change.
+      HANDLE h =
+          ::CreateFileW(m_card.File(aside).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(INVALID_HANDLE_VALUE, h);
+      FILETIME ft;
+      ASSERT_TRUE(::GetFileTime(h, nullptr, nullptr, &ft));
+      ULARGE_INTEGER t = {{ft.dwLowDateTime, ft.dwHighDateTime}};
+      t.QuadPart += 3600ull * 10000000;
+      ft = {t.LowPart, t.HighPart};
+      ASSERT_TRUE(::SetFileTime(h, nullptr, nullptr, &ft));
+      ::CloseHandle(h);
+    }
+    if (change == kClockMovedAndUndone) {
+      // The install had given up: its record says so last.
+      std::string bytes = Card()[record];
+      const std::wstring line = L"U\n";
+      bytes.append(reinterpret_cast<const char*>(line.data()), line.size() * sizeof(wchar_t));
+      ASSERT_TRUE(WriteFileBytes(m_card.File(record), bytes));
+    }
+    const Files changed = Card();
+    Arrive();
+    switch (change) {
+      case kNone:
+      case kClockMoved:
+        EXPECT_EQ(after, Card());
+        break;
+      case kClockMovedAndUndone:
+        EXPECT_EQ(before, Card());
+        break;
+      case kAsideReplaced:
+      case kTemporariesGone:
+        EXPECT_EQ(changed, Card());
+        EXPECT_TRUE(Logged(L"could not be finished yet"));
+        break;
+    }
+  }
+}
+
 // A user's files of the install's name forms, with no record naming them, stay; the log names
 // each. A record names only its own files: a user's file of the same form beside them stays.
 TEST_F(CardRecord, FilesNoRecordNamesStay) {
@@ -153,6 +231,26 @@ TEST_F(CardRecord, FilesNoRecordNamesStay) {
   EXPECT_TRUE(Logged(L"undone"));
 }
 
+// One install leaves one record: an arrival settles a few and leaves the rest, named in the
+// log, for a later one.
+TEST_F(CardRecord, AnArrivalSettlesAFewRecords) {
+  Files files;
+  for (int i = 0; i < 9; ++i) {
+    wchar_t szTemp[16], szRecord[16];
+    swprintf(szTemp, 16, L"~KV000%d.TMP", i);
+    swprintf(szRecord, 16, L"~KR000%d.TMP", i);
+    const std::wstring text = std::wstring(L"Kavrin card install 1\nT\tFW.bin\t") + szTemp + L"\t3\n";
+    files[szRecord] = std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+    files[szTemp] = "new";
+  }
+  SetCard(files);
+  EXPECT_EQ(16, Arrive());
+  EXPECT_EQ(2u, Card().size());
+  EXPECT_TRUE(Logged(L"one install record too many"));
+  EXPECT_EQ(2, Arrive());
+  EXPECT_TRUE(Card().empty());
+}
+
 // A record is acted on only when every line is the install's own: a path outside the card's
 // folders, a name of another form, a line it does not write make it a file to keep, and
 // nothing it names is touched.
@@ -165,6 +263,9 @@ TEST_F(CardRecord, RecordsThatNameOtherFilesAreNotActedOn) {
       {L"T\tFW.bin\t~KV0001.TMP\t5\n", true},
       {L"T\tsyscfg\\FW.bin\t~KV0001.TMP\t5\nC\nU\n", true},
       {L"T\tFW.bin\t~KV0001.TMP\t5\nX\tFW.bin\t~KV0001.TMP\n", true},
+      // A name the install found taken is said right after its line, once.
+      {L"T\tFW.bin\t~KV0001.TMP\t5\nT\tFW.bin\t~KV0002.TMP\t5\nX\tFW.bin\t~KV0001.TMP\n", false},
+      {L"T\tFW.bin\t~KV0001.TMP\t5\nX\tFW.bin\t~KV0001.TMP\nX\tFW.bin\t~KV0001.TMP\n", false},
       {L"T\tFW.bin\t~KV0001.TMP\t5\nT\tFW.bin\t~KV0002.TMP\t5\nO\tFW.bin\t~KO0003.TMP\t3\t99\nC\n", true},
       {L"R\tSYSCFG.TXT\t3\t99\nC\nT\tFW.bin\t~KV0", true},  // a last line the card did not get whole
       {L"F\tsyscfg\n", true},

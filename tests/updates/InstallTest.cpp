@@ -80,14 +80,15 @@ TEST_F(Install, SingleImageFromAFolderReplacesTheOldOne) {
 }
 
 // The new image is written beside the old one before that goes, and takes whole clusters:
-// 5,000 bytes are two 4 KB clusters or ten of 512 bytes, and the free space must exceed them.
+// 5,000 bytes are two 4 KB clusters or ten of 512 bytes, the install's record one more, and
+// the free space must exceed them.
 TEST_F(Install, SingleImageNeedsWholeClustersBesideTheOldOne) {
   const Files before = {{L"FWTLCAM.BIN", std::string(1000, 'o')}, {L"SYSCFG.TXT", "cfg"}};
   const struct {
     ULONGLONG nFree;
     DWORD nSectorsPerCluster;
     int nResult;
-  } kCases[] = {{8192, 8, FW_INSTALL_NO_SPACE}, {5120, 1, FW_INSTALL_NO_SPACE}, {8193, 8, 1}, {5121, 1, 1}};
+  } kCases[] = {{12288, 8, FW_INSTALL_NO_SPACE}, {5632, 1, FW_INSTALL_NO_SPACE}, {12289, 8, 1}, {5633, 1, 1}};
   for (const auto& c : kCases) {
     Put(before);
     SetFree(c.nFree, c.nSectorsPerCluster);
@@ -246,25 +247,25 @@ TEST_F(Install, ItemNamesTheCardCannotKeepRefuseThePackage) {
 }
 
 // A card that does not tell its cluster size is counted in 32 KB clusters: the 5,000-byte
-// image needs more than 32 KB free.
+// image and the record need more than 64 KB free.
 TEST_F(Install, ClustersOfACardThatDoesNotTellAreLarge) {
   const struct {
     ULONGLONG nFree;
     int nResult;
-  } kCases[] = {{20000, FW_INSTALL_NO_SPACE}, {32768, FW_INSTALL_NO_SPACE}, {32769, 1}};
+  } kCases[] = {{20000, FW_INSTALL_NO_SPACE}, {65536, FW_INSTALL_NO_SPACE}, {65537, 1}};
   for (const auto& c : kCases) {
     SetFree(c.nFree, 0);
     EXPECT_EQ(c.nResult, Run(L"single_tlcam.zip", 2)) << c.nFree;
   }
 }
 
-// The folder an install makes takes a cluster beside its image's.
+// The folder an install makes takes a cluster beside its image's and its record's.
 TEST_F(Install, AFolderToMakeTakesAClusterOfItsOwn) {
   const struct {
     bool bFolderThere;
     ULONGLONG nFree;
     int nResult;
-  } kCases[] = {{false, 4097, FW_INSTALL_NO_SPACE}, {true, 4097, 1}, {false, 8193, 1}};
+  } kCases[] = {{false, 8193, FW_INSTALL_NO_SPACE}, {true, 8193, 1}, {false, 12289, 1}};
   for (const auto& c : kCases) {
     DeleteFileW(m_card.File(L"syscfg\\IMG.bin").c_str());
     RemoveDirectoryW(m_card.File(L"syscfg").c_str());
