@@ -311,6 +311,11 @@ CCardInstall::Written CCardInstall::Write(ZipHandle* pPackage, int nIndex, const
   return kWritten;
 }
 
+// The record's line of where an old file steps aside, with what tells the file later.
+CString CCardInstall::AsideLine(const File& file) const {
+  return Line(L"O", {BelowRoot(file.strFinal), file.strAside, Number(file.nOldSize), Number(file.nOldWritten)});
+}
+
 // The old file of a name moves to its recorded name; a name someone else took meanwhile is
 // passed over, recorded first.
 bool CCardInstall::StepAside(File& file) {
@@ -321,8 +326,7 @@ bool CCardInstall::StepAside(File& file) {
     }
     if (!IsNameTaken(::GetLastError())) return false;
     file.strAside = FileNameOf(TemporaryName(FolderOf(file.strFinal), kSetAsideStart));
-    if (!Note(Line(L"O", {BelowRoot(file.strFinal), file.strAside, Number(file.nOldSize), Number(file.nOldWritten)})))
-      return false;
+    if (!Note(AsideLine(file))) return false;
   }
   return false;
 }
@@ -334,7 +338,7 @@ bool CCardInstall::Commit() {
   for (File& file : m_files) {
     if (!FileFacts(file.strFinal, &file.nOldSize, &file.nOldWritten)) continue;
     file.strAside = FileNameOf(TemporaryName(FolderOf(file.strFinal), kSetAsideStart));
-    strLines += Line(L"O", {BelowRoot(file.strFinal), file.strAside, Number(file.nOldSize), Number(file.nOldWritten)});
+    strLines += AsideLine(file);
   }
   std::vector<CString> removals;
   for (const CString& strPath : m_removals) {

@@ -119,6 +119,7 @@ class CCardInstall {
   bool MakeFolderFor(const CString& strPath);
   CString CreateTemporary(const CString& strFinal, ULONGLONG nSize, HANDLE* phFile);
   bool StepAside(File& file);
+  CString AsideLine(const File& file) const;
   // The record: made on the first file, each line written through before its step.
   bool OpenRecord();
   bool Note(const CString& strLines);
