@@ -56,3 +56,15 @@ DWORD CCrc32Dynamic::CalcFileCrc32(const wchar_t* pszFileName, DWORD* pdwCrc32) 
   if (dwError == ERROR_SUCCESS) *pdwCrc32 = static_cast<DWORD>(crc);
   return dwError;
 }
+
+DWORD CCrc32Dynamic::Continue(DWORD dwCrc32, const void* pBytes, size_t nBytes) {
+  uLong crc = dwCrc32;
+  const BYTE* p = static_cast<const BYTE*>(pBytes);
+  while (nBytes > 0) {
+    const uInt nPiece = nBytes > (1u << 30) ? (1u << 30) : static_cast<uInt>(nBytes);
+    crc = crc32(crc, p, nPiece);
+    p += nPiece;
+    nBytes -= nPiece;
+  }
+  return static_cast<DWORD>(crc);
+}

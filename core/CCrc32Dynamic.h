@@ -17,6 +17,10 @@ class CCrc32Dynamic {
   // result is then 0), or ERROR_CRC (23) when no table has been built.
   DWORD CalcFileCrc32(const wchar_t* pszFileName, DWORD* pdwCrc32) const;
 
+  // The CRC-32 of bytes that follow those whose CRC-32 is dwCrc32 (0 before the first); no
+  // table needed.
+  static DWORD Continue(DWORD dwCrc32, const void* pBytes, size_t nBytes);
+
  private:
   DWORD* m_pdwCrc32Table = nullptr;
 };

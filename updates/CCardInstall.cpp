@@ -6,11 +6,13 @@
 #include <set>
 #include <string>
 
+#include "core/CCrc32Dynamic.h"
 #include "core/DigitGroups.h"
 #include "core/ZipArchive.h"
 #include "platform/system/CardFiles.h"
 #include "platform/system/Volumes.h"
 #include "updates/CMyFWLib.h"
+#include "updates/FWCardNames.h"
 #include "updates/FWPaths.h"
 
 namespace {
@@ -27,11 +29,10 @@ CString FolderOf(const CString& strPath) { return strPath.Left(strPath.ReverseFi
 constexpr wchar_t kNewFileStart[] = L"~KV";
 constexpr wchar_t kSetAsideStart[] = L"~KO";
 constexpr wchar_t kRecordStart[] = L"~KR";
-constexpr wchar_t kRecordHeader[] = L"Kavrin card install 1";
-// A record names a few files per image; no card install comes near this.
-constexpr ULONGLONG kMaxRecordBytes = 1 << 20;
-// Records settled when a card arrives; the rest wait for a later arrival.
-constexpr int kMaxRecordsPerArrival = 8;
+// The first form gave no CRC-32 of the new files; a card may still hold such a record.
+constexpr wchar_t kRecordHeader[] = L"Kavrin card install 2";
+constexpr wchar_t kRecordHeaderFirst[] = L"Kavrin card install 1";
+constexpr wchar_t kUndoneLine[] = L"U\n";
 constexpr wchar_t kTemporaryEnd[] = L".TMP";
 constexpr int kTemporaryDigits = 4;
 
@@ -51,15 +52,21 @@ bool IsNameOfForm(const CString& strName, const wchar_t* pszStart) {
   return true;
 }
 
-// The files of a folder whose names have the form.
-std::vector<CString> FilesOfForm(const CString& strFolder, const wchar_t* pszStart) {
+// The files of a folder whose names have the form, at most nMost of them; *pbMore tells
+// whether the folder holds more.
+std::vector<CString> FilesOfForm(const CString& strFolder, const wchar_t* pszStart, int nMost, bool* pbMore) {
   std::vector<CString> paths;
+  *pbMore = false;
   WIN32_FIND_DATAW data;
   HANDLE hFind = sys::CardFiles().FindFirst(strFolder + pszStart + L"????" + kTemporaryEnd, &data);
   if (hFind == INVALID_HANDLE_VALUE) return paths;
   do {
-    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsNameOfForm(data.cFileName, pszStart))
-      paths.push_back(strFolder + data.cFileName);
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !IsNameOfForm(data.cFileName, pszStart)) continue;
+    if (static_cast<int>(paths.size()) == nMost) {
+      *pbMore = true;
+      break;
+    }
+    paths.push_back(strFolder + data.cFileName);
   } while (sys::CardFiles().FindNext(hFind, &data));
   sys::CardFiles().FindClose(hFind);
   return paths;
@@ -71,30 +78,52 @@ bool GetAttributes(const CString& strPath, WIN32_FILE_ATTRIBUTE_DATA& data) {
   return sys::CardFiles().Attributes(strPath, &data) != FALSE;
 }
 
-bool IsFile(const CString& strPath) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  return GetAttributes(strPath, data) && !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 ULONGLONG FileSize(const CString& strPath) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetAttributes(strPath, data)) return ~0ULL;
   return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-// A file's size and last-write time; false when there is no such file.
-bool FileFacts(const CString& strPath, ULONGLONG* pnSize, ULONGLONG* pnWritten) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetAttributes(strPath, data) || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-  *pnSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  *pnWritten = (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-  return true;
+// What the card says of a name: a file, with its size and last-write time; none (nothing, or
+// a folder); or no answer.
+enum class Found { kFile, kNone, kNoAnswer };
+
+// Whether nothing has the name, as the card answers it; false also when the card does not.
+bool IsNoSuchFile() {
+  const DWORD dwError = ::GetLastError();
+  return dwError == ERROR_FILE_NOT_FOUND || dwError == ERROR_PATH_NOT_FOUND;
 }
 
-// An old file goes, read-only or not; false when the card keeps it.
-bool RemoveOldFile(const CString& strPath) {
-  return !CMyFWLib::FileExists(strPath) || sys::CardFiles().Delete(strPath);
+Found LookUp(const CString& strPath, ULONGLONG* pnSize, ULONGLONG* pnWritten) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetAttributes(strPath, data)) return IsNoSuchFile() ? Found::kNone : Found::kNoAnswer;
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Found::kNone;
+  *pnSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  *pnWritten = (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+  return Found::kFile;
 }
+
+// A name of the form that nothing in the folder has now: only such a name goes into the
+// record, as an arrival acts on what the record names. Empty when none turns up or the card
+// does not answer.
+CString FreeName(const CString& strFolder, const wchar_t* pszStart) {
+  for (int i = 0; i < kNameTries; ++i) {
+    const CString strName = TemporaryName(strFolder, pszStart);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (GetAttributes(strName, data)) continue;
+    if (IsNoSuchFile()) return strName;
+    break;
+  }
+  return CString();
+}
+
+// An old file goes, read-only or not; false when the card keeps it. A card that does not
+// say whether the file is there has not said it is gone.
+bool RemoveOldFile(const CString& strPath) {
+  CMyFWLib::FileExists(strPath);  // clears a read-only attribute
+  return sys::CardFiles().Delete(strPath) || IsNoSuchFile();
+}
+
 
 // Errors of the card itself, as opposed to a package item that does not unzip.
 bool IsCardError(DWORD dwError) {
@@ -131,6 +160,12 @@ CString Number(ULONGLONG n) {
   return s;
 }
 
+CString Crc(DWORD dwCrc) {
+  CString s;
+  s.Format(L"%08lX", static_cast<unsigned long>(dwCrc));
+  return s;
+}
+
 // One line of a record: its kind and fields, tab-separated.
 CString Line(const wchar_t* pszKind, std::initializer_list<CString> fields) {
   CString strLine(pszKind);
@@ -138,63 +173,10 @@ CString Line(const wchar_t* pszKind, std::initializer_list<CString> fields) {
   return strLine + L'\n';
 }
 
-bool ReadNumber(const std::wstring& text, ULONGLONG* pn) {
-  if (text.empty() || text.size() > 20) return false;
-  ULONGLONG n = 0;
-  for (wchar_t c : text) {
-    if (c < L'0' || c > L'9') return false;
-    const ULONGLONG nDigit = static_cast<ULONGLONG>(c - L'0');
-    if (n > (~0ULL - nDigit) / 10) return false;
-    n = n * 10 + nDigit;
-  }
-  *pn = n;
-  return true;
-}
-
-std::vector<std::wstring> Split(const std::wstring& text, wchar_t cAt) {
-  std::vector<std::wstring> parts;
-  size_t nStart = 0;
-  for (size_t n = text.find(cAt); n != std::wstring::npos; n = text.find(cAt, nStart)) {
-    parts.push_back(text.substr(nStart, n - nStart));
-    nStart = n + 1;
-  }
-  parts.push_back(text.substr(nStart));
-  return parts;
-}
-
-// The bytes of a card file up to the cap; false when it cannot be read whole.
-bool ReadCardFile(const CString& strPath, std::vector<BYTE>* pBytes) {
-  sys::ICardFiles& files = sys::CardFiles();
-  HANDLE h = files.Open(strPath, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  LARGE_INTEGER size = {};
-  bool bOk = files.Size(h, &size) && size.QuadPart >= 0 && static_cast<ULONGLONG>(size.QuadPart) <= kMaxRecordBytes;
-  if (bOk) {
-    pBytes->resize(static_cast<size_t>(size.QuadPart));
-    size_t nDone = 0;
-    while (bOk && nDone < pBytes->size()) {
-      DWORD nRead = 0;
-      bOk = files.Read(h, pBytes->data() + nDone, static_cast<DWORD>(pBytes->size() - nDone), &nRead) && nRead > 0;
-      nDone += nRead;
-    }
-  }
-  files.Close(h);
-  return bOk;
-}
-
-// A card keeps local times: read under another time-zone offset (a daylight-saving change,
-// another PC) the same stored time moves by whole quarter hours, by 26 hours at most.
-bool IsSameWriteTime(ULONGLONG nA, ULONGLONG nB) {
-  constexpr ULONGLONG kQuarterHour = 15ull * 60 * 10000000;
-  constexpr ULONGLONG kDay = 24ull * 60 * 60 * 10000000;
-  const ULONGLONG nDiff = nA > nB ? nA - nB : nB - nA;
-  return nDiff <= kDay + kQuarterHour * 8 && nDiff % kQuarterHour == 0;
-}
-
-// Whether a file is still the one a record saw: same size, same last-write time.
-bool IsSameFile(const CString& strPath, ULONGLONG nSize, ULONGLONG nWritten) {
-  ULONGLONG nNowSize = 0, nNowWritten = 0;
-  return FileFacts(strPath, &nNowSize, &nNowWritten) && nNowSize == nSize && IsSameWriteTime(nNowWritten, nWritten);
+int LinesIn(const CString& strText) {
+  int nLines = 0;
+  for (int i = 0; i < strText.GetLength(); ++i) nLines += strText[i] == L'\n' ? 1 : 0;
+  return nLines;
 }
 
 }  // namespace
@@ -238,10 +220,23 @@ bool CCardInstall::OpenRecord() {
 
 bool CCardInstall::Note(const CString& strLines) {
   if (m_hRecord == INVALID_HANDLE_VALUE) return false;
+  const int nLines = LinesIn(strLines);
   const DWORD nBytes = static_cast<DWORD>(strLines.GetLength() * sizeof(wchar_t));
+  // An arrival reads no more than this; room for the undone mark is always kept.
+  const bool bUndone = strLines == kUndoneLine;
+  const int nRoomLines = kMaxRecordLines - (bUndone ? 0 : 1);
+  const DWORD nRoomBytes = kMaxRecordBytes - (bUndone ? 0 : static_cast<DWORD>(wcslen(kUndoneLine) * sizeof(wchar_t)));
+  if (m_nRecordLines + nLines > nRoomLines || static_cast<ULONGLONG>(m_nRecordBytes) + nBytes > nRoomBytes) {
+    m_pLog->LogFormat(L"CopyFirmwareToCamera - the package has more files than one card install records");
+    return false;
+  }
+  sys::ICardFiles& files = sys::CardFiles();
   DWORD nWritten = 0;
-  return ::WriteFile(m_hRecord, strLines.GetString(), nBytes, &nWritten, nullptr) && nWritten == nBytes &&
-         ::FlushFileBuffers(m_hRecord);
+  if (!files.Write(m_hRecord, strLines.GetString(), nBytes, &nWritten) || nWritten != nBytes || !files.Flush(m_hRecord))
+    return false;
+  m_nRecordLines += nLines;
+  m_nRecordBytes += nBytes;
+  return true;
 }
 
 void CCardInstall::CloseRecord() {
@@ -266,17 +261,17 @@ bool CCardInstall::MakeFolderFor(const CString& strPath) {
 
 // A new file of a name nobody had, named in the record before it is made; empty when the
 // card refuses.
-CString CCardInstall::CreateTemporary(const CString& strFinal, ULONGLONG nSize, HANDLE* phFile) {
+CString CCardInstall::CreateTemporary(const CString& strFinal, ULONGLONG nSize, DWORD dwCrc, HANDLE* phFile) {
   const CString strBelow = BelowRoot(strFinal);
   for (int i = 0; i < kNameTries; ++i) {
-    const CString strName = TemporaryName(FolderOf(strFinal), kNewFileStart);
-    if (!Note(Line(L"T", {strBelow, FileNameOf(strName), Number(nSize)}))) break;
+    const CString strName = FreeName(FolderOf(strFinal), kNewFileStart);
+    if (strName.IsEmpty() || !Note(Line(L"T", {strBelow, FileNameOf(strName), Number(nSize), Crc(dwCrc)}))) break;
     HANDLE h = sys::CardFiles().Open(strName, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     if (h != INVALID_HANDLE_VALUE) {
       *phFile = h;
       return strName;
     }
-    // Someone else's file has the name: the record says so, and it is never touched.
+    // Someone else's file took the name since: the record says so, and it is never touched.
     if (!IsNameTaken(::GetLastError()) || !Note(Line(L"X", {strBelow, FileNameOf(strName)}))) break;
   }
   return CString();
@@ -286,7 +281,7 @@ CCardInstall::Written CCardInstall::Write(ZipHandle* pPackage, int nIndex, const
                                           DWORD dwCrc) {
   HANDLE hFile = INVALID_HANDLE_VALUE;
   const bool bReady = !BelowRoot(strFinal).IsEmpty() && OpenRecord() && MakeFolderFor(strFinal);
-  const CString strTemp = bReady ? CreateTemporary(strFinal, nSize, &hFile) : CString();
+  const CString strTemp = bReady ? CreateTemporary(strFinal, nSize, dwCrc, &hFile) : CString();
   if (strTemp.IsEmpty()) return kCardFault;
   ::SetLastError(0);
   const int nResult = UnzipZipItem(pPackage, nIndex, hFile, 0, kZipFileHandle);
@@ -316,8 +311,8 @@ CString CCardInstall::AsideLine(const File& file) const {
   return Line(L"O", {BelowRoot(file.strFinal), file.strAside, Number(file.nOldSize), Number(file.nOldWritten)});
 }
 
-// The old file of a name moves to its recorded name; a name someone else took meanwhile is
-// passed over, recorded first.
+// The old file of a name moves to its recorded name; when someone else took that name
+// meanwhile, another free one is recorded first.
 bool CCardInstall::StepAside(File& file) {
   for (int i = 0; i < kNameTries; ++i) {
     if (sys::CardFiles().Move(file.strFinal, FolderOf(file.strFinal) + file.strAside, MOVEFILE_WRITE_THROUGH)) {
@@ -325,8 +320,8 @@ bool CCardInstall::StepAside(File& file) {
       return true;
     }
     if (!IsNameTaken(::GetLastError())) return false;
-    file.strAside = FileNameOf(TemporaryName(FolderOf(file.strFinal), kSetAsideStart));
-    if (!Note(AsideLine(file))) return false;
+    file.strAside = FileNameOf(FreeName(FolderOf(file.strFinal), kSetAsideStart));
+    if (file.strAside.IsEmpty() || !Note(AsideLine(file))) return false;
   }
   return false;
 }
@@ -335,21 +330,31 @@ bool CCardInstall::Commit() {
   // Before anything moves, the record says where each old file steps aside and what goes
   // afterwards, and that every new file is complete: from here on a cut install is finished.
   CString strLines;
+  bool bCardAnswers = true;
   for (File& file : m_files) {
-    if (!FileFacts(file.strFinal, &file.nOldSize, &file.nOldWritten)) continue;
-    file.strAside = FileNameOf(TemporaryName(FolderOf(file.strFinal), kSetAsideStart));
+    const Found found = LookUp(file.strFinal, &file.nOldSize, &file.nOldWritten);
+    bCardAnswers = bCardAnswers && found != Found::kNoAnswer;
+    if (found != Found::kFile) continue;
+    file.strAside = FileNameOf(FreeName(FolderOf(file.strFinal), kSetAsideStart));
+    bCardAnswers = bCardAnswers && !file.strAside.IsEmpty();
     strLines += AsideLine(file);
   }
   std::vector<CString> removals;
   for (const CString& strPath : m_removals) {
     bool bWritten = false;
     for (const File& file : m_files) bWritten = bWritten || file.strFinal.CompareNoCase(strPath) == 0;
+    // Only the files installs remove, in the root: an arrival removes no other.
+    const CString strBelow = BelowRoot(strPath);
     ULONGLONG nSize = 0, nWritten = 0;
-    if (bWritten || BelowRoot(strPath).IsEmpty() || !FileFacts(strPath, &nSize, &nWritten)) continue;
+    if (bWritten || strBelow.IsEmpty() || strBelow.Find(L'\\') >= 0 || !IsRemovedByInstall(strBelow)) continue;
+    const Found found = LookUp(strPath, &nSize, &nWritten);
+    bCardAnswers = bCardAnswers && found != Found::kNoAnswer;
+    if (found != Found::kFile) continue;
     removals.push_back(strPath);
-    strLines += Line(L"R", {BelowRoot(strPath), Number(nSize), Number(nWritten)});
+    strLines += Line(L"R", {strBelow, Number(nSize), Number(nWritten)});
   }
-  if (!Note(strLines + L"C\n")) {
+  // What the card would not tell stays unknown: the install does not go on without it.
+  if (!bCardAnswers || !Note(strLines + L"C\n")) {
     Discard();
     return false;
   }
@@ -401,7 +406,7 @@ void CCardInstall::Discard() {
   }
   // Undone is recorded before the first step back; a card that takes no more lines is left
   // as the record has it, and its next arrival finishes or undoes the install.
-  if (!Note(L"U\n")) {
+  if (!Note(kUndoneLine)) {
     m_pLog->LogFormat(L"CopyFirmwareToCamera - the card took no more; %s settles the install when it next arrives",
                       m_strRecord.GetString());
     m_files.clear();
@@ -435,71 +440,245 @@ namespace {
 
 using Record = CCardInstall::Record;
 
-// A path a record may name below the card root: a plain name in the root or in one of the
-// folders, never of the install's own forms (in any case: cards do not tell case apart).
-bool IsRecordedPath(const std::wstring& strPath, const std::vector<CString>& folders) {
-  const size_t nSlash = strPath.rfind(L'\\');
-  const CString strFolder = nSlash == std::wstring::npos ? CString() : CString(strPath.substr(0, nSlash).c_str());
-  const CString strName((nSlash == std::wstring::npos ? strPath : strPath.substr(nSlash + 1)).c_str());
-  bool bFolder = false;
-  for (const CString& strAllowed : folders) bFolder = bFolder || strAllowed.CompareNoCase(strFolder) == 0;
-  const CString strUpper = Upper(strName);
-  return bFolder && IsPlainFileName(strName) && !CCardInstall::IsTemporaryName(strUpper) &&
-         !CCardInstall::IsSetAsideName(strUpper) && !CCardInstall::IsRecordName(strUpper);
+// A number as the install writes it: decimal digits, no leading zero.
+bool ReadNumber(const std::wstring& text, ULONGLONG* pn) {
+  if (text.empty() || text.size() > 20 || (text.size() > 1 && text[0] == L'0')) return false;
+  ULONGLONG n = 0;
+  for (wchar_t c : text) {
+    if (!IsDigit(c)) return false;
+    const ULONGLONG nDigit = static_cast<ULONGLONG>(c - L'0');
+    if (n > (~0ULL - nDigit) / 10) return false;
+    n = n * 10 + nDigit;
+  }
+  *pn = n;
+  return true;
 }
 
-bool ReadLine(const std::vector<std::wstring>& f, const std::vector<CString>& folders, Record* pRecord) {
-  const std::wstring& kind = f[0];
-  if (kind == L"F" && f.size() == 2) {
-    bool bFolder = false;
-    for (const CString& strAllowed : folders) bFolder = bFolder || strAllowed.CompareNoCase(f[1].c_str()) == 0;
-    if (f[1].empty() || !bFolder) return false;
-    pRecord->folders.push_back(f[1].c_str());
-    return true;
+// A CRC-32 as the install writes it: eight upper-case hex digits.
+bool ReadCrc(const std::wstring& text, DWORD* pdw) {
+  if (text.size() != 8) return false;
+  DWORD dw = 0;
+  for (wchar_t c : text) {
+    if (!IsUpperHexDigit(c)) return false;
+    dw = dw << 4 | static_cast<DWORD>(IsDigit(c) ? c - L'0' : c - L'A' + 10);
   }
-  if (kind == L"T" && f.size() == 4) {
-    Record::Temporary temporary;
-    temporary.strFinal = f[1].c_str();
-    temporary.strName = f[2].c_str();
-    if (!IsRecordedPath(f[1], folders) || !CCardInstall::IsTemporaryName(temporary.strName)) return false;
-    pRecord->temporaries.push_back(temporary);
-    return ReadNumber(f[3], &pRecord->temporaries.back().nSize);
+  *pdw = dw;
+  return true;
+}
+
+std::vector<std::wstring> Split(const std::wstring& text, wchar_t cAt) {
+  std::vector<std::wstring> parts;
+  size_t nStart = 0;
+  for (size_t n = text.find(cAt); n != std::wstring::npos; n = text.find(cAt, nStart)) {
+    parts.push_back(text.substr(nStart, n - nStart));
+    nStart = n + 1;
   }
-  if (kind == L"X" && f.size() == 3) {
-    // The install writes it right after the temporary whose name was taken.
-    if (pRecord->temporaries.empty()) return false;
-    Record::Temporary& last = pRecord->temporaries.back();
-    if (last.bNotOurs || last.strFinal != f[1].c_str() || last.strName != f[2].c_str()) return false;
-    last.bNotOurs = true;
-    return true;
-  }
-  if (kind == L"O" && f.size() == 5) {
-    Record::SetAside aside;
-    aside.strFinal = f[1].c_str();
-    aside.strName = f[2].c_str();
-    if (!IsRecordedPath(f[1], folders) || !CCardInstall::IsSetAsideName(aside.strName) ||
-        !ReadNumber(f[3], &aside.nSize) || !ReadNumber(f[4], &aside.nWritten))
-      return false;
-    pRecord->setAside.push_back(aside);
-    return true;
-  }
-  if (kind == L"R" && f.size() == 4) {
-    Record::Removal removal;
-    removal.strPath = f[1].c_str();
-    if (!IsRecordedPath(f[1], folders) || !ReadNumber(f[2], &removal.nSize) || !ReadNumber(f[3], &removal.nWritten))
-      return false;
-    pRecord->removals.push_back(removal);
-    return true;
-  }
-  if (kind == L"C" && f.size() == 1) return pRecord->bCommitted = true;
-  if (kind == L"U" && f.size() == 1) return pRecord->bUndone = true;
+  parts.push_back(text.substr(nStart));
+  return parts;
+}
+
+bool IsListedFolder(const std::wstring& strFolder, const std::vector<CString>& folders) {
+  for (const CString& strAllowed : folders)
+    if (strAllowed.CompareNoCase(CString(strFolder)) == 0) return true;
   return false;
 }
 
+// A folder an install makes: one of the card's folders below the root, by its plain name.
+bool IsMadeFolder(const std::wstring& strFolder, const std::vector<CString>& folders) {
+  return !strFolder.empty() && IsPlainFileName(CString(strFolder)) && IsListedFolder(strFolder, folders);
+}
+
+// A path as the install writes it below the card root: a plain name in the root or in one of
+// the folders ("folder\name"), never of the install's own forms (in any case: cards do not
+// tell case apart).
+bool IsRecordedPath(const std::wstring& strPath, const std::vector<CString>& folders) {
+  const size_t nSlash = strPath.find(L'\\');
+  if (nSlash == std::wstring::npos ? !IsListedFolder(L"", folders) : !IsMadeFolder(strPath.substr(0, nSlash), folders))
+    return false;
+  const CString strName(nSlash == std::wstring::npos ? strPath : strPath.substr(nSlash + 1));
+  const CString strUpper = Upper(strName);
+  return IsPlainFileName(strName) && !CCardInstall::IsTemporaryName(strUpper) &&
+         !CCardInstall::IsSetAsideName(strUpper) && !CCardInstall::IsRecordName(strUpper);
+}
+
+std::wstring Key(const CString& strPath) { return Upper(strPath).str(); }
+
+// Reads a record's lines in the order an install writes them: folders and new files, then
+// where the old files step aside and what goes, the commit mark, later set-aside names, and
+// the undone mark last.
+class CRecordReader {
+ public:
+  CRecordReader(const std::vector<CString>& folders, bool bCrc, Record* pRecord)
+      : m_folders(folders), m_bCrc(bCrc), m_record(*pRecord) {}
+  bool Read(const std::vector<std::wstring>& f);
+  // Whether what the lines say together is an install's.
+  bool End() const;
+
+ private:
+  enum Phase { kFiles, kCommitting, kCommitted, kUndone };
+  bool ReadFolder(const std::vector<std::wstring>& f);
+  bool ReadTemporary(const std::vector<std::wstring>& f);
+  bool ReadTaken(const std::vector<std::wstring>& f);
+  bool ReadSetAside(const std::vector<std::wstring>& f);
+  bool ReadRemoval(const std::vector<std::wstring>& f);
+
+  const std::vector<CString>& m_folders;
+  const bool m_bCrc;
+  Record& m_record;
+  Phase m_phase = kFiles;
+  bool m_bAfterTemporary = false;
+};
+
+bool CRecordReader::Read(const std::vector<std::wstring>& f) {
+  const bool bAfterTemporary = m_bAfterTemporary;
+  m_bAfterTemporary = false;
+  const std::wstring& kind = f[0];
+  if (kind == L"F") return m_phase == kFiles && ReadFolder(f);
+  if (kind == L"T") return m_phase == kFiles && (m_bAfterTemporary = ReadTemporary(f));
+  if (kind == L"X") return m_phase == kFiles && bAfterTemporary && ReadTaken(f);
+  if (kind == L"O" && m_phase != kUndone) {
+    if (m_phase != kCommitted) m_phase = kCommitting;
+    return ReadSetAside(f);
+  }
+  if (kind == L"R" && (m_phase == kFiles || m_phase == kCommitting)) {
+    m_phase = kCommitting;
+    return ReadRemoval(f);
+  }
+  if (kind == L"C" && f.size() == 1 && (m_phase == kFiles || m_phase == kCommitting)) {
+    m_phase = kCommitted;
+    return m_record.bCommitted = true;
+  }
+  if (kind == L"U" && f.size() == 1 && m_phase != kUndone) {
+    m_phase = kUndone;
+    return m_record.bUndone = true;
+  }
+  return false;
+}
+
+bool CRecordReader::ReadFolder(const std::vector<std::wstring>& f) {
+  if (f.size() != 2 || !IsMadeFolder(f[1], m_folders)) return false;
+  m_record.folders.push_back(CString(f[1]));
+  return true;
+}
+
+bool CRecordReader::ReadTemporary(const std::vector<std::wstring>& f) {
+  Record::Temporary t;
+  if (f.size() != (m_bCrc ? 5u : 4u) || !IsRecordedPath(f[1], m_folders) ||
+      !CCardInstall::IsTemporaryName(CString(f[2])) || !ReadNumber(f[3], &t.nSize) ||
+      (m_bCrc && !ReadCrc(f[4], &t.dwCrc)))
+    return false;
+  t.strFinal = CString(f[1]);
+  t.strName = CString(f[2]);
+  t.bCrc = m_bCrc;
+  m_record.temporaries.push_back(t);
+  return true;
+}
+
+// The install writes it right after the line of the temporary whose name was taken.
+bool CRecordReader::ReadTaken(const std::vector<std::wstring>& f) {
+  Record::Temporary& last = m_record.temporaries.back();
+  if (f.size() != 3 || last.strFinal != CString(f[1]) || last.strName != CString(f[2])) return false;
+  last.bNotOurs = true;
+  return true;
+}
+
+bool CRecordReader::ReadSetAside(const std::vector<std::wstring>& f) {
+  Record::SetAside aside;
+  if (f.size() != 5 || !IsRecordedPath(f[1], m_folders) || !CCardInstall::IsSetAsideName(CString(f[2])) ||
+      !ReadNumber(f[3], &aside.nSize) || !ReadNumber(f[4], &aside.nWritten))
+    return false;
+  aside.strFinal = CString(f[1]);
+  aside.strName = CString(f[2]);
+  m_record.setAside.push_back(aside);
+  return true;
+}
+
+// Only a file that installs remove, in the root.
+bool CRecordReader::ReadRemoval(const std::vector<std::wstring>& f) {
+  Record::Removal removal;
+  if (f.size() != 4 || f[1].find(L'\\') != std::wstring::npos || !IsRecordedPath(f[1], m_folders) ||
+      !IsRemovedByInstall(CString(f[1])) || !ReadNumber(f[2], &removal.nSize) ||
+      !ReadNumber(f[3], &removal.nWritten))
+    return false;
+  removal.strPath = CString(f[1]);
+  m_record.removals.push_back(removal);
+  return true;
+}
+
+bool CRecordReader::End() const {
+  // An old file steps aside only for a new file of its name, a file the install writes is
+  // not one it removes, and the commit mark follows a new file.
+  std::set<std::wstring> ours, written;
+  for (const Record::Temporary& t : m_record.temporaries) {
+    written.insert(Key(t.strFinal));
+    if (!t.bNotOurs) ours.insert(Key(t.strFinal));
+  }
+  for (const Record::SetAside& aside : m_record.setAside)
+    if (!ours.count(Key(aside.strFinal))) return false;
+  for (const Record::Removal& removal : m_record.removals)
+    if (written.count(Key(removal.strPath))) return false;
+  return !m_record.bCommitted || !ours.empty();
+}
+
+// The bytes of a card file up to the cap; false when it cannot be read whole.
+bool ReadCardFile(const CString& strPath, std::vector<BYTE>* pBytes) {
+  sys::ICardFiles& files = sys::CardFiles();
+  HANDLE h = files.Open(strPath, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size = {};
+  bool bOk = files.Size(h, &size) && size.QuadPart >= 0 &&
+             static_cast<ULONGLONG>(size.QuadPart) <= CCardInstall::kMaxRecordBytes;
+  if (bOk) {
+    pBytes->resize(static_cast<size_t>(size.QuadPart));
+    size_t nDone = 0;
+    while (bOk && nDone < pBytes->size()) {
+      DWORD nRead = 0;
+      bOk = files.Read(h, pBytes->data() + nDone, static_cast<DWORD>(pBytes->size() - nDone), &nRead) && nRead > 0;
+      nDone += nRead;
+    }
+  }
+  files.Close(h);
+  return bOk;
+}
+
+// The CRC-32 of a card file of nSize bytes; false when it cannot be read or has another size.
+bool CardFileCrc(const CString& strPath, ULONGLONG nSize, DWORD* pdwCrc) {
+  sys::ICardFiles& files = sys::CardFiles();
+  HANDLE h = files.Open(strPath, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  std::vector<BYTE> buffer(256 * 1024);
+  DWORD dwCrc = 0;
+  ULONGLONG nDone = 0;
+  bool bOk = true;
+  for (;;) {
+    DWORD nRead = 0;
+    if (!files.Read(h, buffer.data(), static_cast<DWORD>(buffer.size()), &nRead)) bOk = false;
+    if (!bOk || nRead == 0) break;
+    nDone += nRead;
+    if (nDone > nSize) break;
+    dwCrc = CCrc32Dynamic::Continue(dwCrc, buffer.data(), nRead);
+  }
+  files.Close(h);
+  *pdwCrc = dwCrc;
+  return bOk && nDone == nSize;
+}
+
+// A card keeps local times: read under another time-zone offset (a daylight-saving change,
+// another PC) the same stored time moves by whole quarter hours, by 26 hours at most.
+bool IsSameWriteTime(ULONGLONG nA, ULONGLONG nB) {
+  constexpr ULONGLONG kQuarterHour = 15ull * 60 * 10000000;
+  constexpr ULONGLONG kDay = 24ull * 60 * 60 * 10000000;
+  const ULONGLONG nDiff = nA > nB ? nA - nB : nB - nA;
+  return nDiff <= kDay + kQuarterHour * 8 && nDiff % kQuarterHour == 0;
+}
+
 // Settles one install by its record; how many files went, and whether the record is done.
+// A card that does not answer a question leaves the record for a later arrival.
 class CSettling {
  public:
-  CSettling(const CString& strRoot, const Record& record) : m_strRoot(strRoot), m_record(record) {
+  // *pnBudget: the bytes this arrival may still read to check new files.
+  CSettling(const CString& strRoot, const Record& record, ULONGLONG* pnBudget)
+      : m_strRoot(strRoot), m_record(record), m_pnBudget(pnBudget) {
     // The last temporary of each final name holds its new file; a later line for the same
     // old file names where it went.
     for (size_t i = 0; i < record.temporaries.size(); ++i)
@@ -509,126 +688,198 @@ class CSettling {
   bool Finish();
   bool Undo();
   int Deleted() const { return m_nDeleted; }
+  // The arrival has read all it may: the record waits for a later one.
+  bool Later() const { return m_bLater; }
 
  private:
-  static std::wstring Key(const CString& strPath) { return Upper(strPath).str(); }
+  enum Proof { kNo, kYes, kLater };
+  // A file's size and last-write time; false when there is none, or when the card does not
+  // say (which is noted).
+  bool Facts(const CString& strPath, ULONGLONG* pnSize, ULONGLONG* pnWritten) {
+    const Found found = LookUp(strPath, pnSize, pnWritten);
+    m_bUnsure = m_bUnsure || found == Found::kNoAnswer;
+    return found == Found::kFile;
+  }
+  bool Has(const CString& strPath) {
+    ULONGLONG nSize = 0, nWritten = 0;
+    return Facts(strPath, &nSize, &nWritten);
+  }
+  // Whether a file is still the one a record saw: same size, same last-write time.
+  bool IsSame(const CString& strPath, ULONGLONG nSize, ULONGLONG nWritten) {
+    ULONGLONG nNowSize = 0, nNowWritten = 0;
+    return Facts(strPath, &nNowSize, &nNowWritten) && nNowSize == nSize && IsSameWriteTime(nNowWritten, nWritten);
+  }
+  Proof IsNewFile(const CString& strPath, const Record::Temporary& t);
   CString Path(const CString& strBelow) const { return m_strRoot + strBelow; }
   CString Beside(const CString& strFinal, const CString& strName) const {
-    return Path(strFinal.Left(strFinal.ReverseFind(L'\\') + 1) + strName);
+    return Path(FolderOf(strFinal) + strName);
   }
   CString TempPath(const Record::Temporary& t) const { return Beside(t.strFinal, t.strName); }
+  CString AsidePath(const Record::SetAside& a) const { return Beside(a.strFinal, a.strName); }
   const Record::SetAside* AsideOf(const CString& strFinal) const {
     const auto it = m_aside.find(Key(strFinal));
     return it == m_aside.end() ? nullptr : it->second;
   }
-  bool IsOldFileAside(const Record::SetAside* pAside) const {
-    return pAside && IsSameFile(Beside(pAside->strFinal, pAside->strName), pAside->nSize, pAside->nWritten);
+  bool IsOldFileAside(const Record::SetAside* pAside) {
+    return pAside && IsSame(AsidePath(*pAside), pAside->nSize, pAside->nWritten);
   }
   // False when a set-aside name holds a file other than the old one the record saw: the card
   // changed since, and neither finishing nor undoing may then take a camera's file away.
-  bool AsideNamesHoldTheOldFiles() const {
-    for (const auto& [key, pAside] : m_aside)
-      if (IsFile(Beside(pAside->strFinal, pAside->strName)) && !IsOldFileAside(pAside)) return false;
-    return true;
+  bool AsideNamesHoldTheOldFiles() {
+    for (const auto& [key, pAside] : m_aside) {
+      ULONGLONG nSize = 0, nWritten = 0;
+      if (Facts(AsidePath(*pAside), &nSize, &nWritten) &&
+          (nSize != pAside->nSize || !IsSameWriteTime(nWritten, pAside->nWritten)))
+        return false;
+    }
+    return !m_bUnsure;
   }
-  bool Delete(const CString& strPath) {
-    if (!sys::CardFiles().Delete(strPath)) return false;
-    ++m_nDeleted;
-    return true;
+  // A file the record proves the install's goes; false when the card keeps it.
+  bool Remove(const CString& strPath) {
+    if (sys::CardFiles().Delete(strPath)) {
+      ++m_nDeleted;
+      return true;
+    }
+    return IsNoSuchFile();  // its folder may have gone before it
   }
   std::vector<const Record::Temporary*> NewFiles() const {
     std::vector<const Record::Temporary*> files;
     for (const auto& [key, i] : m_last) files.push_back(&m_record.temporaries[i]);
     return files;
   }
+  bool PutInPlace(const Record::Temporary& t);
 
   CString m_strRoot;
   const Record& m_record;
+  ULONGLONG* m_pnBudget;
   std::map<std::wstring, size_t> m_last;
   std::map<std::wstring, const Record::SetAside*> m_aside;
   int m_nDeleted = 0;
+  bool m_bLater = false;
+  bool m_bUnsure = false;
 };
+
+// Whether a file is the new file its temporary's line announced: its size, and its CRC-32
+// where the record gives one.
+CSettling::Proof CSettling::IsNewFile(const CString& strPath, const Record::Temporary& t) {
+  ULONGLONG nSize = 0, nWritten = 0;
+  if (!Facts(strPath, &nSize, &nWritten) || nSize != t.nSize) return kNo;
+  if (!t.bCrc) return kYes;
+  if (nSize > *m_pnBudget) {
+    m_bLater = true;
+    return kLater;
+  }
+  *m_pnBudget -= nSize;
+  DWORD dwCrc = 0;
+  return CardFileCrc(strPath, nSize, &dwCrc) && dwCrc == t.dwCrc ? kYes : kNo;
+}
+
+// A new file under its temporary name takes its final name; an old file there steps aside
+// to the name its record gives.
+bool CSettling::PutInPlace(const Record::Temporary& t) {
+  const CString strFinal = Path(t.strFinal);
+  if (Has(strFinal)) {
+    const Record::SetAside* pAside = AsideOf(t.strFinal);
+    if (!pAside || Has(AsidePath(*pAside)) || !IsSame(strFinal, pAside->nSize, pAside->nWritten) ||
+        !sys::CardFiles().Move(strFinal, AsidePath(*pAside), MOVEFILE_WRITE_THROUGH))
+      return false;
+  }
+  return !m_bUnsure && sys::CardFiles().Move(TempPath(t), strFinal, MOVEFILE_WRITE_THROUGH);
+}
 
 bool CSettling::Finish() {
   if (!AsideNamesHoldTheOldFiles()) return false;
-  // A new file still under its temporary name was complete when the mark was written; one
-  // of another size is not the install's to put in place. One whose temporary is gone must
-  // have its name already, or the old file is all the camera has.
+  // Every new file must be whole, under its temporary name or at its final name already:
+  // once they are in place the old files go.
+  std::vector<const Record::Temporary*> toPlace;
   for (const Record::Temporary* pNew : NewFiles()) {
-    const CString strTemp = TempPath(*pNew), strFinal = Path(pNew->strFinal);
-    if (IsFile(strTemp) ? FileSize(strTemp) != pNew->nSize : !IsFile(strFinal) || FileSize(strFinal) != pNew->nSize)
+    const bool bUnderTemporary = Has(TempPath(*pNew));
+    if (m_bUnsure || IsNewFile(bUnderTemporary ? TempPath(*pNew) : Path(pNew->strFinal), *pNew) != kYes)
       return false;
+    if (bUnderTemporary) toPlace.push_back(pNew);
   }
-  for (const Record::Temporary* pNew : NewFiles()) {
-    const CString strTemp = TempPath(*pNew), strFinal = Path(pNew->strFinal);
-    if (!IsFile(strTemp)) continue;  // it has its name already
-    if (IsFile(strFinal)) {
-      const Record::SetAside* pAside = AsideOf(pNew->strFinal);
-      const CString strAside = pAside ? Beside(pAside->strFinal, pAside->strName) : CString();
-      if (!pAside || IsFile(strAside) || !IsSameFile(strFinal, pAside->nSize, pAside->nWritten) ||
-          !sys::CardFiles().Move(strFinal, strAside, MOVEFILE_WRITE_THROUGH))
-        return false;
-    }
-    if (!sys::CardFiles().Move(strTemp, strFinal, MOVEFILE_WRITE_THROUGH)) return false;
-  }
+  for (const Record::Temporary* pNew : toPlace)
+    if (!PutInPlace(*pNew)) return false;
   bool bWhole = true;
   // Temporaries a later one replaced, the old files, and what the install removes.
   for (size_t i = 0; i < m_record.temporaries.size(); ++i) {
     const Record::Temporary& t = m_record.temporaries[i];
-    if (!t.bNotOurs && m_last.at(Key(t.strFinal)) != i && IsFile(TempPath(t)) && !Delete(TempPath(t))) bWhole = false;
+    if (!t.bNotOurs && m_last.at(Key(t.strFinal)) != i && !Remove(TempPath(t))) bWhole = false;
   }
   for (const auto& [key, pAside] : m_aside)
-    if (IsOldFileAside(pAside) && !Delete(Beside(pAside->strFinal, pAside->strName))) bWhole = false;
+    if (IsOldFileAside(pAside) && !Remove(AsidePath(*pAside))) bWhole = false;
   for (const Record::Removal& removal : m_record.removals)
-    if (IsSameFile(Path(removal.strPath), removal.nSize, removal.nWritten) && !Delete(Path(removal.strPath)))
+    if (IsSame(Path(removal.strPath), removal.nSize, removal.nWritten) && !Remove(Path(removal.strPath)))
       bWhole = false;
-  return bWhole;
+  return bWhole && !m_bUnsure;
 }
 
 bool CSettling::Undo() {
   if (m_record.bCommitted && !AsideNamesHoldTheOldFiles()) return false;
-  bool bWhole = true;
-  if (m_record.bCommitted) {
-    // A new file that has its name goes first, while its temporary's absence still tells it
-    // was put there: a final name with an old file set aside, or none before.
-    for (const Record::Temporary* pNew : NewFiles()) {
-      const CString strFinal = Path(pNew->strFinal);
-      const Record::SetAside* pAside = AsideOf(pNew->strFinal);
-      if (IsFile(TempPath(*pNew)) || !IsFile(strFinal) || FileSize(strFinal) != pNew->nSize) continue;
-      if ((!pAside || IsOldFileAside(pAside)) && !Delete(strFinal)) bWhole = false;
-    }
+  // A new file that took its name goes first, while its temporary's absence still tells it
+  // was put there, and only as the new file: with its old file set aside (so the name cannot
+  // hold the old one), or, where there was none, by its CRC-32.
+  std::vector<CString> placed;
+  for (const Record::Temporary* pNew : m_record.bCommitted ? NewFiles() : std::vector<const Record::Temporary*>()) {
+    const Record::SetAside* pAside = AsideOf(pNew->strFinal);
+    if ((pAside ? !IsOldFileAside(pAside) : !pNew->bCrc) || Has(TempPath(*pNew))) continue;
+    if (m_bUnsure) return false;
+    const Proof proof = IsNewFile(Path(pNew->strFinal), *pNew);
+    if (proof == kLater) return false;
+    if (proof == kYes) placed.push_back(Path(pNew->strFinal));
   }
+  bool bWhole = true;
+  for (const CString& strPath : placed)
+    if (!Remove(strPath)) bWhole = false;
   for (auto it = m_record.temporaries.rbegin(); it != m_record.temporaries.rend(); ++it)
-    if (!it->bNotOurs && IsFile(TempPath(*it)) && !Delete(TempPath(*it))) bWhole = false;
+    if (!it->bNotOurs && !Remove(TempPath(*it))) bWhole = false;
   if (m_record.bCommitted) {
     for (const auto& [key, pAside] : m_aside) {
       if (!IsOldFileAside(pAside)) continue;
-      if (IsFile(Path(pAside->strFinal)) || !sys::CardFiles().Move(Beside(pAside->strFinal, pAside->strName),
-                                                                   Path(pAside->strFinal), MOVEFILE_WRITE_THROUGH))
+      if (Has(Path(pAside->strFinal)) ||
+          !sys::CardFiles().Move(AsidePath(*pAside), Path(pAside->strFinal), MOVEFILE_WRITE_THROUGH))
         bWhole = false;
     }
   }
   // Only empty folders go.
   for (auto it = m_record.folders.rbegin(); it != m_record.folders.rend(); ++it)
     sys::CardFiles().RemoveFolder(Path(*it));
-  return bWhole;
+  return bWhole && !m_bUnsure;
+}
+
+// The lines a record acts on.
+int LinesOf(const Record& record) {
+  return static_cast<int>(record.folders.size() + record.temporaries.size() + record.setAside.size() +
+                          record.removals.size());
 }
 
 }  // namespace
 
 bool CCardInstall::ReadRecord(const BYTE* pBytes, size_t nBytes, const std::vector<CString>& folders, Record* pRecord) {
   *pRecord = Record();
-  if (nBytes % sizeof(wchar_t) || nBytes > kMaxRecordBytes) return false;
+  if (nBytes > kMaxRecordBytes) return false;
+  // A cut write can leave part of a character: like an unfinished line, it announced nothing
+  // that happened.
   std::wstring text(nBytes / sizeof(wchar_t), L'\0');
-  if (nBytes) memcpy(&text[0], pBytes, nBytes);
+  if (!text.empty()) memcpy(&text[0], pBytes, text.size() * sizeof(wchar_t));
+  // Cut before its first line was whole, the install had done nothing yet.
+  for (const wchar_t* pszHeader : {kRecordHeader, kRecordHeaderFirst})
+    if ((std::wstring(pszHeader) + L'\n').compare(0, text.size(), text) == 0) return true;
   std::vector<std::wstring> lines = Split(text, L'\n');
-  // Each step was written through before it was taken: a last line the card did not get
-  // whole announced nothing that happened.
   lines.pop_back();
-  if (lines.empty() || lines[0] != kRecordHeader) return false;
-  for (size_t i = 1; i < lines.size(); ++i)
-    if (!ReadLine(Split(lines[i], L'\t'), folders, pRecord)) return false;
-  return true;
+  const bool bFirstForm = !lines.empty() && lines[0] == kRecordHeaderFirst;
+  if (lines.empty() || lines.size() > static_cast<size_t>(kMaxRecordLines) || (!bFirstForm && lines[0] != kRecordHeader))
+    return false;
+  CRecordReader reader(folders, !bFirstForm, pRecord);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (!reader.Read(Split(lines[i], L'\t'))) {
+      *pRecord = Record();
+      return false;
+    }
+  }
+  if (reader.End()) return true;
+  *pRecord = Record();
+  return false;
 }
 
 int CCardInstall::SettleAfterArrival(const CString& strRoot, const std::vector<CString>& folders, const LogLine& log) {
@@ -642,15 +893,13 @@ int CCardInstall::SettleAfterArrival(const CString& strRoot, const std::vector<C
   }
   int nDeleted = 0;
   std::set<std::wstring> named;
-  int nRecords = 0;
-  for (const CString& strPath : FilesOfForm(strRoot, kRecordStart)) {
-    named.insert(Upper(strPath).str());
-    // One install leaves one record; a card of many is not the program's, and an arrival
-    // must not read them all.
-    if (++nRecords > kMaxRecordsPerArrival) {
-      log(strPath + L" is one install record too many for one arrival; kept");
-      continue;
-    }
+  ULONGLONG nBudget = kMaxCheckedBytesPerArrival;
+  int nLinesLeft = kMaxLinesPerArrival;
+  // One install leaves one record; a card of many is not the program's, and an arrival must
+  // not read them all.
+  bool bMore = false;
+  for (const CString& strPath : FilesOfForm(strRoot, kRecordStart, kMaxRecordsPerArrival, &bMore)) {
+    named.insert(Key(strPath));
     std::vector<BYTE> bytes;
     Record record;
     if (!ReadCardFile(strPath, &bytes) || !ReadRecord(bytes.data(), bytes.size(), below, &record)) {
@@ -658,29 +907,46 @@ int CCardInstall::SettleAfterArrival(const CString& strRoot, const std::vector<C
       continue;
     }
     for (const Record::Temporary& t : record.temporaries)
-      if (!t.bNotOurs)
-        named.insert(Upper(strRoot + t.strFinal.Left(t.strFinal.ReverseFind(L'\\') + 1) + t.strName).str());
-    for (const Record::SetAside& a : record.setAside)
-      named.insert(Upper(strRoot + a.strFinal.Left(a.strFinal.ReverseFind(L'\\') + 1) + a.strName).str());
-    CSettling settling(strRoot, record);
+      if (!t.bNotOurs) named.insert(Key(strRoot + FolderOf(t.strFinal) + t.strName));
+    for (const Record::SetAside& a : record.setAside) named.insert(Key(strRoot + FolderOf(a.strFinal) + a.strName));
+    const int nLines = LinesOf(record);
+    if (nLines > nLinesLeft) {
+      log(L"a firmware install cut short is left for a later arrival, as this one has done enough; its record " +
+          strPath + L" stays");
+      continue;
+    }
+    nLinesLeft -= nLines;
+    CSettling settling(strRoot, record, &nBudget);
     const bool bFinish = record.bCommitted && !record.bUndone;
     const bool bDone = bFinish ? settling.Finish() : settling.Undo();
     nDeleted += settling.Deleted();
     if (bDone && sys::CardFiles().Delete(strPath)) ++nDeleted;
     CString strLine;
-    strLine.Format(bDone ? L"a firmware install cut short was %s by its record %s"
-                         : L"a firmware install cut short could not be %s yet; its record %s stays",
-                   bFinish ? L"finished" : L"undone", strPath.GetString());
+    if (settling.Later())
+      strLine.Format(L"a firmware install cut short is left for a later arrival, as this one has done enough; its "
+                     L"record %s stays",
+                     strPath.GetString());
+    else
+      strLine.Format(bDone ? L"a firmware install cut short was %s by its record %s"
+                           : L"a firmware install cut short could not be %s yet; its record %s stays",
+                     bFinish ? L"finished" : L"undone", strPath.GetString());
     log(strLine);
   }
+  if (bMore) log(strRoot + L" holds more install records than one arrival settles; the rest wait for a later one");
   // What no record names is not the program's to delete.
   for (const CString& strFolder : folders) {
     for (const wchar_t* pszStart : {kNewFileStart, kSetAsideStart}) {
-      for (const CString& strPath : FilesOfForm(strFolder, pszStart)) {
-        if (named.count(Upper(strPath).str())) continue;
+      int nListed = 0;
+      for (const CString& strPath : FilesOfForm(strFolder, pszStart, kMaxLookedAt, &bMore)) {
+        if (named.count(Key(strPath))) continue;
+        if (nListed++ == kMaxUnnamedListed) {
+          bMore = true;
+          break;
+        }
         log(strPath + (pszStart == kSetAsideStart ? L" was set aside by a firmware install that did not finish; kept"
                                                   : L" is named by no install record; kept"));
       }
+      if (bMore) log(strFolder + L" holds more files named like an install's; they are kept and not listed");
     }
   }
   return nDeleted;

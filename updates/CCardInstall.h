@@ -7,11 +7,13 @@
 //
 // A card can be pulled at any moment, so before its first file the install makes a record
 // in the card root (~KR####.TMP, created new) and writes each step into it before taking it:
-// the folders it makes, each temporary with its final name and size, and, when every new
-// file is checked, the old files' set-aside names and the files to remove, then a commit
-// mark. An install that gives up marks the record as undone first. When the card arrives
-// again, a record without the commit mark (or marked undone) is undone, one with it is
-// finished, and then the record goes.
+// the folders it makes, each temporary with its final name, size and CRC-32, and, when every
+// new file is checked, the old files' set-aside names and the files to remove, then a commit
+// mark. A name goes into the record only while nothing on the card has it. An install that
+// gives up marks the record as undone first. When the card arrives again, a record without
+// the commit mark (or marked undone) is undone, one with it is finished, and then the record
+// goes. A record is read back only in the forms an install writes, and a file is taken only
+// on proof that it is the install's.
 #include <windows.h>
 
 #include <functional>
@@ -59,6 +61,19 @@ class CCardInstall {
   // The files to remove on commit that the card kept.
   const std::vector<CString>& Kept() const { return m_kept; }
 
+  // What one arrival reads and does at most, so that a card settles in a moment: a few
+  // records (one install leaves one, a few hundred bytes); the lines it acts on (an install
+  // writes no more into one record, so the first record always fits); the bytes of the new
+  // files it reads to check their CRC-32; and, per form and folder, the files of the
+  // install's forms it looks at and the ones no record names that it names in the log.
+  static constexpr int kMaxRecordsPerArrival = 8;
+  static constexpr int kMaxRecordLines = 512;
+  static constexpr DWORD kMaxRecordBytes = 128 * 1024;
+  static constexpr int kMaxLinesPerArrival = kMaxRecordLines;
+  static constexpr ULONGLONG kMaxCheckedBytesPerArrival = 64ull << 20;
+  static constexpr int kMaxLookedAt = 64;
+  static constexpr int kMaxUnnamedListed = 16;
+
   // Whether a file name (without folder) is one an install gives its new files until they
   // take their own names.
   static bool IsTemporaryName(const CString& strName);
@@ -74,6 +89,8 @@ class CCardInstall {
       CString strFinal;
       CString strName;  // in the final name's folder
       ULONGLONG nSize = 0;
+      DWORD dwCrc = 0;
+      bool bCrc = false;      // records of the first form give no CRC-32
       bool bNotOurs = false;  // the name was taken when the install came to create it
     };
     struct SetAside {
@@ -94,15 +111,18 @@ class CCardInstall {
     bool bCommitted = false;  // every new file was complete
     bool bUndone = false;     // the install gave up
   };
-  // Reads a record's bytes; false when they are no record, or when it names a path outside
-  // the folders (relative to the card root, "" for the root itself) or a file of another
-  // form than the install gives it.
+  // Reads a record's bytes; false when they are not a record in the forms an install writes:
+  // its lines in their order, a path outside the folders (relative to the card root, "" for
+  // the root itself) or a file of another form than the install gives it, a removal of a file
+  // no install removes. A record cut before its first line was whole names nothing, and a
+  // last character or line the card did not get whole announced nothing that happened.
   static bool ReadRecord(const BYTE* pBytes, size_t nBytes, const std::vector<CString>& folders, Record* pRecord);
 
-  // After a card arrived: every install record in its root is finished or undone, deleting
-  // only what the record names, and then goes; a record that cannot be read is kept. Files of
-  // the install's forms in the folders (each ending with a backslash, the root first) that no
-  // record names stay and are named in the log. Returns how many files were deleted.
+  // After a card arrived: install records in its root are finished or undone, deleting only
+  // what the record names and proves the install's, and then go; a record that cannot be read
+  // is kept. Files of the install's forms in the folders (each ending with a backslash, the
+  // root first) that no record names stay and are named in the log. Returns how many files
+  // were deleted.
   using LogLine = std::function<void(const CString&)>;
   static int SettleAfterArrival(const CString& strRoot, const std::vector<CString>& folders, const LogLine& log);
 
@@ -117,7 +137,7 @@ class CCardInstall {
     bool bInPlace = false;
   };
   bool MakeFolderFor(const CString& strPath);
-  CString CreateTemporary(const CString& strFinal, ULONGLONG nSize, HANDLE* phFile);
+  CString CreateTemporary(const CString& strFinal, ULONGLONG nSize, DWORD dwCrc, HANDLE* phFile);
   bool StepAside(File& file);
   CString AsideLine(const File& file) const;
   // The record: made on the first file, each line written through before its step.
@@ -137,5 +157,7 @@ class CCardInstall {
   bool m_bCommitted = false;
   HANDLE m_hRecord = INVALID_HANDLE_VALUE;
   CString m_strRecord;
+  int m_nRecordLines = 0;  // written whole
+  DWORD m_nRecordBytes = 0;
   bool m_bLeftovers = false;  // the card kept a file this install meant to delete
 };

@@ -13,6 +13,7 @@
 #include "platform/system/CardFiles.h"
 #include "updates/CCardInstall.h"
 #include "updates/CMyFWLib.h"
+#include "updates/FWCardNames.h"
 #include "updates/FWPaths.h"
 
 namespace {
@@ -84,32 +85,6 @@ const wchar_t* SingleImageName(int nKind, const CString& strZipPath) {
   return pszName;
 }
 
-// What a newer model's package may touch on the card: the configuration files that go so
-// that the camera starts the new firmware with its defaults, and the one folder besides the
-// root that the camera itself keeps files in.
-struct PackageKind {
-  int nKind;
-  const wchar_t* pszConfig[2];
-  const wchar_t* pszFolder;
-};
-
-const PackageKind kPackageKinds[] = {
-    {7, {L"tl808config.txt", nullptr}, L"syscfg"},
-    {8, {L"O2SConfig.txt", nullptr}, L"syscfg"},
-    {9, {nullptr, nullptr}, nullptr},
-    {10, {L"changethis.txt", nullptr}, nullptr},
-    {11, {L"changethis.txt", nullptr}, nullptr},
-    {12, {L"OP02Config.txt", nullptr}, nullptr},
-    {13, {L"O1SConfig.txt", nullptr}, nullptr},
-    {14, {L"ZXQ01Config.txt", L"ZXQ01Config.BAK.txt"}, nullptr},
-};
-
-const PackageKind* FindPackageKind(int nKind) {
-  for (const PackageKind& row : kPackageKinds)
-    if (row.nKind == nKind) return &row;
-  return nullptr;
-}
-
 // Where an image item goes below the card root: its own name in the root, or in the folder
 // the camera keeps; empty for any other place (a recording's folder, a step upwards).
 CString CardPlace(const CString& strItemName, const PackageKind* pKind) {
@@ -122,19 +97,6 @@ CString CardPlace(const CString& strItemName, const PackageKind* pKind) {
   if (pKind && pKind->pszFolder && strName.Left(nSlash).CompareNoCase(pKind->pszFolder) == 0)
     return CString(pKind->pszFolder) + L"\\" + strFile;
   return CString();
-}
-
-// The configuration files an install removes, so that the camera starts the new firmware
-// with its defaults.
-std::vector<CString> ConfigFiles(int nKind) {
-  if (nKind == 3) return {L"syscfg2.txt"};
-  if (const PackageKind* pKind = FindPackageKind(nKind)) {
-    std::vector<CString> names;
-    for (const wchar_t* pszConfig : pKind->pszConfig)
-      if (pszConfig) names.push_back(pszConfig);
-    return names;
-  }
-  return {L"SYSCFG.TXT"};
 }
 
 std::vector<CString> RemoveConfigOnCommit(CCardInstall& card, const CString& strDriveRoot, int nKind) {
@@ -217,10 +179,8 @@ int CMyFWLib::CopyFirmwareToCamera(const CString& strZipPath, const CString& str
 int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDriveRoot, int nInstallMode) {
   auto selected = [nInstallMode](int nBit) { return nInstallMode == FW_INSTALL_ALL || (nInstallMode & nBit); };
   std::vector<CString> targets;
-  for (const auto& [nBit, pszName] : {std::pair{FW_INSTALL_APP, L"TLC.S001.MB00100000"},
-                                      {FW_INSTALL_KERNEL, L"kernel"},
-                                      {FW_INSTALL_ROOTFS, L"rootfs"}})
-    if (selected(nBit)) targets.push_back(strDriveRoot + pszName);
+  for (const O2Part& part : kO2Parts)
+    if (selected(part.nBit)) targets.push_back(strDriveRoot + part.pszName);
 
   CPackage package(strZipPath);
   if (!package.IsOpen()) return 0;

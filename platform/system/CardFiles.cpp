@@ -17,6 +17,10 @@ class RealCardFiles : public ICardFiles {
   BOOL Read(HANDLE hFile, void* pBuf, DWORD nCount, DWORD* pnRead) override {
     return ::ReadFile(hFile, pBuf, nCount, pnRead, nullptr);
   }
+  BOOL Write(HANDLE hFile, const void* pBuf, DWORD nCount, DWORD* pnWritten) override {
+    return ::WriteFile(hFile, pBuf, nCount, pnWritten, nullptr);
+  }
+  BOOL Flush(HANDLE hFile) override { return ::FlushFileBuffers(hFile); }
   BOOL Close(HANDLE hFile) override { return ::CloseHandle(hFile); }
   BOOL Delete(const wchar_t* pszPath) override { return ::DeleteFileW(pszPath); }
   BOOL Move(const wchar_t* pszFrom, const wchar_t* pszTo, DWORD dwFlags) override {

@@ -1,6 +1,6 @@
 #pragma once
-// Seam: files on a camera's card (create, open, size, seek, read, close, delete, find,
-// attributes, rename) and its folders (make, remove). The files stay real; a replacement
+// Seam: files on a camera's card (create, open, size, seek, read, write, flush, close, delete,
+// find, attributes, rename) and its folders (make, remove). The files stay real; a replacement
 // passes calls on to the real one and refuses or shortens some, as a card or a camera can and
 // a plain folder cannot.
 #include <windows.h>
@@ -15,6 +15,8 @@ class ICardFiles {
   virtual BOOL Size(HANDLE hFile, LARGE_INTEGER* pSize) = 0;                                       // GetFileSizeEx
   virtual BOOL Seek(HANDLE hFile, LARGE_INTEGER nDistance, LARGE_INTEGER* pNew, DWORD nFrom) = 0;  // SetFilePointerEx
   virtual BOOL Read(HANDLE hFile, void* pBuf, DWORD nCount, DWORD* pnRead) = 0;                    // ReadFile
+  virtual BOOL Write(HANDLE hFile, const void* pBuf, DWORD nCount, DWORD* pnWritten) = 0;          // WriteFile
+  virtual BOOL Flush(HANDLE hFile) = 0;                                                            // FlushFileBuffers
   virtual BOOL Close(HANDLE hFile) = 0;                                                            // CloseHandle
   virtual BOOL Delete(const wchar_t* pszPath) = 0;                                                 // DeleteFile
   virtual BOOL Move(const wchar_t* pszFrom, const wchar_t* pszTo, DWORD dwFlags) = 0;              // MoveFileEx

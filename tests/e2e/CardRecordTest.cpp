@@ -22,7 +22,8 @@ class CardArrival : public Harness {
     }
   }
   // The zxq1 package installed into a card folder; the power fails at a step (0: never).
-  void Install(const testsupport::TempFolder& card, int nStopAtStep) {
+  // Returns the step at which the first new image takes its name.
+  int Install(const testsupport::TempFolder& card, int nStopAtStep) {
     sim::SimCardFiles files;
     files.m_strCard = card.Path() + L"\\";
     files.m_nStopAtStep = nStopAtStep;
@@ -31,6 +32,7 @@ class CardArrival : public Harness {
       lib.CopyFirmwareToCamera(updatestest::FixturePath(L"packages/zxq1.zip").c_str(), (card.Path() + L"\\").c_str(), 9,
                                0);
     });
+    return files.StepOf(L"move", 2);
   }
 };
 
@@ -51,12 +53,12 @@ TEST_F(CardArrival, AnInstallCutShortIsFinishedWhenTheCardArrives) {
   testsupport::TempFolder whole, card;
   const Files before = {{L"FW_ZXQ1.bin", "old image"}, {L"~KV1A2B.TMP", "a user's notes"}};
   SetCard(whole, before);
-  Install(whole, 0);
+  const int nCut = Install(whole, 0);
   const Files after = FolderFiles(whole.Path());
   ASSERT_EQ(3u, after.size());
 
   SetCard(card, before);
-  Install(card, 5);  // the record, two new files, the old image aside, then the cut
+  Install(card, nCut);
   ASSERT_NE(after, FolderFiles(card.Path()));
   Start();
   AttachCard(L'W', card.Path(), L"0603", L"8611");

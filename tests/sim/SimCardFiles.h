@@ -33,20 +33,29 @@ class SimCardFiles : public sys::ICardFiles {
   int m_nCreateClashes = 0;
   int m_nMoveClashes = 0;
   static constexpr const char* kUserFile = "a user's file";
-  // Steps are the calls that change the card: creations, deletions, renames and folders.
+  // Each file on the card that first hears of a name starting with one of these (any case)
+  // finds a user's file of that name there, as if it had been on the card all along: it is
+  // made just before the call, holding kUserFile, and logged as "clash NAME".
+  std::vector<std::wstring> m_clashFirst;
+  // Steps are every call on the card: creations, opens, reads, writes, flushes, closes,
+  // deletions, renames, searches, attributes and folders.
   int m_nRefusedStep = 0;   // the Nth step (counted from 1) is refused; 0: none
   int m_nGoneFromStep = 0;  // the Nth step and every later one fail, as on a card pulled out; 0: never
   // At the Nth step the thread ends there and then, as at a power cut: nothing after it runs,
-  // no clean-up either (see RunStopping); 0: never.
+  // no clean-up either (see RunStopping); 0: never. With m_bTornWrite a write cut so gets an
+  // odd number of its bytes onto the card first, as a power cut can leave them.
   int m_nStopAtStep = 0;
+  bool m_bTornWrite = false;
   int m_nSteps = 0;
-  // Runs the work on a thread of its own and waits for it; a stop ends that thread, and the
-  // card's handles it left open are closed afterwards.
+  // The kind of each step so far, in order ("write", "read", "attributes", "create", "move",
+  // ...), and the number of the nth step of a kind (counted from 1; 0 when there is none).
+  std::vector<std::wstring> m_steps;
+  int StepOf(const wchar_t* pszKind, int nNth) const;
   void RunStopping(const std::function<void()>& work);
 
   // What happened on the card, in order: "create NAME", "delete NAME", "move FROM TO",
   // "make folder NAME", "remove folder NAME" (names without folder; refused ones end with
-  // " refused").
+  // " refused"), "clash PATH" (the path below m_strCard).
   std::vector<std::wstring> m_log;
   int m_nCreates = 0;
   int m_nMoves = 0;
@@ -55,6 +64,8 @@ class SimCardFiles : public sys::ICardFiles {
   BOOL Size(HANDLE hFile, LARGE_INTEGER* pSize) override;
   BOOL Seek(HANDLE hFile, LARGE_INTEGER nDistance, LARGE_INTEGER* pNew, DWORD nFrom) override;
   BOOL Read(HANDLE hFile, void* pBuf, DWORD nCount, DWORD* pnRead) override;
+  BOOL Write(HANDLE hFile, const void* pBuf, DWORD nCount, DWORD* pnWritten) override;
+  BOOL Flush(HANDLE hFile) override;
   BOOL Close(HANDLE hFile) override;
   BOOL Delete(const wchar_t* pszPath) override;
   BOOL Move(const wchar_t* pszFrom, const wchar_t* pszTo, DWORD dwFlags) override;
@@ -67,15 +78,22 @@ class SimCardFiles : public sys::ICardFiles {
 
  private:
   bool OnCard(const std::wstring& strPath) const;
+  bool IsOpenHere(HANDLE hFile) const;
   std::wstring NameOf(HANDLE hFile) const;
   bool IsHeld(const std::wstring& strName) const;
   void Clash(const std::wstring& strPath, int& nClashes);
-  // Counts a step on the card; the error of a refused or failed step, else 0.
-  DWORD Step();
+  void ClashFirst(const std::wstring& strPath);
+  void MakeUsersFile(const std::wstring& strPath);
+  // Counts a step of this kind on the card; the error of a refused or failed step, else 0.
+  DWORD Step(const wchar_t* pszKind);
+  // A call on an open handle or a search counted as a step: false, with the step's error
+  // set, when the step fails.
+  bool HandleStep(HANDLE h, const wchar_t* pszKind);
   // A folder call passed on unless the card is write-protected, and logged.
   BOOL Logged(const wchar_t* pszWhat, const wchar_t* pszPath, const std::function<BOOL()>& real);
   sys::ICardFiles* m_pReal;
   std::vector<std::pair<HANDLE, std::wstring>> m_open;  // handles opened here, with their file names
+  std::vector<HANDLE> m_finds;                          // searches of the card begun here
 };
 
 // The file name part of a path.
