@@ -117,6 +117,12 @@ CString FreeName(const CString& strFolder, const wchar_t* pszStart) {
   return CString();
 }
 
+// A folder an install made goes when it is empty: what others put there since stays. False
+// when the card keeps an empty one.
+bool RemoveMadeFolder(const CString& strPath) {
+  return sys::CardFiles().RemoveFolder(strPath) || IsNoSuchFile() || ::GetLastError() == ERROR_DIR_NOT_EMPTY;
+}
+
 // An old file goes, read-only or not; false when the card keeps it. A card that does not
 // say whether the file is there has not said it is gone.
 bool RemoveOldFile(const CString& strPath) {
@@ -226,10 +232,7 @@ bool CCardInstall::Note(const CString& strLines) {
   const bool bUndone = strLines == kUndoneLine;
   const int nRoomLines = kMaxRecordLines - (bUndone ? 0 : 1);
   const DWORD nRoomBytes = kMaxRecordBytes - (bUndone ? 0 : static_cast<DWORD>(wcslen(kUndoneLine) * sizeof(wchar_t)));
-  if (m_nRecordLines + nLines > nRoomLines || static_cast<ULONGLONG>(m_nRecordBytes) + nBytes > nRoomBytes) {
-    m_pLog->LogFormat(L"CopyFirmwareToCamera - the package has more files than one card install records");
-    return false;
-  }
+  if (m_nRecordLines + nLines > nRoomLines || static_cast<ULONGLONG>(m_nRecordBytes) + nBytes > nRoomBytes) return false;
   sys::ICardFiles& files = sys::CardFiles();
   DWORD nWritten = 0;
   if (!files.Write(m_hRecord, strLines.GetString(), nBytes, &nWritten) || nWritten != nBytes || !files.Flush(m_hRecord))
@@ -277,8 +280,23 @@ CString CCardInstall::CreateTemporary(const CString& strFinal, ULONGLONG nSize, 
   return CString();
 }
 
+bool CCardInstall::HasRoomFor(const CString& strFinal) const {
+  const CString strBelow = BelowRoot(strFinal);
+  int nFolders = 0;
+  for (int i = 0; i < strBelow.GetLength(); ++i) nFolders += strBelow[i] == L'\\' ? 1 : 0;
+  // The header, the folders, the new file's line and where each old file steps aside, the
+  // removals, the commit and undone marks.
+  const int nFiles = static_cast<int>(m_files.size()) + 1;
+  const int nLines = (m_nRecordLines ? m_nRecordLines : 1) + nFolders + 1 + nFiles + static_cast<int>(m_removals.size()) + 2;
+  return nLines <= kMaxRecordLines;
+}
+
 CCardInstall::Written CCardInstall::Write(ZipHandle* pPackage, int nIndex, const CString& strFinal, ULONGLONG nSize,
                                           DWORD dwCrc) {
+  if (!HasRoomFor(strFinal)) {
+    m_pLog->LogFormat(L"CopyFirmwareToCamera - the package has more files than one card install records");
+    return kTooMany;
+  }
   HANDLE hFile = INVALID_HANDLE_VALUE;
   const bool bReady = !BelowRoot(strFinal).IsEmpty() && OpenRecord() && MakeFolderFor(strFinal);
   const CString strTemp = bReady ? CreateTemporary(strFinal, nSize, dwCrc, &hFile) : CString();
@@ -424,8 +442,8 @@ void CCardInstall::Discard() {
     }
   }
   m_files.clear();
-  // Only empty folders go: what the card held before stays in them.
-  for (auto it = m_folders.rbegin(); it != m_folders.rend(); ++it) sys::CardFiles().RemoveFolder(*it);
+  for (auto it = m_folders.rbegin(); it != m_folders.rend(); ++it)
+    if (!RemoveMadeFolder(*it)) bWhole = false;
   m_folders.clear();
   CloseRecord();
   if (bWhole) sys::CardFiles().Delete(m_strRecord);
@@ -841,9 +859,8 @@ bool CSettling::Undo() {
         bWhole = false;
     }
   }
-  // Only empty folders go.
   for (auto it = m_record.folders.rbegin(); it != m_record.folders.rend(); ++it)
-    sys::CardFiles().RemoveFolder(Path(*it));
+    if (!RemoveMadeFolder(Path(*it))) bWhole = false;
   return bWhole && !m_bUnsure;
 }
 

@@ -32,6 +32,7 @@ class CCardInstall {
     kNoItem,     // the package item could not be unzipped
     kDamaged,    // what arrived differs from the package's size or CRC-32
     kCardFault,  // the card refused the file (full, write-protected, gone)
+    kTooMany,    // the package has more files than one install's record holds; none is written
   };
 
   CCardInstall(const CString& strDriveRoot, const CMyFWLib& log) : m_strDriveRoot(strDriveRoot), m_pLog(&log) {}
@@ -67,8 +68,8 @@ class CCardInstall {
   // files it reads to check their CRC-32; and, per form and folder, the files of the
   // install's forms it looks at and the ones no record names that it names in the log.
   static constexpr int kMaxRecordsPerArrival = 8;
-  static constexpr int kMaxRecordLines = 512;
-  static constexpr DWORD kMaxRecordBytes = 128 * 1024;
+  static constexpr int kMaxRecordLines = 1024;
+  static constexpr DWORD kMaxRecordBytes = kMaxRecordLines * 640;  // the longest lines
   static constexpr int kMaxLinesPerArrival = kMaxRecordLines;
   static constexpr ULONGLONG kMaxCheckedBytesPerArrival = 64ull << 20;
   static constexpr int kMaxLookedAt = 64;
@@ -137,6 +138,9 @@ class CCardInstall {
     bool bInPlace = false;
   };
   bool MakeFolderFor(const CString& strPath);
+  // Whether the record holds the lines of one more file to strFinal, with the lines every
+  // file and removal still adds when the install commits or gives up.
+  bool HasRoomFor(const CString& strFinal) const;
   CString CreateTemporary(const CString& strFinal, ULONGLONG nSize, DWORD dwCrc, HANDLE* phFile);
   bool StepAside(File& file);
   CString AsideLine(const File& file) const;

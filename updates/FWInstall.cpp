@@ -157,6 +157,7 @@ int InstallSingleImage(const CMyFWLib& lib, const CString& strZipPath, const CSt
       case CCardInstall::kNoItem:
         continue;
       case CCardInstall::kDamaged:
+      case CCardInstall::kTooMany:
         return 0;
       case CCardInstall::kCardFault:
         return FW_INSTALL_VERIFY_FAILED;
@@ -211,6 +212,7 @@ int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDri
       case CCardInstall::kWritten:
         continue;
       case CCardInstall::kNoItem:
+      case CCardInstall::kTooMany:
         return 0;
       case CCardInstall::kDamaged:
       case CCardInstall::kCardFault:
@@ -249,6 +251,7 @@ int CMyFWLib::InstallFWPackage(const CString& strZipPath, const CString& strDriv
       // A camera must not get half a set.
       case CCardInstall::kNoItem:
       case CCardInstall::kDamaged:
+      case CCardInstall::kTooMany:
         return 0;
       case CCardInstall::kCardFault:
         return FW_INSTALL_VERIFY_FAILED;

@@ -66,5 +66,28 @@ TEST_F(CardArrival, AnInstallCutShortIsFinishedWhenTheCardArrives) {
   EXPECT_EQ(after, FolderFiles(card.Path()));
 }
 
+// The power failed as the install's record was made, before its first line was whole: the
+// record names nothing and goes when the card arrives. A record that would remove a user's
+// notes, or take the camera's image by its size alone, takes nothing.
+TEST_F(CardArrival, ARecordTakesOnlyWhatItProvesIsTheInstalls) {
+  testsupport::TempFolder card;
+  const auto wide = [](const std::wstring& text) {
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+  };
+  const Files users = {{L"notes.txt", "my notes"}, {L"FW_ZXQ1.bin", "the camera's image"}};
+  Files files = users;
+  files[L"~KR0001.TMP"] = "";
+  files[L"~KR0002.TMP"] = wide(L"Kavrin card install 2").substr(0, 17);
+  files[L"~KR0003.TMP"] = wide(L"Kavrin card install 2\nT\tNEW.bin\t~KV0009.TMP\t3\t0BADC0DE\nR\tnotes.txt\t8\t0\nC\n");
+  files[L"~KR0004.TMP"] = wide(L"Kavrin card install 2\nT\tFW_ZXQ1.bin\t~KV0009.TMP\t18\t0BADC0DE\nC\nU\n");
+  SetCard(card, files);
+  Start();
+  AttachCard(L'W', card.Path(), L"0603", L"8611");
+  ASSERT_EQ(1u, Rows().size());
+  Files expected = users;
+  expected[L"~KR0003.TMP"] = files[L"~KR0003.TMP"];  // not a record an install writes: kept
+  EXPECT_EQ(expected, FolderFiles(card.Path()));
+}
+
 }  // namespace
 }  // namespace e2e

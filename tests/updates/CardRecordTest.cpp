@@ -133,11 +133,12 @@ class CardRecord : public testing::Test {
     return CCardInstall::SettleAfterArrival(L"S:\\", {L"S:\\", L"S:\\syscfg\\"},
                                             [this](const CString& s) { m_log.push_back(s.str()); });
   }
-  // An arrival stopped at a step (0: never), as when the card is pulled again; its steps.
-  std::vector<std::wstring> ArriveStopped(int nStep) {
+  // An arrival stopped at a step (0: never), as when the card is pulled again, or one whose
+  // step the card refuses; its steps.
+  std::vector<std::wstring> ArriveStopped(int nStep, bool bRefused = false) {
     sim::SimCardFiles card;
     card.m_strCard = L"S:\\";
-    card.m_nStopAtStep = nStep;
+    (bRefused ? card.m_nRefusedStep : card.m_nStopAtStep) = nStep;
     card.RunStopping([this] { Arrive(); });
     return card.m_steps;
   }
@@ -266,9 +267,10 @@ class CardCuts : public CardRecord, public testing::WithParamInterface<CutCase> 
 
 // The install is stopped at each step (a power cut: nothing after it runs), the card is
 // pulled at each step (every later step fails, the install's own clean-up too), or one step
-// is refused while the install goes on. Then the card arrives, or arrives and is pulled at
-// each step of the arrival and arrives again: each time the card holds the whole old set or
-// the whole new set byte for byte, and nothing of the install's own is left.
+// is refused while the install goes on. Then the card arrives; or it arrives, is pulled at a
+// step of the arrival or refuses one, and arrives again: each time the card holds the whole
+// old set or the whole new set byte for byte, the users' files as they were, and nothing of
+// the install's own.
 TEST_P(CardCuts, EndAsTheWholeOldOrTheWholeNewSet) {
   const CutCase& c = GetParam();
   SetCard(c.before);
@@ -298,15 +300,19 @@ TEST_P(CardCuts, EndAsTheWholeOldOrTheWholeNewSet) {
       if (nOutcome < 0) continue;
       if (cut == kStopped) ++nOutcomes[nOutcome];
       if (!shapes.insert(Shape(cutShort)).second) continue;
-      // A stop at a step that changes nothing leaves the card as a stop at the next change.
+      // The arrival stopped, or refused one step; then another. A stop at a step that changes
+      // nothing leaves the card as a stop at the next change.
       for (size_t nArrivalStep = 1; nArrivalStep <= arrival.size(); ++nArrivalStep) {
-        if (!IsChange(arrival[nArrivalStep - 1])) continue;
-        SCOPED_TRACE(testing::Message() << "arrival stopped at step " << nArrivalStep);
-        Restore(cutShort);
-        ArriveStopped(static_cast<int>(nArrivalStep));
-        Arrive();
-        EXPECT_EQ(nOutcome, Outcome(after, users));
-        if (HasFailure()) return;
+        for (const bool bRefused : {false, true}) {
+          if (!bRefused && !IsChange(arrival[nArrivalStep - 1])) continue;
+          SCOPED_TRACE(testing::Message() << "arrival " << (bRefused ? "refused" : "stopped at") << " step "
+                                          << nArrivalStep << " (" << arrival[nArrivalStep - 1].c_str() << ")");
+          Restore(cutShort);
+          ArriveStopped(static_cast<int>(nArrivalStep), bRefused);
+          Arrive();
+          EXPECT_EQ(nOutcome, Outcome(after, users));
+          if (HasFailure()) return;
+        }
       }
     }
   }

@@ -358,6 +358,16 @@ TEST_F(Install, ManySmallImagesCountWholeClusters) {
   EXPECT_EQ(300u, Card().size());
 }
 
+// A package of more files than an arrival would read of an install's record is refused, and
+// the card stays as it was.
+TEST_F(Install, APackageOfMoreFilesThanARecordHoldsIsRefused) {
+  Put({{L"ZXQ01Config.txt", "a"}});
+  const Files before = Card();
+  SetFree(1 << 20, 1);
+  EXPECT_EQ(0, Run(L"pkg_too_many.zip", 14));
+  EXPECT_EQ(before, Card());
+}
+
 // A card that refuses a file half way through: the old firmware and configuration stay, and
 // nothing this install wrote is left behind.
 TEST_F(Install, ACardFailingHalfWayKeepsTheOldFirmware) {
