@@ -13,6 +13,8 @@
 //                                    at a quarter, half and all of them; prints, last, the whole time
 // kavrin_bench pkgtext [ITEMS]       a package of ITEMS text items led by a zero byte read in memory
 //                                    and listed by the local store; prints, last, the list's time
+// kavrin_bench settle [ROUNDS]       a card holding the most one arrival settles, settled; prints
+//                                    the card calls and, last, the median time
 #include <windows.h>
 #include <shellapi.h>
 
@@ -129,6 +131,7 @@ int BenchMerge(size_t nItems);
 int BenchMessages(int nCount);
 int BenchForum(size_t nLinks);
 int BenchPackageText(size_t nItems);
+int BenchSettle(int nRounds);
 
 int main() {
   int argc = 0;
@@ -150,10 +153,12 @@ int main() {
     nResult = BenchForum(argc == 3 ? std::wcstoul(argv[2], nullptr, 10) : 80000);
   else if ((argc == 2 || argc == 3) && CString(argv[1]) == L"pkgtext")
     nResult = BenchPackageText(argc == 3 ? std::wcstoul(argv[2], nullptr, 10) : 20000);
+  else if ((argc == 2 || argc == 3) && CString(argv[1]) == L"settle")
+    nResult = BenchSettle(argc == 3 ? std::max(1, _wtoi(argv[2])) : 5);
   else
     std::fprintf(stderr,
                  "usage: kavrin_bench crc32 FILE | unzip ZIPFILE OUTDIR | patch FILE TIMESCALE [DESTDIR] | startup "
-                 "[ROUNDS] | messages [COUNT] | merge [ITEMS] | forum [LINKS] | pkgtext [ITEMS]\n");
+                 "[ROUNDS] | messages [COUNT] | merge [ITEMS] | forum [LINKS] | pkgtext [ITEMS] | settle [ROUNDS]\n");
   ::LocalFree(argv);
   return nResult;
 }

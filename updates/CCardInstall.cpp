@@ -52,24 +52,37 @@ bool IsNameOfForm(const CString& strName, const wchar_t* pszStart) {
   return true;
 }
 
-// The files of a folder whose names have the form, at most nMost of them; *pbMore tells
-// whether the folder holds more.
-std::vector<CString> FilesOfForm(const CString& strFolder, const wchar_t* pszStart, int nMost, bool* pbMore) {
-  std::vector<CString> paths;
+// A file of one of the install's forms as a search of its folder gives it.
+struct FoundFile {
+  CString strPath;
+  ULONGLONG nSize = 0;
+  ULONGLONG nWritten = 0;
+};
+
+// The files of a folder whose names have the form, among the first nLookAt entries its search
+// gives; *pbMore tells whether the search gives more.
+std::vector<FoundFile> FilesOfForm(const CString& strFolder, const wchar_t* pszStart, int nLookAt, bool* pbMore) {
+  std::vector<FoundFile> files;
   *pbMore = false;
   WIN32_FIND_DATAW data;
   HANDLE hFind = sys::CardFiles().FindFirst(strFolder + pszStart + L"????" + kTemporaryEnd, &data);
-  if (hFind == INVALID_HANDLE_VALUE) return paths;
+  if (hFind == INVALID_HANDLE_VALUE) return files;
+  int nLooked = 0;
   do {
-    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !IsNameOfForm(data.cFileName, pszStart)) continue;
-    if (static_cast<int>(paths.size()) == nMost) {
+    if (nLooked++ == nLookAt) {
       *pbMore = true;
       break;
     }
-    paths.push_back(strFolder + data.cFileName);
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !IsNameOfForm(data.cFileName, pszStart)) continue;
+    FoundFile file;
+    file.strPath = strFolder + data.cFileName;
+    file.nSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    file.nWritten =
+        (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    files.push_back(file);
   } while (sys::CardFiles().FindNext(hFind, &data));
   sys::CardFiles().FindClose(hFind);
-  return paths;
+  return files;
 }
 
 bool IsNameTaken(DWORD dwError) { return dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS; }
@@ -84,9 +97,9 @@ ULONGLONG FileSize(const CString& strPath) {
   return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-// What the card says of a name: a file, with its size and last-write time; none (nothing, or
-// a folder); or no answer.
-enum class Found { kFile, kNone, kNoAnswer };
+// What the card says of a name: a file, with its size and last-write time; a folder; nothing;
+// or no answer.
+enum class Found { kFile, kFolder, kNone, kNoAnswer };
 
 // Whether nothing has the name, as the card answers it; false also when the card does not.
 bool IsNoSuchFile() {
@@ -97,7 +110,7 @@ bool IsNoSuchFile() {
 Found LookUp(const CString& strPath, ULONGLONG* pnSize, ULONGLONG* pnWritten) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetAttributes(strPath, data)) return IsNoSuchFile() ? Found::kNone : Found::kNoAnswer;
-  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Found::kNone;
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Found::kFolder;
   *pnSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
   *pnWritten = (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
   return Found::kFile;
@@ -225,7 +238,7 @@ bool CCardInstall::OpenRecord() {
 }
 
 bool CCardInstall::Note(const CString& strLines) {
-  if (m_hRecord == INVALID_HANDLE_VALUE) return false;
+  if (m_hRecord == INVALID_HANDLE_VALUE || m_bRecordCut) return false;
   const int nLines = LinesIn(strLines);
   const DWORD nBytes = static_cast<DWORD>(strLines.GetLength() * sizeof(wchar_t));
   // An arrival reads no more than this; room for the undone mark is always kept.
@@ -235,8 +248,12 @@ bool CCardInstall::Note(const CString& strLines) {
   if (m_nRecordLines + nLines > nRoomLines || static_cast<ULONGLONG>(m_nRecordBytes) + nBytes > nRoomBytes) return false;
   sys::ICardFiles& files = sys::CardFiles();
   DWORD nWritten = 0;
-  if (!files.Write(m_hRecord, strLines.GetString(), nBytes, &nWritten) || nWritten != nBytes || !files.Flush(m_hRecord))
+  // A write that failed may have left part of a line: nothing more goes after it, or it would
+  // make that part a line of another meaning.
+  if (!files.Write(m_hRecord, strLines.GetString(), nBytes, &nWritten) || nWritten != nBytes || !files.Flush(m_hRecord)) {
+    m_bRecordCut = true;
     return false;
+  }
   m_nRecordLines += nLines;
   m_nRecordBytes += nBytes;
   return true;
@@ -251,12 +268,14 @@ void CCardInstall::CloseRecord() {
 bool CCardInstall::MakeFolderFor(const CString& strPath) {
   for (int n = strPath.Find(L'\\', m_strDriveRoot.GetLength()); n >= 0; n = strPath.Find(L'\\', n + 1)) {
     const CString strFolder = strPath.Left(n);
+    // Only a folder the card says is not there is the install's: an arrival may remove it.
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (GetAttributes(strFolder, data)) {
       if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
       continue;
     }
-    if (!Note(Line(L"F", {BelowRoot(strFolder)})) || !sys::CardFiles().MakeFolder(strFolder)) return false;
+    if (!IsNoSuchFile() || !Note(Line(L"F", {BelowRoot(strFolder)})) || !sys::CardFiles().MakeFolder(strFolder))
+      return false;
     m_folders.push_back(strFolder);
   }
   return true;
@@ -293,7 +312,8 @@ bool CCardInstall::HasRoomFor(const CString& strFinal) const {
 
 CCardInstall::Written CCardInstall::Write(ZipHandle* pPackage, int nIndex, const CString& strFinal, ULONGLONG nSize,
                                           DWORD dwCrc) {
-  if (!HasRoomFor(strFinal)) {
+  // An arrival checks the new files of one install within its bounds.
+  if (!HasRoomFor(strFinal) || nSize > kMaxCheckedBytesPerArrival - m_nNewBytes) {
     m_pLog->LogFormat(L"CopyFirmwareToCamera - the package has more files than one card install records");
     return kTooMany;
   }
@@ -321,6 +341,7 @@ CCardInstall::Written CCardInstall::Write(ZipHandle* pPackage, int nIndex, const
   file.strTemp = strTemp;
   file.strFinal = strFinal;
   m_files.push_back(file);
+  m_nNewBytes += nSize;
   return kWritten;
 }
 
@@ -348,10 +369,11 @@ bool CCardInstall::Commit() {
   // Before anything moves, the record says where each old file steps aside and what goes
   // afterwards, and that every new file is complete: from here on a cut install is finished.
   CString strLines;
+  // A name held by a folder, or one the card does not answer for, takes no new file.
   bool bCardAnswers = true;
   for (File& file : m_files) {
     const Found found = LookUp(file.strFinal, &file.nOldSize, &file.nOldWritten);
-    bCardAnswers = bCardAnswers && found != Found::kNoAnswer;
+    bCardAnswers = bCardAnswers && (found == Found::kFile || found == Found::kNone);
     if (found != Found::kFile) continue;
     file.strAside = FileNameOf(FreeName(FolderOf(file.strFinal), kSetAsideStart));
     bCardAnswers = bCardAnswers && !file.strAside.IsEmpty();
@@ -424,7 +446,7 @@ void CCardInstall::Discard() {
   }
   // Undone is recorded before the first step back; a card that takes no more lines is left
   // as the record has it, and its next arrival finishes or undoes the install.
-  if (!Note(kUndoneLine)) {
+  if (m_bRecordCut || !Note(kUndoneLine)) {
     m_pLog->LogFormat(L"CopyFirmwareToCamera - the card took no more; %s settles the install when it next arrives",
                       m_strRecord.GetString());
     m_files.clear();
@@ -522,8 +544,9 @@ bool IsRecordedPath(const std::wstring& strPath, const std::vector<CString>& fol
 std::wstring Key(const CString& strPath) { return Upper(strPath).str(); }
 
 // Reads a record's lines in the order an install writes them: folders and new files, then
-// where the old files step aside and what goes, the commit mark, later set-aside names, and
-// the undone mark last.
+// where the old files step aside and what goes, the commit mark, later set-aside names for
+// old files that had one, and the undone mark last. Each folder, new file, set-aside name and
+// removal is named once.
 class CRecordReader {
  public:
   CRecordReader(const std::vector<CString>& folders, bool bCrc, Record* pRecord)
@@ -533,7 +556,9 @@ class CRecordReader {
   bool End() const;
 
  private:
-  enum Phase { kFiles, kCommitting, kCommitted, kUndone };
+  enum Phase { kFiles, kAside, kRemovals, kCommitted, kUndone };
+  // Whether a path below the root is named for the first time (in any case).
+  bool IsFirst(const std::wstring& strPath) { return m_named.insert(Key(CString(strPath))).second; }
   bool ReadFolder(const std::vector<std::wstring>& f);
   bool ReadTemporary(const std::vector<std::wstring>& f);
   bool ReadTaken(const std::vector<std::wstring>& f);
@@ -545,6 +570,8 @@ class CRecordReader {
   Record& m_record;
   Phase m_phase = kFiles;
   bool m_bAfterTemporary = false;
+  std::set<std::wstring> m_named;          // folders, temporaries, set-aside names and removals
+  std::set<std::wstring> m_asideBeforeCommit;  // the finals whose old files had a name before the mark
 };
 
 bool CRecordReader::Read(const std::vector<std::wstring>& f) {
@@ -554,15 +581,15 @@ bool CRecordReader::Read(const std::vector<std::wstring>& f) {
   if (kind == L"F") return m_phase == kFiles && ReadFolder(f);
   if (kind == L"T") return m_phase == kFiles && (m_bAfterTemporary = ReadTemporary(f));
   if (kind == L"X") return m_phase == kFiles && bAfterTemporary && ReadTaken(f);
-  if (kind == L"O" && m_phase != kUndone) {
-    if (m_phase != kCommitted) m_phase = kCommitting;
+  if (kind == L"O" && (m_phase == kFiles || m_phase == kAside || m_phase == kCommitted)) {
+    if (m_phase == kFiles) m_phase = kAside;
     return ReadSetAside(f);
   }
-  if (kind == L"R" && (m_phase == kFiles || m_phase == kCommitting)) {
-    m_phase = kCommitting;
+  if (kind == L"R" && (m_phase == kFiles || m_phase == kAside || m_phase == kRemovals)) {
+    m_phase = kRemovals;
     return ReadRemoval(f);
   }
-  if (kind == L"C" && f.size() == 1 && (m_phase == kFiles || m_phase == kCommitting)) {
+  if (kind == L"C" && f.size() == 1 && m_phase != kCommitted && m_phase != kUndone) {
     m_phase = kCommitted;
     return m_record.bCommitted = true;
   }
@@ -574,7 +601,7 @@ bool CRecordReader::Read(const std::vector<std::wstring>& f) {
 }
 
 bool CRecordReader::ReadFolder(const std::vector<std::wstring>& f) {
-  if (f.size() != 2 || !IsMadeFolder(f[1], m_folders)) return false;
+  if (f.size() != 2 || !IsMadeFolder(f[1], m_folders) || !IsFirst(f[1] + L"\\")) return false;
   m_record.folders.push_back(CString(f[1]));
   return true;
 }
@@ -587,6 +614,7 @@ bool CRecordReader::ReadTemporary(const std::vector<std::wstring>& f) {
     return false;
   t.strFinal = CString(f[1]);
   t.strName = CString(f[2]);
+  if (!IsFirst((FolderOf(t.strFinal) + t.strName).str())) return false;
   t.bCrc = m_bCrc;
   m_record.temporaries.push_back(t);
   return true;
@@ -607,6 +635,11 @@ bool CRecordReader::ReadSetAside(const std::vector<std::wstring>& f) {
     return false;
   aside.strFinal = CString(f[1]);
   aside.strName = CString(f[2]);
+  // Before the mark each old file gets one name; after it only one that had a name gets another.
+  const bool bBefore = m_phase != kCommitted;
+  if (!IsFirst((FolderOf(aside.strFinal) + aside.strName).str()) ||
+      (m_asideBeforeCommit.insert(Key(aside.strFinal)).second != bBefore))
+    return false;
   m_record.setAside.push_back(aside);
   return true;
 }
@@ -616,7 +649,7 @@ bool CRecordReader::ReadRemoval(const std::vector<std::wstring>& f) {
   Record::Removal removal;
   if (f.size() != 4 || f[1].find(L'\\') != std::wstring::npos || !IsRecordedPath(f[1], m_folders) ||
       !IsRemovedByInstall(CString(f[1])) || !ReadNumber(f[2], &removal.nSize) ||
-      !ReadNumber(f[3], &removal.nWritten))
+      !ReadNumber(f[3], &removal.nWritten) || !IsFirst(f[1]))
     return false;
   removal.strPath = CString(f[1]);
   m_record.removals.push_back(removal);
@@ -706,6 +739,9 @@ class CSettling {
   bool Finish();
   bool Undo();
   int Deleted() const { return m_nDeleted; }
+  // Finishing found, before it changed anything, that the install cannot be finished: the
+  // card changed since (a new file gone, a name taken); it is undone instead.
+  bool CannotFinish() const { return m_bCannot; }
   // The arrival has read all it may: the record waits for a later one.
   bool Later() const { return m_bLater; }
 
@@ -728,6 +764,8 @@ class CSettling {
     return Facts(strPath, &nNowSize, &nNowWritten) && nNowSize == nSize && IsSameWriteTime(nNowWritten, nWritten);
   }
   Proof IsNewFile(const CString& strPath, const Record::Temporary& t);
+  // The same for a file whose size the card told already.
+  Proof IsNewFile(const CString& strPath, ULONGLONG nSize, const Record::Temporary& t);
   CString Path(const CString& strBelow) const { return m_strRoot + strBelow; }
   CString Beside(const CString& strFinal, const CString& strName) const {
     return Path(FolderOf(strFinal) + strName);
@@ -741,19 +779,36 @@ class CSettling {
   bool IsOldFileAside(const Record::SetAside* pAside) {
     return pAside && IsSame(AsidePath(*pAside), pAside->nSize, pAside->nWritten);
   }
-  // False when a set-aside name holds a file other than the old one the record saw: the card
-  // changed since, and neither finishing nor undoing may then take a camera's file away.
+  bool IsOldFileInPlace(const Record::SetAside* pAside) {
+    return pAside && IsSame(Path(pAside->strFinal), pAside->nSize, pAside->nWritten);
+  }
+  // False when a set-aside name holds a file other than the old one the record saw, unless
+  // the old file never moved: the card changed since, and neither finishing nor undoing may
+  // then take a camera's file away.
   bool AsideNamesHoldTheOldFiles() {
     for (const auto& [key, pAside] : m_aside) {
       ULONGLONG nSize = 0, nWritten = 0;
       if (Facts(AsidePath(*pAside), &nSize, &nWritten) &&
-          (nSize != pAside->nSize || !IsSameWriteTime(nWritten, pAside->nWritten)))
+          (nSize != pAside->nSize || !IsSameWriteTime(nWritten, pAside->nWritten)) && !IsOldFileInPlace(pAside))
         return false;
     }
     return !m_bUnsure;
   }
-  // A file the record proves the install's goes; false when the card keeps it.
+  // Whether a new file under its temporary name can take its final name: the name is free,
+  // or holds the old file the record saw (*pbOld), and that file's set-aside name is free.
+  bool CanTakeName(const Record::Temporary& t, bool* pbOld) {
+    ULONGLONG nSize = 0, nWritten = 0;
+    const Found found = LookUp(Path(t.strFinal), &nSize, &nWritten);
+    m_bUnsure = m_bUnsure || found == Found::kNoAnswer;
+    *pbOld = found == Found::kFile;
+    if (found != Found::kFile) return found == Found::kNone;
+    const Record::SetAside* pAside = AsideOf(t.strFinal);
+    return pAside && nSize == pAside->nSize && IsSameWriteTime(nWritten, pAside->nWritten) &&
+           !Has(AsidePath(*pAside)) && !m_bUnsure;
+  }
+  // A file the record proves the install's goes, read-only or not; false when the card keeps it.
   bool Remove(const CString& strPath) {
+    CMyFWLib::FileExists(strPath);  // clears a read-only attribute
     if (sys::CardFiles().Delete(strPath)) {
       ++m_nDeleted;
       return true;
@@ -765,7 +820,7 @@ class CSettling {
     for (const auto& [key, i] : m_last) files.push_back(&m_record.temporaries[i]);
     return files;
   }
-  bool PutInPlace(const Record::Temporary& t);
+  bool PutInPlace(const Record::Temporary& t, bool bOld);
 
   CString m_strRoot;
   const Record& m_record;
@@ -773,15 +828,20 @@ class CSettling {
   std::map<std::wstring, size_t> m_last;
   std::map<std::wstring, const Record::SetAside*> m_aside;
   int m_nDeleted = 0;
+  bool m_bCannot = false;
   bool m_bLater = false;
   bool m_bUnsure = false;
 };
 
 // Whether a file is the new file its temporary's line announced: its size, and its CRC-32
-// where the record gives one.
+// where the record gives one. A card that does not let it be read whole has not said no.
 CSettling::Proof CSettling::IsNewFile(const CString& strPath, const Record::Temporary& t) {
   ULONGLONG nSize = 0, nWritten = 0;
-  if (!Facts(strPath, &nSize, &nWritten) || nSize != t.nSize) return kNo;
+  return Facts(strPath, &nSize, &nWritten) ? IsNewFile(strPath, nSize, t) : kNo;
+}
+
+CSettling::Proof CSettling::IsNewFile(const CString& strPath, ULONGLONG nSize, const Record::Temporary& t) {
+  if (nSize != t.nSize) return kNo;
   if (!t.bCrc) return kYes;
   if (nSize > *m_pnBudget) {
     m_bLater = true;
@@ -789,35 +849,44 @@ CSettling::Proof CSettling::IsNewFile(const CString& strPath, const Record::Temp
   }
   *m_pnBudget -= nSize;
   DWORD dwCrc = 0;
-  return CardFileCrc(strPath, nSize, &dwCrc) && dwCrc == t.dwCrc ? kYes : kNo;
+  if (!CardFileCrc(strPath, nSize, &dwCrc)) {
+    m_bUnsure = true;
+    return kNo;
+  }
+  return dwCrc == t.dwCrc ? kYes : kNo;
 }
 
-// A new file under its temporary name takes its final name; an old file there steps aside
-// to the name its record gives.
-bool CSettling::PutInPlace(const Record::Temporary& t) {
+// A new file under its temporary name takes its final name; the old file there (bOld) steps
+// aside to the name its record gives.
+bool CSettling::PutInPlace(const Record::Temporary& t, bool bOld) {
   const CString strFinal = Path(t.strFinal);
-  if (Has(strFinal)) {
-    const Record::SetAside* pAside = AsideOf(t.strFinal);
-    if (!pAside || Has(AsidePath(*pAside)) || !IsSame(strFinal, pAside->nSize, pAside->nWritten) ||
-        !sys::CardFiles().Move(strFinal, AsidePath(*pAside), MOVEFILE_WRITE_THROUGH))
-      return false;
-  }
-  return !m_bUnsure && sys::CardFiles().Move(TempPath(t), strFinal, MOVEFILE_WRITE_THROUGH);
+  const Record::SetAside* pAside = AsideOf(t.strFinal);
+  if (bOld && (!pAside || !sys::CardFiles().Move(strFinal, AsidePath(*pAside), MOVEFILE_WRITE_THROUGH)))
+    return false;
+  return sys::CardFiles().Move(TempPath(t), strFinal, MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
 bool CSettling::Finish() {
   if (!AsideNamesHoldTheOldFiles()) return false;
-  // Every new file must be whole, under its temporary name or at its final name already:
-  // once they are in place the old files go.
-  std::vector<const Record::Temporary*> toPlace;
+  // Every new file must be whole, under its temporary name or at its final name already, and
+  // able to take its name: once they are in place the old files go.
+  std::vector<std::pair<const Record::Temporary*, bool>> toPlace;  // with whether an old file holds the name
   for (const Record::Temporary* pNew : NewFiles()) {
-    const bool bUnderTemporary = Has(TempPath(*pNew));
-    if (m_bUnsure || IsNewFile(bUnderTemporary ? TempPath(*pNew) : Path(pNew->strFinal), *pNew) != kYes)
-      return false;
-    if (bUnderTemporary) toPlace.push_back(pNew);
+    ULONGLONG nSize = 0, nWritten = 0;
+    const bool bUnderTemporary = Facts(TempPath(*pNew), &nSize, &nWritten);
+    if (m_bUnsure) return false;
+    const Proof proof =
+        bUnderTemporary ? IsNewFile(TempPath(*pNew), nSize, *pNew) : IsNewFile(Path(pNew->strFinal), *pNew);
+    bool bOld = false;
+    if (proof == kYes && (!bUnderTemporary || CanTakeName(*pNew, &bOld))) {
+      if (bUnderTemporary) toPlace.emplace_back(pNew, bOld);
+      continue;
+    }
+    m_bCannot = !m_bUnsure && !m_bLater;
+    return false;
   }
-  for (const Record::Temporary* pNew : toPlace)
-    if (!PutInPlace(*pNew)) return false;
+  for (const auto& [pNew, bOld] : toPlace)
+    if (!PutInPlace(*pNew, bOld)) return false;
   bool bWhole = true;
   // Temporaries a later one replaced, the old files, and what the install removes.
   for (size_t i = 0; i < m_record.temporaries.size(); ++i) {
@@ -900,23 +969,39 @@ bool CCardInstall::ReadRecord(const BYTE* pBytes, size_t nBytes, const std::vect
 }
 
 int CCardInstall::SettleAfterArrival(const CString& strRoot, const std::vector<CString>& folders, const LogLine& log) {
-  std::vector<CString> below;
+  // The folders on this card, below its root and as searched.
+  std::vector<CString> below, searched;
   for (const CString& strFolder : folders) {
     if (strFolder.GetLength() < strRoot.GetLength() || strFolder.Left(strRoot.GetLength()).CompareNoCase(strRoot) != 0)
       continue;
     CString strBelow = strFolder.Mid(strRoot.GetLength());
     if (!strBelow.IsEmpty() && strBelow[strBelow.GetLength() - 1] == L'\\') strBelow.Truncate(strBelow.GetLength() - 1);
     below.push_back(strBelow);
+    searched.push_back(strBelow.IsEmpty() ? strRoot : strRoot + strBelow + L'\\');
   }
   int nDeleted = 0;
   std::set<std::wstring> named;
   ULONGLONG nBudget = kMaxCheckedBytesPerArrival;
   int nLinesLeft = kMaxLinesPerArrival;
-  // One install leaves one record; a card of many is not the program's, and an arrival must
-  // not read them all.
+  // One install leaves one record, the newest is the one a cut left last; a card of many is
+  // not the program's, and an arrival must not read them all.
   bool bMore = false;
-  for (const CString& strPath : FilesOfForm(strRoot, kRecordStart, kMaxRecordsPerArrival, &bMore)) {
+  std::vector<FoundFile> records = FilesOfForm(strRoot, kRecordStart, kMaxRecordNamesLookedAt, &bMore);
+  std::stable_sort(records.begin(), records.end(),
+                   [](const FoundFile& a, const FoundFile& b) { return a.nWritten > b.nWritten; });
+  int nRead = 0;
+  for (const FoundFile& found : records) {
+    const CString& strPath = found.strPath;
     named.insert(Key(strPath));
+    if (nRead == kMaxRecordsPerArrival) {
+      bMore = true;
+      continue;
+    }
+    ++nRead;
+    if (found.nSize > kMaxRecordBytes) {
+      log(strPath + L" is not an install record this program can act on; kept");
+      continue;
+    }
     std::vector<BYTE> bytes;
     Record record;
     if (!ReadCardFile(strPath, &bytes) || !ReadRecord(bytes.data(), bytes.size(), below, &record)) {
@@ -934,8 +1019,12 @@ int CCardInstall::SettleAfterArrival(const CString& strRoot, const std::vector<C
     }
     nLinesLeft -= nLines;
     CSettling settling(strRoot, record, &nBudget);
-    const bool bFinish = record.bCommitted && !record.bUndone;
-    const bool bDone = bFinish ? settling.Finish() : settling.Undo();
+    bool bFinish = record.bCommitted && !record.bUndone;
+    bool bDone = bFinish ? settling.Finish() : settling.Undo();
+    if (bFinish && settling.CannotFinish()) {
+      bFinish = false;
+      bDone = settling.Undo();
+    }
     nDeleted += settling.Deleted();
     if (bDone && sys::CardFiles().Delete(strPath)) ++nDeleted;
     CString strLine;
@@ -951,17 +1040,18 @@ int CCardInstall::SettleAfterArrival(const CString& strRoot, const std::vector<C
   }
   if (bMore) log(strRoot + L" holds more install records than one arrival settles; the rest wait for a later one");
   // What no record names is not the program's to delete.
-  for (const CString& strFolder : folders) {
+  for (const CString& strFolder : searched) {
     for (const wchar_t* pszStart : {kNewFileStart, kSetAsideStart}) {
       int nListed = 0;
-      for (const CString& strPath : FilesOfForm(strFolder, pszStart, kMaxLookedAt, &bMore)) {
-        if (named.count(Key(strPath))) continue;
+      for (const FoundFile& found : FilesOfForm(strFolder, pszStart, kMaxLookedAt, &bMore)) {
+        if (named.count(Key(found.strPath))) continue;
         if (nListed++ == kMaxUnnamedListed) {
           bMore = true;
           break;
         }
-        log(strPath + (pszStart == kSetAsideStart ? L" was set aside by a firmware install that did not finish; kept"
-                                                  : L" is named by no install record; kept"));
+        log(found.strPath + (pszStart == kSetAsideStart
+                                 ? L" was set aside by a firmware install that did not finish; kept"
+                                 : L" is named by no install record; kept"));
       }
       if (bMore) log(strFolder + L" holds more files named like an install's; they are kept and not listed");
     }

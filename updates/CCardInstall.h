@@ -62,13 +62,15 @@ class CCardInstall {
   // The files to remove on commit that the card kept.
   const std::vector<CString>& Kept() const { return m_kept; }
 
-  // What one arrival reads and does at most, so that a card settles in a moment: a few
-  // records (one install leaves one, a few hundred bytes); the lines it acts on (an install
-  // writes no more into one record, so the first record always fits); the bytes of the new
-  // files it reads to check their CRC-32; and, per form and folder, the files of the
-  // install's forms it looks at and the ones no record names that it names in the log.
+  // What one arrival reads and does at most, so that a card settles in a moment: the names of
+  // the record form it looks at, and the records it reads (one install leaves one, a few
+  // hundred bytes); the lines it acts on (an install writes no more into one record, so the
+  // first record always fits: a package of a few dozen files); the bytes of the new files it
+  // reads to check their CRC-32 (an install writes no more); and, per form and folder, the
+  // files of the install's forms it looks at and the ones no record names that it logs.
+  static constexpr int kMaxRecordNamesLookedAt = 512;
   static constexpr int kMaxRecordsPerArrival = 8;
-  static constexpr int kMaxRecordLines = 1024;
+  static constexpr int kMaxRecordLines = 128;
   static constexpr DWORD kMaxRecordBytes = kMaxRecordLines * 640;  // the longest lines
   static constexpr int kMaxLinesPerArrival = kMaxRecordLines;
   static constexpr ULONGLONG kMaxCheckedBytesPerArrival = 64ull << 20;
@@ -163,5 +165,7 @@ class CCardInstall {
   CString m_strRecord;
   int m_nRecordLines = 0;  // written whole
   DWORD m_nRecordBytes = 0;
+  bool m_bRecordCut = false;  // a write failed: the record may end in part of a line
+  ULONGLONG m_nNewBytes = 0;  // of the files written
   bool m_bLeftovers = false;  // the card kept a file this install meant to delete
 };

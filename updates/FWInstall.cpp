@@ -92,7 +92,11 @@ CString CardPlace(const CString& strItemName, const PackageKind* pKind) {
   strName.Replace(L'/', L'\\');
   const int nSlash = strName.ReverseFind(L'\\');
   const CString strFile = strName.Mid(nSlash + 1);
-  if (!IsPlainFileName(strFile)) return CString();
+  // A name of the install's own forms would pass for what a cut install leaves.
+  const CString strUpper = Upper(strFile);
+  if (!IsPlainFileName(strFile) || CCardInstall::IsTemporaryName(strUpper) || CCardInstall::IsSetAsideName(strUpper) ||
+      CCardInstall::IsRecordName(strUpper))
+    return CString();
   if (nSlash < 0) return strFile;
   if (pKind && pKind->pszFolder && strName.Left(nSlash).CompareNoCase(pKind->pszFolder) == 0)
     return CString(pKind->pszFolder) + L"\\" + strFile;

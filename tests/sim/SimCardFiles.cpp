@@ -92,7 +92,8 @@ BOOL SimCardFiles::Read(HANDLE hFile, void* pBuf, DWORD nCount, DWORD* pnRead) {
 }
 
 BOOL SimCardFiles::Write(HANDLE hFile, const void* pBuf, DWORD nCount, DWORD* pnWritten) {
-  if (IsOpenHere(hFile) && m_bTornWrite && m_nStopAtStep == m_nSteps + 1 && nCount > 1) {
+  const bool bCut = m_nStopAtStep == m_nSteps + 1 || m_nRefusedStep == m_nSteps + 1;
+  if (IsOpenHere(hFile) && m_bTornWrite && bCut && nCount > 1) {
     // Half of it, made odd: the card got part of a character.
     DWORD nTorn = (nCount / 2) | 1;
     if (nTorn >= nCount) nTorn = nCount - 1;

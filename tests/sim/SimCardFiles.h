@@ -42,8 +42,9 @@ class SimCardFiles : public sys::ICardFiles {
   int m_nRefusedStep = 0;   // the Nth step (counted from 1) is refused; 0: none
   int m_nGoneFromStep = 0;  // the Nth step and every later one fail, as on a card pulled out; 0: never
   // At the Nth step the thread ends there and then, as at a power cut: nothing after it runs,
-  // no clean-up either (see RunStopping); 0: never. With m_bTornWrite a write cut so gets an
-  // odd number of its bytes onto the card first, as a power cut can leave them.
+  // no clean-up either (see RunStopping); 0: never. With m_bTornWrite a write stopped or
+  // refused so gets an odd number of its bytes onto the card first, as a power cut or a
+  // failing card can leave them.
   int m_nStopAtStep = 0;
   bool m_bTornWrite = false;
   int m_nSteps = 0;

@@ -42,6 +42,7 @@ class CardRecord : public testing::Test {
   struct Stored {
     std::string bytes;
     FILETIME written;
+    DWORD dwAttributes;
   };
   using Snapshot = std::map<std::wstring, Stored>;  // folders end with a backslash
 
@@ -97,7 +98,7 @@ class CardRecord : public testing::Test {
     do {
       const std::wstring name = below + data.cFileName;
       if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        snapshot[name] = {testsupport::ReadFileBytes(m_card.File(name)), data.ftLastWriteTime};
+        snapshot[name] = {testsupport::ReadFileBytes(m_card.File(name)), data.ftLastWriteTime, data.dwFileAttributes};
       } else if (data.cFileName[0] != L'.') {
         snapshot[name + L"\\"] = {};
         snapshot.merge(Take(name + L"\\"));
@@ -116,6 +117,7 @@ class CardRecord : public testing::Test {
       }
       ASSERT_TRUE(WriteFileBytes(m_card.File(name), stored.bytes));
       SetWritten(name, stored.written);
+      ::SetFileAttributesW(m_card.File(name).c_str(), stored.dwAttributes);
     }
   }
   // The card's files with their bytes, and its folders (ending with a backslash, no bytes).
@@ -160,7 +162,9 @@ enum class Variant {
   kPlain,
   kUserAtFirstNewName,    // a user's file holds the first name the install picks for a new file
   kUserAtFirstAsideName,  // ... for an old file to step aside to
-  kTornWrite,             // a write of the record is cut with an odd number of its bytes written
+  kTornWrite,             // a write of the record stops or fails with an odd number of its bytes written
+  kUserAtAsideNameAtTheMove,  // a user's file takes the name an old file steps aside to just before it moves
+  kReadOnlyOldFiles,          // the old files and the configuration are read-only
 };
 
 struct CutCase {
@@ -197,6 +201,9 @@ const CutCase kCutCases[] = {
     {"TornWrites", L"zxq1.zip", 9, kZxq1Card, Variant::kTornWrite},
     {"TornWritesInAFolder", L"pkg_folder.zip", 8, {{L"O2SConfig.txt", "cfg"}}, Variant::kTornWrite},
     {"TornWritesOfOrvian2Parts", L"o2_no_rootfs.zip", 3, kO2Card, Variant::kTornWrite},
+    {"UsersFileAtTheAsideNameAtTheMove", L"zxq1.zip", 9, kZxq1Card, Variant::kUserAtAsideNameAtTheMove},
+    {"ReadOnlyOldFiles", L"pkg_syscfg_set.zip", 7, kSetCard, Variant::kReadOnlyOldFiles},
+    {"ReadOnlyOrvian2Parts", L"o2_no_rootfs.zip", 3, kO2Card, Variant::kReadOnlyOldFiles},
 };
 
 // Whether a step of the card changes what it holds.
@@ -218,6 +225,13 @@ std::string WithoutNameDigits(std::string bytes) {
 
 class CardCuts : public CardRecord, public testing::WithParamInterface<CutCase> {
  protected:
+  // The card before the install.
+  void PrepareCard() {
+    SetCard(GetParam().before);
+    if (GetParam().variant != Variant::kReadOnlyOldFiles) return;
+    for (const auto& [name, bytes] : GetParam().before)
+      ASSERT_TRUE(::SetFileAttributesW(m_card.File(name).c_str(), FILE_ATTRIBUTE_READONLY));
+  }
   // What a card holds but for the digits of the install's own names: cards of one shape are
   // settled alike.
   static std::string Shape(const Snapshot& snapshot) {
@@ -239,6 +253,7 @@ class CardCuts : public CardRecord, public testing::WithParamInterface<CutCase> 
     if (c.variant == Variant::kUserAtFirstNewName) card.m_clashFirst = {L"~KV"};
     if (c.variant == Variant::kUserAtFirstAsideName) card.m_clashFirst = {L"~KO"};
     card.m_bTornWrite = c.variant == Variant::kTornWrite;
+    card.m_nMoveClashes = c.variant == Variant::kUserAtAsideNameAtTheMove ? 1 : 0;
     if (nStep) (cut == kStopped ? card.m_nStopAtStep : cut == kPulled ? card.m_nGoneFromStep : card.m_nRefusedStep) = nStep;
     card.RunStopping([&] { Install(c.fixture, c.nKind); });
     std::vector<std::wstring> users;
@@ -273,14 +288,16 @@ class CardCuts : public CardRecord, public testing::WithParamInterface<CutCase> 
 // the install's own.
 TEST_P(CardCuts, EndAsTheWholeOldOrTheWholeNewSet) {
   const CutCase& c = GetParam();
-  SetCard(c.before);
+  PrepareCard();
   m_before = Card();
   std::vector<std::wstring> steps;
   std::vector<std::wstring> users = InstallCut(0, kStopped, &steps);
   Files after = Card();
   for (const std::wstring& user : users) after.erase(user);
   ASSERT_NE(m_before, after);
-  ASSERT_EQ(c.variant != Variant::kPlain && c.variant != Variant::kTornWrite, !users.empty());
+  ASSERT_EQ(c.variant == Variant::kUserAtFirstNewName || c.variant == Variant::kUserAtFirstAsideName ||
+                c.variant == Variant::kUserAtAsideNameAtTheMove,
+            !users.empty());
   EXPECT_EQ(0, Arrive());
   EXPECT_EQ(1, Outcome(after, users));
 
@@ -290,9 +307,9 @@ TEST_P(CardCuts, EndAsTheWholeOldOrTheWholeNewSet) {
     const bool bWrite = steps[nStep - 1] == L"write";
     if (c.variant == Variant::kTornWrite && !bWrite) continue;
     for (const Cut cut : {kStopped, kPulled, kRefused}) {
-      if (c.variant == Variant::kTornWrite && cut != kStopped) continue;
+      if (c.variant == Variant::kTornWrite && cut == kPulled) continue;
       SCOPED_TRACE(testing::Message() << "step " << nStep << " (" << steps[nStep - 1].c_str() << ") cut " << cut);
-      SetCard(c.before);
+      PrepareCard();
       users = InstallCut(nStep, cut);
       const Snapshot cutShort = Take();
       const std::vector<std::wstring> arrival = ArriveStopped(0);
@@ -329,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Installs, CardCuts, testing::ValuesIn(kCutCases),
 
 // The power failed with the old image set aside and both new files complete; before the card
 // came back it changed. What the record says of the old image must still hold, whatever the
-// PC's clock offset now, or nothing is taken away: the camera keeps a whole image.
+// PC's clock offset now, or nothing is taken away: the camera keeps a whole image. New files
+// that are gone leave the install to be undone.
 TEST_F(CardRecord, ACardThatChangedSinceTheCutKeepsTheCamerasImage) {
   const Files before = {{L"FW_ZXQ1.bin", "old image"}};
   SetCard(before);
@@ -395,8 +413,12 @@ TEST_F(CardRecord, ACardThatChangedSinceTheCutKeepsTheCamerasImage) {
       case kClockMovedAndUndone:
         EXPECT_EQ(before, Card());
         break;
-      case kAsideReplaced:
       case kTemporariesGone:
+        // It cannot be finished; undone, it gives the camera its old image back.
+        EXPECT_EQ(before, Card());
+        EXPECT_TRUE(Logged(L"was undone"));
+        break;
+      case kAsideReplaced:
         EXPECT_EQ(changed, Card());
         EXPECT_TRUE(Logged(L"could not be finished yet"));
         break;
@@ -474,6 +496,48 @@ TEST_F(CardRecord, AnArrivalSettlesAFewRecords) {
   EXPECT_TRUE(Logged(L"left for a later arrival"));
   EXPECT_EQ(1, Arrive());
   EXPECT_TRUE(Card().empty());
+
+  // Records no install wrote, older than the one a cut install left and more than an arrival
+  // reads, and one too large to read: the newest is settled, the large one is not read.
+  files.clear();
+  for (int i = 0; i < 12; ++i) files[L"~KR01" + std::to_wstring(10 + i) + L".TMP"] = "not a record";
+  files[L"~KR0200.TMP"] = std::string(CCardInstall::kMaxRecordBytes + 2, 'x');
+  SetCard(files);
+  const std::wstring record = L"~KRFFF0.TMP";
+  ASSERT_TRUE(WriteFileBytes(m_card.File(record), Wide(L"Kavrin card install 2\nT\tFW.bin\t~KVFFF1.TMP\t3\t00000000\n")));
+  ASSERT_TRUE(WriteFileBytes(m_card.File(L"~KVFFF1.TMP"), "new"));
+  SetWritten(record, {kWritten.dwLowDateTime, kWritten.dwHighDateTime + 2});
+  SetWritten(L"~KR0200.TMP", {kWritten.dwLowDateTime, kWritten.dwHighDateTime + 1});
+  EXPECT_EQ(2, Arrive());
+  EXPECT_EQ(files, Card());
+  EXPECT_TRUE(Logged(L"S:\\~KR0200.TMP is not an install record"));
+}
+
+// A folder holds the name of a new file: the install does not go on, and cut at any step it
+// is undone when the card arrives.
+TEST_F(CardRecord, AFolderAtANewFilesNameKeepsTheCard) {
+  SetCard({{L"FW_ZXQ1.bin", "old image"}, {L"FW_ZXQ1_2.bin\\inside", "a user's"}});
+  const Files before = Card();
+  int nSteps = 0;
+  {
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    EXPECT_EQ(FW_INSTALL_VERIFY_FAILED, Install(L"zxq1.zip", 9));
+    nSteps = card.m_nSteps;
+  }
+  EXPECT_EQ(before, Card());
+  for (int nStep = 1; nStep <= nSteps; ++nStep) {
+    SCOPED_TRACE(testing::Message() << "step " << nStep);
+    SetCard({{L"FW_ZXQ1.bin", "old image"}, {L"FW_ZXQ1_2.bin\\inside", "a user's"}});
+    {
+      sim::SimCardFiles card;
+      card.m_strCard = L"S:\\";
+      card.m_nStopAtStep = nStep;
+      card.RunStopping([&] { Install(L"zxq1.zip", 9); });
+    }
+    Arrive();
+    EXPECT_EQ(before, Card());
+  }
 }
 
 // A record is read only in the forms an install writes: a path outside the card's folders, a
@@ -548,6 +612,13 @@ TEST_F(CardRecord, RecordsAreReadOnlyInTheFormsAnInstallWrites) {
       {kT + L"O\tFW.bin\t~KO0003.TMP\t3\t99\nT\tFW.bin\t~KV0002.TMP\t5\t0A1B2C3D\n", false},
       {kT + L"F\tsyscfg\n", true},
       {kT + L"R\tSYSCFG.TXT\t3\t99\nF\tsyscfg\n", false},
+      {kT + L"R\tSYSCFG.TXT\t3\t99\nO\tFW.bin\t~KO0003.TMP\t3\t99\nC\n", false},
+      {kT + L"O\tFW.bin\t~KO0003.TMP\t3\t99\nO\tFW.bin\t~KO0004.TMP\t3\t99\nC\n", false},
+      {kT + L"C\nO\tFW.bin\t~KO0004.TMP\t3\t99\n", false},
+      {kT + L"O\tFW.bin\t~KO0003.TMP\t3\t99\nC\nO\tFW.bin\t~KO0003.TMP\t3\t99\n", false},
+      {kT + L"R\tSYSCFG.TXT\t3\t99\nR\tsyscfg.txt\t3\t99\nC\n", false},
+      {kT + L"T\tFW2.bin\t~KV0001.TMP\t5\t0A1B2C3D\n", false},
+      {L"F\tsyscfg\nF\tSYSCFG\n", false},
       // The first form has no CRC-32.
       {L"Kavrin card install 2\nT\tFW.bin\t~KV0001.TMP\t5\n", false},
   };
@@ -618,15 +689,20 @@ TEST_F(CardRecord, AnArrivalTakesOnlyWhatARecordProvesIsTheInstalls) {
       {L"T\tNEW.bin\t~KV0009.TMP\t9\t{crc:~KV0009.TMP}\nR\tSYSCFG.TXT\t{size:SYSCFG.TXT}\t{time:SYSCFG.TXT}\nC\n",
        {L"SYSCFG.TXT", L"~KV0009.TMP"},
        {{L"NEW.bin", "new image"}}},
-      {L"T\tNEW.bin\t~KV0009.TMP\t9\t0BADC0DE\nR\tSYSCFG.TXT\t{size:SYSCFG.TXT}\t{time:SYSCFG.TXT}\nC\n", {}, {}},
+      // A new file that is not the one its record announced: the install is undone.
+      {L"T\tNEW.bin\t~KV0009.TMP\t9\t0BADC0DE\nR\tSYSCFG.TXT\t{size:SYSCFG.TXT}\t{time:SYSCFG.TXT}\nC\n",
+       {L"~KV0009.TMP"},
+       {}},
       // An undone install takes a file at a final name only as the file it wrote.
       {L"T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\t0BADC0DE\nC\nU\n", {}, {}},
       {L"T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\t{crc:FW.bin}\nC\nU\n", {L"FW.bin"}, {}},
       {L"#1T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\nC\nU\n", {}, {}},
-      // A set-aside name that holds a user's file is no old file.
+      // A set-aside name that holds a user's file is no old file; the old file never moved, and
+      // the install cannot be finished: it is undone.
       {L"T\tFW.bin\t~KV0009.TMP\t9\t{crc:~KV0009.TMP}\nO\tFW.bin\t~KO0003.TMP\t{size:FW.bin}\t{time:FW.bin}\nC\n",
-       {},
+       {L"~KV0009.TMP"},
        {}},
+      {L"T\tFW.bin\t~KV0009.TMP\t9\t{crc:~KV0009.TMP}\nO\tFW.bin\t~KO0003.TMP\t{size:FW.bin}\t12345\nC\n", {}, {}},
       // A temporary its record names is the install's; one it says was taken is not.
       {L"T\tNEW.bin\t~KV0009.TMP\t99\t0BADC0DE\n", {L"~KV0009.TMP"}, {}},
       {L"T\tNEW.bin\t~KV0009.TMP\t99\t0BADC0DE\nX\tNEW.bin\t~KV0009.TMP\n", {}, {}},
@@ -665,7 +741,9 @@ TEST_F(CardRecord, AnArrivalTakesOnlyWhatARecordProvesIsTheInstalls) {
     now.erase(L"syscfg\\");
     // A record that is not acted on stays with everything it names.
     if (now.count(L"~KR00A0.TMP")) expected[L"~KR00A0.TMP"] = Wide(text);
-    EXPECT_EQ(expected, now) << text << L"\ndiffers in" << Difference(expected, now);
+    std::wstring logged;
+    for (const std::wstring& line : m_log) logged += line + L"\n";
+    EXPECT_EQ(expected, now) << text << L"\ndiffers in" << Difference(expected, now) << L"\n" << logged;
   }
 }
 

@@ -222,7 +222,8 @@ TEST_F(Install, ItemsElsewhereRefuseThePackage) {
 }
 
 // Names no card file can have as they stand fail no later than the rename did: each refuses
-// its package before the card changes, and so does a name longer than the zip layer holds.
+// its package before the card changes, and so do a name longer than the zip layer holds and
+// names of the forms a card install gives its own files.
 TEST_F(Install, ItemNamesTheCardCannotKeepRefuseThePackage) {
   Put({{L"FW_ZXQ1.bin", "old"}, {L"ZXQ01Config.txt", "a"}});
   const Files before = Card();
@@ -235,7 +236,8 @@ TEST_F(Install, ItemNamesTheCardCannotKeepRefuseThePackage) {
       {L"pkg_bad_nul.zip", 14},    {L"pkg_bad_com1.zip", 14},      {L"pkg_bad_lpt9.zip", 14},
       {L"pkg_bad_dot.zip", 14},    {L"pkg_bad_space.zip", 14},     {L"pkg_bad_star.zip", 14},
       {L"pkg_bad_pipe.zip", 14},   {L"pkg_bad_quote.zip", 14},     {L"pkg_bad_control.zip", 14},
-      {L"pkg_bad_long.zip", 14},   {L"pkg_cut_name.zip", 8},
+      {L"pkg_bad_long.zip", 14},   {L"pkg_cut_name.zip", 8},     {L"pkg_bad_new_form.zip", 14},
+      {L"pkg_bad_aside_form.zip", 7}, {L"pkg_bad_record_form.zip", 14},
   };
   for (const auto& c : kCases) {
     sim::SimCardFiles card;
@@ -345,17 +347,17 @@ TEST_F(Install, PackagesOfManyItemsArePlannedInOnePass) {
   EXPECT_EQ(before, Card());
 }
 
-// 300 images of 100 bytes are 30,000 bytes, yet each takes a cluster of the card.
+// 50 images of 100 bytes are 5,000 bytes, yet each takes a cluster of the card.
 TEST_F(Install, ManySmallImagesCountWholeClusters) {
   Put({{L"ZXQ01Config.txt", "a"}});
   const Files before = Card();
-  SetFree(256 * 1024);
+  SetFree(64 * 1024);
   EXPECT_EQ(FW_INSTALL_NO_SPACE, Run(L"pkg_many.zip", 14));
   EXPECT_EQ(before, Card());
   // With clusters of 512 bytes they fit.
-  SetFree(256 * 1024, 1);
-  EXPECT_EQ(300, Run(L"pkg_many.zip", 14));
-  EXPECT_EQ(300u, Card().size());
+  SetFree(64 * 1024, 1);
+  EXPECT_EQ(50, Run(L"pkg_many.zip", 14));
+  EXPECT_EQ(50u, Card().size());
 }
 
 // A package of more files than an arrival would read of an install's record is refused, and
