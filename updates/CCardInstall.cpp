@@ -140,7 +140,8 @@ bool RemoveMadeFolder(const CString& strPath) {
 // say whether the file is there has not said it is gone.
 bool RemoveOldFile(const CString& strPath) {
   CMyFWLib::FileExists(strPath);  // clears a read-only attribute
-  return sys::CardFiles().Delete(strPath) || IsNoSuchFile();
+  // Its folder is there: "no such path" is a card that went.
+  return sys::CardFiles().Delete(strPath) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
 
@@ -739,8 +740,9 @@ class CSettling {
   bool Finish();
   bool Undo();
   int Deleted() const { return m_nDeleted; }
-  // Finishing found, before it changed anything, that the install cannot be finished: the
-  // card changed since (a new file gone, a name taken); it is undone instead.
+  // Finishing found, before it changed anything, that the install cannot be finished: an old
+  // file never stepped aside as someone else's file took its name. No new file has taken its
+  // name before that step, so the install is undone instead.
   bool CannotFinish() const { return m_bCannot; }
   // The arrival has read all it may: the record waits for a later one.
   bool Later() const { return m_bLater; }
@@ -788,9 +790,11 @@ class CSettling {
   bool AsideNamesHoldTheOldFiles() {
     for (const auto& [key, pAside] : m_aside) {
       ULONGLONG nSize = 0, nWritten = 0;
-      if (Facts(AsidePath(*pAside), &nSize, &nWritten) &&
-          (nSize != pAside->nSize || !IsSameWriteTime(nWritten, pAside->nWritten)) && !IsOldFileInPlace(pAside))
-        return false;
+      if (!Facts(AsidePath(*pAside), &nSize, &nWritten) ||
+          (nSize == pAside->nSize && IsSameWriteTime(nWritten, pAside->nWritten)))
+        continue;
+      if (!IsOldFileInPlace(pAside)) return false;
+      m_bAsideTaken = true;
     }
     return !m_bUnsure;
   }
@@ -829,6 +833,7 @@ class CSettling {
   std::map<std::wstring, const Record::SetAside*> m_aside;
   int m_nDeleted = 0;
   bool m_bCannot = false;
+  bool m_bAsideTaken = false;  // someone else's file has the name an old file still at its own was to take
   bool m_bLater = false;
   bool m_bUnsure = false;
 };
@@ -868,6 +873,10 @@ bool CSettling::PutInPlace(const Record::Temporary& t, bool bOld) {
 
 bool CSettling::Finish() {
   if (!AsideNamesHoldTheOldFiles()) return false;
+  if (m_bAsideTaken) {
+    m_bCannot = true;
+    return false;
+  }
   // Every new file must be whole, under its temporary name or at its final name already, and
   // able to take its name: once they are in place the old files go.
   std::vector<std::pair<const Record::Temporary*, bool>> toPlace;  // with whether an old file holds the name
@@ -878,12 +887,8 @@ bool CSettling::Finish() {
     const Proof proof =
         bUnderTemporary ? IsNewFile(TempPath(*pNew), nSize, *pNew) : IsNewFile(Path(pNew->strFinal), *pNew);
     bool bOld = false;
-    if (proof == kYes && (!bUnderTemporary || CanTakeName(*pNew, &bOld))) {
-      if (bUnderTemporary) toPlace.emplace_back(pNew, bOld);
-      continue;
-    }
-    m_bCannot = !m_bUnsure && !m_bLater;
-    return false;
+    if (proof != kYes || (bUnderTemporary && !CanTakeName(*pNew, &bOld))) return false;
+    if (bUnderTemporary) toPlace.emplace_back(pNew, bOld);
   }
   for (const auto& [pNew, bOld] : toPlace)
     if (!PutInPlace(*pNew, bOld)) return false;

@@ -346,8 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Installs, CardCuts, testing::ValuesIn(kCutCases),
 
 // The power failed with the old image set aside and both new files complete; before the card
 // came back it changed. What the record says of the old image must still hold, whatever the
-// PC's clock offset now, or nothing is taken away: the camera keeps a whole image. New files
-// that are gone leave the install to be undone.
+// PC's clock offset now, or nothing is taken away: the camera keeps a whole image.
 TEST_F(CardRecord, ACardThatChangedSinceTheCutKeepsTheCamerasImage) {
   const Files before = {{L"FW_ZXQ1.bin", "old image"}};
   SetCard(before);
@@ -413,12 +412,8 @@ TEST_F(CardRecord, ACardThatChangedSinceTheCutKeepsTheCamerasImage) {
       case kClockMovedAndUndone:
         EXPECT_EQ(before, Card());
         break;
-      case kTemporariesGone:
-        // It cannot be finished; undone, it gives the camera its old image back.
-        EXPECT_EQ(before, Card());
-        EXPECT_TRUE(Logged(L"was undone"));
-        break;
       case kAsideReplaced:
+      case kTemporariesGone:
         EXPECT_EQ(changed, Card());
         EXPECT_TRUE(Logged(L"could not be finished yet"));
         break;
@@ -689,10 +684,7 @@ TEST_F(CardRecord, AnArrivalTakesOnlyWhatARecordProvesIsTheInstalls) {
       {L"T\tNEW.bin\t~KV0009.TMP\t9\t{crc:~KV0009.TMP}\nR\tSYSCFG.TXT\t{size:SYSCFG.TXT}\t{time:SYSCFG.TXT}\nC\n",
        {L"SYSCFG.TXT", L"~KV0009.TMP"},
        {{L"NEW.bin", "new image"}}},
-      // A new file that is not the one its record announced: the install is undone.
-      {L"T\tNEW.bin\t~KV0009.TMP\t9\t0BADC0DE\nR\tSYSCFG.TXT\t{size:SYSCFG.TXT}\t{time:SYSCFG.TXT}\nC\n",
-       {L"~KV0009.TMP"},
-       {}},
+      {L"T\tNEW.bin\t~KV0009.TMP\t9\t0BADC0DE\nR\tSYSCFG.TXT\t{size:SYSCFG.TXT}\t{time:SYSCFG.TXT}\nC\n", {}, {}},
       // An undone install takes a file at a final name only as the file it wrote.
       {L"T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\t0BADC0DE\nC\nU\n", {}, {}},
       {L"T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\t{crc:FW.bin}\nC\nU\n", {L"FW.bin"}, {}},
