@@ -272,7 +272,7 @@ int DeleteLeftoverFirmwareFiles(wchar_t cLetter) {
   CString strRoot;
   strRoot.Format(L"%c:\\", cLetter);
   int nDeleted = CCardInstall::SettleAfterArrival(
-      strRoot, {strRoot, strRoot + L"syscfg\\"},
+      strRoot, CCardInstall::CardFolders(strRoot),
       [](const CString& strLine) { WriteToDebugLog(L"DeleteLeftoverFirmwareFiles() - " + strLine); });
   for (const wchar_t* pszName : kLeftoverFirmwareFiles) {
     CString strPath;

@@ -5,7 +5,9 @@
 // aside and the new ones take their names. Anything that fails on the way removes only what
 // this install wrote and puts the old files back, so the camera keeps its firmware.
 //
-// A card can be pulled at any moment, so before its first file the install makes a record
+// A card can be pulled at any moment, so before its first file the install settles what an
+// earlier install left on the card by its record (an install writes nothing beside a record
+// that stays) and makes a record
 // in the card root (~KR####.TMP, created new) and writes each step into it before taking it:
 // the folders it makes, each temporary with its final name, size and CRC-32, and, when every
 // new file is checked, the old files' set-aside names and the files to remove, then a commit
@@ -43,6 +45,10 @@ class CCardInstall {
   CCardInstall(const CCardInstall&) = delete;
   CCardInstall& operator=(const CCardInstall&) = delete;
 
+  // Settles what earlier installs left on the card by their records, once, before anything
+  // is written or counted (their files free space as they go); false while a record stays,
+  // and then this install writes nothing. Write does it when it was not done.
+  bool SettleCard();
   // Whether files of these sizes, and nFolders new folders, fit beside what the card holds
   // now: each file takes whole clusters of the card, each folder one. A card that does not
   // answer is not checked.
@@ -95,6 +101,9 @@ class CCardInstall {
       DWORD dwCrc = 0;
       bool bCrc = false;      // records of the first form give no CRC-32
       bool bNotOurs = false;  // the name was taken when the install came to create it
+      // The last temporary of a record of the first form, which named a file before it looked
+      // whether the name was free, with no later line that shows the file was made.
+      bool bMaybeNotMade = false;
     };
     struct SetAside {
       CString strFinal;
@@ -128,6 +137,17 @@ class CCardInstall {
   // were deleted.
   using LogLine = std::function<void(const CString&)>;
   static int SettleAfterArrival(const CString& strRoot, const std::vector<CString>& folders, const LogLine& log);
+  // The same, with whether a record this program can act on stays (one that could not be
+  // settled yet, or read, or that the card did not let be looked for): an install writes
+  // nothing beside it. A finished install's record that waits for a new file the camera took
+  // is none: it acts only once that file is back at its name.
+  struct Settled {
+    int nDeleted = 0;
+    bool bRecordsStay = false;
+  };
+  static Settled Settle(const CString& strRoot, const std::vector<CString>& folders, const LogLine& log);
+  // The folders of a card whose root is strRoot that installs write into, the root first.
+  static std::vector<CString> CardFolders(const CString& strRoot);
 
  private:
   struct File {
@@ -161,6 +181,7 @@ class CCardInstall {
   std::vector<CString> m_kept;
   std::vector<CString> m_folders;  // made by this install, deepest last
   bool m_bCommitted = false;
+  bool m_bSettled = false;
   HANDLE m_hRecord = INVALID_HANDLE_VALUE;
   CString m_strRecord;
   int m_nRecordLines = 0;  // written whole

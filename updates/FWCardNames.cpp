@@ -5,8 +5,8 @@
 namespace {
 
 const PackageKind kPackageKinds[] = {
-    {7, {L"tl808config.txt", nullptr}, L"syscfg"},
-    {8, {L"O2SConfig.txt", nullptr}, L"syscfg"},
+    {7, {L"tl808config.txt", nullptr}, kCameraFolder},
+    {8, {L"O2SConfig.txt", nullptr}, kCameraFolder},
     {9, {nullptr, nullptr}, nullptr},
     {10, {L"changethis.txt", nullptr}, nullptr},
     {11, {L"changethis.txt", nullptr}, nullptr},

@@ -7,6 +7,9 @@
 
 #include "platform/CString.h"
 
+// The one folder besides the root a camera keeps files in.
+constexpr wchar_t kCameraFolder[] = L"syscfg";
+
 // A newer model's package kind, with the configuration files it removes and its folder.
 struct PackageKind {
   int nKind;

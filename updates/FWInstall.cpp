@@ -154,6 +154,7 @@ int InstallSingleImage(const CMyFWLib& lib, const CString& strZipPath, const CSt
   ULONGLONG nLargest = 0;
   for (const PackageItem& item : candidates) nLargest = std::max(nLargest, item.nSize);
   CCardInstall card(strDriveRoot, lib);
+  if (!card.SettleCard()) return FW_INSTALL_VERIFY_FAILED;
   if (!card.Fits({nLargest}, 0)) return FW_INSTALL_NO_SPACE;
   const std::vector<CString> configs = RemoveConfigOnCommit(card, strDriveRoot, nKind);
   for (const PackageItem& item : candidates) {
@@ -207,6 +208,7 @@ int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDri
   parts = LastWins(parts);
   if (parts.empty()) return 0;
   CCardInstall card(strDriveRoot, *this);
+  if (!card.SettleCard()) return FW_INSTALL_VERIFY_FAILED;
   if (!card.Fits(Sizes(parts), 0)) return FW_INSTALL_NO_SPACE;
   // The camera's settings go, and so does a selected part the package lacks.
   const std::vector<CString> configs = RemoveConfigOnCommit(card, strDriveRoot, 3);
@@ -246,6 +248,7 @@ int CMyFWLib::InstallFWPackage(const CString& strZipPath, const CString& strDriv
   images = LastWins(images);
   if (images.empty()) return 0;
   CCardInstall card(strDriveRoot, *this);
+  if (!card.SettleCard()) return FW_INSTALL_VERIFY_FAILED;
   if (!card.Fits(Sizes(images), MissingFolders(strDriveRoot, images))) return FW_INSTALL_NO_SPACE;
   const std::vector<CString> configs = RemoveConfigOnCommit(card, strDriveRoot, nKind);
   for (const PackageItem& image : images) {

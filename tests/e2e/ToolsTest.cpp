@@ -19,6 +19,7 @@
 #include "tools_fwupdate_ids.h"
 #include "restartprobe/ProbeNotes.h"
 #include "updates/CDlgFWUpdate.h"
+#include "updates/CMyFWLib.h"
 #include "updates/CMyProgUpdate.h"
 #include "updates/ProgUpdateFiles.h"
 #include "updates/ProgUpdateTestSupport.h"
@@ -290,6 +291,77 @@ class ToolsInstall : public Tools {
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     return L"e2e_tools_fwupdate_" + std::wstring(test.begin(), test.end()) + L"_" + strWhat;
   }
+  // A Velk 5M as SetUpVelk5M, its card with an old image and the configuration, and the
+  // record of an earlier run's install cut at its nth rename.
+  void SetUpWithACutInstall(int nMove) {
+    SetUpVelk5M();
+    testsupport::WriteFileBytes(CardFile(L"V5M_APP.BIN"), "old image");
+    testsupport::WriteFileBytes(CardFile(L"O2SConfig.txt"), "the camera's defaults");
+    const std::wstring strRecord = InstallCutAtMove(nMove);
+    ASSERT_TRUE(IsCommittedRecordOfTheImage(strRecord)) << strRecord;
+  }
+  // The card as an install of the 1.0.3.0 package by an earlier run left it: the power was
+  // cut at the install's nth rename, after its commit mark, and no arrival has seen the card
+  // since. Returns the text of the record it left.
+  std::wstring InstallCutAtMove(int nMove) {
+    // A copy of the card shows at which step that rename comes.
+    testsupport::TempFolder whole;
+    ::CreateDirectoryW(whole.File(L"syscfg").c_str(), nullptr);
+    for (const auto& [name, bytes] : testsupport::FolderFiles(m_card.Path()))
+      testsupport::WriteFileBytes(whole.File(name), bytes);
+    const int nCut = InstallOnFolder(whole.Path(), 0, nMove);
+    EXPECT_GT(nCut, 0);
+    InstallOnFolder(m_card.Path(), nCut, nMove);
+    std::wstring strRecord;
+    for (const auto& [name, bytes] : testsupport::FolderFiles(m_card.Path()))
+      if (name.compare(0, 3, L"~KR") == 0)
+        strRecord.append(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+    return strRecord;
+  }
+  // Installs the package into a card folder, the power cut at a step (0: never); the step of
+  // its nth rename.
+  static int InstallOnFolder(const std::wstring& strFolder, int nStopAtStep, int nMove) {
+    constexpr int kVelk5MPackage = 8;
+    sim::SimCardFiles files;
+    files.m_strCard = strFolder + L"\\";
+    files.m_nStopAtStep = nStopAtStep;
+    CMyFWLib lib;
+    files.RunStopping([&] {
+      lib.CopyFirmwareToCamera(testsupport::SourcePath(L"tests/fixtures/tools/Velk5M FW 1.0.3.0.zip").c_str(),
+                               (strFolder + L"\\").c_str(), kVelk5MPackage, 0);
+    });
+    return files.StepOf(L"move", nMove);
+  }
+  // Whether a record is that of the package's image, committed: the new image under its
+  // temporary name, where the old one steps aside, and the configuration that goes.
+  static bool IsCommittedRecordOfTheImage(const std::wstring& strRecord) {
+    return strRecord.compare(0, 22, L"Kavrin card install 2\n") == 0 &&
+           strRecord.find(L"\nT\tV5M_APP.BIN\t~KV") != std::wstring::npos &&
+           strRecord.find(L"\nO\tV5M_APP.BIN\t~KO") != std::wstring::npos &&
+           strRecord.find(L"\nR\tO2SConfig.txt\t") != std::wstring::npos && strRecord.size() > 3 &&
+           strRecord.compare(strRecord.size() - 3, 3, L"\nC\n") == 0;
+  }
+  // The files on the card named in the forms an install gives its own.
+  std::vector<std::wstring> InstallsOwnFiles() const {
+    std::vector<std::wstring> names;
+    for (const auto& [name, bytes] : testsupport::FolderFiles(m_card.Path())) {
+      const std::wstring strFile = sim::FileNameOf(name);
+      for (const wchar_t* pszStart : {L"~KV", L"~KO", L"~KR"})
+        if (_wcsnicmp(strFile.c_str(), pszStart, 3) == 0) names.push_back(name);
+    }
+    return names;
+  }
+  std::wstring CardFile(const wchar_t* pszName) const { return m_card.Path() + L"\\" + pszName; }
+  // The card's files that are not as they were, byte for byte: changed, new or gone.
+  std::vector<std::wstring> ChangedSince(const std::map<std::wstring, std::string>& before) const {
+    const auto now = testsupport::FolderFiles(m_card.Path());
+    std::vector<std::wstring> changed;
+    for (const auto& [name, bytes] : now)
+      if (!before.count(name) || before.at(name) != bytes) changed.push_back(name);
+    for (const auto& [name, bytes] : before)
+      if (!now.count(name)) changed.push_back(name);
+    return changed;
+  }
   ModalDriver::Step ReadPageAndExit() {
     return [this](HWND hBox) {
       if (!hBox || ModalDriver::Text(hBox).find(L"Firmware Update") != 0) return false;
@@ -479,6 +551,60 @@ TEST_F(ToolsInstall, ConfigurationTheCardKeepsIsNamedToTheUser) {
   EXPECT_FALSE(testsupport::ReadFileBytes(m_card.Path() + L"\\V5M_APP.BIN").empty());
   EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
   EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));  // not removed
+  EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
+  m_velk->Detach();
+  DeviceChange();
+}
+
+// A card that was in the PC before the program started holds the record of an install the
+// power cut once it was committed, which no arrival settled: the install settles it first,
+// so that nothing of it is left to put an image on the card after the camera took this one.
+TEST_F(ToolsInstall, ARecordNoArrivalSettledIsSettledBeforeTheInstall) {
+  // Cut as the old image was to step aside: the new one waits under its temporary name.
+  ASSERT_NO_FATAL_FAILURE(SetUpWithACutInstall(1));
+  ASSERT_EQ(testsupport::ReadFileBytes(CardFile(L"V5M_APP.BIN")), "old image");
+  // What of the install's forms is on the card beside the new image the camera takes.
+  std::vector<std::wstring> besideTheImage;
+  const auto replug = [&]() {
+    besideTheImage = InstallsOwnFiles();
+    m_velk->Detach();
+    DeviceChange();
+    m_velk->Attach();
+    DeviceChange();
+  };
+  ClickButton(IDC_MAIN_TOOLS, {StartInstall(), Box(&m_strBattery, IDYES), TakeFirmware(L"V5M_APP.BIN", replug),
+                               ReadPageAndExit(), ModalDriver::Closed()});
+  EXPECT_EQ(besideTheImage, std::vector<std::wstring>());
+  EXPECT_EQ(m_nPage, static_cast<UINT>(IDD_FWUPDATE2A)) << m_strPage.c_str();
+  EXPECT_EQ(m_velk->m_nFirmware, 1000003000);
+  EXPECT_EQ(m_velk->m_settings.PowerOff, 2);
+  // The camera took its image, and no record is left to put another in its place.
+  EXPECT_EQ(::GetFileAttributesW(CardFile(L"V5M_APP.BIN").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(::GetFileAttributesW(CardFile(L"O2SConfig.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(InstallsOwnFiles(), std::vector<std::wstring>());
+  m_velk->Detach();
+  DeviceChange();
+}
+
+// A record the card does not let be settled now (the camera holds the new image under its
+// temporary name): the install writes nothing beside it, the user is told, and the card and
+// the camera stay as they were.
+TEST_F(ToolsInstall, ARecordThatCannotBeSettledStopsTheInstall) {
+  // Cut once the old image had stepped aside, before the new one took its name.
+  ASSERT_NO_FATAL_FAILURE(SetUpWithACutInstall(2));
+  const auto before = testsupport::FolderFiles(m_card.Path());
+  ASSERT_EQ(before.count(L"V5M_APP.BIN"), 0u);
+  sim::SimCardFiles card;
+  card.m_strCard = L"Y:\\";
+  for (const auto& [name, bytes] : before)
+    if (name.compare(0, 3, L"~KV") == 0) card.m_held.push_back(name);
+  ASSERT_EQ(card.m_held.size(), 1u);
+  std::wstring strText;
+  ClickButton(IDC_MAIN_TOOLS,
+              {StartInstall(), Box(&m_strBattery, IDYES), Box(&strText, IDOK), Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strText.find(L"There is a problem updating the firmware!"), std::wstring::npos) << strText.c_str();
+  EXPECT_EQ(ChangedSince(before), std::vector<std::wstring>());
+  for (const std::wstring& strStep : card.m_log) EXPECT_NE(strStep.compare(0, 7, L"create "), 0) << strStep;
   EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
   m_velk->Detach();
   DeviceChange();

@@ -2,7 +2,8 @@
 // in the card folders the drive list hands over and has the form its line gives it, and a
 // removal names a file installs remove, in the root; settling the card by the record never
 // touches a recording, a user's notes, a file in the camera's folder, a file beside the card,
-// or the folders themselves.
+// the folders themselves, or a user's file at a name a record of the first form named before
+// it looked whether the name was free.
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
@@ -43,6 +44,7 @@ const struct {
 
 void FuzzCardRecord(const FuzzBytes& input) {
   CCardInstall::Record record;
+  std::wstring maybeUsers;  // below the card root
   if (CCardInstall::ReadRecord(input.data(), input.size(), {L"", L"syscfg"}, &record)) {
     for (const CString& strFolder : record.folders)
       if (strFolder.CompareNoCase(L"syscfg") != 0)
@@ -50,6 +52,7 @@ void FuzzCardRecord(const FuzzBytes& input) {
     for (const auto& t : record.temporaries) {
       CheckPath(t.strFinal);
       if (!CCardInstall::IsTemporaryName(t.strName)) FuzzFail("a new file named %ls", t.strName.GetString());
+      if (t.bMaybeNotMade) maybeUsers = (t.strFinal.Left(t.strFinal.ReverseFind(L'\\') + 1) + t.strName).str();
     }
     for (const auto& a : record.setAside) {
       CheckPath(a.strFinal);
@@ -69,10 +72,14 @@ void FuzzCardRecord(const FuzzBytes& input) {
     ::CreateDirectoryW((strWork + pszFolder).c_str(), nullptr);
   WriteFuzzFile(strWork + L"\\card\\~KR0000.TMP", input);
   for (const auto& kept : kKept) testsupport::WriteFileBytes(strWork + kept.name, kept.bytes);
+  const std::wstring strUsers = strWork + L"\\card\\" + maybeUsers;
+  if (!maybeUsers.empty()) testsupport::WriteFileBytes(strUsers, "a user's");
   const CString strRoot = (strWork + L"\\card\\").c_str();
-  CCardInstall::SettleAfterArrival(strRoot, {strRoot, strRoot + L"syscfg\\"}, [](const CString&) {});
+  CCardInstall::SettleAfterArrival(strRoot, CCardInstall::CardFolders(strRoot), [](const CString&) {});
   for (const auto& kept : kKept)
     if (testsupport::ReadFileBytes(strWork + kept.name) != kept.bytes) FuzzFail("%ls went", kept.name);
+  if (!maybeUsers.empty() && testsupport::ReadFileBytes(strUsers) != "a user's")
+    FuzzFail("a user's %ls went", maybeUsers.c_str());
 }
 
 std::vector<FuzzBytes> CardRecordSeeds() {
@@ -83,6 +90,7 @@ std::vector<FuzzBytes> CardRecordSeeds() {
                      L"O\tFW.bin\t~KO0003.TMP\t3\t1\nR\tSYSCFG.TXT\t3\t1\nC\n"),
       Wide(kHeader + L"T\tFW.bin\t~KV0001.TMP\t4\t0A1B2C3D\nO\tFW.bin\t~KO0003.TMP\t3\t1\nC\nO\tFW.bin\t~KO0004.TMP\t3\t1\nU\n"),
       Wide(L"Kavrin card install 1\nT\tkernel\t~KV0001.TMP\t900\nR\tsyscfg2.txt\t1\t1\nC\nU\n"),
+      Wide(L"Kavrin card install 1\nT\tFW.bin\t~KV0001.TMP\t8\nT\tsyscfg\\A.bin\t~KV0002.TMP\t8\nU\n"),
       Wide(L"Kavrin card"),
   };
   // Records it once stopped at.

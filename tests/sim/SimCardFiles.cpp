@@ -92,7 +92,8 @@ BOOL SimCardFiles::Read(HANDLE hFile, void* pBuf, DWORD nCount, DWORD* pnRead) {
 }
 
 BOOL SimCardFiles::Write(HANDLE hFile, const void* pBuf, DWORD nCount, DWORD* pnWritten) {
-  const bool bCut = m_nStopAtStep == m_nSteps + 1 || m_nRefusedStep == m_nSteps + 1;
+  const bool bCut =
+      m_nStopAtStep == m_nSteps + 1 || m_nRefusedStep == m_nSteps + 1 || m_nRefusedAgainStep == m_nSteps + 1;
   if (IsOpenHere(hFile) && m_bTornWrite && bCut && nCount > 1) {
     // Half of it, made odd: the card got part of a character.
     DWORD nTorn = (nCount / 2) | 1;
@@ -205,7 +206,8 @@ DWORD SimCardFiles::Step(const wchar_t* pszKind) {
   m_steps.push_back(pszKind);
   if (m_nStopAtStep > 0 && m_nSteps == m_nStopAtStep) ::ExitThread(0);
   if (m_nGoneFromStep > 0 && m_nSteps >= m_nGoneFromStep) return ERROR_DEVICE_REMOVED;
-  return m_nSteps == m_nRefusedStep ? ERROR_ACCESS_DENIED : 0;
+  if (m_nSteps == m_nNoSuchStep) return m_dwNoSuchError;
+  return m_nSteps == m_nRefusedStep || m_nSteps == m_nRefusedAgainStep ? ERROR_ACCESS_DENIED : 0;
 }
 
 void SimCardFiles::RunStopping(const std::function<void()>& work) {

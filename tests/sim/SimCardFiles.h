@@ -39,7 +39,12 @@ class SimCardFiles : public sys::ICardFiles {
   std::vector<std::wstring> m_clashFirst;
   // Steps are every call on the card: creations, opens, reads, writes, flushes, closes,
   // deletions, renames, searches, attributes and folders.
-  int m_nRefusedStep = 0;   // the Nth step (counted from 1) is refused; 0: none
+  int m_nRefusedStep = 0;       // the Nth step (counted from 1) is refused; 0: none
+  int m_nRefusedAgainStep = 0;  // a second step refused so; 0: none
+  // The Nth step fails with this answer as if nothing had the name, whatever is there (a
+  // flaky reader): "no such file" or "no such path"; 0: none.
+  int m_nNoSuchStep = 0;
+  DWORD m_dwNoSuchError = ERROR_FILE_NOT_FOUND;
   int m_nGoneFromStep = 0;  // the Nth step and every later one fail, as on a card pulled out; 0: never
   // At the Nth step the thread ends there and then, as at a power cut: nothing after it runs,
   // no clean-up either (see RunStopping); 0: never. With m_bTornWrite a write stopped or

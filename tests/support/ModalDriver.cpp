@@ -27,7 +27,9 @@ void CALLBACK ModalDriver::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 void ModalDriver::Tick() {
-  if (::GetTickCount() - m_dwStart > 15000) {
+  // Only a step that makes no progress for long is given up: a loaded machine is slow, and
+  // the limit is there for a window that never comes.
+  if (::GetTickCount() - m_dwStart > kStepLimit) {
     if (!m_bTimedOut) ::PostQuitMessage(99);
     m_bTimedOut = true;
     return;
@@ -35,7 +37,10 @@ void ModalDriver::Tick() {
   // A step that pumps messages must not be run again from inside itself.
   if (m_bInStep || m_nNext >= m_steps.size()) return;
   m_bInStep = true;
-  if (m_steps[m_nNext](FindBox())) ++m_nNext;
+  if (m_steps[m_nNext](FindBox())) {
+    ++m_nNext;
+    m_dwStart = ::GetTickCount();
+  }
   m_bInStep = false;
 }
 
@@ -104,9 +109,10 @@ ModalDriver::Step ModalDriver::Key(WPARAM nKey) {
   };
 }
 
-bool ModalDriver::WaitFinished(DWORD nMilliseconds) {
-  const DWORD dwStart = ::GetTickCount();
-  while (!Finished() && ::GetTickCount() - dwStart < nMilliseconds) {
+bool ModalDriver::WaitFinished() {
+  // The timer goes on ticking while the messages are pumped here, and gives up a step that
+  // waits too long.
+  while (!Finished() && !m_bTimedOut) {
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       ::TranslateMessage(&msg);

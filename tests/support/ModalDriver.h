@@ -1,8 +1,9 @@
 #pragma once
 // Drives modal windows (message boxes and dialogs) from inside their own modal loop: a
 // thread timer runs the steps, one after the other, every 50 ms, each with the modal window
-// now in front (null while none is shown); a step returns true when it is done. A window
-// still open after 15 s is ended with WM_QUIT.
+// now in front (null while none is shown); a step returns true when it is done. A step not
+// done kStepLimit after the one before it (a window that never comes or never goes) ends the
+// modal loop with WM_QUIT.
 //
 // The window in front is the visible, enabled dialog-class window of this thread that was
 // made last: the owner of a modal window is disabled while it runs.
@@ -24,10 +25,11 @@ class ModalDriver {
 
   bool Finished() const { return m_nNext >= m_steps.size(); }
   bool TimedOut() const { return m_bTimedOut; }
-  // Pumps the thread's messages until the last step is done or the time is up: steps that
+  // Pumps the thread's messages until the last step is done or a step timed out: steps that
   // only wait for a window to go may still be pending when the modal loop has ended.
-  // Generous: it returns as soon as the steps are done, and a loaded machine is slow to get there.
-  bool WaitFinished(DWORD nMilliseconds = 10000);
+  bool WaitFinished();
+  // Long enough for any step on a loaded machine; only a window that never comes reaches it.
+  static constexpr DWORD kStepLimit = 120000;
 
   // Helpers for steps.
   static HWND FindBox();

@@ -15,6 +15,7 @@
 #include "support/TestSupport.h"
 #include "updates/CCardInstall.h"
 #include "updates/CMyFWLib.h"
+#include "updates/FWCardNames.h"
 #include "updates/UpdatesTestSupport.h"
 
 namespace {
@@ -135,12 +136,33 @@ class CardRecord : public testing::Test {
     return CCardInstall::SettleAfterArrival(L"S:\\", {L"S:\\", L"S:\\syscfg\\"},
                                             [this](const CString& s) { m_log.push_back(s.str()); });
   }
-  // An arrival stopped at a step (0: never), as when the card is pulled again, or one whose
-  // step the card refuses; its steps.
-  std::vector<std::wstring> ArriveStopped(int nStep, bool bRefused = false) {
+  // How a step of the card is cut: the program stops there (a power cut), the card is pulled
+  // (it and every later step fail), the card refuses it, or answers it as if there were no
+  // such file, or no such path, whatever is there.
+  enum Cut { kStopped, kPulled, kRefused, kNoSuchFile, kNoSuchPath };
+  static void CutAt(sim::SimCardFiles& card, int nStep, Cut cut) {
+    switch (cut) {
+      case kStopped:
+        card.m_nStopAtStep = nStep;
+        break;
+      case kPulled:
+        card.m_nGoneFromStep = nStep;
+        break;
+      case kRefused:
+        (card.m_nRefusedStep ? card.m_nRefusedAgainStep : card.m_nRefusedStep) = nStep;
+        break;
+      case kNoSuchFile:
+      case kNoSuchPath:
+        card.m_nNoSuchStep = nStep;
+        card.m_dwNoSuchError = cut == kNoSuchFile ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
+        break;
+    }
+  }
+  // An arrival cut at a step (0: never); its steps.
+  std::vector<std::wstring> ArriveStopped(int nStep, Cut cut = kStopped) {
     sim::SimCardFiles card;
     card.m_strCard = L"S:\\";
-    (bRefused ? card.m_nRefusedStep : card.m_nStopAtStep) = nStep;
+    CutAt(card, nStep, cut);
     card.RunStopping([this] { Arrive(); });
     return card.m_steps;
   }
@@ -243,10 +265,12 @@ class CardCuts : public CardRecord, public testing::WithParamInterface<CutCase> 
     for (const std::string& entry : entries) shape += entry + '\0';
     return shape;
   }
-  enum Cut { kStopped, kPulled, kRefused };
-  // Installs with the case's variant, cut at a step (0: never); the paths of the user's files
-  // the install found at its names, and the install's steps.
-  std::vector<std::wstring> InstallCut(int nStep, Cut cut, std::vector<std::wstring>* pSteps = nullptr) {
+  static constexpr int kNoResult = 1000;  // an install that was stopped returns nothing
+  // Installs with the case's variant, cut at a step (0: never) and, besides, at a second one
+  // (0: none); the paths of the user's files the install found at its names, the install's
+  // steps and its result.
+  std::vector<std::wstring> InstallCut(int nStep, Cut cut, std::vector<std::wstring>* pSteps = nullptr,
+                                       int* pnResult = nullptr, int nAgain = 0, Cut again = kStopped) {
     const CutCase& c = GetParam();
     sim::SimCardFiles card;
     card.m_strCard = L"S:\\";
@@ -254,13 +278,29 @@ class CardCuts : public CardRecord, public testing::WithParamInterface<CutCase> 
     if (c.variant == Variant::kUserAtFirstAsideName) card.m_clashFirst = {L"~KO"};
     card.m_bTornWrite = c.variant == Variant::kTornWrite;
     card.m_nMoveClashes = c.variant == Variant::kUserAtAsideNameAtTheMove ? 1 : 0;
-    if (nStep) (cut == kStopped ? card.m_nStopAtStep : cut == kPulled ? card.m_nGoneFromStep : card.m_nRefusedStep) = nStep;
-    card.RunStopping([&] { Install(c.fixture, c.nKind); });
+    if (nStep) CutAt(card, nStep, cut);
+    if (nAgain) CutAt(card, nAgain, again);
+    int nResult = kNoResult;
+    card.RunStopping([&] { nResult = Install(c.fixture, c.nKind); });
     std::vector<std::wstring> users;
     for (const std::wstring& entry : card.m_log)
       if (entry.rfind(L"clash ", 0) == 0) users.push_back(entry.substr(6));
     if (pSteps) *pSteps = card.m_steps;
+    if (pnResult) *pnResult = nResult;
     return users;
+  }
+  // What an install reported of the card it left: the new set in place with nothing of the
+  // old files it removes, unless it said it kept a configuration file, which must then be
+  // there; or a failure.
+  void ExpectTheResultTold(int nResult, const Files& after) {
+    if (nResult == kNoResult || (nResult <= 0 && nResult != FW_INSTALL_CONFIG_KEPT)) return;
+    const Files now = Card();
+    for (const auto& [name, bytes] : after)
+      EXPECT_EQ(bytes, now.count(name) ? now.at(name) : "(gone)") << name << " after result " << nResult;
+    bool bKept = false;
+    for (const CString& strConfig : ConfigFiles(GetParam().nKind))
+      if (now.count(strConfig.str())) bKept = true;
+    EXPECT_EQ(nResult == FW_INSTALL_CONFIG_KEPT, bKept) << "result " << nResult;
   }
   // The card holds the old set or the new set byte for byte (which one: 0 or 1; -1 neither),
   // and the users' files the install found at its names, untouched.
@@ -306,11 +346,13 @@ TEST_P(CardCuts, EndAsTheWholeOldOrTheWholeNewSet) {
   for (int nStep = 1; nStep <= static_cast<int>(steps.size()); ++nStep) {
     const bool bWrite = steps[nStep - 1] == L"write";
     if (c.variant == Variant::kTornWrite && !bWrite) continue;
-    for (const Cut cut : {kStopped, kPulled, kRefused}) {
-      if (c.variant == Variant::kTornWrite && cut == kPulled) continue;
+    for (const Cut cut : {kStopped, kPulled, kRefused, kNoSuchFile, kNoSuchPath}) {
+      if (c.variant == Variant::kTornWrite && cut != kStopped && cut != kRefused) continue;
       SCOPED_TRACE(testing::Message() << "step " << nStep << " (" << steps[nStep - 1].c_str() << ") cut " << cut);
       PrepareCard();
-      users = InstallCut(nStep, cut);
+      int nResult = kNoResult;
+      users = InstallCut(nStep, cut, nullptr, &nResult);
+      ExpectTheResultTold(nResult, after);
       const Snapshot cutShort = Take();
       const std::vector<std::wstring> arrival = ArriveStopped(0);
       const int nOutcome = Outcome(after, users);
@@ -320,12 +362,12 @@ TEST_P(CardCuts, EndAsTheWholeOldOrTheWholeNewSet) {
       // The arrival stopped, or refused one step; then another. A stop at a step that changes
       // nothing leaves the card as a stop at the next change.
       for (size_t nArrivalStep = 1; nArrivalStep <= arrival.size(); ++nArrivalStep) {
-        for (const bool bRefused : {false, true}) {
-          if (!bRefused && !IsChange(arrival[nArrivalStep - 1])) continue;
-          SCOPED_TRACE(testing::Message() << "arrival " << (bRefused ? "refused" : "stopped at") << " step "
-                                          << nArrivalStep << " (" << arrival[nArrivalStep - 1].c_str() << ")");
+        for (const Cut arrivalCut : {kStopped, kRefused, kNoSuchFile, kNoSuchPath}) {
+          if (arrivalCut == kStopped && !IsChange(arrival[nArrivalStep - 1])) continue;
+          SCOPED_TRACE(testing::Message() << "arrival cut " << arrivalCut << " at step " << nArrivalStep << " ("
+                                          << arrival[nArrivalStep - 1].c_str() << ")");
           Restore(cutShort);
-          ArriveStopped(static_cast<int>(nArrivalStep), bRefused);
+          ArriveStopped(static_cast<int>(nArrivalStep), arrivalCut);
           Arrive();
           EXPECT_EQ(nOutcome, Outcome(after, users));
           if (HasFailure()) return;
@@ -339,6 +381,56 @@ TEST_P(CardCuts, EndAsTheWholeOldOrTheWholeNewSet) {
   if (c.variant != Variant::kTornWrite) {
     EXPECT_GT(nOutcomes[1], 0);
   }
+}
+
+// The user installs again at once with the card still in, after an install that failed and
+// was cut again while it undid itself, or one cut outright at any step: the retry settles
+// what the first left before it writes, and ends with the whole new set and nothing of an
+// install's own, as does every arrival after it.
+TEST_P(CardCuts, ARetryWithTheCardStillInEndsWithTheNewSet) {
+  const CutCase& c = GetParam();
+  if (c.variant != Variant::kPlain) GTEST_SKIP() << "the plain cards show it";
+  PrepareCard();
+  m_before = Card();
+  std::vector<std::wstring> steps;
+  InstallCut(0, kStopped, &steps);
+  ASSERT_EQ(0, Arrive());
+  const Files after = Card();
+  const auto retry = [&] {
+    int nResult = kNoResult;
+    InstallCut(0, kStopped, nullptr, &nResult);
+    EXPECT_GT(nResult, 0);
+    EXPECT_EQ(after, Card()) << "differs in" << Difference(after, Card());
+    Arrive();
+    EXPECT_EQ(after, Card()) << "differs in" << Difference(after, Card());
+  };
+  int nUndoCuts = 0;
+  for (int nStep = 1; nStep <= static_cast<int>(steps.size()); ++nStep) {
+    SCOPED_TRACE(testing::Message() << "first install stopped at step " << nStep << " (" << steps[nStep - 1].c_str()
+                                    << ")");
+    PrepareCard();
+    InstallCut(nStep, kStopped);
+    retry();
+    if (HasFailure()) return;
+    // Refused here, the install gives up and undoes what it did: that is cut in turn.
+    PrepareCard();
+    std::vector<std::wstring> refusedSteps;
+    int nResult = kNoResult;
+    InstallCut(nStep, kRefused, &refusedSteps, &nResult);
+    if (nResult > 0) continue;
+    for (int nAgain = nStep + 1; nAgain <= static_cast<int>(refusedSteps.size()); ++nAgain) {
+      for (const Cut again : {kStopped, kRefused}) {
+        SCOPED_TRACE(testing::Message() << "refused at step " << nStep << ", then cut " << again << " at step "
+                                        << nAgain << " (" << refusedSteps[nAgain - 1].c_str() << ")");
+        PrepareCard();
+        InstallCut(nStep, kRefused, nullptr, nullptr, nAgain, again);
+        ++nUndoCuts;
+        retry();
+        if (HasFailure()) return;
+      }
+    }
+  }
+  EXPECT_GT(nUndoCuts, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Installs, CardCuts, testing::ValuesIn(kCutCases),
@@ -464,7 +556,7 @@ TEST_F(CardRecord, AnArrivalSettlesAFewRecords) {
     wchar_t szTemp[16], szRecord[16];
     swprintf(szTemp, 16, L"~KV000%d.TMP", i);
     swprintf(szRecord, 16, L"~KR000%d.TMP", i);
-    files[szRecord] = Wide(std::wstring(L"Kavrin card install 1\nT\tFW.bin\t") + szTemp + L"\t3\n");
+    files[szRecord] = Wide(std::wstring(L"Kavrin card install 2\nT\tFW.bin\t") + szTemp + L"\t3\t00000000\n");
     files[szTemp] = "new";
   }
   SetCard(files);
@@ -654,6 +746,58 @@ TEST_F(CardRecord, RecordsAreReadOnlyInTheFormsAnInstallWrites) {
   }
 }
 
+// An install leaves its record when the card keeps a file it removes: the camera's
+// configuration, or an old image set aside. The user deletes the configuration as told, the
+// camera takes its new images, and the next install of the package is not stopped by the
+// record; once the images are back at their names the record goes with the old ones.
+TEST_F(CardRecord, ARecordOfAnInstallTheCameraTookDoesNotStopTheNext) {
+  const Files before = {{L"syscfg\\APP.bin", "old app"}, {L"FW_RA32.bin", "old"}, {L"tl808config.txt", "cfg"}};
+  SetCard(before);
+  const int nImages = Install(L"pkg_syscfg_set.zip", 7);
+  const Files after = Card();
+  std::vector<std::wstring> images;  // what the camera takes
+  for (const auto& [name, bytes] : after)
+    if (name.back() != L'\\' && (!before.count(name) || before.at(name) != bytes)) images.push_back(name);
+  ASSERT_EQ(static_cast<size_t>(nImages), images.size());
+  for (const bool bAsideKept : {false, true}) {
+    SCOPED_TRACE(bAsideKept ? "old images kept aside" : "configuration kept");
+    SetCard(before);
+    {
+      sim::SimCardFiles card;
+      card.m_strCard = L"S:\\";
+      if (bAsideKept)
+        card.m_strUndeletable = L"~KO";
+      else
+        card.m_held = {L"tl808config.txt"};
+      EXPECT_EQ(bAsideKept ? nImages : FW_INSTALL_CONFIG_KEPT, Install(L"pkg_syscfg_set.zip", 7));
+    }
+    if (!bAsideKept) {
+      ASSERT_TRUE(::DeleteFileW(m_card.File(L"tl808config.txt").c_str()));
+    }
+    for (const std::wstring& name : images) ASSERT_TRUE(::DeleteFileW(m_card.File(name).c_str())) << name;
+    Arrive();
+    EXPECT_EQ(bAsideKept, Logged(L"could not be finished yet"));
+    EXPECT_GT(Install(L"pkg_syscfg_set.zip", 7), 0);
+    Arrive();
+    EXPECT_EQ(after, Card()) << Difference(after, Card());
+  }
+}
+
+// A record of the first form, cut as it had named its next temporary: the name was a user's
+// file, older than the record. The file stays and the log names it; the record goes.
+TEST_F(CardRecord, AFirstFormRecordKeepsAUsersFileAtItsLastTemporarysName) {
+  for (const wchar_t* pszEnding : {L"", L"U\n"}) {
+    SetCard({{L"FW.bin", "the camera's image"}, {L"~KV0009.TMP", "a user's file"}});
+    const Files before = Card();
+    ASSERT_TRUE(WriteFileBytes(m_card.File(L"~KR0001.TMP"),
+                               Wide(std::wstring(L"Kavrin card install 1\nT\tFW.bin\t~KV0009.TMP\t13\n") + pszEnding)));
+    Arrive();
+    EXPECT_EQ(before, Card()) << Difference(before, Card());
+    EXPECT_TRUE(Logged(L"S:\\~KV0009.TMP may not be the firmware install's own file"));
+    EXPECT_TRUE(Logged(L"was undone by its record"));
+  }
+}
+
 // Crafted records on a card: each arrival takes only what its record proves is the
 // install's. The card holds the camera's image, its configuration, a user's notes and
 // recording, and a user's file of the install's form; {size:NAME}, {time:NAME} and {crc:NAME}
@@ -685,9 +829,13 @@ TEST_F(CardRecord, AnArrivalTakesOnlyWhatARecordProvesIsTheInstalls) {
        {L"SYSCFG.TXT", L"~KV0009.TMP"},
        {{L"NEW.bin", "new image"}}},
       {L"T\tNEW.bin\t~KV0009.TMP\t9\t0BADC0DE\nR\tSYSCFG.TXT\t{size:SYSCFG.TXT}\t{time:SYSCFG.TXT}\nC\n", {}, {}},
-      // An undone install takes a file at a final name only as the file it wrote.
-      {L"T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\t0BADC0DE\nC\nU\n", {}, {}},
-      {L"T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\t{crc:FW.bin}\nC\nU\n", {L"FW.bin"}, {}},
+      // An undone install takes a file at a final name only as the file it wrote, and never
+      // once its whole new set is in place.
+      {L"T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\t0BADC0DE\nT\tNEW.bin\t~KV0002.TMP\t3\t0BADC0DE\nC\nU\n", {}, {}},
+      {L"T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\t{crc:FW.bin}\nT\tNEW.bin\t~KV0002.TMP\t3\t0BADC0DE\nC\nU\n",
+       {L"FW.bin"},
+       {}},
+      {L"T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\t{crc:FW.bin}\nC\nU\n", {}, {}},
       {L"#1T\tFW.bin\t~KV0001.TMP\t{size:FW.bin}\nC\nU\n", {}, {}},
       // A set-aside name that holds a user's file is no old file; the old file never moved, and
       // the install cannot be finished: it is undone.
@@ -695,6 +843,11 @@ TEST_F(CardRecord, AnArrivalTakesOnlyWhatARecordProvesIsTheInstalls) {
        {L"~KV0009.TMP"},
        {}},
       {L"T\tFW.bin\t~KV0009.TMP\t9\t{crc:~KV0009.TMP}\nO\tFW.bin\t~KO0003.TMP\t{size:FW.bin}\t12345\nC\n", {}, {}},
+      // The first form named a temporary before it looked whether the name was free: the last
+      // one is the install's only when a later line shows it was made.
+      {L"#1T\tNEW.bin\t~KV0009.TMP\t9\n", {}, {}},
+      {L"#1T\tNEW.bin\t~KV0009.TMP\t9\nU\n", {}, {}},
+      {L"#1T\tNEW.bin\t~KV0009.TMP\t9\nT\tNEW2.bin\t~KV0001.TMP\t3\nU\n", {L"~KV0009.TMP"}, {}},
       // A temporary its record names is the install's; one it says was taken is not.
       {L"T\tNEW.bin\t~KV0009.TMP\t99\t0BADC0DE\n", {L"~KV0009.TMP"}, {}},
       {L"T\tNEW.bin\t~KV0009.TMP\t99\t0BADC0DE\nX\tNEW.bin\t~KV0009.TMP\n", {}, {}},

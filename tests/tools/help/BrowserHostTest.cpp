@@ -156,9 +156,15 @@ TEST(BrowserHostWindow, TakesThePlaceholdersPlaceAndFollowsResizes) {
   NotifyParent parent;
   HWND hPlaceholder = parent.AddPlaceholder();
   SimpleBrowser browser;
-  const ULONGLONG nStart = ::GetTickCount64();
+  // The waits are counted on a clock of the test's, so that a busy machine cannot stretch them.
+  struct TestClock {
+    sim::SimClock clock;
+    sys::IClock* pPrevious = sys::SetClock(&clock);
+    ~TestClock() { sys::SetClock(pPrevious); }
+  } own;
+  sim::SimClock& clock = own.clock;
   ASSERT_TRUE(browser.CreateFromControl(&parent));  // the real document: none under Wine
-  EXPECT_LT(::GetTickCount64() - nStart, SimpleBrowser::kDocumentWaitMs + 1000) << "creation waits within its bound";
+  EXPECT_LE(clock.Ticks(), SimpleBrowser::kDocumentWaitMs + 100) << "creation waits within its bound";
 
   EXPECT_FALSE(::IsWindow(hPlaceholder));
   HWND hHost = ::GetDlgItem(parent.m_hWnd, SimpleBrowser::kPlaceholderId);
@@ -178,10 +184,10 @@ TEST(BrowserHostWindow, TakesThePlaceholdersPlaceAndFollowsResizes) {
   browser.MoveWindow(5, 5, 300, 150);
   EXPECT_EQ(ChildRect(hHost, hControl), CRect(0, 0, 300, 150));
 
-  const ULONGLONG nLoad = ::GetTickCount64();
+  const ULONGLONG nLoad = clock.Ticks();
   EXPECT_TRUE(browser.LoadFromResource(IDR_TEST_HTML_BOM));
   browser.Clear();
-  EXPECT_LT(::GetTickCount64() - nLoad, SimpleBrowser::kDocumentWaitMs + 1000);
+  EXPECT_LE(clock.Ticks() - nLoad, SimpleBrowser::kDocumentWaitMs + 100);
 }
 
 TEST(BrowserHostWindow, NoPlaceholderCreatesNothing) {
