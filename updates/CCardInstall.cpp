@@ -138,6 +138,7 @@ bool CCardInstall::SettleCard() {
   });
   if (settled.bRecordsStay) {
     m_pLog->LogFormat(L"CopyFirmwareToCamera - an earlier install's record stays on the card; nothing is written");
+    m_kept = settled.kept;
     return false;
   }
   m_bSettled = true;

@@ -47,7 +47,8 @@ class CCardInstall {
 
   // Settles what earlier installs left on the card by their records, once, before anything
   // is written or counted (their files free space as they go); false while a record stays,
-  // and then this install writes nothing. Write does it when it was not done.
+  // and then this install writes nothing, and Kept names the files an earlier install that
+  // was finished removes and the card keeps. Write does it when it was not done.
   bool SettleCard();
   // Whether files of these sizes, and nFolders new folders, fit beside what the card holds
   // now: each file takes whole clusters of the card, each folder one. A card that does not
@@ -65,7 +66,7 @@ class CCardInstall {
   void Discard();
 
   int Files() const { return static_cast<int>(m_files.size()); }
-  // The files to remove on commit that the card kept.
+  // The files to remove on commit that the card kept (or an earlier install's, see SettleCard).
   const std::vector<CString>& Kept() const { return m_kept; }
 
   // What one arrival reads and does at most, so that a card settles in a moment: the names of
@@ -144,6 +145,7 @@ class CCardInstall {
   struct Settled {
     int nDeleted = 0;
     bool bRecordsStay = false;
+    std::vector<CString> kept;  // files finished installs remove that the card kept
   };
   static Settled Settle(const CString& strRoot, const std::vector<CString>& folders, const LogLine& log);
   // The folders of a card whose root is strRoot that installs write into, the root first.

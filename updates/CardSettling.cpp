@@ -96,6 +96,8 @@ class CSettling {
   int Deleted() const { return m_nDeleted; }
   // Files the record names that it does not show are the install's, kept where they are.
   const std::vector<CString>& Kept() const { return m_kept; }
+  // Files a finished install removes that the card kept.
+  const std::vector<CString>& KeptRemovals() const { return m_keptRemovals; }
   bool Unsure() const { return m_bUnsure; }
   // Finishing waits for a new file to be back at its name before it changes anything: the
   // record stays, and is no reason for an install to write nothing.
@@ -196,6 +198,7 @@ class CSettling {
   bool m_bUnsure = false;
   bool m_bWaits = false;
   std::vector<CString> m_kept;
+  std::vector<CString> m_keptRemovals;
   std::map<std::wstring, Proof> m_proven;  // by file and the temporary's line it was checked against
 };
 
@@ -289,9 +292,12 @@ bool CSettling::Finish() {
   }
   for (const auto& [key, pAside] : m_aside)
     if (IsOldFileAside(pAside) && !Remove(AsidePath(*pAside))) bWhole = false;
-  for (const Record::Removal& removal : m_record.removals)
-    if (IsSame(Path(removal.strPath), removal.nSize, removal.nWritten) && !Remove(Path(removal.strPath)))
+  for (const Record::Removal& removal : m_record.removals) {
+    if (IsSame(Path(removal.strPath), removal.nSize, removal.nWritten) && !Remove(Path(removal.strPath))) {
+      m_keptRemovals.push_back(Path(removal.strPath));
       bWhole = false;
+    }
+  }
   return bWhole && !m_bUnsure;
 }
 
@@ -355,7 +361,7 @@ namespace {
 // Finishes or undoes one install by its record, whose file is strPath, and deletes the
 // record when that is done; whether the record stays for a later arrival to act on.
 bool SettleOne(const CString& strRoot, const CString& strPath, const Record& record, ULONGLONG* pnBudget,
-               const CCardInstall::LogLine& log, int* pnDeleted) {
+               const CCardInstall::LogLine& log, CCardInstall::Settled* pSettled) {
   CSettling settling(strRoot, record, pnBudget);
   bool bFinish = record.bCommitted && !record.bUndone;
   bool bDone = false;
@@ -370,11 +376,12 @@ bool SettleOne(const CString& strRoot, const CString& strPath, const Record& rec
       bDone = settling.Undo();
     }
   }
-  *pnDeleted += settling.Deleted();
+  pSettled->nDeleted += settling.Deleted();
+  for (const CString& strKept : settling.KeptRemovals()) pSettled->kept.push_back(strKept);
   for (const CString& strKept : settling.Kept())
     log(strKept + L" may not be the firmware install's own file: its record does not show it was made; kept");
   const bool bGone = bDone && sys::CardFiles().Delete(strPath);
-  if (bGone) ++*pnDeleted;
+  if (bGone) ++pSettled->nDeleted;
   CString strLine;
   if (settling.Later())
     strLine.Format(
@@ -454,7 +461,7 @@ CCardInstall::Settled CCardInstall::Settle(const CString& strRoot, const std::ve
       continue;
     }
     nLinesLeft -= nLines;
-    if (SettleOne(strRoot, strPath, record, &nBudget, log, &settled.nDeleted)) settled.bRecordsStay = true;
+    if (SettleOne(strRoot, strPath, record, &nBudget, log, &settled)) settled.bRecordsStay = true;
   }
   if (bMore) log(strRoot + L" holds more install records than one arrival settles; the rest wait for a later one");
   settled.bRecordsStay = settled.bRecordsStay || bMore || bUnsure;

@@ -110,14 +110,25 @@ std::vector<CString> RemoveConfigOnCommit(CCardInstall& card, const CString& str
   return paths;
 }
 
+bool KeptAConfig(const CCardInstall& card, const std::vector<CString>& configs) {
+  for (const CString& strKept : card.Kept())
+    for (const CString& strConfig : configs)
+      if (strKept.CompareNoCase(strConfig) == 0) return true;
+  return false;
+}
+
 // The new files take their names: nInstalled, or FW_INSTALL_CONFIG_KEPT when the card kept a
 // configuration file, which the camera would start the new firmware with.
 int CommitResult(CCardInstall& card, const std::vector<CString>& configs, int nInstalled) {
   if (!card.Commit()) return FW_INSTALL_VERIFY_FAILED;
-  for (const CString& strKept : card.Kept())
-    for (const CString& strConfig : configs)
-      if (strKept.CompareNoCase(strConfig) == 0) return FW_INSTALL_CONFIG_KEPT;
-  return nInstalled;
+  return KeptAConfig(card, configs) ? FW_INSTALL_CONFIG_KEPT : nInstalled;
+}
+
+// An earlier install's record stays and nothing is written: when the card keeps the
+// configuration file that install removes, the user is told to delete it, as after that
+// install, not that the card failed.
+int SettleResult(const CCardInstall& card, const std::vector<CString>& configs) {
+  return KeptAConfig(card, configs) ? FW_INSTALL_CONFIG_KEPT : FW_INSTALL_VERIFY_FAILED;
 }
 
 bool IsFolder(const CString& strPath) {
@@ -154,9 +165,9 @@ int InstallSingleImage(const CMyFWLib& lib, const CString& strZipPath, const CSt
   ULONGLONG nLargest = 0;
   for (const PackageItem& item : candidates) nLargest = std::max(nLargest, item.nSize);
   CCardInstall card(strDriveRoot, lib);
-  if (!card.SettleCard()) return FW_INSTALL_VERIFY_FAILED;
-  if (!card.Fits({nLargest}, 0)) return FW_INSTALL_NO_SPACE;
   const std::vector<CString> configs = RemoveConfigOnCommit(card, strDriveRoot, nKind);
+  if (!card.SettleCard()) return SettleResult(card, configs);
+  if (!card.Fits({nLargest}, 0)) return FW_INSTALL_NO_SPACE;
   for (const PackageItem& item : candidates) {
     switch (card.Write(package.Handle(), item.nIndex, strTarget, item.nSize, item.dwCrc)) {
       case CCardInstall::kNoItem:
@@ -208,11 +219,11 @@ int CMyFWLib::InstallO2Firmware(const CString& strZipPath, const CString& strDri
   parts = LastWins(parts);
   if (parts.empty()) return 0;
   CCardInstall card(strDriveRoot, *this);
-  if (!card.SettleCard()) return FW_INSTALL_VERIFY_FAILED;
-  if (!card.Fits(Sizes(parts), 0)) return FW_INSTALL_NO_SPACE;
   // The camera's settings go, and so does a selected part the package lacks.
   const std::vector<CString> configs = RemoveConfigOnCommit(card, strDriveRoot, 3);
   for (const CString& strTarget : targets) card.RemoveOnCommit(strTarget);
+  if (!card.SettleCard()) return SettleResult(card, configs);
+  if (!card.Fits(Sizes(parts), 0)) return FW_INSTALL_NO_SPACE;
   for (const PackageItem& part : parts) {
     switch (card.Write(package.Handle(), part.nIndex, part.strCardPath, part.nSize, part.dwCrc)) {
       case CCardInstall::kWritten:
@@ -248,9 +259,9 @@ int CMyFWLib::InstallFWPackage(const CString& strZipPath, const CString& strDriv
   images = LastWins(images);
   if (images.empty()) return 0;
   CCardInstall card(strDriveRoot, *this);
-  if (!card.SettleCard()) return FW_INSTALL_VERIFY_FAILED;
-  if (!card.Fits(Sizes(images), MissingFolders(strDriveRoot, images))) return FW_INSTALL_NO_SPACE;
   const std::vector<CString> configs = RemoveConfigOnCommit(card, strDriveRoot, nKind);
+  if (!card.SettleCard()) return SettleResult(card, configs);
+  if (!card.Fits(Sizes(images), MissingFolders(strDriveRoot, images))) return FW_INSTALL_NO_SPACE;
   for (const PackageItem& image : images) {
     switch (card.Write(package.Handle(), image.nIndex, image.strCardPath, image.nSize, image.dwCrc)) {
       case CCardInstall::kWritten:

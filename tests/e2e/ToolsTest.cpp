@@ -552,6 +552,15 @@ TEST_F(ToolsInstall, ConfigurationTheCardKeepsIsNamedToTheUser) {
   EXPECT_EQ(testsupport::ReadFileBytes(m_card.Path() + L"\\O2SConfig.txt"), "kept");
   EXPECT_EQ(m_dlg->m_strDrive, CString(L"Y"));  // not removed
   EXPECT_EQ(m_velk->m_nFirmware, 1000002001);
+  // Install pressed again while the card still keeps the file: the same advice, not a faulty
+  // card, and the card as it was.
+  const auto before = testsupport::FolderFiles(m_card.Path());
+  std::wstring strAgain;
+  ClickButton(IDC_MAIN_TOOLS,
+              {StartInstall(), Box(&m_strBattery, IDYES), Box(&strAgain, IDOK), Exit(), ModalDriver::Closed()});
+  EXPECT_NE(strAgain.find(L"Y:\\O2SConfig.txt"), std::wstring::npos) << strAgain.c_str();
+  EXPECT_EQ(strAgain.find(L"There is a problem updating the firmware!"), std::wstring::npos) << strAgain.c_str();
+  EXPECT_EQ(before, testsupport::FolderFiles(m_card.Path()));
   m_velk->Detach();
   DeviceChange();
 }

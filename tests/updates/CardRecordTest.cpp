@@ -749,7 +749,8 @@ TEST_F(CardRecord, RecordsAreReadOnlyInTheFormsAnInstallWrites) {
 // An install leaves its record when the card keeps a file it removes: the camera's
 // configuration, or an old image set aside. The user deletes the configuration as told, the
 // camera takes its new images, and the next install of the package is not stopped by the
-// record; once the images are back at their names the record goes with the old ones.
+// record; once the images are back at their names the record goes with the old ones. An
+// install while the card still keeps the configuration says so again.
 TEST_F(CardRecord, ARecordOfAnInstallTheCameraTookDoesNotStopTheNext) {
   const Files before = {{L"syscfg\\APP.bin", "old app"}, {L"FW_RA32.bin", "old"}, {L"tl808config.txt", "cfg"}};
   SetCard(before);
@@ -770,6 +771,16 @@ TEST_F(CardRecord, ARecordOfAnInstallTheCameraTookDoesNotStopTheNext) {
       else
         card.m_held = {L"tl808config.txt"};
       EXPECT_EQ(bAsideKept ? nImages : FW_INSTALL_CONFIG_KEPT, Install(L"pkg_syscfg_set.zip", 7));
+    }
+    if (!bAsideKept) {
+      // Installed again while the card still keeps it: nothing is written, and the user is
+      // told of the configuration again, not of a faulty card.
+      const Files kept = Card();
+      sim::SimCardFiles card;
+      card.m_strCard = L"S:\\";
+      card.m_held = {L"tl808config.txt"};
+      EXPECT_EQ(FW_INSTALL_CONFIG_KEPT, Install(L"pkg_syscfg_set.zip", 7));
+      EXPECT_EQ(kept, Card()) << Difference(kept, Card());
     }
     if (!bAsideKept) {
       ASSERT_TRUE(::DeleteFileW(m_card.File(L"tl808config.txt").c_str()));
