@@ -99,8 +99,8 @@ class CSettling {
   // Files a finished install removes that the card kept.
   const std::vector<CString>& KeptRemovals() const { return m_keptRemovals; }
   bool Unsure() const { return m_bUnsure; }
-  // Finishing waits for a new file to be back at its name before it changes anything: the
-  // record stays, and is no reason for an install to write nothing.
+  // Finishing waits for a new file whose temporary has gone to be at its name before it
+  // changes anything: the record stays, and is no reason for an install to write nothing.
   bool WaitsForTheNewFile() const { return m_bWaits; }
   // Finishing found, before it changed anything, that the install cannot be finished: an old
   // file never stepped aside as someone else's file took its name. No new file has taken its
@@ -255,19 +255,22 @@ bool CSettling::Finish() {
     if (!bUnderTemporary) {
       const Found found = LookUp(Path(pNew->strFinal), &nSize, &nWritten);
       m_bUnsure = m_bUnsure || found == Found::kNoAnswer;
+      if (m_bUnsure) return false;
       if (found == Found::kNone) {
         const bool bOldAside = IsOldFileAside(AsideOf(pNew->strFinal));
         if (m_bUnsure) return false;
         // At neither name, with its old file back at its own or gone: it took its name and
         // went since, as a camera takes the image it installs.
         if (!bOldAside) continue;
-        // Its temporary may have gone before it took its name: the old file stays aside, and
-        // the record acts only once the new file is at its name (a later install of it).
-        m_bWaits = true;
-        return false;
+      } else if (found == Found::kFile) {
+        const Proof proof = IsNewFile(Path(pNew->strFinal), nSize, *pNew);
+        if (proof == kYes) continue;
+        if (proof == kLater || m_bUnsure) return false;
       }
-      if (found != Found::kFile || IsNewFile(Path(pNew->strFinal), nSize, *pNew) != kYes) return false;
-      continue;
+      // Its temporary may have gone before it took its name, or another install put another
+      // file there since: the record changes nothing until this new file is at its name.
+      m_bWaits = true;
+      return false;
     }
     if (IsNewFile(TempPath(*pNew), nSize, *pNew) != kYes) return false;
     bool bOld = false;

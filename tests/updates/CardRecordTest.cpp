@@ -794,6 +794,31 @@ TEST_F(CardRecord, ARecordOfAnInstallTheCameraTookDoesNotStopTheNext) {
   }
 }
 
+// The old images stayed aside and the camera took the new ones: the record waits for them.
+// Installs of a later set of the same files are not stopped by it, nor do they stop it from
+// ever settling when the set it names is back.
+TEST_F(CardRecord, ARecordThatWaitsForItsImagesStopsNoInstall) {
+  SetCard({{L"syscfg\\APP.bin", "old app"}, {L"FW_RA32.bin", "old"}, {L"tl808config.txt", "cfg"}});
+  {
+    sim::SimCardFiles card;
+    card.m_strCard = L"S:\\";
+    card.m_strUndeletable = L"~KO";
+    ASSERT_EQ(3, Install(L"pkg_syscfg_set.zip", 7));
+  }
+  for (const wchar_t* pszImage : {L"syscfg\\APP.bin", L"syscfg\\BOOT.bin", L"FW_RA32.bin"})
+    ASSERT_TRUE(::DeleteFileW(m_card.File(pszImage).c_str())) << pszImage;
+  for (const wchar_t* pszPackage : {L"pkg_syscfg_set_2.zip", L"pkg_syscfg_set_2.zip", L"pkg_syscfg_set.zip"}) {
+    SCOPED_TRACE(testing::Message() << pszPackage);
+    Arrive();
+    EXPECT_TRUE(Logged(L"could not be finished yet"));
+    EXPECT_EQ(3, Install(pszPackage, 7));
+  }
+  Arrive();
+  int nOurs = 0;
+  for (const auto& [name, bytes] : Card()) nOurs += name.find(L"~K") != std::wstring::npos ? 1 : 0;
+  EXPECT_EQ(0, nOurs);
+}
+
 // A record of the first form, cut as it had named its next temporary: the name was a user's
 // file, older than the record. The file stays and the log names it; the record goes.
 TEST_F(CardRecord, AFirstFormRecordKeepsAUsersFileAtItsLastTemporarysName) {
